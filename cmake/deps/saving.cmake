@@ -1,0 +1,1 @@
+target_link_libraries(iw_saving PUBLIC OpenSSL::Crypto)
