@@ -1,0 +1,371 @@
+#!/usr/bin/env python3
+"""Writes the game's configuration assets (rooms, prison, schedule, missions, configs).
+
+The numbers live here so the curves stay consistent; content/README.md explains them.
+Run from anywhere: python3 content/Game/tools/make_content.py
+It prints the totals the designer checks (prestige reachable, energy and water budget).
+"""
+import json
+import os
+import shutil
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
+# Bonus types.
+NULL, ENERGY, WATER = 0, 1, 2
+PROFIT_BY_PERIOD, SERVICE_PROFIT, SERVICE_TIME, FLOW, PROFIT_BONUS = 101, 102, 103, 104, 105
+FOOD, HEALTH, MOOD, HYGIENE, SECURITY, CLEANLINESS = 1001, 1002, 1003, 1004, 1005, 1006
+
+
+def unit(uid, key, bonus_type=NULL, bonus=0.0, inc_bonus=0.0, price=0.0, coef=1.15, start=0, maximum=10,
+         points=0, time=0.0, inc_time=0.0, energy=0, inc_energy=0, water=0, inc_water=0):
+    return {
+        "Id": uid,
+        "Name": key + ".name",
+        "CloseDescription": key + ".close",
+        "Description": key + ".description",
+        "Icon": key,
+        "PointsCount": points,
+        "InteractTime": time,
+        "IncreaseInteractTime": inc_time,
+        "BonusType": bonus_type,
+        "Bonus": bonus,
+        "IncreaseBonus": inc_bonus,
+        "Energy": energy,
+        "IncreaseEnergy": inc_energy,
+        "Water": water,
+        "IncreaseWater": inc_water,
+        "UpgradeLevelData": {
+            "OpenPrice": price,
+            "UpgradePrice": price,
+            "CoefPrice": coef,
+            "StartLevel": start,
+            "MaximumLevel": maximum,
+        },
+    }
+
+
+def room(rid, key, open_price, open_time, required_room=0, prestige=0, start_open=False,
+         improvement_max=1, improvement_bonus=0.0, improvement_inc=0.0, improvement_price=0.0,
+         places=(), content=(), bonus=()):
+    return {
+        "Id": rid,
+        "Name": key + ".name",
+        "Description": key + ".description",
+        "Icon": key,
+        "MiniIcon": key + ".mini",
+        "OpenPrice": open_price,
+        "OpenTime": open_time,
+        "RequiredRoomId": required_room,
+        "RequiredPrestige": prestige,
+        "Improvement": unit(1, key + ".improvement", NULL, improvement_bonus, improvement_inc,
+                            price=improvement_price, coef=1.25, start=1 if start_open else 0,
+                            maximum=improvement_max),
+        "ServicePlaces": list(places),
+        "Content": list(content),
+        "BonusContent": list(bonus),
+        "UnlockContent": [],
+    }
+
+
+def service_place(uid, key, points, time, inc_time, price, coef=1.16, start=0, maximum=15,
+                  energy=0, inc_energy=0, water=0, inc_water=0):
+    return unit(uid, key, SERVICE_TIME, 0.0, 0.0, price, coef, start, maximum, points, time, inc_time,
+                energy, inc_energy, water, inc_water)
+
+
+def bonus_item(bid, key, price, bonus, prestige):
+    return {"Id": bid, "Name": key + ".name", "Icon": key, "OpenPrice": price, "Bonus": bonus,
+            "RequiredPrestige": prestige}
+
+
+def core_rooms():
+    rooms = []
+    # Admission: the only room paid nothing per service (id 101 is never paid per service).
+    rooms.append(room(101, "room.admission", 0, 0, start_open=True, places=[
+        service_place(1, "admission.desk1", 1, 6.0, -0.2, 60, start=1, maximum=10, energy=1, inc_energy=0),
+        service_place(2, "admission.desk2", 1, 6.0, -0.2, 900, maximum=10, energy=1, inc_energy=0),
+    ], content=[
+        unit(1, "admission.detector", SECURITY, 4, 2, price=150, coef=1.17, maximum=15, energy=1, inc_energy=0),
+        unit(2, "admission.guardpost", SECURITY, 6, 3, price=1200, coef=1.18, maximum=15),
+    ]))
+    # Dining room: the tutorial's first purchase, so it opens for free after a short build.
+    rooms.append(room(102, "room.dining", 0, 10, improvement_max=10, improvement_bonus=0, improvement_inc=1,
+                      improvement_price=500, places=[
+        service_place(1, "dining.counter1", 2, 8.0, -0.25, 30, energy=2, inc_energy=0, water=1, inc_water=0),
+        service_place(2, "dining.counter2", 2, 8.0, -0.25, 450, energy=2, inc_energy=0, water=1, inc_water=0),
+        service_place(3, "dining.counter3", 2, 8.0, -0.25, 6000, energy=2, inc_energy=1, water=1, inc_water=0),
+    ], content=[
+        unit(1, "dining.register", SERVICE_PROFIT, 2, 1, price=40, coef=1.15, maximum=25),
+        unit(2, "dining.tables", FOOD, 10, 4, price=50, coef=1.16, maximum=25),
+        unit(3, "dining.kitchen", FOOD, 12, 5, price=700, coef=1.17, maximum=25, energy=3, inc_energy=1,
+             water=2, inc_water=1),
+    ], bonus=[bonus_item(1, "dining.special", 20000, 0.5, 120)]))
+    # Showers: water-hungry; the first paid-per-service room after the dining room.
+    rooms.append(room(103, "room.showers", 400, 60, required_room=102, improvement_max=10, improvement_inc=1,
+                      improvement_price=1500, places=[
+        service_place(i, "showers.stall%d" % i, 1, 10.0, -0.3, [80, 300, 1100, 4000][i - 1],
+                      water=3, inc_water=1) for i in range(1, 5)
+    ], content=[
+        unit(1, "showers.coinbox", SERVICE_PROFIT, 3, 1.5, price=120, coef=1.15, maximum=25),
+        unit(2, "showers.soap", HYGIENE, 10, 4, price=150, coef=1.16, maximum=25),
+        unit(3, "showers.heater", HYGIENE, 14, 6, price=2500, coef=1.17, maximum=25, energy=3, inc_energy=1),
+    ]))
+    # Yard: open from the start so the walk task has somewhere to go.
+    rooms.append(room(104, "room.yard", 0, 0, start_open=True, content=[
+        unit(1, "yard.benches", MOOD, 6, 3, price=60, coef=1.15, start=1, maximum=25),
+        unit(2, "yard.gym", MOOD, 10, 4, price=1800, coef=1.17, maximum=25),
+        unit(3, "yard.watchtower", SECURITY, 8, 4, price=3000, coef=1.17, maximum=20, energy=2, inc_energy=1),
+        unit(4, "yard.court", MOOD, 16, 6, price=45000, coef=1.18, maximum=20),
+    ]))
+    # Power and water rooms: their generation caps what the other rooms may consume.
+    rooms.append(room(105, "room.power", 0, 0, start_open=True, content=[
+        unit(1, "power.generator1", ENERGY, 12, 6, price=100, coef=1.16, start=1, maximum=20),
+        unit(2, "power.generator2", ENERGY, 25, 12, price=3000, coef=1.17, maximum=20, water=2, inc_water=1),
+        unit(3, "power.solar", ENERGY, 60, 30, price=150000, coef=1.18, maximum=20),
+    ]))
+    rooms.append(room(106, "room.water", 0, 0, start_open=True, content=[
+        unit(1, "water.pump1", WATER, 12, 6, price=100, coef=1.16, start=1, maximum=20, energy=1, inc_energy=0),
+        unit(2, "water.pump2", WATER, 25, 12, price=3500, coef=1.17, maximum=20, energy=2, inc_energy=1),
+        unit(3, "water.tower", WATER, 60, 30, price=180000, coef=1.18, maximum=20),
+    ]))
+
+    # Service rooms: each earns per service and meets one more need.
+    def service_room(rid, key, price, time, required, prestige, place_specs, content):
+        return room(rid, key, price, time, required_room=required, prestige=prestige, improvement_max=10,
+                    improvement_inc=price / 400.0, improvement_price=price * 0.5, places=place_specs,
+                    content=content)
+
+    rooms.append(room(201, "room.infirmary", 2000, 180, required_room=103, prestige=20, improvement_max=10,
+                      improvement_inc=5, improvement_price=1000, places=[
+        service_place(1, "infirmary.desk1", 1, 15.0, -0.5, 400, energy=3, inc_energy=1),
+        service_place(2, "infirmary.desk2", 1, 15.0, -0.5, 5000, energy=3, inc_energy=1),
+    ], content=[
+        unit(1, "infirmary.pharmacy", SERVICE_PROFIT, 15, 6, price=600, coef=1.16, maximum=25),
+        unit(2, "infirmary.beds", HEALTH, 12, 5, price=800, coef=1.16, maximum=25, energy=1, inc_energy=0),
+        unit(3, "infirmary.xray", HEALTH, 20, 8, price=12000, coef=1.18, maximum=25, energy=5, inc_energy=1),
+    ]))
+    rooms.append(room(202, "room.laundry", 8000, 600, required_room=103, prestige=45, improvement_max=10,
+                      improvement_inc=10, improvement_price=4000, places=[
+        service_place(1, "laundry.machine1", 2, 20.0, -0.6, 1500, energy=2, inc_energy=1, water=3, inc_water=1),
+        service_place(2, "laundry.machine2", 2, 20.0, -0.6, 15000, energy=2, inc_energy=1, water=3, inc_water=1),
+    ], content=[
+        unit(1, "laundry.terminal", SERVICE_PROFIT, 30, 12, price=2500, coef=1.16, maximum=25),
+        unit(2, "laundry.dryers", CLEANLINESS, 15, 6, price=3000, coef=1.17, maximum=25, energy=2, inc_energy=1),
+        unit(3, "laundry.ironing", CLEANLINESS, 20, 8, price=30000, coef=1.18, maximum=25),
+    ]))
+    rooms.append(room(203, "room.commissary", 15000, 900, required_room=102, prestige=70, improvement_max=10,
+                      improvement_inc=15, improvement_price=7500, places=[
+        service_place(1, "commissary.till1", 1, 12.0, -0.4, 3000, energy=1, inc_energy=1),
+        service_place(2, "commissary.till2", 1, 12.0, -0.4, 40000, energy=1, inc_energy=1),
+    ], content=[
+        unit(1, "commissary.shelves", SERVICE_PROFIT, 50, 20, price=5000, coef=1.16, maximum=25),
+        unit(2, "commissary.fridge", MOOD, 18, 7, price=8000, coef=1.17, maximum=25, energy=3, inc_energy=1),
+    ]))
+    rooms.append(room(204, "room.visiting", 40000, 1800, required_room=201, prestige=100, improvement_max=10,
+                      improvement_inc=40, improvement_price=20000, places=[
+        service_place(i, "visiting.booth%d" % i, 1, 25.0, -0.8, [8000, 30000, 120000][i - 1], energy=1,
+                      inc_energy=0) for i in range(1, 4)
+    ], content=[
+        unit(1, "visiting.desk", SERVICE_PROFIT, 120, 45, price=12000, coef=1.16, maximum=25),
+        unit(2, "visiting.playcorner", MOOD, 25, 10, price=20000, coef=1.17, maximum=25),
+    ]))
+    # Security office and janitor room: no service, only content for their needs.
+    rooms.append(room(205, "room.security", 3500, 300, required_room=101, prestige=30, content=[
+        unit(1, "security.cameras", SECURITY, 10, 5, price=1200, coef=1.16, maximum=25, energy=2, inc_energy=1),
+        unit(2, "security.armory", SECURITY, 15, 6, price=9000, coef=1.17, maximum=25),
+        unit(3, "security.control", SECURITY, 30, 12, price=90000, coef=1.18, maximum=25, energy=4, inc_energy=1),
+    ]))
+    rooms.append(room(206, "room.janitor", 900, 120, required_room=102, prestige=10, content=[
+        unit(1, "janitor.mops", CLEANLINESS, 8, 4, price=300, coef=1.16, maximum=25, water=1, inc_water=0),
+        unit(2, "janitor.scrubber", CLEANLINESS, 14, 6, price=6000, coef=1.17, maximum=25, energy=2, inc_energy=1,
+             water=2, inc_water=1),
+    ]))
+    rooms.append(room(207, "room.library", 250000, 3600, required_room=204, prestige=200, improvement_max=10,
+                      improvement_inc=150, improvement_price=125000, places=[
+        service_place(1, "library.desk", 2, 30.0, -1.0, 50000, energy=2, inc_energy=1),
+    ], content=[
+        unit(1, "library.bookstand", SERVICE_PROFIT, 400, 150, price=60000, coef=1.16, maximum=25),
+        unit(2, "library.tables", MOOD, 40, 15, price=90000, coef=1.17, maximum=25, energy=1, inc_energy=1),
+    ]))
+    rooms.append(room(208, "room.bakery", 600000, 7200, required_room=102, prestige=280, improvement_max=10,
+                      improvement_inc=300, improvement_price=300000, places=[
+        service_place(1, "bakery.counter1", 1, 18.0, -0.6, 120000, energy=3, inc_energy=1, water=2, inc_water=1),
+        service_place(2, "bakery.counter2", 1, 18.0, -0.6, 500000, energy=3, inc_energy=1, water=2, inc_water=1),
+    ], content=[
+        unit(1, "bakery.till", SERVICE_PROFIT, 900, 300, price=150000, coef=1.16, maximum=25),
+        unit(2, "bakery.ovens", FOOD, 40, 15, price=200000, coef=1.17, maximum=25, energy=4, inc_energy=1),
+    ]))
+    return rooms
+
+
+SECTORS = [
+    # (sector id, open, price, seconds, prestige, [(block id, open, price, seconds, prestige)])
+    (1, True, 0, 0, 0, [(1, True, 0, 0, 0), (2, False, 5000, 300, 25), (3, False, 25000, 900, 60)]),
+    (2, False, 150000, 1800, 150, [(4, False, 50000, 1800, 150), (5, False, 500000, 3600, 250),
+                                   (6, False, 1500000, 7200, 330)]),
+    (3, False, 10000000, 14400, 450, [(7, False, 5000000, 14400, 450), (8, False, 20000000, 28800, 600),
+                                      (9, False, 60000000, 43200, 750)]),
+]
+CELLS_PER_BLOCK = 10
+OPEN_CELLS_AT_START = 4
+
+
+def cell_rooms():
+    rooms = []
+    index = 0
+    for sector in SECTORS:
+        for block in sector[5]:
+            first = 301 + (block[0] - 1) * CELLS_PER_BLOCK
+            for rid in range(first, first + CELLS_PER_BLOCK):
+                start_open = rid < 301 + OPEN_CELLS_AT_START
+                paid = max(0, index - OPEN_CELLS_AT_START)
+                price = 0 if start_open else round(120 * 1.13 ** paid, -1)
+                # Cells of a block are bought in order, so the block fills from its door.
+                required = rid - 1 if rid > first else 0
+                rooms.append(room(rid, "room.cell", price, 20 + 4 * paid, required_room=required,
+                                  prestige=block[4], start_open=start_open, content=[
+                    unit(1, "cell.bunk", MOOD, 1, 0.5, price=round(price / 4 + 40, -1), coef=1.2, maximum=5),
+                    unit(2, "cell.basin", HYGIENE, 1, 0.5, price=round(price / 3 + 60, -1), coef=1.2, maximum=5,
+                         water=1, inc_water=0),
+                ]))
+                index += 1
+    return rooms
+
+
+def prison_config():
+    sectors = []
+    for sid, is_open, price, seconds, prestige, blocks in SECTORS:
+        sectors.append({
+            "Id": sid, "Name": "sector.%d.name" % sid, "Description": "sector.%d.description" % sid,
+            "IsOpen": is_open, "OpenPrice": price, "OpenTime": seconds, "RequiredPrestige": prestige,
+            "Blocks": [{
+                "Id": bid, "Name": "block.%d.name" % bid, "Description": "block.%d.description" % bid,
+                "IsOpen": b_open, "OpenPrice": b_price, "OpenTime": b_seconds, "RequiredPrestige": b_prestige,
+                "CellIds": "%d-%d" % (301 + (bid - 1) * CELLS_PER_BLOCK, 300 + bid * CELLS_PER_BLOCK),
+            } for bid, b_open, b_price, b_seconds, b_prestige in blocks],
+        })
+    return {
+        "ProfitPerPrisoner": 10.0,
+        "SatisfactionShareProfit": 0.5,
+        "Sectors": sectors,
+        "PrisonerNeeds": [
+            {"Id": 1, "NeedType": FOOD, "Points": 2},
+            {"Id": 2, "NeedType": HEALTH, "Points": 1},
+            {"Id": 3, "NeedType": MOOD, "Points": 2},
+            {"Id": 4, "NeedType": HYGIENE, "Points": 2},
+            {"Id": 5, "NeedType": SECURITY, "Points": 1},
+            {"Id": 6, "NeedType": CLEANLINESS, "Points": 1},
+        ],
+    }
+
+
+def schedule_config():
+    sleep, rest, shower, walk, dining = 1, 2, 3, 4, 5
+    tasks = [(0, "schedule.sleep", sleep), (420, "schedule.shower", shower), (480, "schedule.breakfast", dining),
+             (540, "schedule.walk", walk), (720, "schedule.lunch", dining), (780, "schedule.rest", rest),
+             (900, "schedule.walk", walk), (1080, "schedule.dinner", dining), (1140, "schedule.shower", shower),
+             (1200, "schedule.rest", rest), (1320, "schedule.sleep", sleep)]
+    return {
+        "PrisonersRelease": {"ReleaseTimeStart": 600, "ReleaseTimeEnd": 1080, "ReleaseInterval": 120,
+                             "ReleasePrisonerCount": 2},
+        "Tasks": [{"Id": i + 1, "Name": name, "StartTime": start, "TaskType": kind}
+                  for i, (start, name, kind) in enumerate(tasks)],
+    }
+
+
+PURCHASE_ROOM, UPGRADE_CONTENT, PLAY_TIME = 1, 6, 7
+SOFT, HARD = 1, 2
+
+
+def missions():
+    def buy(room_id, reward, kind=SOFT):
+        return (PURCHASE_ROOM, room_id, 0, 1, "mission.purchase_room", kind, reward)
+
+    def up(room_id, content_id, level, reward, kind=SOFT):
+        return (UPGRADE_CONTENT, room_id, content_id, level, "mission.upgrade_content", kind, reward)
+
+    def play(seconds, reward, kind=SOFT):
+        return (PLAY_TIME, 0, 0, seconds, "mission.play_time", kind, reward)
+
+    groups = {
+        1: [buy(102, 50), up(102, 1, 2, 60), up(102, 2, 3, 100), play(300, 150), buy(305, 150), buy(103, 300),
+            up(103, 2, 3, 300), up(104, 1, 5, 400), buy(306, 300), up(105, 1, 5, 600), play(1800, 5, HARD)],
+        2: [up(101, 1, 3, 200), buy(206, 500), up(206, 1, 5, 800), buy(201, 1200), up(201, 2, 5, 2000),
+            buy(205, 2500), up(205, 1, 5, 3000), play(3600, 10, HARD), buy(202, 6000), up(202, 2, 8, 9000),
+            up(106, 2, 5, 8000)],
+        3: [buy(311, 3000), up(102, 3, 10, 8000), buy(203, 12000), up(203, 2, 10, 20000), buy(321, 20000),
+            buy(204, 35000), up(204, 2, 10, 60000), up(105, 2, 10, 50000), play(10800, 25, HARD),
+            up(103, 3, 15, 90000), up(104, 4, 5, 120000)],
+        4: [buy(331, 100000), buy(207, 200000), up(207, 2, 10, 300000), buy(208, 500000),
+            up(208, 2, 10, 800000), buy(341, 600000), up(105, 3, 10, 1500000), buy(351, 2000000),
+            play(36000, 50, HARD), buy(361, 8000000), up(205, 3, 20, 10000000), play(86400, 100, HARD)],
+    }
+    result = {}
+    for group, items in groups.items():
+        result[group] = [{
+            "GroupId": group, "Id": i + 1, "MissionType": kind, "RoomId": room_id, "TotalContentIds": content_id,
+            "ContentRequiredCount": 0, "TargetProgress": target, "Description": description,
+            "RewardType": reward_type, "RewardCount": reward,
+        } for i, (kind, room_id, content_id, target, description, reward_type, reward) in enumerate(items)]
+    return result
+
+
+def configs():
+    metric_types = [
+        (ENERGY, "energy", 0), (WATER, "water", 0), (PROFIT_BY_PERIOD, "profit_by_period", 0),
+        (SERVICE_PROFIT, "service_profit", 0), (SERVICE_TIME, "service_time", 1), (FLOW, "flow", 1),
+        (PROFIT_BONUS, "profit_bonus", 0), (FOOD, "food", 0), (HEALTH, "health", 0), (MOOD, "mood", 0),
+        (HYGIENE, "hygiene", 0), (SECURITY, "security", 0), (CLEANLINESS, "cleanliness", 0),
+        (2001, "prestige", 0)]
+    return {
+        "ImprovedMetricConfig": {"_data": [{
+            "BonusType": t, "Icon": "metric." + n, "HeadName": "metric.%s.head" % n,
+            "ProfitFormat": "metric.%s.profit" % n, "UpgradeFormat": "metric.%s.upgrade" % n, "RoundUpTo": r,
+        } for t, n, r in metric_types]},
+        "RewardsConfig": {"_rewards": [{"Type": SOFT, "MiniIcon": "reward.money"},
+                                       {"Type": HARD, "MiniIcon": "reward.gems"}]},
+        "RubishBinConfig": {"Volume": 10, "FillingTimeInterval": [20.0, 40.0], "ProfitCoef": 0.5},
+        "VendingMachineConfig": {"Volume": 8, "FillingTimeInterval": [15.0, 30.0], "ProfitCoef": 1.5},
+    }
+
+
+def write(path, data):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def main():
+    rooms = core_rooms() + cell_rooms()
+    for folder in ("Game/Rooms", "Data/Missions"):
+        shutil.rmtree(os.path.join(ROOT, folder), ignore_errors=True)
+    for r in rooms:
+        write("Game/Rooms/%d.json" % r["Id"], r)
+    write("Game/Prison/PrisonConfig.json", prison_config())
+    write("Game/Schedule/ScheduleConfig.json", schedule_config())
+    for group, items in missions().items():
+        for m in items:
+            write("Data/Missions/%d/%02d.json" % (group, m["Id"]), m)
+    for name, data in configs().items():
+        write("Game/Configs/%s.json" % name, data)
+
+    # Designer checks.
+    prestige = sum(u["UpgradeLevelData"]["MaximumLevel"] for r in rooms for u in r["ServicePlaces"] + r["Content"])
+    def cost(u, key):
+        return u[key] + u["Increase" + key] * (u["UpgradeLevelData"]["MaximumLevel"] - 1)
+    def gen(kind):
+        return sum(u["Bonus"] + u["IncreaseBonus"] * (u["UpgradeLevelData"]["MaximumLevel"] - 1)
+                   for r in rooms for u in r["Content"] if r["Content"] and r["Content"][0]["BonusType"] == kind)
+    def use(key, kind):
+        return sum(cost(u, key) for r in rooms if not (r["Content"] and r["Content"][0]["BonusType"] == kind)
+                   for u in [r["Improvement"]] + r["ServicePlaces"] + r["Content"] if u[key] or u["Increase" + key])
+    print("rooms", len(rooms), "max prestige", prestige)
+    print("energy max generation", gen(ENERGY), "max use", use("Energy", ENERGY))
+    print("water max generation", gen(WATER), "max use", use("Water", WATER))
+
+
+if __name__ == "__main__":
+    main()
