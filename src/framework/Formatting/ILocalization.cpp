@@ -1,0 +1,24 @@
+#include "framework/Formatting/ILocalization.h"
+
+namespace Vorn {
+namespace {
+
+class KeyLocalization final : public ILocalization {
+public:
+    std::string GetValue(std::string_view key) const override { return std::string(key); }
+};
+
+const KeyLocalization kKeyLocalization;
+const ILocalization* gCurrent = nullptr;
+
+} // namespace
+
+const ILocalization& ILocalization::Current() {
+    return gCurrent != nullptr ? *gCurrent : kKeyLocalization;
+}
+
+void ILocalization::SetCurrent(const ILocalization* localization) {
+    gCurrent = localization;
+}
+
+} // namespace Vorn
