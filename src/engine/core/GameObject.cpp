@@ -1,0 +1,139 @@
+// GameObject: hierarchy, activity, transforms and components. See GameObject.h.
+
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Engine {
+
+namespace {
+// Yaw rotation around y (clockwise seen from above, so rotation 90 turns +z into +x).
+Vector3 Rotate(Vector3 v, float degrees) {
+    const double r = degrees * std::numbers::pi / 180.0;
+    const float c = static_cast<float>(std::cos(r));
+    const float s = static_cast<float>(std::sin(r));
+    return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
+}
+} // namespace
+
+const std::string& Component::Name() const { return _gameObject->Name(); }
+Runtime& Component::GetRuntime() const { return _gameObject->GetRuntime(); }
+
+GameObject::GameObject(Runtime& runtime, std::string name) : _runtime(&runtime), _name(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) {
+        return;
+    }
+    _activeSelf = active;
+    RefreshActive(_parent == nullptr || _parent->_activeInHierarchy);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+    const bool now = parentActive && _activeSelf;
+    if (now == _activeInHierarchy) {
+        return;
+    }
+    _activeInHierarchy = now;
+    if (now) {
+        _runtime->OnActivated(*this);
+    } else {
+        _runtime->OnDeactivated(*this);
+    }
+    // A callback may have flipped it again; children follow the state as it is now.
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        _children[i]->RefreshActive(_activeInHierarchy);
+    }
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorld) {
+    if (parent == _parent) {
+        return;
+    }
+    for (GameObject* p = parent; p != nullptr; p = p->_parent) {
+        if (p == this) {
+            Log::Error("[GameObject] '{}' cannot become a child of its own descendant '{}'", _name, parent->_name);
+            return;
+        }
+    }
+    const Vector3 worldPosition = Position();
+    const float worldRotation = Rotation();
+    if (_parent != nullptr) {
+        auto& siblings = _parent->_children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    }
+    _parent = parent;
+    if (parent != nullptr) {
+        parent->_children.push_back(this);
+    }
+    if (keepWorld) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+    }
+    RefreshActive(_parent == nullptr || _parent->_activeInHierarchy);
+}
+
+GameObject* GameObject::FindChild(const std::string& name) const {
+    for (GameObject* child : _children) {
+        if (child->_name == name && !child->_destroying) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+Vector3 GameObject::Position() const {
+    if (_parent == nullptr) {
+        return _localPosition;
+    }
+    return _parent->Position() + Rotate(_localPosition, _parent->Rotation());
+}
+
+void GameObject::SetPosition(Vector3 position) {
+    if (_parent == nullptr) {
+        _localPosition = position;
+        return;
+    }
+    _localPosition = Rotate(position - _parent->Position(), -_parent->Rotation());
+}
+
+float GameObject::Rotation() const {
+    return _parent == nullptr ? _localRotation : _parent->Rotation() + _localRotation;
+}
+
+void GameObject::SetRotation(float degrees) {
+    _localRotation = _parent == nullptr ? degrees : degrees - _parent->Rotation();
+}
+
+Vector3 GameObject::Forward() const { return Rotate({0.0f, 0.0f, 1.0f}, Rotation()); }
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& ref = *component;
+    ref._gameObject = this;
+    ref._destroying = _destroying;
+    _components.push_back(std::move(component));
+    _runtime->OnComponentAttached(*this, ref);
+}
+
+const GameObject& GameObject::Root() const {
+    const GameObject* o = this;
+    while (o->_parent != nullptr) {
+        o = o->_parent;
+    }
+    return *o;
+}
+
+void GameObject::MarkSurviveSceneChange() {
+    const_cast<GameObject&>(Root())._survives = true;
+}
+
+bool GameObject::SurvivesSceneChange() const { return Root()._survives; }
+
+} // namespace Engine
