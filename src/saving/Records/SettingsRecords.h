@@ -1,0 +1,28 @@
+#pragma once
+// Save record of the player's settings. Plain value structs; JSON form in saving/Json/SaveJson.h.
+
+#include <cstdint>
+
+namespace Game::Settings::Data {
+
+struct SettingsBoolValueData {
+    bool IsInitialized = false;
+    bool IsAuto = false;
+    bool Value = false;
+
+    friend bool operator==(const SettingsBoolValueData&, const SettingsBoolValueData&) = default;
+};
+
+struct GameSettingsData {
+    bool IsInitialized = false; // false: the other values are ignored and the defaults used
+    std::int32_t FPS = 0;       // target frame rate
+    bool IsMusicOn = false;
+    bool IsSoundOn = false;
+    SettingsBoolValueData CharacterAnimations;
+    bool IsAutoLanguage = false;
+    std::int32_t Langauge = 0; // the saved key is spelled this way; files depend on it
+
+    friend bool operator==(const GameSettingsData&, const GameSettingsData&) = default;
+};
+
+} // namespace Game::Settings::Data
