@@ -1,0 +1,238 @@
+#include "engine/app/Application.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/PngWriter.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/ImGuiLayer.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <csignal>
+#include <signal.h>
+#include <thread>
+
+namespace Engine {
+
+namespace {
+
+volatile std::sig_atomic_t g_quitSignal = 0;
+
+void OnQuitSignal(int) { g_quitSignal = 1; }
+
+std::unique_ptr<IPlatform> MakePlatform(const AppConfig& config) {
+    if (config.Headless) {
+        return std::make_unique<HeadlessPlatform>(config.Width, config.Height);
+    }
+    return std::make_unique<SdlPlatform>(config.Title, config.Width, config.Height);
+}
+
+} // namespace
+
+Application::Application(Runtime& runtime, AppConfig config)
+    : Application(runtime, config, MakePlatform(config)) {}
+
+Application::Application(Runtime& runtime, AppConfig config, std::unique_ptr<IPlatform> platform)
+    : _runtime(runtime), _config(std::move(config)), _platform(std::move(platform)) {
+    if (!_platform) {
+        _platform = MakePlatform(_config);
+    }
+    if (!(_config.HeadlessStep > 0)) {
+        Log::Warning("Headless frame step {} is not positive; using 1/60 s", _config.HeadlessStep);
+        _config.HeadlessStep = 1.0 / 60.0;
+    }
+}
+
+Application::~Application() { Shutdown(); }
+
+bool Application::Start() {
+    if (_started) {
+        return true;
+    }
+    if (_shutDown || !_platform->Start()) {
+        return false;
+    }
+    Input::Reset();
+    _gui = std::make_unique<ImGuiLayer>(_config.FontPath, _config.FontSize);
+    _platform->StartGui();
+    const ScreenSize size = _platform->Size();
+    Camera::SetScreenSize(size.Width, size.Height);
+    _started = true;
+    return true;
+}
+
+bool Application::ShouldStop() const {
+    if (!_started || _shutDown || _quit || g_quitSignal != 0 || _runtime.QuitRequested()) {
+        return true;
+    }
+    if (_config.MaxFrames >= 0 && _frames >= _config.MaxFrames) {
+        return true;
+    }
+    return _config.MaxSeconds >= 0 && _frameTime >= _config.MaxSeconds;
+}
+
+void Application::HandleEvent(const PlatformEvent& event) {
+    using T = PlatformEventType;
+    switch (event.Type) {
+    case T::Quit: _quit = true; return;
+    case T::FocusLost: _focused = false; break;
+    case T::FocusGained: _focused = true; break;
+    case T::Minimized: _minimized = true; break;
+    case T::Restored: _minimized = false; break;
+    case T::Resized: Camera::SetScreenSize(event.Width, event.Height); return;
+    default: break;
+    }
+    Input::Apply(event);
+    _gui->Feed(event);
+}
+
+void Application::UpdatePause() {
+    const bool paused = !_focused || _minimized;
+    if (paused == _paused) {
+        return;
+    }
+    _paused = paused;
+    _runtime.SetApplicationPaused(paused);
+    if (!paused) {
+        _timing = false; // the time spent away is no frame time
+    }
+}
+
+double Application::NextDelta() {
+    if (_platform->IsHeadless()) {
+        return _config.HeadlessStep;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    double delta = 1.0 / std::max(1, Time::TargetFrameRate());
+    if (_timing) {
+        delta = std::chrono::duration<double>(now - _frameStart).count();
+    }
+    _frameStart = now;
+    _timing = true;
+    return std::clamp(delta, 0.0, _config.MaxWindowDeltaSeconds);
+}
+
+void Application::Pace() {
+    if (_platform->IsHeadless()) {
+        return;
+    }
+    if (_paused) {
+        _platform->Idle(50); // nothing runs; wake for the next event
+        return;
+    }
+    _platform->SetVSync(Time::VSync());
+    const int fps = Time::TargetFrameRate();
+    if (Time::VSync() || fps <= 0) {
+        return;
+    }
+    const auto due = _frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                       std::chrono::duration<double>(1.0 / fps));
+    std::this_thread::sleep_until(due);
+}
+
+bool Application::RunFrame() {
+    if (ShouldStop()) {
+        return false;
+    }
+    // Platform events, then input.
+    _events.clear();
+    _platform->PollEvents(_events);
+    Input::BeginFrame();
+    for (const PlatformEvent& event : _events) {
+        HandleEvent(event);
+    }
+    if (g_quitSignal != 0) {
+        _quit = true;
+    }
+    if (_quit) {
+        return false;
+    }
+    UpdatePause();
+
+    const double delta = NextDelta();
+    const ScreenSize size = _platform->Size();
+    Camera::SetScreenSize(size.Width, size.Height);
+    _gui->NewFrame(delta, size.Width, size.Height);
+
+    if (!_paused) {
+        _runtime.StepFrame(delta);
+        _frameTime += delta;
+    }
+
+    // The world, under every UI window, then the UI.
+    Camera* camera = Camera::Main();
+    CameraView view{0, 0, 5, size.Width, size.Height};
+    if (camera != nullptr) {
+        view = camera->View();
+        const Color background = camera->BackgroundColor();
+        _platform->SetClearColor(Color::Byte(background.r), Color::Byte(background.g), Color::Byte(background.b));
+    }
+    _world.Draw(*ImGui::GetBackgroundDrawList(), view);
+    Gui::DrawAll();
+    _platform->Draw(_gui->Render());
+
+    ++_frames;
+    Pace();
+    return !ShouldStop();
+}
+
+void Application::Run() {
+    if (!Start()) {
+        return;
+    }
+    while (RunFrame()) {
+    }
+}
+
+void Application::Shutdown() {
+    if (_shutDown) {
+        return;
+    }
+    _shutDown = true;
+    if (_started && !_runtime.QuitRequested()) {
+        _runtime.Quit();
+    }
+    if (_gui) {
+        _platform->StopGui();
+        _gui.reset();
+    }
+    _platform->Stop();
+    _started = false;
+}
+
+bool Application::WriteScreenshot(const std::string& path) {
+    Image image;
+    ImDrawData* frame = _gui ? ImGui::GetDrawData() : nullptr;
+    if (!_started || !_platform->Capture(frame, image)) {
+        Log::Error("Cannot write the screenshot '{}': there is no frame to read", path);
+        return false;
+    }
+    std::string error;
+    if (!WritePng(path, image, error)) {
+        Log::Error("Cannot write the screenshot '{}': {}", path, error);
+        return false;
+    }
+    Log::Info("Screenshot {}x{} written to {}", image.Width, image.Height, path);
+    return true;
+}
+
+void Application::InstallSignalHandlers() {
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    // One signal asks politely; the handler is then reset, so a second one ends the process.
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+void Application::NotifyQuitSignal() { g_quitSignal = 1; }
+void Application::ClearQuitSignal() { g_quitSignal = 0; }
+
+} // namespace Engine

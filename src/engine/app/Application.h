@@ -1,0 +1,104 @@
+#pragma once
+// The app loop: one backend, Dear ImGui, input, the runtime's frames, the world's drawing.
+//
+// Supports:
+//  - the window backend or the headless one (a fixed frame step, no sleeping), chosen by the config
+//    or handed in (tests script a headless backend's events);
+//  - one frame, in this order: platform events -> input (the game's and ImGui's, then ImGui's frame
+//    starts so the pointer-over-UI test is this frame's) -> Runtime::StepFrame(dt) -> world drawing ->
+//    UI drawers -> end of the ImGui frame -> present (or keep offscreen) -> frame pacing (window:
+//    target frame rate or vsync; headless: none);
+//  - app pause while the window has lost focus or is minimised (OnApplicationPause(true) once, no
+//    frame calls while paused, OnApplicationPause(false) on return);
+//  - quit from the window's close, SIGINT/SIGTERM, the game (Runtime::Quit) or a frame budget; every
+//    behaviour gets its quit call exactly once, at shutdown;
+//  - writing the last frame as a PNG, headless too.
+// Does not support: several windows, running without a runtime, restarting after shutdown.
+
+#include "engine/platform/IPlatform.h"
+#include "engine/render/WorldRenderer.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Runtime;
+class ImGuiLayer;
+
+struct AppConfig {
+    bool Headless = false;
+    std::string Title = "Idle Warden";
+    int Width = 1280;  // pixels
+    int Height = 720;  // pixels
+    std::string FontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    float FontSize = 18.0f;               // pixels
+    double HeadlessStep = 1.0 / 60.0;     // seconds of frame time per headless frame
+    std::int64_t MaxFrames = -1;          // stop after this many frames; -1 runs until a quit
+    double MaxSeconds = -1;               // stop after this much frame time; -1 runs until a quit
+    double MaxWindowDeltaSeconds = 0.25;  // a stalled window frame counts as this long at most
+};
+
+class Application {
+public:
+    Application(Runtime& runtime, AppConfig config);
+    Application(Runtime& runtime, AppConfig config, std::unique_ptr<IPlatform> platform);
+    ~Application(); // shuts down if still running
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Opens the backend and the UI; false (logged) when the backend cannot start.
+    bool Start();
+    // One whole frame; false once the app should stop (nothing more is run then).
+    bool RunFrame();
+    // Frames until the app should stop. Call Shutdown after (a screenshot may come between).
+    void Run();
+    // Every behaviour's quit call (once), then closes the UI and the backend.
+    void Shutdown();
+
+    void RequestQuit() { _quit = true; }
+    bool ShouldStop() const;
+    bool IsPaused() const { return _paused; }
+    std::int64_t FramesRun() const { return _frames; }
+    double FrameTimeRun() const { return _frameTime; } // seconds
+
+    // Writes the last finished frame as a PNG. On failure logs one line and returns false.
+    bool WriteScreenshot(const std::string& path);
+
+    IPlatform& Platform() { return *_platform; }
+    WorldRenderer& World() { return _world; }
+
+    // SIGINT and SIGTERM ask the loop to quit (a second one ends the process at once).
+    static void InstallSignalHandlers();
+    // What the handlers do; safe inside a signal handler.
+    static void NotifyQuitSignal();
+    static void ClearQuitSignal();
+
+private:
+    void HandleEvent(const PlatformEvent& event);
+    void UpdatePause();
+    double NextDelta();
+    void Pace();
+
+    Runtime& _runtime;
+    AppConfig _config;
+    std::unique_ptr<IPlatform> _platform;
+    std::unique_ptr<ImGuiLayer> _gui;
+    WorldRenderer _world;
+    std::vector<PlatformEvent> _events;
+    bool _started = false;
+    bool _shutDown = false;
+    bool _quit = false;
+    bool _focused = true;
+    bool _minimized = false;
+    bool _paused = false;
+    std::int64_t _frames = 0;
+    double _frameTime = 0; // seconds
+    std::chrono::steady_clock::time_point _frameStart{};
+    bool _timing = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,73 @@
+#include "engine/platform/SdlRenderTarget.h"
+
+#include "engine/log/Log.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_sdlrenderer.h>
+
+namespace Engine {
+
+void SdlRenderTarget::StartGui() {
+    if (_guiStarted || _renderer == nullptr) {
+        return;
+    }
+    ImGui_ImplSDLRenderer_Init(_renderer);
+    // Make the font texture now: draw lists record the texture when they are built, and the
+    // headless target may draw a frame long after it was recorded.
+    ImGui_ImplSDLRenderer_CreateDeviceObjects();
+    _guiStarted = true;
+}
+
+void SdlRenderTarget::StopGui() {
+    if (!_guiStarted) {
+        return;
+    }
+    // The backend lives in the ImGui context; if that is gone already, so is the backend's data.
+    if (ImGui::GetCurrentContext() != nullptr && ImGui::GetIO().BackendRendererUserData != nullptr) {
+        ImGui_ImplSDLRenderer_Shutdown();
+    }
+    _guiStarted = false;
+}
+
+void SdlRenderTarget::SetClearColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    _clear[0] = r;
+    _clear[1] = g;
+    _clear[2] = b;
+}
+
+void SdlRenderTarget::DrawFrame(ImDrawData* frame) {
+    if (_renderer == nullptr) {
+        return;
+    }
+    SDL_SetRenderDrawColor(_renderer, _clear[0], _clear[1], _clear[2], 255);
+    SDL_RenderClear(_renderer);
+    if (frame != nullptr && _guiStarted) {
+        // The font texture is made on the first frame that needs it.
+        ImGui_ImplSDLRenderer_NewFrame();
+        ImGui_ImplSDLRenderer_RenderDrawData(frame);
+    }
+}
+
+bool SdlRenderTarget::ReadPixels(Image& out) {
+    if (_renderer == nullptr) {
+        return false;
+    }
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+        Log::Error("Cannot read the frame: {}", SDL_GetError());
+        return false;
+    }
+    out.Width = width;
+    out.Height = height;
+    out.Rgb.assign(static_cast<std::size_t>(width) * height * 3, 0);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGB24, out.Rgb.data(), width * 3) != 0) {
+        Log::Error("Cannot read the frame: {}", SDL_GetError());
+        out = Image{};
+        return false;
+    }
+    return true;
+}
+
+} // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+// What both backends share: an SDL renderer that Dear ImGui's SDL renderer backend draws into.
+//
+// Supports: binding and unbinding ImGui's renderer backend, clearing, drawing an ImGui frame
+// (world shapes and labels ride in it), reading the pixels back as RGB.
+// Does not support: owning the renderer (the backend that made it destroys it), render textures.
+
+#include "engine/render/Image.h"
+
+#include <cstdint>
+
+struct SDL_Renderer;
+struct ImDrawData;
+
+namespace Engine {
+
+class SdlRenderTarget {
+public:
+    void Attach(SDL_Renderer* renderer) { _renderer = renderer; }
+    SDL_Renderer* Renderer() const { return _renderer; }
+
+    void StartGui();
+    void StopGui();
+
+    void SetClearColor(std::uint8_t r, std::uint8_t g, std::uint8_t b);
+    // Clears and draws the frame (a null frame only clears).
+    void DrawFrame(ImDrawData* frame);
+    bool ReadPixels(Image& out);
+
+private:
+    SDL_Renderer* _renderer = nullptr;
+    bool _guiStarted = false;
+    std::uint8_t _clear[3] = {24, 26, 30};
+};
+
+} // namespace Engine

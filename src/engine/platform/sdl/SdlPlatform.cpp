@@ -1,0 +1,234 @@
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include "engine/log/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+Key ToKey(SDL_Scancode code) {
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) {
+        return static_cast<Key>(static_cast<int>(Key::A) + (code - SDL_SCANCODE_A));
+    }
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) {
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDL_SCANCODE_1));
+    }
+    switch (code) {
+    case SDL_SCANCODE_0: return Key::Digit0;
+    case SDL_SCANCODE_ESCAPE: return Key::Escape;
+    case SDL_SCANCODE_AC_BACK: return Key::Escape; // the Back key of devices that have one
+    case SDL_SCANCODE_RETURN: return Key::Enter;
+    case SDL_SCANCODE_KP_ENTER: return Key::KeypadEnter;
+    case SDL_SCANCODE_TAB: return Key::Tab;
+    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+    case SDL_SCANCODE_DELETE: return Key::Delete;
+    case SDL_SCANCODE_INSERT: return Key::Insert;
+    case SDL_SCANCODE_SPACE: return Key::Space;
+    case SDL_SCANCODE_LEFT: return Key::Left;
+    case SDL_SCANCODE_RIGHT: return Key::Right;
+    case SDL_SCANCODE_UP: return Key::Up;
+    case SDL_SCANCODE_DOWN: return Key::Down;
+    case SDL_SCANCODE_HOME: return Key::Home;
+    case SDL_SCANCODE_END: return Key::End;
+    case SDL_SCANCODE_PAGEUP: return Key::PageUp;
+    case SDL_SCANCODE_PAGEDOWN: return Key::PageDown;
+    case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+    case SDL_SCANCODE_RSHIFT: return Key::RightShift;
+    case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
+    case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
+    case SDL_SCANCODE_LALT: return Key::LeftAlt;
+    case SDL_SCANCODE_RALT: return Key::RightAlt;
+    case SDL_SCANCODE_LGUI: return Key::LeftSuper;
+    case SDL_SCANCODE_RGUI: return Key::RightSuper;
+    default: return Key::None;
+    }
+}
+
+int ToButton(Uint8 sdlButton) {
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+SdlPlatform::SdlPlatform(std::string title, int width, int height)
+    : _title(std::move(title)), _width(std::max(1, width)), _height(std::max(1, height)) {}
+
+SdlPlatform::~SdlPlatform() { Stop(); }
+
+bool SdlPlatform::Start() {
+    if (_window != nullptr) {
+        return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error("Cannot start the video system: {}", SDL_GetError());
+        return false;
+    }
+    _videoStarted = true;
+    _window = SDL_CreateWindow(_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width, _height,
+                               SDL_WINDOW_RESIZABLE);
+    if (_window == nullptr) {
+        Log::Error("Cannot open the window: {}", SDL_GetError());
+        Stop();
+        return false;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer == nullptr) {
+        Log::Info("No GPU renderer ({}); drawing in software", SDL_GetError());
+        renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        Log::Error("Cannot make a renderer: {}", SDL_GetError());
+        Stop();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    _rendererName = info.name != nullptr ? info.name : "unknown";
+    _target.Attach(renderer);
+    SDL_StartTextInput();
+    Log::Info("Window {}x{} with the {} renderer", _width, _height, _rendererName);
+    return true;
+}
+
+void SdlPlatform::Stop() {
+    _target.StopGui();
+    if (SDL_Renderer* renderer = _target.Renderer()) {
+        SDL_DestroyRenderer(renderer);
+        _target.Attach(nullptr);
+    }
+    if (_window != nullptr) {
+        SDL_DestroyWindow(_window);
+        _window = nullptr;
+    }
+    if (_videoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        _videoStarted = false;
+    }
+}
+
+ScreenSize SdlPlatform::Size() const {
+    int width = _width;
+    int height = _height;
+    if (_target.Renderer() != nullptr) {
+        SDL_GetRendererOutputSize(_target.Renderer(), &width, &height);
+    }
+    return {width, height};
+}
+
+void SdlPlatform::Translate(const SDL_Event& event, std::vector<PlatformEvent>& out) const {
+    using T = PlatformEventType;
+    switch (event.type) {
+    case SDL_QUIT:
+        out.push_back(PlatformEvent::Of(T::Quit));
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: out.push_back(PlatformEvent::Of(T::Quit)); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(PlatformEvent::Of(T::FocusLost)); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(PlatformEvent::Of(T::FocusGained)); break;
+        case SDL_WINDOWEVENT_MINIMIZED: out.push_back(PlatformEvent::Of(T::Minimized)); break;
+        case SDL_WINDOWEVENT_RESTORED: out.push_back(PlatformEvent::Of(T::Restored)); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            const ScreenSize size = Size();
+            out.push_back(PlatformEvent::Resize(size.Width, size.Height));
+            break;
+        }
+        default: break;
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        out.push_back(PlatformEvent::Mouse(T::MouseMove, float(event.motion.x), float(event.motion.y)));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const int button = ToButton(event.button.button);
+        if (button >= 0) {
+            out.push_back(PlatformEvent::Mouse(event.type == SDL_MOUSEBUTTONDOWN ? T::MouseDown : T::MouseUp,
+                                               float(event.button.x), float(event.button.y), button));
+        }
+        break;
+    }
+    case SDL_MOUSEWHEEL: {
+        float dx = float(event.wheel.x);
+        float dy = float(event.wheel.y);
+        if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+            dx = -dx;
+            dy = -dy;
+        }
+        out.push_back(PlatformEvent::Wheel(dx, dy));
+        break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        // Touch positions come normalised to the window.
+        const ScreenSize size = Size();
+        const T type = event.type == SDL_FINGERDOWN ? T::TouchDown : event.type == SDL_FINGERUP ? T::TouchUp : T::TouchMove;
+        out.push_back(PlatformEvent::Touch(type, std::int64_t(event.tfinger.fingerId), event.tfinger.x * float(size.Width),
+                                           event.tfinger.y * float(size.Height)));
+        break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        if (event.key.repeat != 0) {
+            break;
+        }
+        const Key key = ToKey(event.key.keysym.scancode);
+        if (key != Key::None) {
+            out.push_back(PlatformEvent::KeyEvent(event.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp, key));
+        }
+        break;
+    }
+    case SDL_TEXTINPUT:
+        out.push_back(PlatformEvent::TextInput(event.text.text));
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        Translate(event, out);
+    }
+}
+
+void SdlPlatform::Draw(ImDrawData* frame) {
+    _target.DrawFrame(frame);
+    if (_target.Renderer() != nullptr) {
+        SDL_RenderPresent(_target.Renderer());
+    }
+}
+
+bool SdlPlatform::Capture(ImDrawData* frame, Image& out) {
+    // Read back before presenting: after a present the back buffer's content is undefined.
+    _target.DrawFrame(frame);
+    return _target.ReadPixels(out);
+}
+
+void SdlPlatform::SetVSync(bool on) {
+    if (on == _vsync || _target.Renderer() == nullptr) {
+        return;
+    }
+    if (SDL_RenderSetVSync(_target.Renderer(), on ? 1 : 0) != 0) {
+        Log::Warning("Cannot switch vsync {}: {}", on ? "on" : "off", SDL_GetError());
+    }
+    _vsync = on;
+}
+
+void SdlPlatform::Idle(int milliseconds) {
+    // Wake for the next event, or after the wait; the event stays queued for the next poll.
+    SDL_WaitEventTimeout(nullptr, std::max(0, milliseconds));
+}
+
+} // namespace Engine

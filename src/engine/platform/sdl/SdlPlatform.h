@@ -1,0 +1,56 @@
+#pragma once
+// The window backend: an SDL2 window with a GPU renderer where there is one, software otherwise.
+//
+// Supports: a resizable window titled by the caller, the accelerated renderer with a fallback to
+// the software one, the vsync switch, translating SDL events into platform events (close, focus,
+// minimise, resize, mouse, wheel, touch, keys, text), presenting each frame, reading it back.
+// Does not support: full screen, high-DPI scaling, several windows, gamepads, the clipboard.
+
+#include "engine/platform/IPlatform.h"
+#include "engine/platform/SdlRenderTarget.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+
+class SdlPlatform final : public IPlatform {
+public:
+    SdlPlatform(std::string title, int width, int height);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    bool Start() override;
+    void StartGui() override { _target.StartGui(); }
+    void StopGui() override { _target.StopGui(); }
+    void Stop() override;
+
+    bool IsHeadless() const override { return false; }
+    std::string RendererName() const override { return _rendererName; }
+    ScreenSize Size() const override;
+
+    void PollEvents(std::vector<PlatformEvent>& out) override;
+    void Draw(ImDrawData* frame) override;
+    bool Capture(ImDrawData* frame, Image& out) override;
+
+    void SetVSync(bool on) override;
+    void SetClearColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) override {
+        _target.SetClearColor(r, g, b);
+    }
+    void Idle(int milliseconds) override;
+
+private:
+    void Translate(const SDL_Event& event, std::vector<PlatformEvent>& out) const;
+
+    std::string _title;
+    int _width;
+    int _height;
+    SDL_Window* _window = nullptr;
+    SdlRenderTarget _target;
+    std::string _rendererName;
+    bool _videoStarted = false;
+    bool _vsync = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,220 @@
+#include "engine/ui/ImGuiLayer.h"
+
+#include "engine/log/Log.h"
+#include "engine/platform/PlatformEvent.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+namespace Engine {
+
+namespace {
+
+// Latin with Latin-1, Latin Extended-A and -B, Cyrillic with its supplement, general punctuation
+// (dashes, ellipsis, quotes) and currency signs: every language the game ships.
+const ImWchar GlyphRanges[] = {
+    0x0020, 0x024F, // Basic Latin, Latin-1 Supplement, Latin Extended-A and -B
+    0x0400, 0x052F, // Cyrillic, Cyrillic Supplement
+    0x2000, 0x206F, // General Punctuation
+    0x20A0, 0x20CF, // Currency Symbols
+    0,
+};
+
+// A font file starts with one of the sfnt tags; checking it first keeps a damaged file from
+// reaching ImGui's loader, which stops the program on bad data instead of failing.
+bool LooksLikeFont(const std::string& path, std::string& why) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        why = "cannot be read";
+        return false;
+    }
+    unsigned char tag[4] = {};
+    file.read(reinterpret_cast<char*>(tag), 4);
+    if (file.gcount() != 4) {
+        why = "is too short";
+        return false;
+    }
+    const bool trueType = tag[0] == 0 && tag[1] == 1 && tag[2] == 0 && tag[3] == 0;
+    const bool openType = tag[0] == 'O' && tag[1] == 'T' && tag[2] == 'T' && tag[3] == 'O';
+    const bool apple = tag[0] == 't' && tag[1] == 'r' && tag[2] == 'u' && tag[3] == 'e';
+    if (!trueType && !openType && !apple) {
+        why = "is not a TrueType or OpenType font";
+        return false;
+    }
+    return true;
+}
+
+int ImGuiKeyIndex(Key key) { return static_cast<int>(key); }
+
+} // namespace
+
+ImGuiLayer::ImGuiLayer(const std::string& fontPath, float fontSizePixels) {
+    IMGUI_CHECKVERSION();
+    _context = ImGui::CreateContext();
+    ImGui::SetCurrentContext(_context);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    io.BackendPlatformName = "idle-warden";
+    io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+    ImGui::StyleColorsDark();
+
+    io.KeyMap[ImGuiKey_Tab] = ImGuiKeyIndex(Key::Tab);
+    io.KeyMap[ImGuiKey_LeftArrow] = ImGuiKeyIndex(Key::Left);
+    io.KeyMap[ImGuiKey_RightArrow] = ImGuiKeyIndex(Key::Right);
+    io.KeyMap[ImGuiKey_UpArrow] = ImGuiKeyIndex(Key::Up);
+    io.KeyMap[ImGuiKey_DownArrow] = ImGuiKeyIndex(Key::Down);
+    io.KeyMap[ImGuiKey_PageUp] = ImGuiKeyIndex(Key::PageUp);
+    io.KeyMap[ImGuiKey_PageDown] = ImGuiKeyIndex(Key::PageDown);
+    io.KeyMap[ImGuiKey_Home] = ImGuiKeyIndex(Key::Home);
+    io.KeyMap[ImGuiKey_End] = ImGuiKeyIndex(Key::End);
+    io.KeyMap[ImGuiKey_Insert] = ImGuiKeyIndex(Key::Insert);
+    io.KeyMap[ImGuiKey_Delete] = ImGuiKeyIndex(Key::Delete);
+    io.KeyMap[ImGuiKey_Backspace] = ImGuiKeyIndex(Key::Backspace);
+    io.KeyMap[ImGuiKey_Space] = ImGuiKeyIndex(Key::Space);
+    io.KeyMap[ImGuiKey_Enter] = ImGuiKeyIndex(Key::Enter);
+    io.KeyMap[ImGuiKey_Escape] = ImGuiKeyIndex(Key::Escape);
+    io.KeyMap[ImGuiKey_KeyPadEnter] = ImGuiKeyIndex(Key::KeypadEnter);
+    io.KeyMap[ImGuiKey_A] = ImGuiKeyIndex(Key::A);
+    io.KeyMap[ImGuiKey_C] = ImGuiKeyIndex(Key::C);
+    io.KeyMap[ImGuiKey_V] = ImGuiKeyIndex(Key::V);
+    io.KeyMap[ImGuiKey_X] = ImGuiKeyIndex(Key::X);
+    io.KeyMap[ImGuiKey_Y] = ImGuiKeyIndex(Key::Y);
+    io.KeyMap[ImGuiKey_Z] = ImGuiKeyIndex(Key::Z);
+
+    std::string why;
+    if (LooksLikeFont(fontPath, why)) {
+        _customFont = io.Fonts->AddFontFromFileTTF(fontPath.c_str(), fontSizePixels, nullptr, GlyphRanges) != nullptr;
+        if (!_customFont) {
+            why = "could not be loaded";
+        }
+    }
+    if (!_customFont) {
+        Log::Warning("Font '{}' {}; using the built-in font (Latin only)", fontPath, why);
+        ImFontConfig config;
+        config.SizePixels = std::max(13.0f, fontSizePixels);
+        io.Fonts->AddFontDefault(&config);
+    }
+}
+
+ImGuiLayer::~ImGuiLayer() {
+    if (_context != nullptr) {
+        if (_inFrame) {
+            ImGui::EndFrame();
+        }
+        ImGui::DestroyContext(_context);
+    }
+}
+
+void ImGuiLayer::SyncModifiers() {
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyShift = io.KeysDown[ImGuiKeyIndex(Key::LeftShift)] || io.KeysDown[ImGuiKeyIndex(Key::RightShift)];
+    io.KeyCtrl = io.KeysDown[ImGuiKeyIndex(Key::LeftCtrl)] || io.KeysDown[ImGuiKeyIndex(Key::RightCtrl)];
+    io.KeyAlt = io.KeysDown[ImGuiKeyIndex(Key::LeftAlt)] || io.KeysDown[ImGuiKeyIndex(Key::RightAlt)];
+    io.KeySuper = io.KeysDown[ImGuiKeyIndex(Key::LeftSuper)] || io.KeysDown[ImGuiKeyIndex(Key::RightSuper)];
+}
+
+void ImGuiLayer::Feed(const PlatformEvent& event) {
+    ImGui::SetCurrentContext(_context);
+    ImGuiIO& io = ImGui::GetIO();
+    using T = PlatformEventType;
+    switch (event.Type) {
+    case T::MouseMove:
+        io.MousePos = ImVec2(event.X, event.Y);
+        break;
+    case T::MouseDown:
+    case T::MouseUp:
+        io.MousePos = ImVec2(event.X, event.Y);
+        if (event.Button >= 0 && event.Button < 3) {
+            _held[event.Button] = event.Type == T::MouseDown;
+            _pressed[event.Button] = _pressed[event.Button] || _held[event.Button];
+        }
+        break;
+    case T::MouseWheel:
+        io.MouseWheelH += event.X;
+        io.MouseWheel += event.Y;
+        break;
+    // A touch drives the UI as the left button does.
+    case T::TouchDown:
+        io.MousePos = ImVec2(event.X, event.Y);
+        _held[0] = true;
+        _pressed[0] = true;
+        break;
+    case T::TouchMove:
+        io.MousePos = ImVec2(event.X, event.Y);
+        break;
+    case T::TouchUp:
+        io.MousePos = ImVec2(event.X, event.Y);
+        _held[0] = false;
+        break;
+    case T::KeyDown:
+    case T::KeyUp: {
+        const int k = ImGuiKeyIndex(event.KeyCode);
+        if (k > 0 && k < static_cast<int>(IM_ARRAYSIZE(io.KeysDown))) {
+            io.KeysDown[k] = event.Type == T::KeyDown;
+        }
+        SyncModifiers();
+        break;
+    }
+    case T::Text:
+        io.AddInputCharactersUTF8(event.Text.c_str());
+        break;
+    case T::FocusLost:
+        std::fill(std::begin(io.KeysDown), std::end(io.KeysDown), false);
+        std::fill(std::begin(_held), std::end(_held), false);
+        SyncModifiers();
+        io.AddFocusEvent(false);
+        break;
+    case T::FocusGained:
+        io.AddFocusEvent(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void ImGuiLayer::NewFrame(double deltaSeconds, int width, int height) {
+    ImGui::SetCurrentContext(_context);
+    if (_inFrame) {
+        ImGui::EndFrame();
+    }
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(float(std::max(1, width)), float(std::max(1, height)));
+    // ImGui refuses a zero step; a paused or first frame still advances a little.
+    io.DeltaTime = deltaSeconds > 0 ? float(deltaSeconds) : 1.0f / 60.0f;
+    for (int i = 0; i < 3; ++i) {
+        io.MouseDown[i] = _held[i] || _pressed[i];
+        _pressed[i] = false;
+    }
+    if (!io.Fonts->IsBuilt()) {
+        io.Fonts->Build();
+    }
+    ImGui::NewFrame();
+    _inFrame = true;
+}
+
+ImDrawData* ImGuiLayer::Render() {
+    ImGui::SetCurrentContext(_context);
+    if (!_inFrame) {
+        return ImGui::GetDrawData();
+    }
+    ImGui::Render();
+    _inFrame = false;
+    ImGuiIO& io = ImGui::GetIO();
+    io.MouseWheel = 0;
+    io.MouseWheelH = 0;
+    return ImGui::GetDrawData();
+}
+
+bool ImGuiLayer::IsPointerOverUI() {
+    return ImGui::GetCurrentContext() != nullptr && ImGui::GetIO().WantCaptureMouse;
+}
+
+bool ImGuiLayer::WantsKeyboard() {
+    return ImGui::GetCurrentContext() != nullptr && ImGui::GetIO().WantCaptureKeyboard;
+}
+
+} // namespace Engine

@@ -1,0 +1,53 @@
+#pragma once
+// The Dear ImGui glue both backends share: the context, the font, input and the frame.
+//
+// Supports: one ImGui context per layer (made current while it lives), DejaVu Sans covering Latin,
+// Latin Extended and Cyrillic (a missing or unreadable font logs one line and falls back to ImGui's
+// built-in font), feeding platform events (a press and release inside one frame still counts as a
+// click), starting and finishing a frame, the pointer-over-UI and keyboard-wanted tests.
+// Does not support: several live contexts at once, the clipboard, gamepad navigation, saving
+// window layouts (no imgui.ini is written).
+
+#include <string>
+
+struct ImDrawData;
+struct ImGuiContext;
+struct ImFont;
+
+namespace Engine {
+
+struct PlatformEvent;
+
+class ImGuiLayer {
+public:
+    static constexpr const char* DefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    ImGuiLayer(const std::string& fontPath, float fontSizePixels);
+    ~ImGuiLayer();
+    ImGuiLayer(const ImGuiLayer&) = delete;
+    ImGuiLayer& operator=(const ImGuiLayer&) = delete;
+
+    // True when the given font was loaded, false when the built-in one is in use.
+    bool HasCustomFont() const { return _customFont; }
+
+    void Feed(const PlatformEvent& event);
+    void NewFrame(double deltaSeconds, int width, int height);
+    // Ends the frame; the result stays valid until the next NewFrame.
+    ImDrawData* Render();
+    bool InFrame() const { return _inFrame; }
+
+    // Pointer over any UI window (ImGui's own test), and text input wanted by a focused widget.
+    static bool IsPointerOverUI();
+    static bool WantsKeyboard();
+
+private:
+    void SyncModifiers();
+
+    ImGuiContext* _context = nullptr;
+    bool _customFont = false;
+    bool _inFrame = false;
+    bool _pressed[3] = {};  // pressed since the last frame started
+    bool _held[3] = {};
+};
+
+} // namespace Engine
