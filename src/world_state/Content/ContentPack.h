@@ -1,0 +1,75 @@
+#pragma once
+// The configuration assets the world state is built from, loaded and checked once.
+//
+// Supports: loading every asset of the pack from a content source (the engine's resources, or a
+// folder for tests), checking it (duplicate ids, cell ranges, missing rooms and content, service
+// times, price coefficients, unreachable prestige, empty needs and schedules) with one developer
+// message per problem naming the asset and the field, and a safe fallback for each.
+// Does not support: reloading while a world is alive (states point into the pack they were built from).
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "world_state/Core/GameConfigs.h"
+#include "world_state/Missions/MissionConfig.h"
+#include "world_state/Prison/PrisonConfig.h"
+#include "world_state/Rooms/RoomConfig.h"
+#include "world_state/Schedule/ScheduleConfig.h"
+
+namespace Game::Core::World {
+
+inline constexpr const char* RoomsPath = "Game/Rooms/";
+inline constexpr const char* PrisonConfigPath = "Game/Prison/PrisonConfig";
+inline constexpr const char* ScheduleConfigPath = "Game/Schedule/ScheduleConfig";
+inline constexpr const char* MissionsPath = "Data/Missions/";
+inline constexpr const char* ImprovedMetricConfigPath = "Game/Configs/ImprovedMetricConfig";
+inline constexpr const char* RewardsConfigPath = "Game/Configs/RewardsConfig";
+inline constexpr int MissionGroupCount = 4;
+
+// Where asset texts come from. Paths are resource paths without the extension.
+class IContentSource {
+public:
+    virtual ~IContentSource() = default;
+    virtual std::optional<std::string> Load(const std::string& path) = 0;
+    // (asset path, text) of every asset directly in the folder, in a stable order (by name).
+    virtual std::vector<std::pair<std::string, std::string>> LoadAll(const std::string& folder) = 0;
+};
+
+// Reads "<root>/<path>.json" files.
+class FolderContentSource final : public IContentSource {
+public:
+    explicit FolderContentSource(std::string root) : _root(std::move(root)) {}
+    std::optional<std::string> Load(const std::string& path) override;
+    std::vector<std::pair<std::string, std::string>> LoadAll(const std::string& folder) override;
+
+private:
+    std::string _root;
+};
+
+struct ContentPack {
+    std::vector<Rooms::Data::RoomConfig> Rooms; // in load order
+    Prisonable::Data::PrisonConfig Prison;
+    Schedule::Data::ScheduleConfig Schedule;
+    std::array<std::vector<Missions::Data::MissionConfig>, MissionGroupCount> Missions; // groups 1 to 4
+    Improved::Data::ImprovedMetricConfig Metrics;
+    Data::RewardsConfig Rewards;
+    Fillable::Data::FillableConfig RubbishBin;
+    Fillable::Data::FillableConfig VendingMachine;
+
+    const Rooms::Data::RoomConfig* FindRoom(int id) const;
+    // Sum of the maximum levels of every service place and content item: the highest prestige.
+    long long MaximumPrestige() const;
+
+    // Parses and checks every asset; never throws on bad content.
+    static ContentPack Load(IContentSource& source);
+
+    // The pack states are built from: the shipped content unless a test set another.
+    static std::shared_ptr<const ContentPack> Current();
+    static void SetCurrent(std::shared_ptr<const ContentPack> pack);
+};
+
+} // namespace Game::Core::World
