@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/Values/IValue.h"
+
+namespace Vorn::Common::Values::Groups::MatchGroup {
+
+// The combining rule of a value group: one result from all members, in list order.
+template <class T>
+class IMatchGroup {
+public:
+    virtual ~IMatchGroup() = default;
+    virtual T Recalculate(const std::vector<IValue<T>*>& collection) const = 0;
+};
+
+} // namespace Vorn::Common::Values::Groups::MatchGroup

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/Events/Event.h"
+#include "framework/Values/Groups/IMatchGroup.h"
+#include "framework/Values/IntValue.h"
+
+namespace Vorn::Common::Values::Groups {
+
+// An IntValue derived from many members by a combining rule; recomputed in full and fired on
+// every member change. Starts at 0. Has no Remove. Owns its rule, not its members.
+class IntValueGroup : public IntValue {
+public:
+    explicit IntValueGroup(std::unique_ptr<MatchGroup::IMatchGroup<std::int32_t>> matchGroup);
+
+    using IntValue::Add;
+    IntValueGroup& Add(IValue<std::int32_t>& value, bool isRecalculate);
+    void Recalculate();
+
+private:
+    std::vector<IValue<std::int32_t>*> _values;
+    std::unique_ptr<MatchGroup::IMatchGroup<std::int32_t>> _matchGroup;
+    std::vector<Vorn::ScopedConnection> _connections;
+};
+
+} // namespace Vorn::Common::Values::Groups
