@@ -1,0 +1,168 @@
+#include "saving/Storage/FileSaveLoad.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Vorn::Saving {
+namespace {
+
+void CheckName(const std::string& fileName) {
+    if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find('/') != std::string::npos ||
+        fileName.find('\0') != std::string::npos) {
+        throw std::invalid_argument("The file name must be a plain name");
+    }
+}
+
+[[noreturn]] void Raise(const std::string& what, const std::string& path, int error) {
+    throw std::runtime_error(what + " " + path + ": " + std::strerror(error));
+}
+
+void WriteAll(int fd, const char* data, std::size_t size, const std::string& path) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int error = errno;
+            ::close(fd);
+            Raise("Cannot write", path, error);
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+}
+
+// Writes `data` to a fresh temporary file beside `path`, flushes it and renames it over `path`.
+void WriteAtomically(const std::string& folder, const std::string& path, const std::string& data) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::string tempPath = path + ".tmp-" + std::to_string(::getpid());
+    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        Raise("Cannot create", tempPath, errno);
+    }
+    WriteAll(fd, data.data(), data.size(), tempPath);
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(tempPath.c_str());
+        Raise("Cannot flush", tempPath, error);
+    }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(tempPath.c_str());
+        Raise("Cannot close", tempPath, error);
+    }
+    if (::rename(tempPath.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(tempPath.c_str());
+        Raise("Cannot replace", path, error);
+    }
+    // Make the rename itself durable.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+} // namespace
+
+FileSaveLoad::FileSaveLoad(std::string pathApplication) : _pathApplication(std::move(pathApplication)) {}
+
+std::string FileSaveLoad::GetPath(const std::string& fileName) const {
+    CheckName(fileName);
+    return _pathApplication + "/" + fileName;
+}
+
+bool FileSaveLoad::Exists(const std::string& fileName) const {
+    struct stat st {};
+    return ::stat(GetPath(fileName).c_str(), &st) == 0;
+}
+
+std::optional<std::string> FileSaveLoad::Load(const std::string& fileName) const {
+    const std::string path = GetPath(fileName);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        Raise("Cannot open", path, errno);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = errno != 0 ? errno : EISDIR;
+        ::close(fd);
+        Raise("Cannot read", path, error);
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > MaxFileBytes) {
+        ::close(fd);
+        throw std::runtime_error("Cannot read " + path + ": file too large");
+    }
+    std::string text;
+    text.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int error = errno;
+            ::close(fd);
+            Raise("Cannot read", path, error);
+        }
+        if (n == 0) {
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > MaxFileBytes) {
+            ::close(fd);
+            throw std::runtime_error("Cannot read " + path + ": file too large");
+        }
+    }
+    ::close(fd);
+    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        text.erase(0, 3);
+    }
+    return text;
+}
+
+void FileSaveLoad::Save(const std::string& data, const std::string& fileName) const {
+    WriteAtomically(_pathApplication, GetPath(fileName), data);
+}
+
+void FileSaveLoad::CopyAside(const std::string& fileName, const std::string& newName) const {
+    const std::string source = GetPath(fileName);
+    const std::string target = GetPath(newName);
+    const std::string tempPath = target + ".tmp-" + std::to_string(::getpid());
+    std::error_code ec;
+    std::filesystem::copy_file(source, tempPath, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        std::filesystem::remove(tempPath, ec);
+        throw std::runtime_error("Cannot copy " + source + ": " + ec.message());
+    }
+    // link() refuses an existing target, so a copy never replaces another file.
+    const int linked = ::link(tempPath.c_str(), target.c_str());
+    const int error = errno;
+    ::unlink(tempPath.c_str());
+    if (linked != 0) {
+        Raise("Cannot create", target, error);
+    }
+}
+
+std::future<std::optional<std::string>> FileSaveLoad::LoadAsync(const std::string& fileName) const {
+    return std::async(std::launch::async, [this, fileName] { return Load(fileName); });
+}
+
+std::future<void> FileSaveLoad::SaveAsync(std::string data, const std::string& fileName) const {
+    return std::async(std::launch::async, [this, data = std::move(data), fileName] { Save(data, fileName); });
+}
+
+} // namespace Vorn::Saving
