@@ -1,0 +1,75 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Engine {
+
+int Animator::StringToHash(std::string_view name) {
+    // FNV-1a: stable across runs, so ids can be kept in constants.
+    std::uint32_t hash = 2166136261u;
+    for (char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return static_cast<int>(hash);
+}
+
+int Animator::WalkId() {
+    static const int id = StringToHash("IsWalk");
+    return id;
+}
+
+void Animator::SetBool(int id, bool value) {
+    for (auto& [key, stored] : _bools) {
+        if (key == id) {
+            stored = value;
+            return;
+        }
+    }
+    _bools.emplace_back(id, value);
+}
+
+bool Animator::GetBool(int id) const {
+    for (const auto& [key, stored] : _bools) {
+        if (key == id) {
+            return stored;
+        }
+    }
+    return false;
+}
+
+float Animator::WalkPhase() const {
+    if (WalkCycleSeconds <= 0.0f) {
+        return 0.0f;
+    }
+    const double cycles = _walkTime / WalkCycleSeconds + _phaseOffset;
+    return static_cast<float>(cycles - std::floor(cycles));
+}
+
+void Animator::Update() { Advance(Time::DeltaTime()); }
+
+void Animator::Advance(double seconds) {
+    _playback += seconds;
+    GameObject& node = GetGameObject();
+    if (GetBool(WalkId())) {
+        _walkTime += seconds;
+        const double angle = 2.0 * std::numbers::pi * WalkPhase();
+        Vector3 local = node.LocalPosition();
+        local.y = BobHeight * static_cast<float>(std::fabs(std::sin(angle)));
+        node.SetLocalPosition(local);
+        node.SetLocalRotation(SwayDegrees * static_cast<float>(std::sin(angle)));
+        return;
+    }
+    // Settle back to the rest pose.
+    Vector3 local = node.LocalPosition();
+    const float k = static_cast<float>(std::min(1.0, seconds * 10.0));
+    local.y -= local.y * k;
+    node.SetLocalPosition(local);
+    node.SetLocalRotation(node.LocalRotation() * (1.0f - k));
+}
+
+} // namespace Engine

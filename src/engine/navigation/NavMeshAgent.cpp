@@ -1,0 +1,146 @@
+#include "engine/navigation/NavMeshAgent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace Engine {
+
+namespace {
+std::size_t PathCounter = 0;
+bool WarnedNoMesh = false;
+
+float YawTowards(Vector3 direction) {
+    return static_cast<float>(std::atan2(direction.x, direction.z) * 180.0 / std::numbers::pi);
+}
+} // namespace
+
+std::size_t NavMeshAgent::PathsComputed() { return PathCounter; }
+
+bool NavMeshAgent::SetDestination(Vector3 target) {
+    _destination = target;
+    _pathPending = true;
+    _hasPath = false;
+    _path.Clear();
+    _corner = 0;
+    return true;
+}
+
+bool NavMeshAgent::SetPath(const NavPath& path) {
+    _pathPending = false;
+    if (path.Corners.empty() || path.Status == NavPathStatus::Invalid) {
+        ResetPath();
+        return false;
+    }
+    _path = path;
+    // A precomputed partial path ends at the nearest reachable place; that is where the agent goes.
+    _path.Status = NavPathStatus::Complete;
+    _destination = _path.Corners.back();
+    _hasPath = true;
+    _corner = 0;
+    return true;
+}
+
+void NavMeshAgent::ResetPath() {
+    _pathPending = false;
+    _hasPath = false;
+    _path.Clear();
+    _corner = 0;
+    _velocity = {};
+}
+
+void NavMeshAgent::Warp(Vector3 position) {
+    ResetPath();
+    GetGameObject().SetPosition(position);
+}
+
+NavPathStatus NavMeshAgent::PathStatus() const {
+    return _hasPath ? _path.Status : NavPathStatus::Invalid;
+}
+
+float NavMeshAgent::RemainingDistance() const {
+    if (_pathPending) {
+        return std::numeric_limits<float>::infinity();
+    }
+    if (!_hasPath) {
+        return 0.0f;
+    }
+    Vector3 at = GetGameObject().Position();
+    float remaining = 0.0f;
+    for (std::size_t i = _corner; i < _path.Corners.size(); ++i) {
+        remaining += std::hypot(_path.Corners[i].x - at.x, _path.Corners[i].z - at.z);
+        at = _path.Corners[i];
+    }
+    return remaining;
+}
+
+void NavMeshAgent::ComputePending() {
+    _pathPending = false;
+    GameObject& object = GetGameObject();
+    const Vector3 from = object.Position();
+    ++PathCounter;
+    const NavMesh* mesh = NavMesh::Active();
+    if (mesh == nullptr || !mesh->IsBuilt()) {
+        if (!WarnedNoMesh) {
+            WarnedNoMesh = true;
+            Log::Warning("[Navigation] No navigation mesh is active; agents walk straight lines");
+        }
+        _path.Corners = {from, _destination};
+        _path.Status = NavPathStatus::Complete;
+    } else if (!mesh->CalculatePath(from, _destination, _path)) {
+        // Both ends project onto a built mesh, so this only happens on a degenerate mesh; walk straight
+        // rather than strand the visitor.
+        _path.Corners = {from, _destination};
+        _path.Status = NavPathStatus::Complete;
+    }
+    _path.Status = NavPathStatus::Complete;
+    _destination = _path.Corners.back();
+    _hasPath = true;
+    _corner = 0;
+}
+
+void NavMeshAgent::Update() { Step(Time::DeltaTime()); }
+
+void NavMeshAgent::Step(double seconds) {
+    if (_pathPending) {
+        ComputePending();
+    }
+    _velocity = {};
+    if (!_hasPath || _isStopped || seconds <= 0.0) {
+        return;
+    }
+    GameObject& object = GetGameObject();
+    Vector3 position = object.Position();
+    float budget = static_cast<float>(_speed * seconds);
+    Vector3 heading;
+    while (_corner < _path.Corners.size()) {
+        const Vector3 corner = _path.Corners[_corner];
+        Vector3 delta{corner.x - position.x, 0.0f, corner.z - position.z};
+        const float distance = delta.Magnitude();
+        if (distance <= budget) {
+            budget -= distance;
+            if (distance > 1e-5f) {
+                heading = delta;
+            }
+            position.x = corner.x;
+            position.z = corner.z;
+            ++_corner;
+            continue;
+        }
+        heading = delta;
+        position += delta * (budget / distance);
+        budget = 0.0f;
+        break;
+    }
+    if (heading.SqrMagnitude() > 1e-10f) {
+        object.SetRotation(YawTowards(heading));
+        _velocity = heading.Normalized() * _speed;
+    }
+    object.SetPosition(position);
+}
+
+} // namespace Engine

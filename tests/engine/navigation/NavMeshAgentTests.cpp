@@ -1,0 +1,140 @@
+#include "engine/navigation/NavMeshAgent.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/navigation/NavMesh.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace Engine;
+
+namespace {
+
+constexpr double Frame = 1.0 / 60.0;
+
+class NavMeshAgentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(_mesh.Build({NavFloorPolygon::Rectangle(0, 0, 10, 10), NavFloorPolygon::Rectangle(10, 4, 20, 6),
+                                 NavFloorPolygon::Rectangle(20, 0, 30, 10), NavFloorPolygon::Rectangle(40, 0, 44, 4)}));
+        NavMesh::SetActive(&_mesh);
+        GameObject& object = _runtime.CreateObject("walker");
+        object.SetPosition({2, 0, 2});
+        _agent = &object.AddComponent<NavMeshAgent>();
+        _agent->SetSpeed(5.0f);
+    }
+    void TearDown() override { NavMesh::SetActive(nullptr); }
+
+    // Steps frames until the agent has no distance left; returns the frames used, or -1.
+    int WalkUntilArrived(int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            _runtime.StepFrame(Frame);
+            if (!_agent->PathPending() && _agent->RemainingDistance() <= _agent->StoppingDistance()) {
+                return i + 1;
+            }
+        }
+        return -1;
+    }
+    Vector3 Position() const { return _agent->GetGameObject().Position(); }
+
+    NavMesh _mesh;
+    Runtime _runtime;
+    NavMeshAgent* _agent = nullptr;
+};
+
+TEST_F(NavMeshAgentTest, DestinationIsPendingUntilTheNextFrameThenWalkedAtSpeed) {
+    _agent->SetDestination({28, 0, 8});
+    EXPECT_TRUE(_agent->PathPending());
+    EXPECT_EQ(_agent->RemainingDistance(), std::numeric_limits<float>::infinity());
+    _runtime.StepFrame(Frame);
+    EXPECT_FALSE(_agent->PathPending());
+    EXPECT_EQ(_agent->PathStatus(), NavPathStatus::Complete);
+    const float length = _agent->Path().Length();
+    const int frames = WalkUntilArrived(2000);
+    ASSERT_GT(frames, 0);
+    // Speed 5 m/s: the walk takes length / 5 seconds, give or take a frame.
+    EXPECT_NEAR(frames * Frame, length / 5.0f, 2 * Frame);
+    EXPECT_LT(std::hypot(Position().x - 28, Position().z - 8), 1e-3f);
+}
+
+TEST_F(NavMeshAgentTest, OffMeshAndUnreachableTargetsEndAtTheNearestReachablePlace) {
+    struct Case {
+        const char* Name;
+        Vector3 Target;
+        float MinX, MaxX, MinZ, MaxZ; // where the agent must end up
+    };
+    const Case cases[] = {
+        {"behind a wall", {5, 0, 14}, 4.5f, 5.5f, 9.0f, 10.0f},
+        {"on an island", {42, 0, 2}, 29.0f, 30.0f, 0.0f, 10.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        _agent->Warp({2, 0, 2});
+        _agent->SetDestination(c.Target);
+        ASSERT_GT(WalkUntilArrived(3000), 0);
+        EXPECT_EQ(_agent->PathStatus(), NavPathStatus::Complete);
+        EXPECT_GE(Position().x, c.MinX);
+        EXPECT_LE(Position().x, c.MaxX);
+        EXPECT_GE(Position().z, c.MinZ);
+        EXPECT_LE(Position().z, c.MaxZ);
+    }
+}
+
+TEST_F(NavMeshAgentTest, StoppedAgentKeepsItsPathAndResumes) {
+    _agent->SetDestination({8, 0, 2});
+    _runtime.StepFrame(Frame);
+    _runtime.StepFrame(Frame);
+    _agent->SetIsStopped(true);
+    const Vector3 held = Position();
+    for (int i = 0; i < 30; ++i) {
+        _runtime.StepFrame(Frame);
+    }
+    EXPECT_EQ(Position(), held);
+    EXPECT_TRUE(_agent->HasPath());
+    _agent->SetIsStopped(false);
+    EXPECT_GT(WalkUntilArrived(200), 0);
+    EXPECT_NEAR(Position().x, 8.0f, 1e-3f);
+}
+
+TEST_F(NavMeshAgentTest, PrecomputedPathIsFollowedAndFacesTheWayOfTravel) {
+    NavPath path;
+    ASSERT_TRUE(_mesh.CalculatePath({2, 0, 2}, {2, 0, 8}, path));
+    ASSERT_TRUE(_agent->SetPath(path));
+    EXPECT_FALSE(_agent->PathPending());
+    _runtime.StepFrame(Frame);
+    // Rotation 0 faces +z.
+    EXPECT_NEAR(_agent->GetGameObject().Rotation(), 0.0f, 0.5f);
+    EXPECT_GT(WalkUntilArrived(200), 0);
+    EXPECT_NEAR(Position().z, 8.0f, 1e-3f);
+    EXPECT_FALSE(_agent->SetPath(NavPath{}));
+    EXPECT_FALSE(_agent->HasPath());
+}
+
+TEST_F(NavMeshAgentTest, WarpDropsThePath) {
+    _agent->SetDestination({8, 0, 8});
+    _runtime.StepFrame(Frame);
+    _agent->Warp({25, 0, 5});
+    EXPECT_FALSE(_agent->HasPath());
+    _runtime.StepFrame(Frame);
+    EXPECT_EQ(Position(), (Vector3{25, 0, 5}));
+    EXPECT_EQ(_agent->RemainingDistance(), 0.0f);
+}
+
+TEST(NavMeshAgentNoMeshTest, WalksStraightWithoutAMesh) {
+    NavMesh::SetActive(nullptr);
+    Runtime runtime;
+    GameObject& object = runtime.CreateObject("walker");
+    auto& agent = object.AddComponent<NavMeshAgent>();
+    agent.SetSpeed(10.0f);
+    agent.SetDestination({3, 0, 4});
+    for (int i = 0; i < 60; ++i) {
+        runtime.StepFrame(Frame);
+    }
+    EXPECT_EQ(agent.PathStatus(), NavPathStatus::Complete);
+    EXPECT_NEAR(object.Position().x, 3.0f, 1e-4f);
+    EXPECT_NEAR(object.Position().z, 4.0f, 1e-4f);
+}
+
+} // namespace
