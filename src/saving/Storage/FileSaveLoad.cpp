@@ -143,6 +143,9 @@ void FileSaveLoad::CopyAside(const std::string& fileName, const std::string& new
     const std::string target = GetPath(newName);
     const std::string tempPath = target + ".tmp-" + std::to_string(::getpid());
     std::error_code ec;
+    if (!std::filesystem::is_regular_file(source, ec)) {
+        throw std::runtime_error("Cannot copy " + source + ": not a regular file");
+    }
     std::filesystem::copy_file(source, tempPath, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) {
         std::filesystem::remove(tempPath, ec);

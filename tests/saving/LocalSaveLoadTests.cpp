@@ -1,0 +1,211 @@
+#include "saving/Storage/LocalSaveLoad.h"
+
+#include "engine/log/Log.h"
+#include "engine/time/Clock.h"
+#include "saving/Storage/StartingSavedData.h"
+
+#include "SavingTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+using Game::Core::Data::GameInfoStateData;
+using Game::Core::Saving::ChosenSave;
+using Game::Core::Saving::LocalSaveLoad;
+using SavingTests::PlayedRecord;
+using SavingTests::TempFolder;
+using Vorn::Saving::AesEncryption;
+
+namespace {
+
+const std::string MainName = "saved.data.vorn";
+const std::string BackupName = "saved.data_backup.vorn";
+const std::string GuidA = "aaaaaaaa-0000-4000-8000-000000000001";
+const std::string GuidB = "bbbbbbbb-0000-4000-8000-000000000002";
+
+std::string Encrypted(const GameInfoStateData& d) {
+    return Vorn::Saving::LocalSaveLoad<GameInfoStateData>::Encrypt(d);
+}
+
+class LocalSaveLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock.Set(Engine::DateTime::FromParts(2025, 3, 4, 9, 15, 0, 0, Engine::DateTimeKind::Utc));
+        Engine::Clock::SetCurrent(&clock);
+    }
+    void TearDown() override { Engine::Clock::SetCurrent(nullptr); }
+
+    GameInfoStateData LoadFresh() { return LocalSaveLoad(folder.Path()).Load(); }
+
+    Engine::FakeClock clock;
+    TempFolder folder;
+};
+
+TEST_F(LocalSaveLoadTest, FirstRunGivesAStartingRecordOfANewGame) {
+    const GameInfoStateData d = LoadFresh();
+    EXPECT_TRUE(d.IsNew);
+    EXPECT_TRUE(d.SystemInfo.IsNew);
+    EXPECT_EQ(d.SystemInfo.BundleVersionCode, 1);
+    EXPECT_EQ(d.SystemInfo.LastUniqueId, 1);
+    EXPECT_EQ(d.SystemInfo.TotalPlayTime, 0);
+    EXPECT_TRUE(d.Settings.IsAutoLanguage);
+    EXPECT_FALSE(d.Settings.IsInitialized);
+    EXPECT_TRUE(std::regex_match(d.SystemInfo.Guid,
+                                 std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+    EXPECT_EQ(d.SystemInfo.DateSaved, Engine::Clock::ToFileTime(clock.Now()));
+    const Engine::DateTime world = Engine::Clock::FromFileTime(d.World.WorldTime.Value);
+    const Engine::DateTime today = clock.Now();
+    EXPECT_EQ(std::tuple(world.Year(), world.Month(), world.Day(), world.Hour(), world.Minute(), world.Second()),
+              std::tuple(today.Year(), today.Month(), today.Day(), 12, 30, 0));
+    EXPECT_NE(LoadFresh().SystemInfo.Guid, d.SystemInfo.Guid);
+    EXPECT_TRUE(folder.Names().empty()); // loading writes nothing
+}
+
+TEST_F(LocalSaveLoadTest, LoadRuleChoosesBetweenMainAndBackup) {
+    const struct {
+        const char* name;
+        GameInfoStateData main;
+        GameInfoStateData backup;
+        ChosenSave expected;
+    } cases[] = {
+        {"backup without play time", PlayedRecord(GuidA, 100), PlayedRecord(GuidA, 200, 0), ChosenSave::Main},
+        {"main without play time", PlayedRecord(GuidA, 300, 0), PlayedRecord(GuidA, 200), ChosenSave::Backup},
+        {"other games", PlayedRecord(GuidA, 100), PlayedRecord(GuidB, 200), ChosenSave::Main},
+        {"same game, newer backup", PlayedRecord(GuidA, 100), PlayedRecord(GuidA, 200), ChosenSave::Backup},
+        {"same game, same time", PlayedRecord(GuidA, 200), PlayedRecord(GuidA, 200), ChosenSave::Main},
+        {"same game, older backup", PlayedRecord(GuidA, 300), PlayedRecord(GuidA, 200), ChosenSave::Main},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LocalSaveLoad::Choose(c.main, c.backup), c.expected) << c.name;
+        folder.Write(MainName, Encrypted(c.main));
+        folder.Write(BackupName, Encrypted(c.backup));
+        const GameInfoStateData loaded = LoadFresh();
+        EXPECT_EQ(loaded, c.expected == ChosenSave::Main ? c.main : c.backup) << c.name;
+    }
+}
+
+TEST_F(LocalSaveLoadTest, ARecordWithUnderTwoSecondsOfPlayStartsANewGame) {
+    for (std::int64_t playTime : {1, 2}) {
+        folder.Write(MainName, Encrypted(PlayedRecord(GuidA, 100, playTime)));
+        const GameInfoStateData d = LoadFresh();
+        EXPECT_EQ(d.SystemInfo.Guid == GuidA, playTime == 2) << playTime;
+        EXPECT_EQ(d.IsNew, playTime == 1);
+    }
+}
+
+std::string WithOtherKey(const GameInfoStateData& d) {
+    SavingTests::CipherSettingsGuard guard;
+    Vorn::Saving::SaveCipherSettings other;
+    other.Password = "not-ours";
+    AesEncryption::SetSettings(other);
+    return Encrypted(d);
+}
+
+TEST_F(LocalSaveLoadTest, ABadMainFileIsKeptAsideAndTheBackupLoads) {
+    const std::string good = Encrypted(PlayedRecord(GuidA, 500));
+    std::string hugeNumbers = R"({"SystemInfo":{"TotalPlayTime":1e400,"LastUniqueId":99999999999}})";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"truncated to a whole block", good.substr(0, 44)},
+        {"bad base64", "this is not base64 at all!"},
+        {"empty", ""},
+        {"wrong key", WithOtherKey(PlayedRecord(GuidA, 500))},
+        {"good cipher around bad JSON", AesEncryption::Encrypt(std::string(R"({"IsNew":tru)"))},
+        {"JSON of the wrong shape", AesEncryption::Encrypt(std::string(R"([{"IsNew":true}])"))},
+        {"huge numbers", AesEncryption::Encrypt(hugeNumbers)},
+        {"binary garbage", std::string("\x00\xff\x10\x80", 4)},
+    };
+    const GameInfoStateData backup = PlayedRecord(GuidA, 400, 90, 33);
+    for (const auto& c : cases) {
+        TempFolder local;
+        local.Write(MainName, c.bytes);
+        local.Write(BackupName, Encrypted(backup));
+        Engine::Log::Capture log;
+        LocalSaveLoad store(local.Path());
+        EXPECT_EQ(store.Load(), backup) << c.name;
+        EXPECT_TRUE(log.Contains("cannot be read")) << c.name;
+        const auto aside = local.Names(MainName + ".unreadable-");
+        ASSERT_EQ(aside.size(), 1u) << c.name;
+        EXPECT_EQ(aside[0], MainName + ".unreadable-20250304-091500");
+        EXPECT_EQ(local.Read(aside[0]), c.bytes) << c.name;
+
+        // The next save replaces the bad main; the copy stays.
+        store.Save(PlayedRecord(GuidA, 600, 95));
+        EXPECT_EQ(LocalSaveLoad(local.Path()).Load(), PlayedRecord(GuidA, 600, 95)) << c.name;
+        EXPECT_EQ(local.Read(aside[0]), c.bytes);
+    }
+}
+
+TEST_F(LocalSaveLoadTest, BothFilesBadStartsANewGameAndKeepsBothAside) {
+    folder.Write(MainName, "garbage");
+    folder.Write(BackupName, "more garbage");
+    EXPECT_TRUE(LoadFresh().IsNew);
+    EXPECT_EQ(folder.Names(MainName + ".unreadable-").size(), 1u);
+    EXPECT_EQ(folder.Names(BackupName + ".unreadable-").size(), 1u);
+    // A second bad load in the same second gets its own copy.
+    EXPECT_TRUE(LoadFresh().IsNew);
+    EXPECT_EQ(folder.Names(MainName + ".unreadable-").size(), 2u);
+}
+
+TEST_F(LocalSaveLoadTest, AReadErrorCountsAsUnreadable) {
+    std::filesystem::create_directory(folder.File(MainName)); // reading a folder fails with EISDIR
+    folder.Write(BackupName, Encrypted(PlayedRecord(GuidA, 400)));
+    Engine::Log::Capture log;
+    LocalSaveLoad store(folder.Path());
+    EXPECT_EQ(store.Load(), PlayedRecord(GuidA, 400));
+    EXPECT_TRUE(log.Contains("cannot be read"));
+    // It could not be copied aside, so it is not overwritten either.
+    EXPECT_THROW(store.Save(PlayedRecord(GuidA, 500)), std::runtime_error);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File(MainName)));
+}
+
+TEST_F(LocalSaveLoadTest, SaveWritesMainAtomicallyAndKeepsTheBackupOnTheSameGame) {
+    LocalSaveLoad store(folder.Path());
+    const GameInfoStateData start = store.Load();
+    GameInfoStateData first = PlayedRecord(start.SystemInfo.Guid, 1000, 16);
+    store.Save(first);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{MainName, BackupName}));
+    EXPECT_EQ(LoadFresh(), first);
+
+    // Clock turned back: the newer record still wins, because the backup follows the main file.
+    GameInfoStateData second = PlayedRecord(start.SystemInfo.Guid, 900, 31, 5);
+    store.Save(second);
+    EXPECT_EQ(LoadFresh(), second);
+    folder.Write(MainName, "damaged later");
+    EXPECT_EQ(LoadFresh(), second);
+}
+
+TEST_F(LocalSaveLoadTest, AnotherGamesBackupIsOnlyReplacedByANewerRecord) {
+    const GameInfoStateData other = PlayedRecord(GuidB, 5000);
+    folder.Write(BackupName, Encrypted(other));
+    LocalSaveLoad store(folder.Path());
+    store.Save(PlayedRecord(GuidA, 4000));
+    EXPECT_EQ(folder.Read(BackupName), Encrypted(other));
+    store.Save(PlayedRecord(GuidA, 6000));
+    EXPECT_EQ(LocalSaveLoad(folder.Path()).Backup().Load(), PlayedRecord(GuidA, 6000));
+}
+
+TEST_F(LocalSaveLoadTest, AFailedWriteRaisesAndChangesNothing) {
+    TempFolder parent;
+    parent.Write("blocked", "a file where the folder should be");
+    LocalSaveLoad store(parent.File("blocked"));
+    EXPECT_TRUE(store.Load().IsNew);
+    EXPECT_THROW(store.Save(PlayedRecord(GuidA, 1)), std::runtime_error);
+    EXPECT_EQ(parent.Read("blocked"), "a file where the folder should be");
+}
+
+TEST(SaveLoadDataConvertor, TextFromElsewhereNeverRaises) {
+    using Game::Core::Saving::SaveLoadDataConvertor;
+    const GameInfoStateData played = PlayedRecord(GuidA, 10);
+    EXPECT_EQ(SaveLoadDataConvertor::GetData(Encrypted(played), true), played);
+    EXPECT_EQ(SaveLoadDataConvertor::GetData(Vorn::Saving::ToJsonText(played), false), played);
+    for (const std::string& bad : {std::string("x"), std::string(""), Encrypted(PlayedRecord(GuidA, 10, 1))}) {
+        EXPECT_TRUE(SaveLoadDataConvertor::GetData(bad, true).IsNew);
+    }
+}
+
+} // namespace
