@@ -6,9 +6,10 @@
 //    wait, then the runtime resumes it once its wait is over;
 //  - waits: WaitForSeconds (scaled time), WaitForSecondsRealtime (unscaled), NextFrame, WaitUntil,
 //    WaitWhile (checked once per frame after the per-frame calls), EndOfFrame (after the late phase);
+//    every wait but EndOfFrame lasts at least until the next frame;
 //  - stopping one routine or all of a behaviour's; they end with their object (when it is deactivated
 //    or destroyed), and an exception thrown inside a routine is logged and ends only that routine.
-// Does not support: awaiting another Routine, returning values, threads.
+// Does not support: awaiting another Routine, returning values, threads, conditions that own memory.
 //
 //     Engine::Routine Blink() {
 //         co_await Engine::WaitForSeconds{0.5};
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace Engine {
@@ -32,10 +34,26 @@ struct WaitForSecondsRealtime {
 };
 struct NextFrame {};
 struct EndOfFrame {};
+// The condition may capture only pointers and references (checked when compiled): GCC 12 mishandles
+// co_await operands that own heap memory, and a small trivially copyable callable is stored inline.
+namespace Detail {
+template <class F>
+constexpr bool InlineCondition = std::is_trivially_copyable_v<F> && sizeof(F) <= 2 * sizeof(void*);
+}
 struct WaitUntil {
+    template <class F>
+        requires std::is_invocable_r_v<bool, F&>
+    WaitUntil(F condition) : Condition(condition) {
+        static_assert(Detail::InlineCondition<F>, "WaitUntil: capture only pointers or references");
+    }
     std::function<bool()> Condition;
 };
 struct WaitWhile {
+    template <class F>
+        requires std::is_invocable_r_v<bool, F&>
+    WaitWhile(F condition) : Condition(condition) {
+        static_assert(Detail::InlineCondition<F>, "WaitWhile: capture only pointers or references");
+    }
     std::function<bool()> Condition;
 };
 
