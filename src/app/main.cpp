@@ -1,6 +1,3 @@
-#include <cstdio>
+#include "app/App.h"
 
-int main() {
-    std::puts("Idle Warden");
-    return 0;
-}
+int main(int argc, char** argv) { return Game::App::RunApp(argc, argv); }

@@ -206,10 +206,17 @@ void Application::Shutdown() {
     _started = false;
 }
 
+bool Application::CaptureFrame(Image& out) {
+    if (!_started) {
+        return false;
+    }
+    // The last frame's draw data stays valid until the next frame starts.
+    return _platform->Capture(_frames > 0 ? ImGui::GetDrawData() : nullptr, out);
+}
+
 bool Application::WriteScreenshot(const std::string& path) {
     Image image;
-    ImDrawData* frame = _gui ? ImGui::GetDrawData() : nullptr;
-    if (!_started || !_platform->Capture(frame, image)) {
+    if (!CaptureFrame(image)) {
         Log::Error("Cannot write the screenshot '{}': there is no frame to read", path);
         return false;
     }

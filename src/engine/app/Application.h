@@ -65,6 +65,8 @@ public:
     std::int64_t FramesRun() const { return _frames; }
     double FrameTimeRun() const { return _frameTime; } // seconds
 
+    // Draws the last finished frame into the render target and reads it back.
+    bool CaptureFrame(Image& out);
     // Writes the last finished frame as a PNG. On failure logs one line and returns false.
     bool WriteScreenshot(const std::string& path);
 

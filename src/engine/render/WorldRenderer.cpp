@@ -14,7 +14,7 @@ namespace Engine {
 
 namespace {
 
-constexpr int ShadowLayers = 4;
+constexpr int ShadowLayers = 6;
 constexpr float DegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 
 // Places points given relative to an object onto the screen.
@@ -48,8 +48,8 @@ void DrawShape(ImDrawList& list, const ShapeRenderer& shape, const Placement& at
     ImVec2 points[4];
     switch (shape.Kind()) {
     case ShapeKind::Rectangle: {
-        const float hw = shape.Width() * 0.5f + grow;
-        const float hd = shape.Depth() * 0.5f + grow;
+        const float hw = std::max(0.0f, shape.Width() * 0.5f + grow);
+        const float hd = std::max(0.0f, shape.Depth() * 0.5f + grow);
         // World offsets of the shadow are not turned with the object; local corners are.
         const ImVec2 shift(dx * at.Ppu, -dz * at.Ppu);
         points[0] = at.Point(ox - hw, oz - hd);
@@ -71,7 +71,7 @@ void DrawShape(ImDrawList& list, const ShapeRenderer& shape, const Placement& at
         ImVec2 center = at.Point(ox, oz);
         center.x += dx * at.Ppu;
         center.y -= dz * at.Ppu;
-        const float radius = (shape.Radius() + grow) * at.Ppu;
+        const float radius = std::max(0.0f, shape.Radius() + grow) * at.Ppu;
         if (filled) {
             list.AddCircleFilled(center, radius, color);
         } else {
@@ -97,7 +97,7 @@ void DrawShape(ImDrawList& list, const ShapeRenderer& shape, const Placement& at
             mean += std::hypot(p.x - cx, p.z - cz);
         }
         mean /= float(local.size());
-        const float scale = mean > 0 ? 1 + grow / mean : 1;
+        const float scale = mean > 0 ? std::max(0.0f, 1 + grow / mean) : 1;
         // Drawn straight into the list's path, which needs no allocation of ours.
         for (const Vector3& p : local) {
             ImVec2 s = at.Point(ox + cx + (p.x - cx) * scale, oz + cz + (p.z - cz) * scale);
@@ -143,7 +143,8 @@ void DrawShapeRenderer(ImDrawList& list, const ShapeRenderer& shape, const Place
         // Stacked layers, each larger and as faint as the others: dense in the middle, soft at the edge.
         const Color layer = shadow.Tint.WithAlpha(shadow.Tint.a / ShadowLayers);
         for (int i = ShadowLayers; i >= 1; --i) {
-            const float grow = shadow.Softness * float(i - 1) / (ShadowLayers - 1);
+            // Grown and shrunk about the outline, so the soft edge straddles it.
+            const float grow = shadow.Softness * (float(i - 1) / (ShadowLayers - 1) - 0.5f);
             DrawShape(list, shape, at, grow, shadow.OffsetX, shadow.OffsetZ, layer.Packed(), true);
         }
     }

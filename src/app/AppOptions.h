@@ -1,0 +1,29 @@
+#pragma once
+// What the command line asked for, in one place.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Game::App {
+
+enum class AppCommand {
+    Play,       // run the game (the default)
+    ExportSave, // export-save [FILE]
+    ImportSave, // import-save FILE
+};
+
+struct AppOptions {
+    AppCommand Command = AppCommand::Play;
+    bool Headless = false;
+    std::optional<std::int64_t> Frames; // --frames N
+    std::optional<double> Seconds;      // --seconds S, frame time
+    std::optional<std::uint64_t> Seed;  // --seed N
+    std::string DataDir;                // --data-dir; empty: the default data folder
+    std::string ContentDir;             // --content; empty: the default content folder
+    std::string ScreenshotPath;         // --screenshot FILE.png; empty: none
+    std::string SaveFile;               // the FILE of export-save / import-save (may be empty for export)
+    std::string DumpStatePath;          // --dump-state FILE; empty: none
+};
+
+} // namespace Game::App

@@ -1,0 +1,89 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+
+namespace Game::App {
+
+std::string VersionText() { return std::string("idle-warden ") + IW_VERSION; }
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParsedCommandLine result;
+    AppOptions& o = result.Options;
+
+    CLI::App app{"Idle Warden: build up and run a prison.", "idle-warden"};
+    app.set_version_flag("--version", VersionText(), "Print the version and exit");
+    app.add_flag("--headless", o.Headless, "Run without a window, at a fixed frame step, as fast as possible");
+    std::int64_t frames = 0;
+    double seconds = 0;
+    std::uint64_t seed = 0;
+    CLI::Option* framesOption =
+        app.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber)->type_name("N");
+    CLI::Option* secondsOption = app.add_option("--seconds", seconds, "Stop after S seconds of frame time")
+                                     ->check(CLI::PositiveNumber)
+                                     ->type_name("S");
+    framesOption->excludes(secondsOption);
+    CLI::Option* seedOption = app.add_option("--seed", seed, "Seed of the game's random source")
+                                  ->check(CLI::NonNegativeNumber) // "-1" would wrap round to a huge seed
+                                  ->type_name("N");
+    app.add_option("--data-dir", o.DataDir, "Folder for saves and logs (default ~/.local/share/idle-warden)")
+        ->type_name("DIR");
+    app.add_option("--content", o.ContentDir, "Folder of the game's content")->type_name("DIR");
+    app.add_option("--screenshot", o.ScreenshotPath, "Write the last frame as a PNG")->type_name("FILE.png");
+    app.add_option("--dump-state", o.DumpStatePath, "Write the game state as JSON after the run")->type_name("FILE");
+
+    CLI::App* exportSave = app.add_subcommand("export-save", "Write the save as plain JSON (to FILE or stdout)");
+    exportSave->add_option("FILE", o.SaveFile, "Where to write it");
+    CLI::App* importSave = app.add_subcommand("import-save", "Replace the save with a plain JSON file");
+    importSave->add_option("FILE", o.SaveFile, "The JSON file")->required();
+    app.require_subcommand(0, 1);
+
+    // CLI11 wants the arguments last-first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        result.Output = app.help();
+        return result;
+    } catch (const CLI::CallForAllHelp&) {
+        result.Output = app.help("", CLI::AppFormatMode::All);
+        return result;
+    } catch (const CLI::CallForVersion&) {
+        result.Output = VersionText() + "\n";
+        return result;
+    } catch (const CLI::ParseError& e) {
+        std::string message = e.what();
+        std::replace(message.begin(), message.end(), '\n', ' ');
+        result.ExitCode = 2;
+        result.Error = "idle-warden: " + message + "\n" + app.help();
+        return result;
+    }
+
+    if (framesOption->count() > 0) {
+        o.Frames = frames;
+    }
+    if (secondsOption->count() > 0) {
+        o.Seconds = seconds;
+    }
+    if (seedOption->count() > 0) {
+        o.Seed = seed;
+    }
+    if (exportSave->parsed()) {
+        o.Command = AppCommand::ExportSave;
+    } else if (importSave->parsed()) {
+        o.Command = AppCommand::ImportSave;
+    }
+    result.Run = true;
+    return result;
+}
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.emplace_back(argv[i]);
+    }
+    return ParseCommandLine(arguments);
+}
+
+} // namespace Game::App

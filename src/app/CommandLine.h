@@ -1,0 +1,26 @@
+#pragma once
+// The command line: idle-warden [--headless] [--frames N | --seconds S] [--seed N]
+// [--data-dir DIR] [--content DIR] [--screenshot FILE.png] [--dump-state FILE] [--help] [--version]
+// [export-save [FILE] | import-save FILE]
+
+#include "app/AppOptions.h"
+
+#include <string>
+#include <vector>
+
+namespace Game::App {
+
+struct ParsedCommandLine {
+    bool Run = false;   // false: print and exit with ExitCode
+    int ExitCode = 0;   // 0 for --help and --version, 2 for a bad command line
+    std::string Output; // for stdout (help, version)
+    std::string Error;  // for stderr: one line, then the usage
+    AppOptions Options;
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments); // without the program name
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+std::string VersionText();
+
+} // namespace Game::App

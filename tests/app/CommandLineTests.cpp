@@ -1,0 +1,83 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+using Game::App::AppCommand;
+using Game::App::ParseCommandLine;
+
+namespace {
+
+struct Case {
+    const char* Name;
+    std::vector<std::string> Args;
+    bool Run;
+    int ExitCode;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
+
+class CommandLineCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CommandLineCases, RunsOrExitsWithTheRightCode) {
+    const Case& c = GetParam();
+    const auto parsed = ParseCommandLine(c.Args);
+    EXPECT_EQ(parsed.Run, c.Run);
+    EXPECT_EQ(parsed.ExitCode, c.ExitCode);
+    if (c.ExitCode == 2) {
+        // One line of error, then the usage.
+        const auto newline = parsed.Error.find('\n');
+        ASSERT_NE(newline, std::string::npos);
+        EXPECT_EQ(parsed.Error.rfind("idle-warden: ", 0), 0u) << parsed.Error;
+        EXPECT_NE(parsed.Error.find("Usage", newline), std::string::npos) << parsed.Error;
+    } else {
+        EXPECT_TRUE(parsed.Error.empty()) << parsed.Error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, CommandLineCases,
+    ::testing::Values(
+        Case{"Nothing", {}, true, 0},
+        Case{"EveryOption",
+             {"--headless", "--frames", "10", "--seed", "42", "--data-dir", "/tmp/d", "--content", "/tmp/c",
+              "--screenshot", "out.png", "--dump-state", "state.json"},
+             true, 0},
+        Case{"Seconds", {"--headless", "--seconds", "2.5"}, true, 0},
+        Case{"ExportSaveWithoutFile", {"export-save"}, true, 0},
+        Case{"ImportSave", {"import-save", "in.json"}, true, 0},
+        Case{"Help", {"--help"}, false, 0},
+        Case{"Version", {"--version"}, false, 0},
+        Case{"UnknownOption", {"--fly"}, false, 2},
+        Case{"UnknownCommand", {"fly"}, false, 2},
+        Case{"MalformedFrames", {"--frames", "ten"}, false, 2},
+        Case{"NegativeFrames", {"--frames", "-3"}, false, 2},
+        Case{"ZeroSeconds", {"--seconds", "0"}, false, 2},
+        Case{"MalformedSeed", {"--seed", "x1"}, false, 2},
+        Case{"NegativeSeed", {"--seed", "-1"}, false, 2},
+        Case{"FramesWithSeconds", {"--frames", "5", "--seconds", "1"}, false, 2},
+        Case{"MissingValue", {"--screenshot"}, false, 2},
+        Case{"ImportSaveWithoutFile", {"import-save"}, false, 2},
+        Case{"TwoCommands", {"export-save", "a.json", "import-save", "b.json"}, false, 2}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
+
+TEST(CommandLine, KeepsTheValuesItParsed) {
+    const auto parsed = ParseCommandLine({"--headless", "--frames", "7", "--seed", "18446744073709551615",
+                                          "--screenshot", "a.png", "--dump-state", "s.json", "export-save", "out.json"});
+    ASSERT_TRUE(parsed.Run);
+    const auto& o = parsed.Options;
+    EXPECT_TRUE(o.Headless);
+    EXPECT_EQ(o.Frames, 7);
+    EXPECT_FALSE(o.Seconds.has_value());
+    EXPECT_EQ(o.Seed, 18446744073709551615ull);
+    EXPECT_EQ(o.ScreenshotPath, "a.png");
+    EXPECT_EQ(o.DumpStatePath, "s.json");
+    EXPECT_EQ(o.Command, AppCommand::ExportSave);
+    EXPECT_EQ(o.SaveFile, "out.json");
+}
+
+TEST(CommandLine, VersionAndHelpGoToStandardOutput) {
+    EXPECT_EQ(ParseCommandLine({"--version"}).Output, Game::App::VersionText() + "\n");
+    EXPECT_EQ(Game::App::VersionText().rfind("idle-warden ", 0), 0u);
+    EXPECT_NE(ParseCommandLine({"--help"}).Output.find("--screenshot"), std::string::npos);
+}
+
+} // namespace

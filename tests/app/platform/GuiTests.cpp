@@ -1,0 +1,130 @@
+// The ImGui glue: fonts, the drawers, and the pointer-over-UI test.
+#include "engine/app/Application.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/ImGuiLayer.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+TEST(ImGuiFont, DejaVuCoversLatinExtendedAndCyrillic) {
+    Engine::Log::Capture capture;
+    Engine::ImGuiLayer layer(Engine::ImGuiLayer::DefaultFontPath, 18);
+    ASSERT_TRUE(layer.HasCustomFont());
+    layer.NewFrame(1.0 / 60, 320, 180);
+    ImFont* font = ImGui::GetFont();
+    for (ImWchar c : {ImWchar('A'), ImWchar(0x00E9), ImWchar(0x0142), ImWchar(0x011F), ImWchar(0x0416), ImWchar(0x0451),
+                      ImWchar(0x2026)}) {
+        EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << std::hex << c;
+    }
+    layer.Render();
+    EXPECT_EQ(capture.Count(Engine::Log::Level::Warning), 0u);
+}
+
+TEST(ImGuiFont, AMissingOrDamagedFontLogsOneLineAndFallsBack) {
+    const auto damaged = std::filesystem::temp_directory_path() / "iw-damaged-font.ttf";
+    std::ofstream(damaged) << "this is not a font";
+    for (const std::string& path : {std::string("/nonexistent/NoSuchFont.ttf"), damaged.string()}) {
+        Engine::Log::Capture capture;
+        Engine::ImGuiLayer layer(path, 18);
+        EXPECT_FALSE(layer.HasCustomFont());
+        EXPECT_EQ(capture.Entries().size(), 1u) << path;
+        EXPECT_TRUE(capture.Contains(path));
+        layer.NewFrame(1.0 / 60, 320, 180); // still draws with the built-in font
+        EXPECT_NE(ImGui::GetFont(), nullptr);
+        layer.Render();
+    }
+    std::filesystem::remove(damaged);
+}
+
+struct Drawer final : Engine::IGuiDrawer {
+    std::function<void()> Body;
+    int Calls = 0;
+    void OnGui() override {
+        ++Calls;
+        if (Body) {
+            Body();
+        }
+    }
+};
+
+TEST(GuiDrawers, DrawInOrderAndARemovedOneIsNotCalledAgain) {
+    Engine::Gui::Clear();
+    std::vector<int> order;
+    Drawer late, early, removed, thrower;
+    late.Body = [&] {
+        order.push_back(2);
+        Engine::Gui::Remove(&removed);
+    };
+    early.Body = [&] { order.push_back(1); };
+    removed.Body = [&] { order.push_back(3); };
+    thrower.Body = [] { throw std::runtime_error("drawer fault"); };
+    Engine::Gui::Add(&late, 5);
+    Engine::Gui::Add(&removed, 5);
+    Engine::Gui::Add(&thrower, 6);
+    Engine::Gui::Add(&early, -1);
+    Engine::Gui::Add(&early, -1); // once only
+
+    Engine::ImGuiLayer layer("/nonexistent/font.ttf", 13);
+    Engine::Log::Capture capture;
+    layer.NewFrame(1.0 / 60, 320, 180);
+    Engine::Gui::DrawAll();
+    layer.Render();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(early.Calls, 1);
+    EXPECT_TRUE(capture.Contains("drawer fault"));
+    Engine::Gui::Clear();
+}
+
+// A window that fills the left half of a 320x180 screen.
+struct LeftPanel final : Engine::IGuiDrawer {
+    void OnGui() override {
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(160, 180));
+        ImGui::Begin("Panel", nullptr, ImGuiWindowFlags_NoDecoration);
+        ImGui::TextUnformatted("Ёлка");
+        ImGui::End();
+    }
+};
+
+class PointerProbe final : public Engine::Behaviour {
+public:
+    std::vector<bool> OverUI;
+
+protected:
+    void Update() override { OverUI.push_back(Engine::ImGuiLayer::IsPointerOverUI()); }
+};
+
+TEST(GuiDrawers, ThePointerOverUITestFollowsThePointerInTheSameFrame) {
+    Engine::Application::ClearQuitSignal();
+    Engine::Gui::Clear();
+    LeftPanel panel;
+    Engine::Gui::Add(&panel);
+    Engine::Runtime runtime;
+    auto& probe = runtime.CreateObject("Probe").AddComponent<PointerProbe>();
+    auto backend = std::make_unique<Engine::HeadlessPlatform>(320, 180);
+    auto* platform = backend.get();
+    Engine::AppConfig config;
+    config.Headless = true;
+    config.MaxFrames = 4;
+    Engine::Application app(runtime, config, std::move(backend));
+    ASSERT_TRUE(app.Start());
+    using Engine::PlatformEvent;
+    using T = Engine::PlatformEventType;
+    platform->Script(1, PlatformEvent::Mouse(T::MouseMove, 50, 50));
+    platform->Script(2, PlatformEvent::Mouse(T::MouseMove, 250, 50));
+    platform->Script(3, PlatformEvent::Mouse(T::MouseMove, 100, 170));
+    app.Run();
+    EXPECT_EQ(probe.OverUI, (std::vector<bool>{false, true, false, true}));
+    app.Shutdown();
+    Engine::Gui::Clear();
+}
+
+} // namespace
