@@ -90,8 +90,8 @@ std::optional<std::string> FileSaveLoad::Load(const std::string& fileName) const
     const std::string path = GetPath(fileName);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) {
-            return std::nullopt;
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return std::nullopt; // no file (or no folder) by that name
         }
         Raise("Cannot open", path, errno);
     }
