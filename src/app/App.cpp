@@ -4,6 +4,7 @@
 #include "app/scenes/GameScene.h"
 #include "app/scenes/PreloadScene.h"
 #include "engine/app/Application.h"
+#include "engine/appinfo/AppInfo.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/platform/IPlatform.h"
@@ -12,7 +13,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -63,30 +63,22 @@ void SeedRandom(const std::optional<std::uint64_t>& seed) {
 
 } // namespace
 
-std::string ResolveDataDir(const std::string& option) {
-    if (!option.empty()) {
-        return option;
-    }
-    namespace fs = std::filesystem;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    // The XDG rules ignore a relative XDG_DATA_HOME.
-    if (xdg != nullptr && *xdg != '\0' && fs::path(xdg).is_absolute()) {
-        return (fs::path(xdg) / "idle-warden").string();
-    }
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') {
-        return (fs::path(home) / ".local" / "share" / "idle-warden").string();
-    }
-    return (fs::current_path() / "idle-warden-data").string();
-}
-
 std::int64_t HeadlessFramesFor(double seconds, double step) {
     return std::max<std::int64_t>(1, std::llround(seconds / step));
 }
 
 int RunGame(const AppOptions& options, std::unique_ptr<Engine::IPlatform> platform) {
-    const std::string dataDir = ResolveDataDir(options.DataDir);
+    // $XDG_DATA_HOME/idle-warden, else ~/.local/share/idle-warden, unless --data-dir names another.
+    Engine::AppInfo::SetPersistentDataPath(options.DataDir);
+    const std::string dataDir = Engine::AppInfo::PersistentDataPath();
     PrepareDataDir(dataDir);
+    if (options.Headless) {
+        Engine::Log::SetConsoleLevel(Engine::Log::Level::Warning); // a headless run keeps the console quiet
+    }
+    Engine::Log::SetFile((std::filesystem::path(dataDir) / "idle-warden.log").string());
+    struct CloseLogFile {
+        ~CloseLogFile() { Engine::Log::SetFile(""); }
+    } closeLogFile;
     PrepareContent(options.ContentDir);
     SeedRandom(options.Seed);
 

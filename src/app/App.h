@@ -20,9 +20,6 @@ int RunApp(int argc, const char* const* argv);
 // otherwise the options choose.
 int RunGame(const AppOptions& options, std::unique_ptr<Engine::IPlatform> platform = nullptr);
 
-// $XDG_DATA_HOME/idle-warden, else ~/.local/share/idle-warden; the option wins when given.
-std::string ResolveDataDir(const std::string& option);
-
 // Headless frames for a frame-time budget at the fixed step (S x 60 at 60 frames per second).
 std::int64_t HeadlessFramesFor(double seconds, double step);
 

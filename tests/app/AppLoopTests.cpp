@@ -228,22 +228,4 @@ TEST(HeadlessFrames, SecondsAreFramesAtTheFixedStep) {
     }
 }
 
-TEST(DataDir, FollowsTheOptionThenXdgThenHome) {
-    EXPECT_EQ(Game::App::ResolveDataDir("/tmp/mine"), "/tmp/mine");
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const std::string saved = xdg != nullptr ? xdg : "";
-    const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
-    ::setenv("XDG_DATA_HOME", "/srv/xdg", 1);
-    EXPECT_EQ(Game::App::ResolveDataDir(""), "/srv/xdg/idle-warden");
-    ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
-    ::setenv("HOME", "/home/warden", 1);
-    EXPECT_EQ(Game::App::ResolveDataDir(""), "/home/warden/.local/share/idle-warden");
-    ::setenv("HOME", home.c_str(), 1);
-    if (xdg != nullptr) {
-        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    } else {
-        ::unsetenv("XDG_DATA_HOME");
-    }
-}
-
 } // namespace

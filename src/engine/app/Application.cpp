@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include "engine/appinfo/AppInfo.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -59,10 +60,17 @@ bool Application::Start() {
         return false;
     }
     Input::Reset();
+    if (_platform->IsHeadless()) {
+        // No desktop to show a browser on: a link the game opens is only logged.
+        AppInfo::SetUrlOpener([](const std::string& url) {
+            Log::Info("Headless: not opening {}", url);
+            return false;
+        });
+    }
     _gui = std::make_unique<ImGuiLayer>(_config.FontPath, _config.FontSize);
     _platform->StartGui();
     const ScreenSize size = _platform->Size();
-    Camera::SetScreenSize(size.Width, size.Height);
+    AppInfo::SetScreenSize(size.Width, size.Height);
     _started = true;
     return true;
 }
@@ -85,7 +93,7 @@ void Application::HandleEvent(const PlatformEvent& event) {
     case T::FocusGained: _focused = true; break;
     case T::Minimized: _minimized = true; break;
     case T::Restored: _minimized = false; break;
-    case T::Resized: Camera::SetScreenSize(event.Width, event.Height); return;
+    case T::Resized: AppInfo::SetScreenSize(event.Width, event.Height); return;
     default: break;
     }
     Input::Apply(event);
@@ -157,7 +165,7 @@ bool Application::RunFrame() {
 
     const double delta = NextDelta();
     const ScreenSize size = _platform->Size();
-    Camera::SetScreenSize(size.Width, size.Height);
+    AppInfo::SetScreenSize(size.Width, size.Height);
     _gui->NewFrame(delta, size.Width, size.Height);
 
     if (!_paused) {
@@ -203,6 +211,9 @@ void Application::Shutdown() {
         _gui.reset();
     }
     _platform->Stop();
+    if (_started && _platform->IsHeadless()) {
+        AppInfo::SetUrlOpener(nullptr);
+    }
     _started = false;
 }
 

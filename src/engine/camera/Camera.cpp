@@ -1,16 +1,12 @@
 #include "engine/camera/Camera.h"
 
+#include "engine/appinfo/AppInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
 
 namespace Engine {
-
-namespace {
-int g_screenWidth = 1280;
-int g_screenHeight = 720;
-} // namespace
 
 float CameraView::SafeSize() const { return std::max(OrthographicSize, Camera::MinimumSize); }
 
@@ -36,7 +32,7 @@ void Camera::SetOrthographicSize(float size) {
 
 CameraView Camera::View() const {
     const Vector3 position = GetGameObject().Position();
-    return CameraView{position.x, position.z, _orthographicSize, g_screenWidth, g_screenHeight};
+    return CameraView{position.x, position.z, _orthographicSize, AppInfo::ScreenWidth(), AppInfo::ScreenHeight()};
 }
 
 Camera* Camera::Main() {
@@ -47,14 +43,6 @@ Camera* Camera::Main() {
         }
     }
     return nullptr;
-}
-
-int Camera::ScreenWidth() { return g_screenWidth; }
-int Camera::ScreenHeight() { return g_screenHeight; }
-
-void Camera::SetScreenSize(int width, int height) {
-    g_screenWidth = std::max(1, width);
-    g_screenHeight = std::max(1, height);
 }
 
 } // namespace Engine

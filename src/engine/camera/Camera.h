@@ -7,7 +7,7 @@
 //    z grows up the screen, screen y grows downwards from the top-left corner (as input reports);
 //  - Camera: a component whose object's position is the view's centre, with its size and a
 //    background colour; Main() is the first camera on an active object;
-//  - the screen size the app loop keeps current.
+//  - the screen size from AppInfo, which the app loop keeps current.
 // Does not support: perspective, camera rotation, viewports, several cameras drawing at once.
 
 #include "engine/core/Component.h"
@@ -54,10 +54,6 @@ public:
 
     // The first camera on an active, live object; nullptr when there is none.
     static Camera* Main();
-
-    static int ScreenWidth();
-    static int ScreenHeight();
-    static void SetScreenSize(int width, int height); // the app loop, on start and on resize
 
     static constexpr float MinimumSize = 0.01f;
 

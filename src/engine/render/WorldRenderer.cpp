@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/ImGuiLayer.h"
 
 #include <imgui.h>
 
@@ -161,7 +162,10 @@ void DrawLabel(ImDrawList& list, const LabelRenderer& label, const Placement& at
     if (pixels < 1.0f) {
         return; // too small to read: zoomed far out
     }
-    ImFont* font = ImGui::GetFont();
+    ImFont* font = ImGuiLayer::LabelFont();
+    if (font == nullptr) {
+        font = ImGui::GetFont();
+    }
     const char* begin = label.Text().data();
     const char* end = begin + label.Text().size();
     const ImVec2 size = font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, begin, end);

@@ -49,6 +49,8 @@ bool LooksLikeFont(const std::string& path, std::string& why) {
 
 int ImGuiKeyIndex(Key key) { return static_cast<int>(key); }
 
+ImFont* g_labelFont = nullptr;
+
 } // namespace
 
 ImGuiLayer::ImGuiLayer(const std::string& fontPath, float fontSizePixels) {
@@ -90,6 +92,11 @@ ImGuiLayer::ImGuiLayer(const std::string& fontPath, float fontSizePixels) {
         _customFont = io.Fonts->AddFontFromFileTTF(fontPath.c_str(), fontSizePixels, nullptr, GlyphRanges) != nullptr;
         if (!_customFont) {
             why = "could not be loaded";
+        } else {
+            ImFontConfig config;
+            config.OversampleH = 1; // big glyphs need no subpixel oversampling; keeps the atlas small
+            config.OversampleV = 1;
+            g_labelFont = io.Fonts->AddFontFromFileTTF(fontPath.c_str(), LabelFontPixels, &config, GlyphRanges);
         }
     }
     if (!_customFont) {
@@ -100,7 +107,10 @@ ImGuiLayer::ImGuiLayer(const std::string& fontPath, float fontSizePixels) {
     }
 }
 
+ImFont* ImGuiLayer::LabelFont() { return g_labelFont; }
+
 ImGuiLayer::~ImGuiLayer() {
+    g_labelFont = nullptr;
     if (_context != nullptr) {
         if (_inFrame) {
             ImGui::EndFrame();

@@ -29,6 +29,10 @@ public:
 
     // True when the given font was loaded, false when the built-in one is in use.
     bool HasCustomFont() const { return _customFont; }
+    // The same face baked larger for world labels, which are often drawn big (scaling the UI size up
+    // would blur them); nullptr without a live layer or with the built-in font.
+    static ImFont* LabelFont();
+    static constexpr float LabelFontPixels = 32.0f;
 
     void Feed(const PlatformEvent& event);
     void NewFrame(double deltaSeconds, int width, int height);

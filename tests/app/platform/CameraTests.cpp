@@ -1,3 +1,4 @@
+#include "engine/appinfo/AppInfo.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Runtime.h"
 
@@ -39,7 +40,7 @@ TEST(CameraView, ADegenerateSizeStaysFinite) {
 
 TEST(Camera, MainIsTheFirstOnAnActiveObjectAndFollowsItsObject) {
     Engine::Runtime runtime;
-    Engine::Camera::SetScreenSize(800, 600);
+    Engine::AppInfo::SetScreenSize(800, 600);
     EXPECT_EQ(Engine::Camera::Main(), nullptr);
     Engine::GameObject& off = runtime.CreateObject("Off");
     off.AddComponent<Engine::Camera>();
@@ -58,7 +59,7 @@ TEST(Camera, MainIsTheFirstOnAnActiveObjectAndFollowsItsObject) {
     EXPECT_EQ(view.ScreenWidth, 800);
     EXPECT_EQ(view.ScreenHeight, 600);
     EXPECT_NEAR(camera.ScreenToWorld({400, 300}).x, 10, 1e-5);
-    Engine::Camera::SetScreenSize(1280, 720);
+    Engine::AppInfo::SetScreenSize(1280, 720);
 }
 
 } // namespace
