@@ -146,6 +146,9 @@ void Runtime::RunPhase(int phase) {
             default: b->LateUpdate(); break;
             }
         });
+        if (b->_unused == (Behaviour::UnusedFixed | Behaviour::UnusedUpdate | Behaviour::UnusedLate)) {
+            _live.Dirty = true; // uses none of the calls: compaction drops it from the list
+        }
     }
     --_iterating;
     CompactLive();
