@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 namespace Vorn::ScientificNotation {
@@ -19,6 +21,28 @@ std::string NonFinite(double value) {
         return "NaN";
     }
     return value < 0 ? "-∞" : "∞";
+}
+
+// The leading decimal digits (at least five) of a whole, finite, non-negative double and its power of
+// ten, exact: digits are cut, never rounded.
+void LeadingDigits(double whole, std::string& digits, int& e) {
+    if (whole < 9223372036854775808.0) { // 2^63: the integer path
+        digits = fmt::format_int(static_cast<std::uint64_t>(whole)).str();
+        e = static_cast<int>(digits.size()) - 1;
+        return;
+    }
+    // 17 significant digits, correctly rounded. Their first five are the exact ones unless rounding
+    // carried into them, which can only show as zeros after the fifth; then take the exact expansion.
+    const std::string scientific = fmt::format("{:.16e}", whole); // d.dddddddddddddddde+XXX
+    const std::string_view tail(scientific.data() + 6, 12);
+    if (tail.find_first_not_of('0') != std::string_view::npos) {
+        digits.assign(1, scientific[0]);
+        digits.append(scientific, 2, 16);
+        e = std::atoi(scientific.c_str() + 19);
+        return;
+    }
+    digits = fmt::format("{:.0f}", whole);
+    e = static_cast<int>(digits.size()) - 1;
 }
 
 // The abbreviated form behind every overload.
@@ -36,8 +60,9 @@ std::string Abbreviate(double value) {
     }
     // Round to a whole number (halves to even, the default rounding mode) and take the power of ten
     // from the rounded digits, so 9999.6 reads "10.00K" and not "1.00K".
-    const std::string digits = fmt::format("{:.0f}", std::nearbyint(magnitude));
-    const int e = static_cast<int>(digits.size()) - 1;
+    std::string digits;
+    int e = 0;
+    LeadingDigits(std::nearbyint(magnitude), digits, e);
     const int g = (e + 1) % 3;
     const int index = (g != 0 ? 1 : 0) + (e + 1) / 3 - 2;
     const std::size_t integerDigits = g == 0 ? 3 : static_cast<std::size_t>(g);

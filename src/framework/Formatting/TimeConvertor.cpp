@@ -1,8 +1,8 @@
 #include "framework/Formatting/TimeConvertor.h"
 
+#include "framework/Common/NumberConversions.h"
 #include "framework/Formatting/ILocalization.h"
 #include "framework/Formatting/ScientificNotationExtension.h"
-#include "framework/Formatting/WholeNumbers.h"
 
 #include <fmt/format.h>
 
@@ -59,7 +59,7 @@ std::string TimeConvertor::ToString(double seconds, TimeFormat type) {
     if (!std::isfinite(seconds)) {
         seconds = 0.0;
     }
-    const std::int64_t t = Detail::TruncateToInt64(seconds);
+    const std::int64_t t = Common::Convert::TruncateToLong(seconds);
     const std::int64_t d = t / kDay;
     const std::int64_t h = t / kHour % 24;
     const std::int64_t m = t / kMinute % 60;
@@ -89,7 +89,7 @@ std::string TimeConvertor::ToString(double seconds, TimeFormat type) {
     case TimeFormat::OnlyHoursMinutes:
         return fmt::format("{}:{}", D2(t / kHour), D2(m));
     case TimeFormat::HoursMinutesWithText: {
-        const std::int32_t totalHours = Detail::TruncateToInt32(seconds / 3600.0);
+        const std::int32_t totalHours = Common::Convert::TruncateToInt(seconds / 3600.0);
         return fmt::format("{}{} : {}{}", D2(totalHours), Unit("short.hour"), D2(m), Unit("short.minute"));
     }
     case TimeFormat::TwoValues:
@@ -110,7 +110,7 @@ std::string TimeConvertor::GetStringTime(double seconds) {
     if (!std::isfinite(seconds)) {
         seconds = 0.0;
     }
-    return TwoValuesWithText(Detail::TruncateToInt32(seconds));
+    return TwoValuesWithText(Common::Convert::TruncateToInt(seconds));
 }
 
 } // namespace Vorn::Time

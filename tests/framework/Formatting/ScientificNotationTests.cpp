@@ -43,6 +43,13 @@ TEST(ToScnStringTest, AbbreviatedFormOfWholeNumbers) {
         {999999.4, "999.99K"},
         {1000.5, "1.00K"}, // half to even
         {std::numeric_limits<double>::max(), "179.76dt"},
+        // Past 2^63 (beyond the integer path) the digits are still the exact ones, cut.
+        {9223372036854775808.0, "9.22ab"},
+        {1e19, "10.00ab"},
+        {1.2345e20, "123.45ab"},
+        {123449999999999983616.0, "123.44ab"}, // the double just below 1.2345e20
+        {9.99999e20, "999.99ab"},
+        {7.7e100, "77.00bc"},
         {std::numeric_limits<double>::quiet_NaN(), "NaN"},
         {std::numeric_limits<double>::infinity(), "∞"},
         {-std::numeric_limits<double>::infinity(), "-∞"},
