@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/Increments/IncrementBase.h"
+
+namespace Vorn::Common::Increments {
+
+// base + inc * (n - 1) at level n >= 1 (base + inc * n with the zero level);
+// level 0 is 0, or base with the zero level.
+class DoubleLinearIncrement final : public IncrementBase<double> {
+public:
+    DoubleLinearIncrement(Vorn::Common::Upgrade::IUpgradable& upgradable, double baseValue, double increase,
+                          bool hasZeroLevel);
+
+    double GetValueForCount(std::int32_t count) const override;
+    double GetSumValueForNextCount(std::int32_t count) const override;
+    double GetDifferentValueForNextCount(std::int32_t count) const override;
+    std::int32_t GetCountIterationForValue(double value) const override;
+
+private:
+    void SetTableValue(std::int32_t level) override;
+    void SetLevelOneValue() override;
+    void Advance(std::int32_t k) override;
+
+    double _baseValue;
+    double _increase;
+    bool _hasZeroLevel;
+};
+
+} // namespace Vorn::Common::Increments

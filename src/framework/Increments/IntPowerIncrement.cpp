@@ -1,0 +1,50 @@
+#include "framework/Increments/IntPowerIncrement.h"
+
+#include <stdexcept>
+
+#include "framework/Increments/IncrementMath.h"
+
+namespace Vorn::Common::Increments {
+
+using Vorn::Common::Arithmetic::WrappingMultiply;
+using Vorn::Common::Arithmetic::WrappingSubtract;
+
+IntPowerIncrement::IntPowerIncrement(Vorn::Common::Upgrade::IUpgradable& upgradable, std::int32_t baseValue,
+                                     std::int32_t increase, bool hasZeroLevel)
+    : IncrementBase(upgradable), _baseValue(baseValue), _increase(increase), _hasZeroLevel(hasZeroLevel) {
+    StartFollowing();
+}
+
+void IntPowerIncrement::SetTableValue(std::int32_t level) {
+    if (level <= 0) {
+        _value = _baseValue;
+    } else {
+        _value = WrappingMultiply(_baseValue, Math::WrappingPower(_increase, _hasZeroLevel ? level : level - 1));
+    }
+}
+
+void IntPowerIncrement::SetLevelOneValue() {
+    _value = _hasZeroLevel ? WrappingMultiply(_baseValue, _increase) : _baseValue;
+}
+
+void IntPowerIncrement::Advance(std::int32_t k) {
+    _value = WrappingMultiply(_value, Math::WrappingPower(_increase, k));
+}
+
+std::int32_t IntPowerIncrement::GetValueForCount(std::int32_t count) const {
+    return count <= 0 ? 0 : WrappingMultiply(_baseValue, Math::WrappingPower(_increase, count - 1));
+}
+
+std::int32_t IntPowerIncrement::GetSumValueForNextCount(std::int32_t) const {
+    throw std::logic_error(Math::kNotImplementedMessage);
+}
+
+std::int32_t IntPowerIncrement::GetDifferentValueForNextCount(std::int32_t count) const {
+    return WrappingSubtract(GetValueForCount(count), _value);
+}
+
+std::int32_t IntPowerIncrement::GetCountIterationForValue(double) const {
+    throw std::logic_error(Math::kNotImplementedMessage);
+}
+
+} // namespace Vorn::Common::Increments
