@@ -1,6 +1,7 @@
 // The app loop driven headless: quit paths, app pause on focus, scripted input, screenshots.
 #include "app/App.h"
 #include "engine/app/Application.h"
+#include "engine/appinfo/AppInfo.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -163,6 +164,19 @@ TEST_F(AppLoop, ScriptedInputReachesTheFrameItWasScriptedFor) {
     app->Run();
     app->Shutdown();
     EXPECT_EQ(seen, (std::vector<std::string>{"0,0", "back 0,0", "down held 40,30", "up 41,31"}));
+}
+
+TEST_F(AppLoop, AScriptedResizeResizesTheTargetAndTheScreen) {
+    Open(3);
+    platform->Script(1, PlatformEvent::Resize(200, 100));
+    app->Run();
+    Engine::Image image;
+    ASSERT_TRUE(app->CaptureFrame(image));
+    EXPECT_EQ(image.Width, 200);
+    EXPECT_EQ(image.Height, 100);
+    EXPECT_EQ(Engine::AppInfo::ScreenWidth(), 200);
+    EXPECT_EQ(Engine::AppInfo::ScreenHeight(), 100);
+    app->Shutdown();
 }
 
 // ---- Screenshots through the command line ---------------------------------------------------------

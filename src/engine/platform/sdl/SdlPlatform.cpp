@@ -69,7 +69,7 @@ bool SdlPlatform::Start() {
         return true;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error("Cannot start the video system: {}", SDL_GetError());
+        Log::Error("Cannot start the video system ({}); --headless runs without a display", SDL_GetError());
         return false;
     }
     _videoStarted = true;
