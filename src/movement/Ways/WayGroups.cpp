@@ -1,0 +1,142 @@
+#include "movement/Ways/WayGroups.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "movement/Visitors/Visitor.h"
+#include "movement/Visitors/VisitorMovement.h"
+
+#include <stdexcept>
+
+namespace Game::Ways {
+
+namespace {
+template <class T>
+T* PickRandom(const std::vector<T*>& items) {
+    if (items.empty()) {
+        return nullptr;
+    }
+    return items[static_cast<std::size_t>(Engine::Random::Game().Range(0, static_cast<int>(items.size())))];
+}
+} // namespace
+
+// ---- WayGroup -----------------------------------------------------------------------------------------
+void WayGroup::Awake() {
+    for (Way* way : _ways) {
+        way->VisitorLeft().Subscribe(this, &WayGroup::OnMemberLeft);
+    }
+}
+
+void WayGroup::OnDestroy() {
+    for (Way* way : _ways) {
+        way->VisitorLeft().Unsubscribe(this, &WayGroup::OnMemberLeft);
+    }
+}
+
+void WayGroup::OnMemberLeft(Visitors::Common::Visitor& visitor) { _visitorLeft.Invoke(visitor); }
+
+void WayGroup::AddVisitor(Visitors::Common::Visitor& visitor, const Engine::GameObject*) {
+    if (Way* way = PickRandom(_ways)) {
+        way->AddVisitor(visitor, nullptr);
+    } else {
+        Engine::Log::Error("[Ways] The way group '{}' has no ways", Name());
+    }
+}
+
+void WayGroup::AddVisitor(Visitors::Common::Visitor&, const Engine::NavPath&) {
+    Engine::Log::Warning("This");
+    throw std::logic_error("not implemented");
+}
+
+const Engine::GameObject& WayGroup::GetPoint(int) const { throw std::logic_error("not implemented"); }
+const Engine::GameObject& WayGroup::GetLastPoint() const { throw std::logic_error("not implemented"); }
+
+// ---- AdvancedWayGroup ---------------------------------------------------------------------------------
+void AdvancedWayGroup::Awake() {
+    for (AdvancedWay* way : _endWays) {
+        way->VisitorLeft().Subscribe(this, &AdvancedWayGroup::OnEndWayLeft);
+    }
+}
+
+void AdvancedWayGroup::OnDestroy() {
+    for (AdvancedWay* way : _endWays) {
+        way->VisitorLeft().Unsubscribe(this, &AdvancedWayGroup::OnEndWayLeft);
+    }
+}
+
+void AdvancedWayGroup::OnEndWayLeft(Visitors::Common::Visitor& visitor) { visitor.Destroy(); }
+
+void AdvancedWayGroup::AddVisitor(Visitors::Common::Visitor& visitor) {
+    AdvancedWay* way = PickRandom(_spawnWays);
+    if (way == nullptr || way->Points().empty()) {
+        Engine::Log::Error("[Ways] The way group '{}' has no spawn way to start on", Name());
+        return;
+    }
+    visitor.Movement().SetPosition(way->GetPoint(0), true);
+    way->AddVisitor(visitor, nullptr);
+}
+
+// ---- RandomWayGroup -----------------------------------------------------------------------------------
+void RandomWayGroup::AddVisitor(Visitors::Common::Visitor& visitor) {
+    if (Way* way = PickRandom(_ways)) {
+        way->AddVisitor(visitor, nullptr);
+    } else {
+        Engine::Log::Error("[Ways] The random way group '{}' has no ways", Name());
+    }
+}
+
+// ---- RandomWaySelector --------------------------------------------------------------------------------
+void RandomWaySelector::Awake() {
+    if (_inWay != nullptr) {
+        _inWay->VisitorLeft().Subscribe(this, &RandomWaySelector::OnInWayLeft);
+    }
+}
+
+void RandomWaySelector::OnDestroy() {
+    if (_inWay != nullptr) {
+        _inWay->VisitorLeft().Unsubscribe(this, &RandomWaySelector::OnInWayLeft);
+    }
+}
+
+void RandomWaySelector::OnInWayLeft(Visitors::Common::Visitor& visitor) {
+    if (Way* way = PickRandom(_outWays)) {
+        way->AddVisitor(visitor, nullptr);
+    }
+}
+
+// ---- CachedRandomWaySelector --------------------------------------------------------------------------
+void CachedRandomWaySelector::Awake() {
+    if (_inWay == nullptr) {
+        return;
+    }
+    _inWay->VisitorLeft().Subscribe(this, &CachedRandomWaySelector::OnInWayLeft);
+    const Engine::Vector3 from = _inWay->GetPoint(0).Position();
+    _pathes.reserve(_outWays.size());
+    for (Way* way : _outWays) {
+        _pathes.push_back(CalculatePath(from, way->GetPoint(0).Position()));
+    }
+}
+
+void CachedRandomWaySelector::OnDestroy() {
+    if (_inWay != nullptr) {
+        _inWay->VisitorLeft().Unsubscribe(this, &CachedRandomWaySelector::OnInWayLeft);
+    }
+}
+
+void CachedRandomWaySelector::OnInWayLeft(Visitors::Common::Visitor& visitor) {
+    if (_outWays.empty() || _pathes.size() != _outWays.size()) {
+        return;
+    }
+    const auto k = static_cast<std::size_t>(Engine::Random::Game().Range(0, static_cast<int>(_outWays.size())));
+    _outWays[k]->AddVisitor(visitor, _pathes[k]);
+}
+
+// ---- SinglePointWay -----------------------------------------------------------------------------------
+void SinglePointWay::LoadVisitor(Visitors::Common::Visitor& visitor) {
+    visitor.Movement().SetPosition(GetGameObject(), true);
+    if (_nextWayData.NextWay != nullptr) {
+        _nextWayData.NextWay->AddVisitor(visitor, _nextWayData.NextWayPoint);
+    }
+}
+
+} // namespace Game::Ways
