@@ -1,0 +1,54 @@
+#pragma once
+// GameInfo: the root of the game state, built once from the save record, alive for the whole process.
+//
+// Supports: Init (builds the state tree in its fixed order, then IsLoaded and Loaded; a second Init is
+// ignored), GetStateData (a fresh full snapshot each time), the save layer's ISavedGame view.
+// Parts whose owners are not part of the build yet (settings, offline earnings, world, purchases)
+// are carried from the loaded record into every snapshot unchanged, so no saved data is lost.
+// Does not support: unloading or reloading.
+
+#include "framework/Events/Event.h"
+#include "framework/Update/SingletonBehaviour.h"
+#include "saving/ISavedGame.h"
+#include "saving/Records/GameInfoStateData.h"
+#include "startup/Core/SystemInfo.h"
+#include "startup/Core/TutorialInfo.h"
+
+#include <memory>
+
+namespace Game::Core {
+
+class GameInfo final : public Vorn::Update::SingletonBehaviour<GameInfo>, public Game::Core::Saving::ISavedGame {
+public:
+    GameInfo();
+    ~GameInfo() override;
+
+    void Init(const Game::Core::Data::GameInfoStateData& stateData) override;
+    bool IsLoaded() const override { return _isLoaded; }
+    Game::Core::Data::GameInfoStateData GetStateData() override;
+    std::string LiveGuid() const override;
+
+    Vorn::Sink<>& Loaded() { return _loaded; }
+
+    // Null until loaded.
+    Game::Core::SystemInfo* SystemInfo() { return _systemInfo.get(); }
+    Game::Core::TutorialInfo* TutorialInfo() { return _tutorialInfo.get(); }
+
+    // The saved parts carried as they are until their state objects take them over.
+    const Game::Settings::Data::GameSettingsData& SettingsData() const { return _settingsData; }
+    const Game::Core::Data::OfflineEarningsStateData& OfflineEarningsData() const { return _offlineEarningsData; }
+    const Game::Core::World::Data::WorldStateData& WorldData() const { return _worldData; }
+    const Game::Purchasing::Data::PurchasesStateData& PurchasesData() const { return _purchasesData; }
+
+private:
+    bool _isLoaded = false;
+    Vorn::Event<> _loaded;
+    std::unique_ptr<Game::Core::SystemInfo> _systemInfo;
+    std::unique_ptr<Game::Core::TutorialInfo> _tutorialInfo;
+    Game::Settings::Data::GameSettingsData _settingsData;
+    Game::Core::Data::OfflineEarningsStateData _offlineEarningsData;
+    Game::Core::World::Data::WorldStateData _worldData;
+    Game::Purchasing::Data::PurchasesStateData _purchasesData;
+};
+
+} // namespace Game::Core

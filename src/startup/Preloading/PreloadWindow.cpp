@@ -1,0 +1,109 @@
+#include "startup/Preloading/PreloadWindow.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/time/Time.h"
+#include "startup/Core/GameInfoInitializer.h"
+#include "startup/Initialization/Initializer.h"
+
+#include <algorithm>
+
+namespace Preloading::UI {
+namespace {
+
+// The game scene's builder places the Initializer; a scene without one still finishes the start-up.
+void EnsureGameSceneStartup(Engine::Runtime& runtime) {
+    if (runtime.FindObjectOfType<Vorn::Initialization::Initializer>(true) != nullptr) {
+        return;
+    }
+    Engine::Runtime::BuildScope scope(runtime);
+    Engine::GameObject& object = runtime.CreateObject("Initializer");
+    auto& initializer = object.AddComponent<Vorn::Initialization::Initializer>();
+    object.AddComponent<Game::Core::GameInfoInitializer>().SetInitializer(&initializer);
+}
+
+} // namespace
+
+void PreloadWindow::Load() {
+    if (_loading) {
+        return;
+    }
+    _loading = true;
+    StartRoutine(LoadScene());
+}
+
+Engine::Routine PreloadWindow::LoadScene() {
+    co_await Engine::WaitForSeconds{WaitBeforeLoad};
+    Engine::Runtime* runtime = &GetRuntime();
+    _operation = runtime->Scenes().LoadSceneAsync(GameSceneIndex);
+    if (!_operation) {
+        co_return;
+    }
+    _operation->SetAllowSceneActivation(false);
+    Engine::AsyncOperation* operation = _operation.get();
+    co_await Engine::WaitUntil([operation] { return operation->Progress() >= ReadyProgress; });
+    co_await Engine::WaitForSeconds{WaitAfterLoad};
+    Vorn::Initialization::Initializer::Initialized().Subscribe(this, &PreloadWindow::OnSceneInitialized);
+    double faded = 0.0;
+    while (faded < FadeSeconds) {
+        if (_background != nullptr) {
+            _background->SetColor(_background->FillColor().WithAlpha(static_cast<float>(faded / FadeSeconds)));
+        }
+        co_await Engine::NextFrame{};
+        faded += Engine::Time::DeltaTime();
+    }
+    if (_background != nullptr) {
+        _background->SetColor(_background->FillColor().WithAlpha(1.0f));
+    }
+    _operation->OnCompleted([runtime] { EnsureGameSceneStartup(*runtime); });
+    _operation->SetAllowSceneActivation(true);
+}
+
+void PreloadWindow::OnSceneInitialized() {
+    Vorn::Initialization::Initializer::Initialized().Unsubscribe(this, &PreloadWindow::OnSceneInitialized);
+    _closed.Subscribe(this, &PreloadWindow::OnClosed);
+    Close();
+}
+
+void PreloadWindow::Close() {
+    if (!_isOpen) {
+        return;
+    }
+    _isOpen = false;
+    StartRoutine(Closing());
+}
+
+Engine::Routine PreloadWindow::Closing() {
+    double elapsed = 0.0;
+    while (elapsed < FadeSeconds) {
+        SetWindowAlpha(1.0f - static_cast<float>(elapsed / FadeSeconds));
+        co_await Engine::NextFrame{};
+        elapsed += Engine::Time::UnscaledDeltaTime();
+    }
+    SetWindowAlpha(0.0f);
+    _closed.Invoke();
+}
+
+void PreloadWindow::SetWindowAlpha(float alpha) {
+    if (_background != nullptr) {
+        _background->SetColor(_background->FillColor().WithAlpha(alpha));
+    }
+    for (Engine::ShapeRenderer* shape : _fadingShapes) {
+        shape->SetColor(shape->FillColor().WithAlpha(alpha));
+    }
+    for (Engine::LabelRenderer* label : _fadingLabels) {
+        label->SetColor(label->TextColor().WithAlpha(alpha));
+    }
+}
+
+void PreloadWindow::OnClosed() {
+    _closed.Unsubscribe(this, &PreloadWindow::OnClosed);
+    if (_parent != nullptr) {
+        GetRuntime().Destroy(*_parent);
+    }
+}
+
+void PreloadWindow::OnDestroy() {
+    Vorn::Initialization::Initializer::Initialized().Unsubscribe(this, &PreloadWindow::OnSceneInitialized);
+}
+
+} // namespace Preloading::UI

@@ -1,0 +1,64 @@
+#pragma once
+// PreloadWindow: the screen shown while the game state loads and the game scene loads behind it.
+//
+// Supports: Load() (wait 1 s, load the game scene in the background with activation held, wait for
+// 0.9 progress and 0.25 s more, fade the background in over 0.5 s, let the scene activate), closing on
+// Initializer.Initialized with a 0.5 s fade out, then destroying its root object; a scene activation
+// that brings no Initializer gets one (empty lists), so the start-up always completes.
+// Does not support: the window system's animations (a plain fade stands in), reopening.
+
+#include "engine/core/Behaviour.h"
+#include "engine/render/RenderComponents.h"
+#include "framework/Events/Event.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class AsyncOperation;
+}
+
+namespace Preloading::UI {
+
+class PreloadWindow final : public Engine::Behaviour {
+public:
+    static constexpr int GameSceneIndex = 1;
+    static constexpr double WaitBeforeLoad = 1.0;   // seconds
+    static constexpr float ReadyProgress = 0.9f;    // where a held load stops
+    static constexpr double WaitAfterLoad = 0.25;   // seconds
+    static constexpr double FadeSeconds = 0.5;
+
+    // Scene data.
+    void SetBackground(Engine::ShapeRenderer* background) { _background = background; }
+    void SetParent(Engine::GameObject* parent) { _parent = parent; }
+    // Other renderers of the window that fade out with it when it closes.
+    void AddFadingRenderer(Engine::ShapeRenderer* shape) { _fadingShapes.push_back(shape); }
+    void AddFadingLabel(Engine::LabelRenderer* label) { _fadingLabels.push_back(label); }
+
+    void Load();
+    void Close();
+    bool IsOpen() const { return _isOpen; }
+
+    Vorn::Sink<>& Closed() { return _closed; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    Engine::Routine LoadScene();
+    Engine::Routine Closing();
+    void OnSceneInitialized();
+    void OnClosed();
+    void SetWindowAlpha(float alpha);
+
+    Engine::ShapeRenderer* _background = nullptr;
+    Engine::GameObject* _parent = nullptr;
+    std::vector<Engine::ShapeRenderer*> _fadingShapes;
+    std::vector<Engine::LabelRenderer*> _fadingLabels;
+    std::shared_ptr<Engine::AsyncOperation> _operation;
+    bool _isOpen = true;
+    bool _loading = false;
+    Vorn::Event<> _closed;
+};
+
+} // namespace Preloading::UI
