@@ -58,6 +58,8 @@ public:
     // Unit vector the object faces on the ground plane (rotation 0 faces +z).
     Vector3 Forward() const;
 
+    // Component lookups still see components that are being destroyed (until the end of the frame), so
+    // OnDisable and OnDestroy code can reach its siblings; runtime-wide finds skip them.
     template <class T, class... A>
     T& AddComponent(A&&... args) {
         auto component = std::make_unique<T>(std::forward<A>(args)...);
@@ -68,7 +70,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroying()) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
             }
         }
@@ -77,7 +79,7 @@ public:
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroying()) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
                 out.push_back(t);
             }
         }

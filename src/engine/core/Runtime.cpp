@@ -593,7 +593,7 @@ void Runtime::RunRoutines(bool endOfFrame) {
                     const bool value = wait.Condition ? wait.Condition() : true;
                     ready = wait.Kind == Detail::WaitKind::Until ? value : !value;
                 } catch (const std::exception& err) {
-                    Log::Error("[Runtime] Exception in a routine condition of '{}': {}", e.Owner->Name(),
+                    Log::Error("[Runtime] Exception in a routine condition of '{}': {}", _routines[i].Owner->Name(),
                                err.what());
                     _routines[i].Dead = true;
                 }

@@ -76,8 +76,10 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const {
         for (GameObject* o : _objectList) {
             if (!o->_destroying && (includeInactive || o->_activeInHierarchy)) {
-                if (T* t = o->GetComponent<T>()) {
-                    return t;
+                for (const auto& c : o->_components) {
+                    if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroying()) {
+                        return t;
+                    }
                 }
             }
         }
@@ -88,7 +90,11 @@ public:
         std::vector<T*> out;
         for (GameObject* o : _objectList) {
             if (!o->_destroying && (includeInactive || o->_activeInHierarchy)) {
-                o->GetComponents<T>(out);
+                for (const auto& c : o->_components) {
+                    if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroying()) {
+                        out.push_back(t);
+                    }
+                }
             }
         }
         return out;

@@ -298,7 +298,8 @@ TEST(Objects, ComponentDestroyLeavesTheObject) {
     Probe& p = o.AddComponent<Probe>(journal, "A", false);
     o.AddComponent<Counter>();
     runtime.Destroy(p);
-    EXPECT_EQ(o.GetComponent<Probe>(), nullptr); // lookups skip it at once
+    EXPECT_EQ(o.GetComponent<Probe>(), &p); // its siblings still reach it until the end of the frame
+    EXPECT_EQ(runtime.FindObjectOfType<Probe>(), nullptr);
     runtime.StepFrame(Frame);
     EXPECT_EQ(journal, (Journal{"A.Awake", "A.OnEnable", "A.OnDisable", "A.OnDestroy"}));
     EXPECT_EQ(o.Components().size(), 1u);
