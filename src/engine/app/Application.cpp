@@ -136,11 +136,14 @@ void Application::Pace() {
     }
     _platform->SetVSync(Time::VSync());
     const int fps = Time::TargetFrameRate();
-    if (Time::VSync() || fps <= 0) {
-        return;
+    if (fps <= 0) {
+        return; // no cap asked for
     }
+    // With vsync the display paces the frames; a renderer that cannot wait for it (software) would
+    // spin, so the cap then stays at twice the target as a backstop.
+    const double seconds = Time::VSync() ? 0.5 / fps : 1.0 / fps;
     const auto due = _frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                       std::chrono::duration<double>(1.0 / fps));
+                                       std::chrono::duration<double>(seconds));
     std::this_thread::sleep_until(due);
 }
 

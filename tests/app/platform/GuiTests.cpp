@@ -127,4 +127,47 @@ TEST(GuiDrawers, ThePointerOverUITestFollowsThePointerInTheSameFrame) {
     Engine::Gui::Clear();
 }
 
+// A button in the top-left corner that counts its clicks.
+struct ButtonPanel final : Engine::IGuiDrawer {
+    int Clicks = 0;
+    void OnGui() override {
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(160, 100));
+        ImGui::Begin("Buttons", nullptr, ImGuiWindowFlags_NoDecoration);
+        ImGui::SetCursorPos(ImVec2(10, 10));
+        if (ImGui::Button("Build", ImVec2(100, 40))) {
+            ++Clicks;
+        }
+        ImGui::End();
+    }
+};
+
+TEST(GuiDrawers, APressAndReleaseInsideOneFrameIsStillAClick) {
+    Engine::Application::ClearQuitSignal();
+    Engine::Gui::Clear();
+    ButtonPanel panel;
+    Engine::Gui::Add(&panel);
+    Engine::Runtime runtime;
+    auto backend = std::make_unique<Engine::HeadlessPlatform>(320, 180);
+    auto* platform = backend.get();
+    Engine::AppConfig config;
+    config.Headless = true;
+    config.MaxFrames = 8;
+    Engine::Application app(runtime, config, std::move(backend));
+    ASSERT_TRUE(app.Start());
+    using Engine::PlatformEvent;
+    using T = Engine::PlatformEventType;
+    platform->Script(1, PlatformEvent::Mouse(T::MouseMove, 50, 30));
+    // A quick tap: both edges arrive before the frame polls them.
+    platform->Script(3, PlatformEvent::Mouse(T::MouseDown, 50, 30));
+    platform->Script(3, PlatformEvent::Mouse(T::MouseUp, 50, 30));
+    // A touch tap the same way.
+    platform->Script(6, PlatformEvent::Touch(T::TouchDown, 1, 60, 35));
+    platform->Script(6, PlatformEvent::Touch(T::TouchUp, 1, 60, 35));
+    app.Run();
+    EXPECT_EQ(panel.Clicks, 2);
+    app.Shutdown();
+    Engine::Gui::Clear();
+}
+
 } // namespace
