@@ -128,6 +128,16 @@ void Runtime::StepFrame(double unscaledDeltaSeconds) {
     _inFrame = false;
 }
 
+bool Runtime::RunUntil(const std::function<bool()>& done, int maxFrames, double frameSeconds) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        if (done()) {
+            return true;
+        }
+        StepFrame(frameSeconds);
+    }
+    return done();
+}
+
 void Runtime::RunPhase(int phase) {
     static constexpr const char* names[] = {"FixedUpdate", "Update", "LateUpdate"};
     static constexpr std::uint8_t flags[] = {Behaviour::UnusedFixed, Behaviour::UnusedUpdate,

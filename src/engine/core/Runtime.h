@@ -48,6 +48,9 @@ public:
     // ---- frame --------------------------------------------------------------------------------------
     void StepFrame(double unscaledDeltaSeconds);
     bool InFrame() const { return _inFrame; }
+    // Steps frames of frameSeconds until done() holds (checked before each frame) or maxFrames ran;
+    // returns whether it held. For scenario tests and headless tools.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames, double frameSeconds = 1.0 / 60.0);
 
     // ---- application --------------------------------------------------------------------------------
     void SetApplicationPaused(bool paused); // OnApplicationPause(paused) on every awake behaviour

@@ -333,4 +333,43 @@ TEST(Objects, DisablingDuringThePassStopsCallsAtOnce) {
     EXPECT_EQ(next->Updates, 0);
 }
 
+struct Shape : Engine::Component, Engine::Tracked<Shape> {
+    int Id = 0;
+};
+struct Circle : Shape {};
+
+TEST(Objects, TrackedListsAndActiveWalksFollowTheScene) {
+    Runtime runtime;
+    GameObject& a = runtime.CreateObject("A");
+    a.AddComponent<Shape>().Id = 1;
+    GameObject& b = runtime.CreateObject("B");
+    b.AddComponent<Circle>().Id = 2;
+    GameObject& c = runtime.CreateObject("C", &b);
+    c.AddComponent<Shape>().Id = 3;
+    ASSERT_EQ(Engine::Tracked<Shape>::All().size(), 3u);
+    EXPECT_EQ(Engine::Tracked<Shape>::All()[1]->Id, 2);
+
+    b.SetActive(false);
+    std::vector<int> active;
+    runtime.ForEachActive<Shape>([&](Shape& s) { active.push_back(s.Id); });
+    EXPECT_EQ(active, (std::vector<int>{1}));
+
+    runtime.Destroy(b);
+    runtime.StepFrame(0.0);
+    std::vector<int> left;
+    for (Shape* s : Engine::Tracked<Shape>::All()) {
+        left.push_back(s->Id);
+    }
+    EXPECT_EQ(left, (std::vector<int>{1}));
+}
+
+TEST(Objects, RunUntilStopsWhenTheConditionHolds) {
+    Runtime runtime;
+    Counter& counter = runtime.CreateObject("C").AddComponent<Counter>();
+    EXPECT_TRUE(runtime.RunUntil([&] { return counter.Updates == 5; }, 100));
+    EXPECT_EQ(counter.Updates, 5);
+    EXPECT_FALSE(runtime.RunUntil([] { return false; }, 3));
+    EXPECT_EQ(counter.Updates, 8);
+}
+
 } // namespace
