@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/PlatformEvent.h"
+#include "engine/ui/ImGuiLayer.h"
 
 #include <algorithm>
 #include <array>
@@ -68,6 +69,7 @@ bool Input::GetKey(Key key) { return S().KeyHeld[KeyIndex(key)]; }
 bool Input::GetKeyDown(Key key) { return S().KeyDown[KeyIndex(key)]; }
 bool Input::GetKeyUp(Key key) { return S().KeyUp[KeyIndex(key)]; }
 const std::string& Input::InputString() { return S().Text; }
+bool Input::IsPointerOverUI() { return ImGuiLayer::IsPointerOverUI(); }
 
 void Input::BeginFrame() {
     State& s = S();

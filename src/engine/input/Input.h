@@ -49,6 +49,9 @@ public:
     static bool GetKeyUp(Key key);
     static bool BackPressed() { return GetKeyDown(Key::Escape); }
     static const std::string& InputString(); // UTF-8 text typed this frame
+    // The pointer (or a touch) is over a UI window, so a tap there is not a tap on the world. It is
+    // Dear ImGui's own test, from this frame's pointer position.
+    static bool IsPointerOverUI();
 
     // The app loop's side. BeginFrame forgets the last frame's presses, releases, wheel, text and
     // ended touches; Apply folds one event in. Reset forgets everything (a new run or test).

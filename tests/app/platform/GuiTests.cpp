@@ -1,6 +1,7 @@
 // The ImGui glue: fonts, the drawers, and the pointer-over-UI test.
 #include "engine/app/Application.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/ui/Gui.h"
@@ -99,7 +100,7 @@ public:
     std::vector<bool> OverUI;
 
 protected:
-    void Update() override { OverUI.push_back(Engine::ImGuiLayer::IsPointerOverUI()); }
+    void Update() override { OverUI.push_back(Engine::Input::IsPointerOverUI()); }
 };
 
 TEST(GuiDrawers, ThePointerOverUITestFollowsThePointerInTheSameFrame) {
