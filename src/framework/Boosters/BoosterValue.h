@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/Boosters/Booster.h"
+#include "framework/Events/Event.h"
+#include "framework/Values/IValue.h"
+
+namespace Vorn::Boosters {
+
+// A Booster whose value follows a double source (every change fires). Disconnects when destroyed.
+class BoosterValue : public Booster {
+public:
+    BoosterValue(Vorn::Common::Values::IValue<double>& baseValue, bool isActive);
+
+private:
+    Vorn::ScopedConnection _connection;
+};
+
+} // namespace Vorn::Boosters
