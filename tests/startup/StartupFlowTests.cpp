@@ -1,0 +1,101 @@
+#include "startup/StartupScene.h"
+
+#include "engine/appinfo/AppInfo.h"
+#include "engine/core/Runtime.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+#include "saving/SavingGame.h"
+#include "saving/Storage/LocalSaveLoad.h"
+#include "startup/Core/GameInfo.h"
+#include "startup/Initialization/Initializer.h"
+#include "startup/Preloading/PreloadWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include <stdlib.h>
+
+namespace {
+
+class StartupFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "iw-startup-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        Engine::AppInfo::SetPersistentDataPath(folder);
+        Engine::Clock::SetCurrent(&clock);
+        runtime.Scenes().Register(0, "Preload", Game::Startup::BuildPreloadScene);
+        runtime.Scenes().Register(1, "Game", [](Engine::Runtime& r) { r.CreateObject("Game World"); });
+        Vorn::Initialization::Initializer::Initialized().Subscribe(this, &StartupFlowTest::OnInitialized);
+    }
+    void TearDown() override {
+        Vorn::Initialization::Initializer::Initialized().Unsubscribe(this, &StartupFlowTest::OnInitialized);
+        Engine::Clock::SetCurrent(nullptr);
+        Engine::AppInfo::SetPersistentDataPath("");
+        std::filesystem::remove_all(folder);
+    }
+
+    void OnInitialized() { initializedFrame = Engine::Time::FrameCount(); }
+
+    // Steps 1/60 s frames until the predicate holds; false when it never does within maxFrames.
+    bool RunUntil(const std::function<bool()>& predicate, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (predicate()) {
+                return true;
+            }
+            clock.AdvanceSeconds(1.0 / 60.0);
+            runtime.StepFrame(1.0 / 60.0);
+        }
+        return predicate();
+    }
+
+    bool HasObject(const std::string& name) const {
+        for (Engine::GameObject* o : runtime.Objects()) {
+            if (o->Name() == name) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::string folder;
+    Engine::FakeClock clock;
+    Engine::Runtime runtime;
+    std::int64_t initializedFrame = -1;
+};
+
+TEST_F(StartupFlowTest, FromThePreloadSceneToAnInitializedWorldAndAnAutosave) {
+    ASSERT_TRUE(runtime.Scenes().LoadScene(0));
+    Game::Core::GameInfo* gameInfo = Game::Core::GameInfo::Instance();
+    ASSERT_NE(gameInfo, nullptr);
+    EXPECT_TRUE(gameInfo->IsLoaded()); // loaded synchronously when the save singleton was created
+    EXPECT_TRUE(gameInfo->SystemInfo() != nullptr);
+    EXPECT_FALSE(Engine::Time::VSync());
+    EXPECT_EQ(Engine::Time::TargetFrameRate(), 60);
+
+    // Nothing happens in the first second, then the game scene loads behind the window.
+    RunUntil([] { return false; }, 55);
+    EXPECT_EQ(runtime.Scenes().ActiveScene().BuildIndex, 0);
+    ASSERT_TRUE(RunUntil([&] { return runtime.Scenes().ActiveScene().BuildIndex == 1; }, 300));
+    EXPECT_TRUE(HasObject("Game World"));
+    EXPECT_TRUE(HasObject("Preload UI"));
+    EXPECT_EQ(Game::Core::GameInfo::Instance(), gameInfo); // survived the change
+
+    ASSERT_TRUE(RunUntil([&] { return initializedFrame >= 0; }, 60));
+    ASSERT_TRUE(RunUntil([&] { return !HasObject("Preload UI"); }, 60));
+    EXPECT_EQ(Vorn::Initialization::Initializer::Initialized().SubscriberCount(), 1u); // only this test
+
+    // The autosave runs in the game scene.
+    const std::string main = folder + "/saved.data.vorn";
+    EXPECT_FALSE(std::filesystem::exists(main));
+    ASSERT_TRUE(RunUntil([&] { return std::filesystem::exists(main); }, 16 * 60));
+    const auto saved = Game::Core::Saving::LocalSaveLoad(folder).Main().Load();
+    EXPECT_EQ(saved.SystemInfo.Guid, gameInfo->LiveGuid());
+    EXPECT_FALSE(saved.IsNew);
+    EXPECT_GE(saved.SystemInfo.TotalPlayTime, 15);
+}
+
+} // namespace

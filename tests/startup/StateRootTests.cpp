@@ -1,0 +1,119 @@
+#include "startup/Core/GameInfo.h"
+#include "startup/Core/TotalPlayTime.h"
+#include "startup/Core/UniqueIdGenerator.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/time/Clock.h"
+
+#include <gtest/gtest.h>
+
+using Game::Core::Data::GameInfoStateData;
+
+namespace {
+
+TEST(UniqueIdGenerator, StartsFromTheSavedCounterWithZeroReadAsOne) {
+    const struct {
+        std::int32_t saved;
+        std::int32_t first;
+    } cases[] = {{0, 1}, {1, 1}, {42, 42}, {-3, -3}, {2147483647, 2147483647}};
+    for (const auto& c : cases) {
+        Vorn::UniqueIdGenerator generator(c.saved);
+        EXPECT_EQ(Vorn::UniqueIdGenerator::GenerateUniqueId(), c.first) << c.saved;
+        EXPECT_EQ(Vorn::UniqueIdGenerator::LastUniqueId, static_cast<std::int32_t>(static_cast<std::uint32_t>(c.first) + 1u));
+    }
+}
+
+TEST(TotalPlayTime, CountsWholeSecondsAndKeepsTheFractionBetweenCalls) {
+    Engine::Runtime runtime;
+    Game::Core::TotalPlayTime playTime(100);
+    EXPECT_EQ(playTime.GetTime(), 100);
+    // Calls 0.6 s apart: the first adds nothing, the fraction is carried into the second.
+    const std::int64_t expected[] = {100, 101, 101, 102, 103};
+    for (std::int64_t total : expected) {
+        runtime.StepFrame(0.6);
+        EXPECT_EQ(playTime.GetTime(), total);
+    }
+    EXPECT_EQ(playTime.Time(), 103);
+}
+
+TEST(TutorialInfo, CompletesOnce) {
+    Game::Core::TutorialInfo info(false);
+    int fired = 0;
+    auto connection = info.Completed().Subscribe([&] { ++fired; });
+    info.SetComplete();
+    info.SetComplete();
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(info.GetStateData().IsTutorialCompleted);
+}
+
+GameInfoStateData SavedRecord() {
+    GameInfoStateData d;
+    d.SystemInfo.BundleVersionCode = 1;
+    d.SystemInfo.IsNew = true;
+    d.SystemInfo.Guid = "0d2d8f0e-1c3a-4b5e-8f00-123456789abc";
+    d.SystemInfo.DateSaved = 5;
+    d.SystemInfo.TotalPlayTime = 300;
+    d.SystemInfo.FPS = 30;
+    d.SystemInfo.IsGameRated = true;
+    d.SystemInfo.LastUniqueId = 0;
+    d.Settings.IsInitialized = true;
+    d.Settings.Langauge = 10;
+    d.TutorialInfo.IsTutorialCompleted = true;
+    d.OfflineEarnings = {1.25, 600};
+    d.World.WorldTime.Value = 123456789;
+    d.World.Currency.Gems = 17;
+    d.World.Business.Rooms.Content.resize(2);
+    d.Purchases.AdsBonuses.TemporaryMoneyBonus.TimerData = {true, 10, 20};
+    d.IsNew = true;
+    return d;
+}
+
+class GameInfoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Clock::SetCurrent(&clock);
+        Engine::Runtime::BuildScope scope(runtime);
+        gameInfo = &runtime.CreateObject("Game State").AddComponent<Game::Core::GameInfo>();
+    }
+    void TearDown() override { Engine::Clock::SetCurrent(nullptr); }
+
+    Engine::FakeClock clock;
+    Engine::Runtime runtime;
+    Game::Core::GameInfo* gameInfo = nullptr;
+};
+
+TEST_F(GameInfoTest, InitBuildsOnceAndFiresLoadedWhileLoaded) {
+    std::vector<bool> seen;
+    Vorn::ScopedConnection connection = gameInfo->Loaded().Subscribe([&] { seen.push_back(gameInfo->IsLoaded()); });
+    gameInfo->Init(SavedRecord());
+    EXPECT_EQ(seen, std::vector<bool>{true});
+    EXPECT_EQ(gameInfo->SystemInfo()->Guid(), SavedRecord().SystemInfo.Guid);
+    EXPECT_TRUE(gameInfo->TutorialInfo()->IsTutorialCompleted());
+
+    GameInfoStateData other = SavedRecord();
+    other.SystemInfo.Guid = "other";
+    other.World.Currency.Gems = 1;
+    gameInfo->Init(other);
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(gameInfo->LiveGuid(), SavedRecord().SystemInfo.Guid);
+    EXPECT_EQ(gameInfo->GetStateData().World.Currency.Gems, 17);
+}
+
+TEST_F(GameInfoTest, SnapshotIsAFreshStampedRecordOfTheLiveState) {
+    gameInfo->Init(SavedRecord());
+    Vorn::UniqueIdGenerator::GenerateUniqueId(); // 1 handed out: the counter is at 2
+    runtime.StepFrame(2.5);
+    clock.AdvanceSeconds(60);
+
+    const GameInfoStateData snapshot = gameInfo->GetStateData();
+    GameInfoStateData expected = SavedRecord();
+    expected.IsNew = false;
+    expected.SystemInfo.IsNew = false;
+    expected.SystemInfo.DateSaved = Engine::Clock::ToFileTime(clock.Now());
+    expected.SystemInfo.TotalPlayTime = 302;
+    expected.SystemInfo.LastUniqueId = 2;
+    EXPECT_EQ(snapshot, expected);
+    EXPECT_EQ(gameInfo->SystemInfo()->DateSaved(), 5); // the live value is not restamped
+}
+
+} // namespace
