@@ -28,8 +28,9 @@ void BM_GlobalUpdateRunPass(benchmark::State& state) {
         dispatcher.RunPass();
     }
     state.SetItemsProcessed(state.iterations() * count);
-    state.counters["ns_per_behaviour"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_behaviour"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_GlobalUpdateRunPass)->Arg(10000);
 
@@ -44,8 +45,9 @@ void BM_GlobalUpdateWholeFrame(benchmark::State& state) {
     for (auto _ : state) {
         runtime.StepFrame(0.02); // one fixed step, one frame, one late phase
     }
-    state.counters["ns_per_behaviour"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_behaviour"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_GlobalUpdateWholeFrame)->Arg(10000);
 

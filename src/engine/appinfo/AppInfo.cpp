@@ -63,7 +63,9 @@ bool SystemOpen(const std::string& url) {
 
 } // namespace
 
-std::string AppInfo::Version() { return IW_VERSION; }
+std::string AppInfo::Version() {
+    return IW_VERSION;
+}
 
 SystemLanguage AppInfo::LanguageFromLocale(std::string_view locale) {
     // LANGUAGE may list several ("de:en"); the first one counts.
@@ -90,22 +92,29 @@ SystemLanguage AppInfo::LanguageFromLocale(std::string_view locale) {
         SystemLanguage Language;
     };
     static constexpr Pair table[] = {
-        {"af", SystemLanguage::Afrikaans},  {"ar", SystemLanguage::Arabic},     {"eu", SystemLanguage::Basque},
-        {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian},  {"ca", SystemLanguage::Catalan},
-        {"cs", SystemLanguage::Czech},      {"da", SystemLanguage::Danish},     {"nl", SystemLanguage::Dutch},
-        {"en", SystemLanguage::English},    {"et", SystemLanguage::Estonian},   {"fo", SystemLanguage::Faroese},
-        {"fi", SystemLanguage::Finnish},    {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},
-        {"el", SystemLanguage::Greek},      {"he", SystemLanguage::Hebrew},     {"iw", SystemLanguage::Hebrew},
-        {"hu", SystemLanguage::Hungarian},  {"is", SystemLanguage::Icelandic},  {"id", SystemLanguage::Indonesian},
-        {"in", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese},
-        {"ko", SystemLanguage::Korean},     {"lv", SystemLanguage::Latvian},    {"lt", SystemLanguage::Lithuanian},
-        {"nb", SystemLanguage::Norwegian},  {"nn", SystemLanguage::Norwegian},  {"no", SystemLanguage::Norwegian},
-        {"pl", SystemLanguage::Polish},     {"pt", SystemLanguage::Portuguese}, {"ro", SystemLanguage::Romanian},
-        {"ru", SystemLanguage::Russian},    {"sr", SystemLanguage::SerboCroatian},
-        {"hr", SystemLanguage::SerboCroatian}, {"bs", SystemLanguage::SerboCroatian},
-        {"sk", SystemLanguage::Slovak},     {"sl", SystemLanguage::Slovenian},  {"es", SystemLanguage::Spanish},
-        {"sv", SystemLanguage::Swedish},    {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},
-        {"uk", SystemLanguage::Ukrainian},  {"vi", SystemLanguage::Vietnamese},
+        {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
+        {"eu", SystemLanguage::Basque},        {"be", SystemLanguage::Belarusian},
+        {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+        {"cs", SystemLanguage::Czech},         {"da", SystemLanguage::Danish},
+        {"nl", SystemLanguage::Dutch},         {"en", SystemLanguage::English},
+        {"et", SystemLanguage::Estonian},      {"fo", SystemLanguage::Faroese},
+        {"fi", SystemLanguage::Finnish},       {"fr", SystemLanguage::French},
+        {"de", SystemLanguage::German},        {"el", SystemLanguage::Greek},
+        {"he", SystemLanguage::Hebrew},        {"iw", SystemLanguage::Hebrew},
+        {"hu", SystemLanguage::Hungarian},     {"is", SystemLanguage::Icelandic},
+        {"id", SystemLanguage::Indonesian},    {"in", SystemLanguage::Indonesian},
+        {"it", SystemLanguage::Italian},       {"ja", SystemLanguage::Japanese},
+        {"ko", SystemLanguage::Korean},        {"lv", SystemLanguage::Latvian},
+        {"lt", SystemLanguage::Lithuanian},    {"nb", SystemLanguage::Norwegian},
+        {"nn", SystemLanguage::Norwegian},     {"no", SystemLanguage::Norwegian},
+        {"pl", SystemLanguage::Polish},        {"pt", SystemLanguage::Portuguese},
+        {"ro", SystemLanguage::Romanian},      {"ru", SystemLanguage::Russian},
+        {"sr", SystemLanguage::SerboCroatian}, {"hr", SystemLanguage::SerboCroatian},
+        {"bs", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
+        {"sl", SystemLanguage::Slovenian},     {"es", SystemLanguage::Spanish},
+        {"sv", SystemLanguage::Swedish},       {"th", SystemLanguage::Thai},
+        {"tr", SystemLanguage::Turkish},       {"uk", SystemLanguage::Ukrainian},
+        {"vi", SystemLanguage::Vietnamese},
     };
     for (const Pair& p : table) {
         if (code == p.Code) {
@@ -154,10 +163,16 @@ std::string AppInfo::PersistentDataPath() {
     return std::string(home) + "/.local/share/idle-warden";
 }
 
-void AppInfo::SetPersistentDataPath(std::string path) { State().DataPath = std::move(path); }
+void AppInfo::SetPersistentDataPath(std::string path) {
+    State().DataPath = std::move(path);
+}
 
-int AppInfo::ScreenWidth() { return State().ScreenWidth; }
-int AppInfo::ScreenHeight() { return State().ScreenHeight; }
+int AppInfo::ScreenWidth() {
+    return State().ScreenWidth;
+}
+int AppInfo::ScreenHeight() {
+    return State().ScreenHeight;
+}
 Rect AppInfo::SafeArea() {
     return State().SafeArea.value_or(
         Rect{0.0f, 0.0f, static_cast<float>(State().ScreenWidth), static_cast<float>(State().ScreenHeight)});
@@ -170,7 +185,9 @@ void AppInfo::SetScreenSize(int width, int height) {
     State().ScreenWidth = width;
     State().ScreenHeight = height;
 }
-void AppInfo::SetSafeArea(Rect area) { State().SafeArea = area; }
+void AppInfo::SetSafeArea(Rect area) {
+    State().SafeArea = area;
+}
 
 bool AppInfo::IsWebLink(std::string_view url) {
     const std::string lower = Lower(url.substr(0, 8));
@@ -206,6 +223,8 @@ bool AppInfo::OpenUrl(std::string_view url) {
     return SystemOpen(link);
 }
 
-void AppInfo::SetUrlOpener(std::function<bool(const std::string&)> opener) { State().Opener = std::move(opener); }
+void AppInfo::SetUrlOpener(std::function<bool(const std::string&)> opener) {
+    State().Opener = std::move(opener);
+}
 
 } // namespace Engine

@@ -22,8 +22,14 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
-RoutineId Behaviour::StartRoutine(Routine routine) { return GetRuntime().StartRoutine(*this, std::move(routine)); }
-void Behaviour::StopRoutine(RoutineId id) { GetRuntime().StopRoutine(*this, id); }
-void Behaviour::StopAllRoutines() { GetRuntime().StopRoutines(*this); }
+RoutineId Behaviour::StartRoutine(Routine routine) {
+    return GetRuntime().StartRoutine(*this, std::move(routine));
+}
+void Behaviour::StopRoutine(RoutineId id) {
+    GetRuntime().StopRoutine(*this, id);
+}
+void Behaviour::StopAllRoutines() {
+    GetRuntime().StopRoutines(*this);
+}
 
 } // namespace Engine

@@ -39,8 +39,7 @@ private:
 //     for (ShapeRenderer* s : Engine::Tracked<ShapeRenderer>::All()) ...
 // Check GetGameObject().ActiveInHierarchy() when only active ones matter. The list stores the base
 // pointer and converts on reading, because the object is not yet a T while it registers.
-template <class T>
-class Tracked {
+template <class T> class Tracked {
 public:
     class Range {
     public:

@@ -21,8 +21,12 @@ Vector3 Rotate(Vector3 v, float degrees) {
 }
 } // namespace
 
-const std::string& Component::Name() const { return _gameObject->Name(); }
-Runtime& Component::GetRuntime() const { return _gameObject->GetRuntime(); }
+const std::string& Component::Name() const {
+    return _gameObject->Name();
+}
+Runtime& Component::GetRuntime() const {
+    return _gameObject->GetRuntime();
+}
 
 GameObject::GameObject(Runtime& runtime, std::string name) : _runtime(&runtime), _name(std::move(name)) {}
 
@@ -59,7 +63,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     }
     for (GameObject* p = parent; p != nullptr; p = p->_parent) {
         if (p == this) {
-            Log::Error("[GameObject] '{}' cannot become a child of its own descendant '{}'", _name, parent->_name);
+            Log::Error("[GameObject] '{}' cannot become a child of its own descendant '{}'", _name,
+                       parent->_name);
             return;
         }
     }
@@ -112,7 +117,9 @@ void GameObject::SetRotation(float degrees) {
     _localRotation = _parent == nullptr ? degrees : degrees - _parent->Rotation();
 }
 
-Vector3 GameObject::Forward() const { return Rotate({0.0f, 0.0f, 1.0f}, Rotation()); }
+Vector3 GameObject::Forward() const {
+    return Rotate({0.0f, 0.0f, 1.0f}, Rotation());
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
@@ -134,6 +141,8 @@ void GameObject::MarkSurviveSceneChange() {
     const_cast<GameObject&>(Root())._survives = true;
 }
 
-bool GameObject::SurvivesSceneChange() const { return Root()._survives; }
+bool GameObject::SurvivesSceneChange() const {
+    return Root()._survives;
+}
 
 } // namespace Engine

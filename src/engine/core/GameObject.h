@@ -60,15 +60,13 @@ public:
 
     // Component lookups still see components that are being destroyed (until the end of the frame), so
     // OnDisable and OnDestroy code can reach its siblings; runtime-wide finds skip them.
-    template <class T, class... A>
-    T& AddComponent(A&&... args) {
+    template <class T, class... A> T& AddComponent(A&&... args) {
         auto component = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *component;
         Attach(std::move(component));
         return ref;
     }
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (const auto& c : _components) {
             if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
@@ -76,8 +74,7 @@ public:
         }
         return nullptr;
     }
-    template <class T>
-    void GetComponents(std::vector<T*>& out) const {
+    template <class T> void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : _components) {
             if (auto* t = dynamic_cast<T*>(c.get())) {
                 out.push_back(t);
@@ -85,8 +82,7 @@ public:
         }
     }
     // This object first, then its children depth-first; inactive objects only when asked.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !_activeInHierarchy) {
             return nullptr;
         }
@@ -110,8 +106,7 @@ public:
             child->GetComponentsInChildren<T>(out, includeInactive);
         }
     }
-    template <class T>
-    T* GetComponentInParent() const {
+    template <class T> T* GetComponentInParent() const {
         for (const GameObject* o = this; o != nullptr; o = o->_parent) {
             if (T* t = o->GetComponent<T>()) {
                 return t;

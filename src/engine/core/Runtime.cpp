@@ -77,10 +77,11 @@ Runtime& Runtime::Current() {
     return *_current;
 }
 
-Runtime* Runtime::CurrentOrNull() { return _current; }
+Runtime* Runtime::CurrentOrNull() {
+    return _current;
+}
 
-template <class F>
-void Runtime::Guarded(Behaviour& behaviour, const char* call, F&& f) {
+template <class F> void Runtime::Guarded(Behaviour& behaviour, const char* call, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
@@ -151,9 +152,15 @@ void Runtime::RunPhase(int phase) {
         }
         Guarded(*b, names[phase], [&] {
             switch (phase) {
-            case FixedPhase: b->FixedUpdate(); break;
-            case UpdatePhase: b->Update(); break;
-            default: b->LateUpdate(); break;
+            case FixedPhase:
+                b->FixedUpdate();
+                break;
+            case UpdatePhase:
+                b->Update();
+                break;
+            default:
+                b->LateUpdate();
+                break;
             }
         });
         if (b->_unused == (Behaviour::UnusedFixed | Behaviour::UnusedUpdate | Behaviour::UnusedLate)) {
@@ -217,9 +224,12 @@ void Runtime::RegisterTemplate(std::string name, TemplateBuilder builder) {
     _templates[std::move(name)] = std::move(builder);
 }
 
-bool Runtime::HasTemplate(const std::string& name) const { return _templates.contains(name); }
+bool Runtime::HasTemplate(const std::string& name) const {
+    return _templates.contains(name);
+}
 
-GameObject* Runtime::Instantiate(const std::string& name, GameObject* parent, Vector3 position, float rotation) {
+GameObject* Runtime::Instantiate(const std::string& name, GameObject* parent, Vector3 position,
+                                 float rotation) {
     auto it = _templates.find(name);
     if (it == _templates.end()) {
         Log::Error("[Runtime] No template named '{}'", name);
@@ -237,7 +247,9 @@ GameObject* Runtime::Instantiate(const std::string& name, GameObject* parent, Ve
     return &root;
 }
 
-Runtime::BuildScope::BuildScope(Runtime& runtime) : _runtime(runtime) { ++_runtime._buildDepth; }
+Runtime::BuildScope::BuildScope(Runtime& runtime) : _runtime(runtime) {
+    ++_runtime._buildDepth;
+}
 
 Runtime::BuildScope::~BuildScope() {
     if (--_runtime._buildDepth == 0) {
@@ -350,8 +362,8 @@ void Runtime::FlushStarts() {
 }
 
 void Runtime::AddLive(Behaviour& b) {
-    if (b._liveIndex != UINT32_MAX || b._unused == (Behaviour::UnusedFixed | Behaviour::UnusedUpdate |
-                                                    Behaviour::UnusedLate)) {
+    if (b._liveIndex != UINT32_MAX ||
+        b._unused == (Behaviour::UnusedFixed | Behaviour::UnusedUpdate | Behaviour::UnusedLate)) {
         return;
     }
     b._liveIndex = static_cast<std::uint32_t>(_live.Items.size());
@@ -594,21 +606,28 @@ void Runtime::RunRoutines(bool endOfFrame) {
             ready = wait.Kind == Detail::WaitKind::EndOfFrame;
         } else if (wait.YieldFrame < frame) {
             switch (wait.Kind) {
-            case Detail::WaitKind::ScaledTime: ready = Time::TimeSinceStartup() + TimeSlack >= wait.ResumeAt; break;
-            case Detail::WaitKind::RealTime: ready = Time::RealtimeSinceStartup() + TimeSlack >= wait.ResumeAt; break;
-            case Detail::WaitKind::Frame: ready = true; break;
+            case Detail::WaitKind::ScaledTime:
+                ready = Time::TimeSinceStartup() + TimeSlack >= wait.ResumeAt;
+                break;
+            case Detail::WaitKind::RealTime:
+                ready = Time::RealtimeSinceStartup() + TimeSlack >= wait.ResumeAt;
+                break;
+            case Detail::WaitKind::Frame:
+                ready = true;
+                break;
             case Detail::WaitKind::Until:
             case Detail::WaitKind::While:
                 try {
                     const bool value = wait.Condition ? wait.Condition() : true;
                     ready = wait.Kind == Detail::WaitKind::Until ? value : !value;
                 } catch (const std::exception& err) {
-                    Log::Error("[Runtime] Exception in a routine condition of '{}': {}", _routines[i].Owner->Name(),
-                               err.what());
+                    Log::Error("[Runtime] Exception in a routine condition of '{}': {}",
+                               _routines[i].Owner->Name(), err.what());
                     _routines[i].Dead = true;
                 }
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         if (ready && !_routines[i].Dead) {

@@ -75,8 +75,7 @@ public:
     // Live objects (not yet destroyed) in creation order.
     const std::vector<GameObject*>& Objects() const { return _objectList; }
 
-    template <class T>
-    T* FindObjectOfType(bool includeInactive = false) const {
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
         for (GameObject* o : _objectList) {
             if (!o->_destroying && (includeInactive || o->_activeInHierarchy)) {
                 for (const auto& c : o->_components) {
@@ -88,8 +87,7 @@ public:
         }
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (GameObject* o : _objectList) {
             if (!o->_destroying && (includeInactive || o->_activeInHierarchy)) {
@@ -103,8 +101,7 @@ public:
         return out;
     }
     // Calls f(T&) for every component of type T on active objects, without allocating.
-    template <class T, class F>
-    void ForEachActive(F&& f) const {
+    template <class T, class F> void ForEachActive(F&& f) const {
         for (GameObject* o : _objectList) {
             if (o->_destroying || !o->_activeInHierarchy) {
                 continue;
@@ -179,8 +176,7 @@ private:
     void RunRoutines(bool endOfFrame);
     void SweepRoutines();
 
-    template <class F>
-    void Guarded(Behaviour& behaviour, const char* call, F&& f);
+    template <class F> void Guarded(Behaviour& behaviour, const char* call, F&& f);
 
     static Runtime* _current;
     Runtime* _previous;
@@ -207,14 +203,17 @@ private:
 };
 
 // Shorthands on the current runtime.
-inline void Destroy(GameObject& object) { Runtime::Current().Destroy(object); }
-inline void Destroy(Component& component) { Runtime::Current().Destroy(component); }
+inline void Destroy(GameObject& object) {
+    Runtime::Current().Destroy(object);
+}
+inline void Destroy(Component& component) {
+    Runtime::Current().Destroy(component);
+}
 inline GameObject* Instantiate(const std::string& name, GameObject* parent = nullptr, Vector3 position = {},
                                float rotation = 0.0f) {
     return Runtime::Current().Instantiate(name, parent, position, rotation);
 }
-template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
+template <class T> T* FindObjectOfType(bool includeInactive = false) {
     Runtime* r = Runtime::CurrentOrNull();
     return r != nullptr ? r->FindObjectOfType<T>(includeInactive) : nullptr;
 }

@@ -13,7 +13,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
 }
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 std::uint64_t FreshSeed() {
     std::random_device device;
@@ -63,11 +65,14 @@ int RandomSource::Range(int minInclusive, int maxExclusive) {
 }
 
 float RandomSource::Range(float minInclusive, float maxInclusive) {
-    const double u = static_cast<double>(NextUInt64() >> 40) / static_cast<double>((1ULL << 24) - 1); // [0, 1]
+    const double u =
+        static_cast<double>(NextUInt64() >> 40) / static_cast<double>((1ULL << 24) - 1); // [0, 1]
     return static_cast<float>(minInclusive + (static_cast<double>(maxInclusive) - minInclusive) * u);
 }
 
-double RandomSource::Value() { return static_cast<double>(NextUInt64() >> 11) * 0x1.0p-53; }
+double RandomSource::Value() {
+    return static_cast<double>(NextUInt64() >> 11) * 0x1.0p-53;
+}
 
 RandomSource& Random::Game() {
     static RandomSource source(FreshSeed());

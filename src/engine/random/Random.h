@@ -28,8 +28,7 @@ public:
     double Value(); // [0, 1)
 
     // Fisher-Yates, in place.
-    template <class T>
-    void Shuffle(std::vector<T>& items) {
+    template <class T> void Shuffle(std::vector<T>& items) {
         for (std::size_t i = items.size(); i > 1; --i) {
             const auto j = static_cast<std::size_t>(Below(i));
             using std::swap;

@@ -66,10 +66,16 @@ std::optional<fs::path> Resolve(std::string_view path) {
 
 } // namespace
 
-void Resources::SetContentRoot(std::string path) { Root() = std::move(path); }
-const std::string& Resources::ContentRoot() { return Root(); }
+void Resources::SetContentRoot(std::string path) {
+    Root() = std::move(path);
+}
+const std::string& Resources::ContentRoot() {
+    return Root();
+}
 
-bool Resources::Exists(std::string_view path) { return IsSafe(path) && Resolve(path).has_value(); }
+bool Resources::Exists(std::string_view path) {
+    return IsSafe(path) && Resolve(path).has_value();
+}
 
 std::optional<std::string> Resources::Load(std::string_view path) {
     if (!IsSafe(path)) {

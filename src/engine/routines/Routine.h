@@ -42,16 +42,14 @@ constexpr bool InlineCondition = std::is_trivially_copyable_v<F> && sizeof(F) <=
 }
 struct WaitUntil {
     template <class F>
-        requires std::is_invocable_r_v<bool, F&>
-    WaitUntil(F condition) : Condition(condition) {
+    requires std::is_invocable_r_v<bool, F&> WaitUntil(F condition) : Condition(condition) {
         static_assert(Detail::InlineCondition<F>, "WaitUntil: capture only pointers or references");
     }
     std::function<bool()> Condition;
 };
 struct WaitWhile {
     template <class F>
-        requires std::is_invocable_r_v<bool, F&>
-    WaitWhile(F condition) : Condition(condition) {
+    requires std::is_invocable_r_v<bool, F&> WaitWhile(F condition) : Condition(condition) {
         static_assert(Detail::InlineCondition<F>, "WaitWhile: capture only pointers or references");
     }
     std::function<bool()> Condition;
@@ -79,7 +77,9 @@ public:
         Detail::RoutineWait Wait;
         std::exception_ptr Exception;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

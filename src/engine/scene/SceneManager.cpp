@@ -27,7 +27,9 @@ void SceneManager::Register(int buildIndex, std::string name, SceneBuilder build
     _entries.push_back(Entry{{buildIndex, std::move(name)}, std::move(builder)});
 }
 
-bool SceneManager::IsRegistered(int buildIndex) const { return Find(buildIndex) != nullptr; }
+bool SceneManager::IsRegistered(int buildIndex) const {
+    return Find(buildIndex) != nullptr;
+}
 
 const SceneManager::Entry* SceneManager::Find(int buildIndex) const {
     for (const Entry& e : _entries) {
@@ -73,7 +75,8 @@ void SceneManager::Activate(const Entry& entry) {
     try {
         builder(_runtime);
     } catch (const std::exception& e) {
-        Log::Error("[Scenes] Exception while building scene {} '{}': {}", info.BuildIndex, info.Name, e.what());
+        Log::Error("[Scenes] Exception while building scene {} '{}': {}", info.BuildIndex, info.Name,
+                   e.what());
     }
 }
 

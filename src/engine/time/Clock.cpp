@@ -49,10 +49,16 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-std::int64_t DayNumber(std::int64_t ticks) { return FloorDiv(ticks, DateTime::TicksPerDay); }
-std::int64_t TimeOfDay(std::int64_t ticks) { return ticks - DayNumber(ticks) * DateTime::TicksPerDay; }
+std::int64_t DayNumber(std::int64_t ticks) {
+    return FloorDiv(ticks, DateTime::TicksPerDay);
+}
+std::int64_t TimeOfDay(std::int64_t ticks) {
+    return ticks - DayNumber(ticks) * DateTime::TicksPerDay;
+}
 
-std::int64_t ClampTicks(std::int64_t ticks) { return std::clamp<std::int64_t>(ticks, 0, DateTime::MaxTicks); }
+std::int64_t ClampTicks(std::int64_t ticks) {
+    return std::clamp<std::int64_t>(ticks, 0, DateTime::MaxTicks);
+}
 
 // Offset (seconds) of local time at a UTC instant given in ticks.
 std::int64_t OffsetAt(std::int64_t utcTicks) {
@@ -93,24 +99,42 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
     const int mi = std::clamp(minute, 0, 59);
     const int s = std::clamp(second, 0, 59);
     const int ms = std::clamp(millisecond, 0, 999);
-    if (y != year || m != month || d != day || h != hour || mi != minute || s != second || ms != millisecond) {
-        Log::Warning("[Clock] Date {}-{}-{} {}:{}:{}.{} is out of range; clamped", year, month, day, hour, minute,
-                     second, millisecond);
+    if (y != year || m != month || d != day || h != hour || mi != minute || s != second ||
+        ms != millisecond) {
+        Log::Warning("[Clock] Date {}-{}-{} {}:{}:{}.{} is out of range; clamped", year, month, day, hour,
+                     minute, second, millisecond);
     }
-    const std::int64_t days = DaysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) + DaysTo1970;
+    const std::int64_t days =
+        DaysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) + DaysTo1970;
     const std::int64_t ticks =
         days * TicksPerDay + ((h * 60LL + mi) * 60LL + s) * TicksPerSecond + ms * 10'000LL;
     return DateTime(ticks, kind);
 }
 
-int DateTime::Year() const { return CivilFromDays(DayNumber(_ticks) - DaysTo1970).Year; }
-int DateTime::Month() const { return static_cast<int>(CivilFromDays(DayNumber(_ticks) - DaysTo1970).Month); }
-int DateTime::Day() const { return static_cast<int>(CivilFromDays(DayNumber(_ticks) - DaysTo1970).Day); }
-int DateTime::Hour() const { return static_cast<int>(TimeOfDay(_ticks) / (3600 * TicksPerSecond)); }
-int DateTime::Minute() const { return static_cast<int>(TimeOfDay(_ticks) / (60 * TicksPerSecond) % 60); }
-int DateTime::Second() const { return static_cast<int>(TimeOfDay(_ticks) / TicksPerSecond % 60); }
-int DateTime::Millisecond() const { return static_cast<int>(TimeOfDay(_ticks) / 10'000 % 1000); }
-int DateTime::DayOfWeek() const { return static_cast<int>((DayNumber(_ticks) + 1) % 7); } // 0001-01-01 was a Monday
+int DateTime::Year() const {
+    return CivilFromDays(DayNumber(_ticks) - DaysTo1970).Year;
+}
+int DateTime::Month() const {
+    return static_cast<int>(CivilFromDays(DayNumber(_ticks) - DaysTo1970).Month);
+}
+int DateTime::Day() const {
+    return static_cast<int>(CivilFromDays(DayNumber(_ticks) - DaysTo1970).Day);
+}
+int DateTime::Hour() const {
+    return static_cast<int>(TimeOfDay(_ticks) / (3600 * TicksPerSecond));
+}
+int DateTime::Minute() const {
+    return static_cast<int>(TimeOfDay(_ticks) / (60 * TicksPerSecond) % 60);
+}
+int DateTime::Second() const {
+    return static_cast<int>(TimeOfDay(_ticks) / TicksPerSecond % 60);
+}
+int DateTime::Millisecond() const {
+    return static_cast<int>(TimeOfDay(_ticks) / 10'000 % 1000);
+}
+int DateTime::DayOfWeek() const {
+    return static_cast<int>((DayNumber(_ticks) + 1) % 7);
+} // 0001-01-01 was a Monday
 int DateTime::DayOfYear() const {
     const Civil c = CivilFromDays(DayNumber(_ticks) - DaysTo1970);
     return static_cast<int>(DayNumber(_ticks) - DaysTo1970 - DaysFromCivil(c.Year, 1, 1)) + 1;
@@ -139,20 +163,32 @@ DateTime DateTime::AddSeconds(double seconds) const {
 DateTime SystemClock::UtcNow() const {
     timespec ts{};
     ::clock_gettime(CLOCK_REALTIME, &ts);
-    return DateTime(DateTime::UnixEpochTicks + static_cast<std::int64_t>(ts.tv_sec) * DateTime::TicksPerSecond +
-                        ts.tv_nsec / 100,
+    return DateTime(DateTime::UnixEpochTicks +
+                        static_cast<std::int64_t>(ts.tv_sec) * DateTime::TicksPerSecond + ts.tv_nsec / 100,
                     DateTimeKind::Utc);
 }
 
-DateTime SystemClock::Now() const { return Clock::ToLocal(UtcNow()); }
+DateTime SystemClock::Now() const {
+    return Clock::ToLocal(UtcNow());
+}
 
 FakeClock::FakeClock() : _utcTicks(DateTime::FromParts(2024, 1, 1, 12, 0, 0, 0, DateTimeKind::Utc).Ticks()) {}
 FakeClock::FakeClock(DateTime now) : _utcTicks(Clock::ToUniversal(now).Ticks()) {}
-DateTime FakeClock::Now() const { return Clock::ToLocal(UtcNow()); }
-DateTime FakeClock::UtcNow() const { return DateTime(_utcTicks, DateTimeKind::Utc); }
-void FakeClock::Set(DateTime now) { _utcTicks = Clock::ToUniversal(now).Ticks(); }
-void FakeClock::AdvanceSeconds(double seconds) { _utcTicks = UtcNow().AddSeconds(seconds).Ticks(); }
-void FakeClock::AdvanceTicks(std::int64_t ticks) { _utcTicks = UtcNow().AddTicks(ticks).Ticks(); }
+DateTime FakeClock::Now() const {
+    return Clock::ToLocal(UtcNow());
+}
+DateTime FakeClock::UtcNow() const {
+    return DateTime(_utcTicks, DateTimeKind::Utc);
+}
+void FakeClock::Set(DateTime now) {
+    _utcTicks = Clock::ToUniversal(now).Ticks();
+}
+void FakeClock::AdvanceSeconds(double seconds) {
+    _utcTicks = UtcNow().AddSeconds(seconds).Ticks();
+}
+void FakeClock::AdvanceTicks(std::int64_t ticks) {
+    _utcTicks = UtcNow().AddTicks(ticks).Ticks();
+}
 
 // ---- Clock --------------------------------------------------------------------------------------------
 
@@ -161,9 +197,13 @@ IClock& Clock::Current() {
     return g_current != nullptr ? *g_current : system;
 }
 
-void Clock::SetCurrent(IClock* clock) { g_current = clock; }
+void Clock::SetCurrent(IClock* clock) {
+    g_current = clock;
+}
 
-std::int64_t Clock::UtcOffsetSeconds(DateTime utc) { return OffsetAt(utc.Ticks()); }
+std::int64_t Clock::UtcOffsetSeconds(DateTime utc) {
+    return OffsetAt(utc.Ticks());
+}
 
 DateTime Clock::ToLocal(DateTime time) {
     if (time.Kind() == DateTimeKind::Local) {
@@ -218,7 +258,8 @@ DateTime Clock::ToUniversal(DateTime time) {
     } else {
         const std::int64_t first = std::min(found[0], found[1]);
         const std::int64_t second = std::max(found[0], found[1]);
-        utc = time.IsAmbiguousDaylight() ? first : second; // a repeated reading is standard time unless marked
+        utc =
+            time.IsAmbiguousDaylight() ? first : second; // a repeated reading is standard time unless marked
     }
     return DateTime(ClampTicks(utc), DateTimeKind::Utc);
 }

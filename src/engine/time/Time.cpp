@@ -23,9 +23,15 @@ struct TimeState {
 TimeState g_time;
 } // namespace
 
-double Time::DeltaTime() { return g_time.DeltaTime; }
-double Time::UnscaledDeltaTime() { return g_time.UnscaledDeltaTime; }
-double Time::TimeScale() { return g_time.TimeScale; }
+double Time::DeltaTime() {
+    return g_time.DeltaTime;
+}
+double Time::UnscaledDeltaTime() {
+    return g_time.UnscaledDeltaTime;
+}
+double Time::TimeScale() {
+    return g_time.TimeScale;
+}
 void Time::SetTimeScale(double scale) {
     if (!(scale >= 0.0)) {
         Log::Warning("[Time] Time scale {} refused; it must be zero or more", scale);
@@ -33,9 +39,15 @@ void Time::SetTimeScale(double scale) {
     }
     g_time.TimeScale = scale;
 }
-double Time::TimeSinceStartup() { return g_time.TimeSinceStartup; }
-double Time::RealtimeSinceStartup() { return g_time.RealtimeSinceStartup; }
-double Time::FixedDeltaTime() { return g_time.FixedDeltaTime; }
+double Time::TimeSinceStartup() {
+    return g_time.TimeSinceStartup;
+}
+double Time::RealtimeSinceStartup() {
+    return g_time.RealtimeSinceStartup;
+}
+double Time::FixedDeltaTime() {
+    return g_time.FixedDeltaTime;
+}
 void Time::SetFixedDeltaTime(double seconds) {
     if (!(seconds > 0.0)) {
         Log::Warning("[Time] Fixed step {} refused; it must be more than zero", seconds);
@@ -43,13 +55,25 @@ void Time::SetFixedDeltaTime(double seconds) {
     }
     g_time.FixedDeltaTime = seconds;
 }
-std::int64_t Time::FrameCount() { return g_time.FrameCount; }
-int Time::TargetFrameRate() { return g_time.TargetFrameRate; }
-void Time::SetTargetFrameRate(int fps) { g_time.TargetFrameRate = fps; }
-bool Time::VSync() { return g_time.VSync; }
-void Time::SetVSync(bool on) { g_time.VSync = on; }
+std::int64_t Time::FrameCount() {
+    return g_time.FrameCount;
+}
+int Time::TargetFrameRate() {
+    return g_time.TargetFrameRate;
+}
+void Time::SetTargetFrameRate(int fps) {
+    g_time.TargetFrameRate = fps;
+}
+bool Time::VSync() {
+    return g_time.VSync;
+}
+void Time::SetVSync(bool on) {
+    g_time.VSync = on;
+}
 
-void Time::Reset() { g_time = TimeState{}; }
+void Time::Reset() {
+    g_time = TimeState{};
+}
 
 void Time::BeginFrame(double unscaledDeltaSeconds) {
     g_time.UnscaledDeltaTime = unscaledDeltaSeconds;
@@ -60,13 +84,23 @@ void Time::BeginFrame(double unscaledDeltaSeconds) {
     ++g_time.FrameCount;
 }
 
-void Time::BeginFixedStep() { g_time.DeltaTime = g_time.FixedDeltaTime; }
-void Time::EndFixedStep() { g_time.DeltaTime = g_time.FrameDeltaTime; }
+void Time::BeginFixedStep() {
+    g_time.DeltaTime = g_time.FixedDeltaTime;
+}
+void Time::EndFixedStep() {
+    g_time.DeltaTime = g_time.FrameDeltaTime;
+}
 
 namespace Detail {
-double ScaledNow() { return Time::TimeSinceStartup(); }
-double RealNow() { return Time::RealtimeSinceStartup(); }
-std::int64_t FrameNow() { return Time::FrameCount(); }
+double ScaledNow() {
+    return Time::TimeSinceStartup();
+}
+double RealNow() {
+    return Time::RealtimeSinceStartup();
+}
+std::int64_t FrameNow() {
+    return Time::FrameCount();
+}
 } // namespace Detail
 
 } // namespace Engine

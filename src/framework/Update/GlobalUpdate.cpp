@@ -9,8 +9,7 @@ namespace Vorn::Update {
 
 namespace {
 
-template <class P>
-std::string NameOf(P* entry) {
+template <class P> std::string NameOf(P* entry) {
     if (auto* component = dynamic_cast<const Engine::Component*>(entry)) {
         return component->Name();
     }
@@ -18,8 +17,7 @@ std::string NameOf(P* entry) {
 }
 
 // Index pass over a list that may grow or shrink while it runs (see GlobalUpdate.h).
-template <class P, class Call>
-void Pass(std::vector<P*>& list, const char* name, Call call) {
+template <class P, class Call> void Pass(std::vector<P*>& list, const char* name, Call call) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         P* entry = list[i];
         try {
@@ -40,7 +38,9 @@ GlobalUpdate::GlobalUpdate() {
     _lateRunSystems.reserve(256);
 }
 
-void GlobalUpdate::OnAwake() { _monoCacheExceptionsChecker.CheckForExceptions(); }
+void GlobalUpdate::OnAwake() {
+    _monoCacheExceptionsChecker.CheckForExceptions();
+}
 
 void GlobalUpdate::RunPass() {
     Pass(_runSystems, "Run", [](IRunSystem* s) { s->OnRun(); });

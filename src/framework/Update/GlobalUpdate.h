@@ -61,8 +61,7 @@ protected:
     void LateUpdate() override { LateRunPass(); }
 
 private:
-    template <class P>
-    static void RemoveFirst(std::vector<P*>& list, P* item) {
+    template <class P> static void RemoveFirst(std::vector<P*>& list, P* item) {
         for (auto it = list.begin(); it != list.end(); ++it) {
             if (*it == item) {
                 list.erase(it);

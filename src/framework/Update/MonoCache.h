@@ -13,13 +13,12 @@
 // Setup happens once: the dispatcher found at the first enable is kept. If that dispatcher is destroyed
 // while this object lives on, it stops taking part (logged once) instead of touching a freed object.
 
+#include "engine/core/Behaviour.h"
 #include "framework/Update/GlobalUpdate.h"
 #include "framework/Update/IFixedRunSystem.h"
 #include "framework/Update/ILateRunSystem.h"
 #include "framework/Update/IRunSystem.h"
 #include "framework/Update/MonoCacheExceptionsChecker.h"
-
-#include "engine/core/Behaviour.h"
 
 #include <memory>
 #include <type_traits>
@@ -58,24 +57,24 @@ private:
 namespace Detail {
 // &T::Update has type void (C::*)() where C is the class that declares it, so this tells whether T
 // declares the member itself or inherits it.
-template <class T, class C>
-constexpr bool DeclaredBy(void (C::*)()) {
+template <class T, class C> constexpr bool DeclaredBy(void (C::*)()) {
     return std::is_same_v<T, C>;
 }
 } // namespace Detail
 
 } // namespace Vorn::Update
 
-#define IW_MONOCACHE(Name)                                                                                      \
-public:                                                                                                         \
-    static ::Vorn::Update::MonoCacheClassInfo DescribeMonoCache() {                                             \
-        return {#Name,                                                                                          \
-                ::Vorn::Update::Detail::DeclaredBy<Name>(&Name::OnEnable),                                      \
-                ::Vorn::Update::Detail::DeclaredBy<Name>(&Name::OnDisable),                                     \
-                ::Vorn::Update::Detail::DeclaredBy<Name>(&Name::Update),                                        \
-                ::Vorn::Update::Detail::DeclaredBy<Name>(&Name::FixedUpdate),                                   \
-                ::Vorn::Update::Detail::DeclaredBy<Name>(&Name::LateUpdate)};                                   \
-    }                                                                                                           \
-                                                                                                                \
-private:                                                                                                        \
-    static inline const int _monoCacheRegistration = ::Vorn::Update::MonoCacheRegistry::Add(&Name::DescribeMonoCache)
+#define IW_MONOCACHE(Name)                                                                                   \
+public:                                                                                                      \
+    static ::Vorn::Update::MonoCacheClassInfo DescribeMonoCache() {                                          \
+        return {#Name,                                                                                       \
+                ::Vorn::Update::Detail::DeclaredBy<Name>(&Name::OnEnable),                                   \
+                ::Vorn::Update::Detail::DeclaredBy<Name>(&Name::OnDisable),                                  \
+                ::Vorn::Update::Detail::DeclaredBy<Name>(&Name::Update),                                     \
+                ::Vorn::Update::Detail::DeclaredBy<Name>(&Name::FixedUpdate),                                \
+                ::Vorn::Update::Detail::DeclaredBy<Name>(&Name::LateUpdate)};                                \
+    }                                                                                                        \
+                                                                                                             \
+private:                                                                                                     \
+    static inline const int _monoCacheRegistration =                                                         \
+        ::Vorn::Update::MonoCacheRegistry::Add(&Name::DescribeMonoCache)

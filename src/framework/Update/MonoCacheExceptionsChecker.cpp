@@ -29,32 +29,38 @@ std::vector<MonoCacheClassInfo> MonoCacheRegistry::Classes() {
     for (Describe d : Registered()) {
         classes.push_back(d());
     }
-    std::stable_sort(classes.begin(), classes.end(), [](const MonoCacheClassInfo& a, const MonoCacheClassInfo& b) {
-        return std::strcmp(a.ClassName, b.ClassName) < 0;
-    });
+    std::stable_sort(classes.begin(), classes.end(),
+                     [](const MonoCacheClassInfo& a, const MonoCacheClassInfo& b) {
+                         return std::strcmp(a.ClassName, b.ClassName) < 0;
+                     });
     return classes;
 }
 
-void MonoCacheExceptionsChecker::CheckForExceptions() const { CheckForExceptions(MonoCacheRegistry::Classes()); }
+void MonoCacheExceptionsChecker::CheckForExceptions() const {
+    CheckForExceptions(MonoCacheRegistry::Classes());
+}
 
 void MonoCacheExceptionsChecker::CheckForExceptions(const std::vector<MonoCacheClassInfo>& classes) const {
     for (const MonoCacheClassInfo& c : classes) {
         if (c.DeclaresOnEnable) {
-            Engine::Log::Error("{}", GetErrorText(GlobalUpdate::OnEnableMethodName, "OnEnabled()", c.ClassName));
+            Engine::Log::Error("{}",
+                               GetErrorText(GlobalUpdate::OnEnableMethodName, "OnEnabled()", c.ClassName));
         }
         if (c.DeclaresOnDisable) {
-            Engine::Log::Error("{}", GetErrorText(GlobalUpdate::OnDisableMethodName, "OnDisabled()", c.ClassName));
+            Engine::Log::Error("{}",
+                               GetErrorText(GlobalUpdate::OnDisableMethodName, "OnDisabled()", c.ClassName));
         }
         if (c.DeclaresUpdate) {
-            Engine::Log::Warning("{}", GetWarningBaseText(GlobalUpdate::UpdateMethodName, "Run()", c.ClassName));
+            Engine::Log::Warning("{}",
+                                 GetWarningBaseText(GlobalUpdate::UpdateMethodName, "Run()", c.ClassName));
         }
         if (c.DeclaresFixedUpdate) {
-            Engine::Log::Warning("{}",
-                                 GetWarningBaseText(GlobalUpdate::FixedUpdateMethodName, "FixedRun()", c.ClassName));
+            Engine::Log::Warning(
+                "{}", GetWarningBaseText(GlobalUpdate::FixedUpdateMethodName, "FixedRun()", c.ClassName));
         }
         if (c.DeclaresLateUpdate) {
-            Engine::Log::Warning("{}",
-                                 GetWarningBaseText(GlobalUpdate::LateUpdateMethodName, "LateRun()", c.ClassName));
+            Engine::Log::Warning(
+                "{}", GetWarningBaseText(GlobalUpdate::LateUpdateMethodName, "LateRun()", c.ClassName));
         }
     }
 }
@@ -85,7 +91,8 @@ std::string MonoCacheExceptionsChecker::GetWarningBaseText(std::string_view meth
     return ColoredText::GetColoredText(ColoredText::WhiteColor, inner);
 }
 
-std::string MonoCacheExceptionsChecker::GetErrorText(std::string_view methodName, std::string_view replacement,
+std::string MonoCacheExceptionsChecker::GetErrorText(std::string_view methodName,
+                                                     std::string_view replacement,
                                                      std::string_view className) {
     return GetExceptionBaseText(methodName, className) +
            ColoredText::GetColoredText(ColoredText::BlueColor, "protected override void") + " " +

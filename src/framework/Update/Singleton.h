@@ -10,8 +10,7 @@
 
 namespace Vorn::Update {
 
-template <class T>
-class Singleton {
+template <class T> class Singleton {
 public:
     static T* Instance() { return _instance; }
 

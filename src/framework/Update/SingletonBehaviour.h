@@ -15,8 +15,7 @@
 
 namespace Vorn::Update {
 
-template <class T>
-class SingletonBehaviour : public Engine::Behaviour {
+template <class T> class SingletonBehaviour : public Engine::Behaviour {
 public:
     static T* Instance() {
         if (_instance == nullptr) {

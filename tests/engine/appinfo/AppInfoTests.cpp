@@ -3,9 +3,8 @@
 #include "engine/appinfo/AppInfo.h"
 #include "engine/log/Log.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace {
@@ -49,14 +48,19 @@ TEST_P(Locales, MapToTheGamesLanguageNumbers) {
     EXPECT_EQ(AppInfo::LanguageFromLocale(GetParam().Locale), GetParam().Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, Locales,
-    testing::Values(LocaleCase{"en_US.UTF-8", SystemLanguage::English}, LocaleCase{"ru_RU.UTF-8", SystemLanguage::Russian},
-                    LocaleCase{"be_BY", SystemLanguage::Belarusian}, LocaleCase{"pt-BR", SystemLanguage::Portuguese},
-                    LocaleCase{"de:en", SystemLanguage::German}, LocaleCase{"tr_TR@euro", SystemLanguage::Turkish},
-                    LocaleCase{"id_ID", SystemLanguage::Indonesian}, LocaleCase{"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
-                    LocaleCase{"zh_CN", SystemLanguage::ChineseSimplified}, LocaleCase{"C", SystemLanguage::English},
-                    LocaleCase{"POSIX", SystemLanguage::English}, LocaleCase{"xx_YY", SystemLanguage::Unknown}));
+INSTANTIATE_TEST_SUITE_P(Names, Locales,
+                         testing::Values(LocaleCase{"en_US.UTF-8", SystemLanguage::English},
+                                         LocaleCase{"ru_RU.UTF-8", SystemLanguage::Russian},
+                                         LocaleCase{"be_BY", SystemLanguage::Belarusian},
+                                         LocaleCase{"pt-BR", SystemLanguage::Portuguese},
+                                         LocaleCase{"de:en", SystemLanguage::German},
+                                         LocaleCase{"tr_TR@euro", SystemLanguage::Turkish},
+                                         LocaleCase{"id_ID", SystemLanguage::Indonesian},
+                                         LocaleCase{"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+                                         LocaleCase{"zh_CN", SystemLanguage::ChineseSimplified},
+                                         LocaleCase{"C", SystemLanguage::English},
+                                         LocaleCase{"POSIX", SystemLanguage::English},
+                                         LocaleCase{"xx_YY", SystemLanguage::Unknown}));
 
 TEST(DeviceLanguage, NumbersMatchTheSavedSettings) {
     EXPECT_EQ(static_cast<int>(SystemLanguage::Belarusian), 3);
@@ -133,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LinkCase{"file:///etc/passwd", false}, LinkCase{"javascript:alert(1)", false},
                     LinkCase{"mailto:someone@example.com", false}, LinkCase{"https://", false},
                     LinkCase{"https:///path", false}, LinkCase{"https://exa mple.com", false},
-                    LinkCase{"https://example.com/\n--help", false}, LinkCase{"--help", false}, LinkCase{"", false}));
+                    LinkCase{"https://example.com/\n--help", false}, LinkCase{"--help", false},
+                    LinkCase{"", false}));
 
 } // namespace

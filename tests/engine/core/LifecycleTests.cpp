@@ -1,12 +1,10 @@
 // The calls each behaviour sees for sequences of create / enable / disable / destroy / scene change.
 
 #include "engine/EngineTestSupport.h"
-
 #include "engine/log/Log.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace {
@@ -21,7 +19,9 @@ struct LifecycleCase {
     Journal Expected;
 };
 
-void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const LifecycleCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class Lifecycle : public testing::TestWithParam<LifecycleCase> {};
 
@@ -55,20 +55,21 @@ INSTANTIATE_TEST_SUITE_P(
                           o.SetActive(true);
                       },
                       {"--", "A.Awake", "A.OnEnable"}},
-        LifecycleCase{"DisabledInBuildIsAwakeButNotEnabledUntilEnabled",
-                      [](Runtime& r, Journal& j) {
-                          Probe* p = nullptr;
-                          {
-                              Runtime::BuildScope scope(r);
-                              p = &AddProbe(r, j, "A");
-                              p->SetEnabled(false);
-                          }
-                          r.StepFrame(Frame);
-                          j.push_back("--");
-                          p->SetEnabled(true);
-                          r.StepFrame(Frame);
-                      },
-                      {"A.Awake", "--", "A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"}},
+        LifecycleCase{
+            "DisabledInBuildIsAwakeButNotEnabledUntilEnabled",
+            [](Runtime& r, Journal& j) {
+                Probe* p = nullptr;
+                {
+                    Runtime::BuildScope scope(r);
+                    p = &AddProbe(r, j, "A");
+                    p->SetEnabled(false);
+                }
+                r.StepFrame(Frame);
+                j.push_back("--");
+                p->SetEnabled(true);
+                r.StepFrame(Frame);
+            },
+            {"A.Awake", "--", "A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"}},
         LifecycleCase{"DestroyTakesEffectAtTheEndOfTheFrame",
                       [](Runtime& r, Journal& j) {
                           AddProbe(r, j, "A");

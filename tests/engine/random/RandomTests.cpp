@@ -2,9 +2,8 @@
 
 #include "engine/random/Random.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <numeric>
 
 namespace {
@@ -44,7 +43,8 @@ TEST_P(IntRanges, StayInsideAndReachBothEnds) {
     EXPECT_EQ(high, max - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Spans, IntRanges, testing::Values(RangeCase{0, 2}, RangeCase{-5, 5}, RangeCase{10, 11}));
+INSTANTIATE_TEST_SUITE_P(Spans, IntRanges,
+                         testing::Values(RangeCase{0, 2}, RangeCase{-5, 5}, RangeCase{10, 11}));
 
 TEST(RandomSources, EmptyIntRangeGivesItsMinimum) {
     RandomSource r(1);

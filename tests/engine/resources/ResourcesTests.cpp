@@ -3,10 +3,9 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,13 +1,11 @@
 // Routines: when each wait resumes, and that routines end with their object.
 
 #include "engine/EngineTestSupport.h"
-
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 
@@ -27,7 +25,6 @@ protected:
 private:
     Journal& _journal;
 };
-
 
 Routine AfterSeconds(double seconds, std::int64_t& resumedAt) {
     co_await Engine::WaitForSeconds{seconds};
@@ -54,7 +51,9 @@ struct WaitCase {
     std::int64_t FlagAtFrame; // sets the WaitUntil flag before this frame; 0 never
     std::int64_t ExpectedFrame;
 };
-void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const WaitCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class Waits : public testing::TestWithParam<WaitCase> {};
 
@@ -81,11 +80,13 @@ TEST_P(Waits, ResumeInTheExpectedFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Waits,
     testing::Values(
-        WaitCase{"OneSecondIsTenFramesOfATenth", 1.0, [](auto& at, auto) { return AfterSeconds(1.0, at); }, 0, 10},
+        WaitCase{"OneSecondIsTenFramesOfATenth", 1.0, [](auto& at, auto) { return AfterSeconds(1.0, at); }, 0,
+                 10},
         WaitCase{"HalfTimeScaleDoublesIt", 0.5, [](auto& at, auto) { return AfterSeconds(1.0, at); }, 0, 20},
         WaitCase{"RealtimeIgnoresTheScale", 0.5, [](auto& at, auto) { return AfterRealSeconds(1.0, at); }, 0,
                  10},
-        WaitCase{"ZeroSecondsStillWaitsAFrame", 1.0, [](auto& at, auto) { return AfterSeconds(0.0, at); }, 0, 1},
+        WaitCase{"ZeroSecondsStillWaitsAFrame", 1.0, [](auto& at, auto) { return AfterSeconds(0.0, at); }, 0,
+                 1},
         WaitCase{"NextFrame", 1.0, [](auto& at, auto) { return AfterNextFrame(at); }, 0, 1},
         WaitCase{"UntilTheConditionHolds", 1.0, [](auto& at, auto f) { return AfterUntil(f, at); }, 3, 3}),
     [](const testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.Name); });
@@ -123,7 +124,9 @@ struct EndCase {
     const char* Name;
     std::function<void(Runtime&, Host&, Engine::RoutineId)> End;
 };
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class RoutineEnds : public testing::TestWithParam<EndCase> {};
 
@@ -146,15 +149,16 @@ TEST_P(RoutineEnds, TheFrameIsFreedAndNeverResumed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, RoutineEnds,
-    testing::Values(EndCase{"ObjectDestroyed", [](Runtime& r, Host& h, auto) { r.Destroy(h.GetGameObject()); }},
-                    EndCase{"ObjectDeactivated", [](Runtime&, Host& h, auto) { h.GetGameObject().SetActive(false); }},
-                    EndCase{"StoppedById", [](Runtime&, Host& h, Engine::RoutineId id) { h.StopRoutine(id); }},
-                    EndCase{"AllStopped", [](Runtime&, Host& h, auto) { h.StopAllRoutines(); }},
-                    EndCase{"SceneChanged",
-                            [](Runtime& r, Host&, auto) {
-                                r.Scenes().Register(1, "Game", [](Runtime&) {});
-                                r.Scenes().LoadScene(1);
-                            }}),
+    testing::Values(
+        EndCase{"ObjectDestroyed", [](Runtime& r, Host& h, auto) { r.Destroy(h.GetGameObject()); }},
+        EndCase{"ObjectDeactivated", [](Runtime&, Host& h, auto) { h.GetGameObject().SetActive(false); }},
+        EndCase{"StoppedById", [](Runtime&, Host& h, Engine::RoutineId id) { h.StopRoutine(id); }},
+        EndCase{"AllStopped", [](Runtime&, Host& h, auto) { h.StopAllRoutines(); }},
+        EndCase{"SceneChanged",
+                [](Runtime& r, Host&, auto) {
+                    r.Scenes().Register(1, "Game", [](Runtime&) {});
+                    r.Scenes().LoadScene(1);
+                }}),
     [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.Name); });
 
 TEST(Routines, TheRuntimeFreesWhatIsLeftWhenItGoes) {

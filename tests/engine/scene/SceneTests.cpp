@@ -1,7 +1,6 @@
 // Scenes: loading by build index, background loading with held activation, survivors.
 
 #include "engine/EngineTestSupport.h"
-
 #include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +19,8 @@ protected:
             r.CreateObject("PreloadOnly").AddComponent<Marker>();
             r.CreateObject("Kept").MarkSurviveSceneChange();
         });
-        runtime.Scenes().Register(1, "Game", [](Runtime& r) { r.CreateObject("GameOnly").AddComponent<Marker>(); });
+        runtime.Scenes().Register(1, "Game",
+                                  [](Runtime& r) { r.CreateObject("GameOnly").AddComponent<Marker>(); });
         runtime.Scenes().LoadScene(0);
     }
     bool Has(const std::string& name) const {

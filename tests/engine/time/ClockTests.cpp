@@ -1,7 +1,6 @@
 // Wall-clock readings: calendar parts, file times, local time in a daylight-saving zone.
 
 #include "engine/EngineTestSupport.h"
-
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 
@@ -25,7 +24,8 @@ class UtcFileTimes : public testing::TestWithParam<FileTimeCase> {};
 
 TEST_P(UtcFileTimes, ConvertBothWays) {
     const auto& c = GetParam();
-    const DateTime utc = DateTime::FromParts(c.Year, c.Month, c.Day, c.Hour, c.Minute, c.Second, 0, DateTimeKind::Utc);
+    const DateTime utc =
+        DateTime::FromParts(c.Year, c.Month, c.Day, c.Hour, c.Minute, c.Second, 0, DateTimeKind::Utc);
     EXPECT_EQ(Clock::ToFileTime(utc), c.FileTime);
     EXPECT_EQ(Clock::FromFileTimeUtc(c.FileTime).Ticks(), utc.Ticks());
 }
@@ -62,14 +62,17 @@ struct LocalCase {
     int Month, Day, Hour, Minute;
     int ExpectedUtcHour; // on the same day
 };
-void PrintTo(const LocalCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const LocalCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class LocalTimes : public testing::TestWithParam<LocalCase> {};
 
 TEST_P(LocalTimes, RoundTripThroughFileTime) {
     ScopedTimeZone zone(CentralEurope);
     const auto& c = GetParam();
-    const DateTime local = DateTime::FromParts(2024, c.Month, c.Day, c.Hour, c.Minute, 0, 0, DateTimeKind::Local);
+    const DateTime local =
+        DateTime::FromParts(2024, c.Month, c.Day, c.Hour, c.Minute, 0, 0, DateTimeKind::Local);
     const std::int64_t fileTime = Clock::ToFileTime(local);
     const DateTime utc = Clock::FromFileTimeUtc(fileTime);
     EXPECT_EQ(utc.Hour(), c.ExpectedUtcHour);
@@ -80,11 +83,14 @@ TEST_P(LocalTimes, RoundTripThroughFileTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CentralEurope, LocalTimes,
-                         testing::Values(LocalCase{"Winter", 1, 15, 12, 0, 11}, LocalCase{"Summer", 7, 1, 12, 0, 10},
+                         testing::Values(LocalCase{"Winter", 1, 15, 12, 0, 11},
+                                         LocalCase{"Summer", 7, 1, 12, 0, 10},
                                          LocalCase{"JustBeforeSpringChange", 3, 31, 1, 59, 0},
                                          LocalCase{"JustAfterSpringChange", 3, 31, 3, 0, 1},
                                          LocalCase{"JustAfterAutumnChange", 10, 27, 3, 0, 2}),
-                         [](const testing::TestParamInfo<LocalCase>& info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<LocalCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 TEST(LocalTimes, BothPassesOfTheRepeatedHourRoundTrip) {
     ScopedTimeZone zone(CentralEurope);

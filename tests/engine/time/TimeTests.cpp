@@ -1,7 +1,6 @@
 // Frame timing: scaled and unscaled time, fixed steps, what DeltaTime reads inside a fixed step.
 
 #include "engine/EngineTestSupport.h"
-
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 

@@ -1,14 +1,12 @@
 // The update dispatch: pass rules, MonoCache registration, misuse texts.
 
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
 #include "framework/Update/GlobalUpdate.h"
 #include "framework/Update/MonoCache.h"
 
-#include "engine/core/Runtime.h"
-#include "engine/log/Log.h"
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,7 +40,9 @@ struct PassCase {
     std::vector<std::string> FirstPass;
     std::vector<std::string> SecondPass;
 };
-void PrintTo(const PassCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const PassCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class Passes : public testing::TestWithParam<PassCase> {};
 
@@ -65,40 +65,47 @@ TEST_P(Passes, FollowTheIndexRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Passes,
-    testing::Values(
-        PassCase{"AddedDuringAPassRunsInThatPass",
-                 [](GlobalUpdate& g, Entry& a, Entry&, Entry&, Entry& d) { a.Action = [&] { g.AddRunSystem(d); }; },
-                 {"a", "b", "c", "d"},
-                 {"a", "b", "c", "d"}},
-        PassCase{"RemovingItselfSkipsTheNextForThisPassOnly",
-                 [](GlobalUpdate& g, Entry&, Entry& b, Entry&, Entry&) { b.Action = [&] { g.RemoveRunSystem(b); }; },
-                 {"a", "b"},
-                 {"a", "c"}},
-        PassCase{"RemovingAnEarlierOneSkipsTheNext",
-                 [](GlobalUpdate& g, Entry& a, Entry& b, Entry&, Entry&) { b.Action = [&] { g.RemoveRunSystem(a); }; },
-                 {"a", "b"},
-                 {"b", "c"}},
-        PassCase{"RemovingALaterOneBeforeItIsReachedSkipsIt",
-                 [](GlobalUpdate& g, Entry& a, Entry&, Entry& c, Entry&) { a.Action = [&] { g.RemoveRunSystem(c); }; },
-                 {"a", "b"},
-                 {"a", "b"}},
-        PassCase{"RemovingOneNeverAddedChangesNothing",
-                 [](GlobalUpdate& g, Entry&, Entry&, Entry&, Entry& d) { g.RemoveRunSystem(d); },
-                 {"a", "b", "c"},
-                 {"a", "b", "c"}},
-        PassCase{"DuplicatesAreKeptAndRemovedOneAtATime",
-                 [](GlobalUpdate& g, Entry& a, Entry&, Entry&, Entry&) {
-                     g.AddRunSystem(a);
-                     g.RemoveRunSystem(a);
-                 },
-                 {"b", "c", "a"},
-                 {"b", "c", "a"}},
-        PassCase{"AThrowingEntryIsLoggedAndThePassGoesOn",
-                 [](GlobalUpdate&, Entry& a, Entry&, Entry&, Entry&) {
-                     a.Action = [] { throw std::runtime_error("run fault"); };
-                 },
-                 {"a", "b", "c"},
-                 {"a", "b", "c"}}),
+    testing::Values(PassCase{"AddedDuringAPassRunsInThatPass",
+                             [](GlobalUpdate& g, Entry& a, Entry&, Entry&, Entry& d) {
+                                 a.Action = [&] { g.AddRunSystem(d); };
+                             },
+                             {"a", "b", "c", "d"},
+                             {"a", "b", "c", "d"}},
+                    PassCase{"RemovingItselfSkipsTheNextForThisPassOnly",
+                             [](GlobalUpdate& g, Entry&, Entry& b, Entry&, Entry&) {
+                                 b.Action = [&] { g.RemoveRunSystem(b); };
+                             },
+                             {"a", "b"},
+                             {"a", "c"}},
+                    PassCase{"RemovingAnEarlierOneSkipsTheNext",
+                             [](GlobalUpdate& g, Entry& a, Entry& b, Entry&, Entry&) {
+                                 b.Action = [&] { g.RemoveRunSystem(a); };
+                             },
+                             {"a", "b"},
+                             {"b", "c"}},
+                    PassCase{"RemovingALaterOneBeforeItIsReachedSkipsIt",
+                             [](GlobalUpdate& g, Entry& a, Entry&, Entry& c, Entry&) {
+                                 a.Action = [&] { g.RemoveRunSystem(c); };
+                             },
+                             {"a", "b"},
+                             {"a", "b"}},
+                    PassCase{"RemovingOneNeverAddedChangesNothing",
+                             [](GlobalUpdate& g, Entry&, Entry&, Entry&, Entry& d) { g.RemoveRunSystem(d); },
+                             {"a", "b", "c"},
+                             {"a", "b", "c"}},
+                    PassCase{"DuplicatesAreKeptAndRemovedOneAtATime",
+                             [](GlobalUpdate& g, Entry& a, Entry&, Entry&, Entry&) {
+                                 g.AddRunSystem(a);
+                                 g.RemoveRunSystem(a);
+                             },
+                             {"b", "c", "a"},
+                             {"b", "c", "a"}},
+                    PassCase{"AThrowingEntryIsLoggedAndThePassGoesOn",
+                             [](GlobalUpdate&, Entry& a, Entry&, Entry&, Entry&) {
+                                 a.Action = [] { throw std::runtime_error("run fault"); };
+                             },
+                             {"a", "b", "c"},
+                             {"a", "b", "c"}}),
     [](const testing::TestParamInfo<PassCase>& info) { return std::string(info.param.Name); });
 
 // ---- MonoCache through the engine ---------------------------------------------------------------------

@@ -1,17 +1,15 @@
 // The checker's registry and texts, and ColoredText.
 
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
 #include "framework/Update/ColoredText.h"
 #include "framework/Update/GlobalUpdate.h"
 #include "framework/Update/MonoCache.h"
 #include "framework/Update/MonoCacheExceptionsChecker.h"
 
-#include "engine/core/Runtime.h"
-#include "engine/log/Log.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstring>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -60,11 +58,13 @@ TEST(MonoCacheRegistry, RecordsOnlyWhatAClassDeclaresItself) {
 }
 
 const std::string ExpectedOnEnableError =
-    "<color=#E22121>OnEnable</color> <color=#FFFFFF>can't be implemented in subclass <color=#E22121>Cell</color> of "
+    "<color=#E22121>OnEnable</color> <color=#FFFFFF>can't be implemented in subclass "
+    "<color=#E22121>Cell</color> of "
     "<color=#F4CA16>MonoCache</color>. Use </color><color=#00FFF7>protected override void</color> "
     "<color=#F4CA16>OnEnabled()</color>";
 const std::string ExpectedUpdateWarning =
-    "<color=#FFFFFF>It is recommended to replace <color=#F4CA16>Update</color> method with <color=#00FFF7>protected "
+    "<color=#FFFFFF>It is recommended to replace <color=#F4CA16>Update</color> method with "
+    "<color=#00FFF7>protected "
     "override void </color><color=#F4CA16>Run()</color> in subclass <color=#F4CA16>Cell</color> of "
     "<color=#F4CA16>MonoCache</color></color>";
 
@@ -87,7 +87,8 @@ TEST(MonoCacheChecker, RunsWhenADispatcherIsCreated) {
     Engine::Runtime runtime;
     Engine::Log::Capture capture;
     runtime.CreateObject("Dispatcher").AddComponent<Vorn::Update::GlobalUpdate>();
-    EXPECT_TRUE(capture.Contains(MonoCacheExceptionsChecker::GetErrorText("OnEnable", "OnEnabled()", "EnablingCache")));
+    EXPECT_TRUE(capture.Contains(
+        MonoCacheExceptionsChecker::GetErrorText("OnEnable", "OnEnabled()", "EnablingCache")));
     EXPECT_TRUE(capture.Contains(
         MonoCacheExceptionsChecker::GetWarningBaseText("LateUpdate", "LateRun()", "EnablingCache")));
     EXPECT_FALSE(capture.Contains("CleanCache"));

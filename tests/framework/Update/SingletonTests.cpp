@@ -1,10 +1,9 @@
 // The singleton bases.
 
+#include "engine/core/Runtime.h"
 #include "framework/Update/Singleton.h"
 #include "framework/Update/SingletonBehaviour.h"
 #include "framework/Update/SurviveSceneChange.h"
-
-#include "engine/core/Runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +27,7 @@ TEST(Singletons, TheFirstConstructedStaysTheInstance) {
 }
 
 TEST(Singletons, ADestroyedInstanceIsNeverHandedOut) {
-    {
-        Root gone(1);
-    }
+    { Root gone(1); }
     EXPECT_EQ(Root::Instance(), nullptr);
     Root next(2);
     EXPECT_EQ(Root::Instance(), &next);
