@@ -33,7 +33,8 @@ public:
     bool AllowSceneActivation() const { return _allowActivation; }
     void SetAllowSceneActivation(bool allow) { _allowActivation = allow; }
     int BuildIndex() const { return _buildIndex; }
-    // Runs once the scene is active (at once when it already is).
+    // Runs once the scene is active (at once when it already is). The old scene's objects are gone by
+    // then, so a callback may only reach objects that survive the change.
     void OnCompleted(std::function<void()> callback);
 
 private:

@@ -27,7 +27,7 @@ public:
     static void SetFixedDeltaTime(double seconds);
     static std::int64_t FrameCount();
 
-    static int TargetFrameRate(); // frames per second; 60 by default
+    static int TargetFrameRate(); // frames per second; 60 by default, 0 or less: the platform's own pace
     static void SetTargetFrameRate(int fps);
     static bool VSync();
     static void SetVSync(bool on);
