@@ -4,7 +4,6 @@
 #include "framework/Formatting/ScientificNotationExtension.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -17,8 +16,9 @@ struct Listener {
 };
 
 void PerSubscriber(benchmark::State& state, std::int64_t subscribers) {
-    state.counters["ns_per_subscriber"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * subscribers), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_subscriber"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * subscribers),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_EventMemberSubscribers(benchmark::State& state) {

@@ -21,11 +21,9 @@
 
 namespace Vorn::Common::Dropped {
 
-template <class T>
-class DroppedItems;
+template <class T> class DroppedItems;
 
-template <class T>
-class DroppedItem final {
+template <class T> class DroppedItem final {
 public:
     explicit DroppedItem(T item, std::int32_t weight = 0) : Item(std::move(item)) { SetWeightValue(weight); }
     ~DroppedItem() {
@@ -68,8 +66,7 @@ private:
     DroppedItems<T>* _collection = nullptr;
 };
 
-template <class T>
-class DroppedItems final {
+template <class T> class DroppedItems final {
     struct Entry {
         DroppedItem<T>* Item;
         Vorn::ScopedConnection WeightConnection;
@@ -97,7 +94,8 @@ public:
         item._startWeight = _maxValue;
         item._collection = this;
         Entry entry{&item, {}, {}};
-        entry.WeightConnection = item.WeightChanged().Subscribe([this](DroppedItem<T>& i) { OnWeightChanged(i); });
+        entry.WeightConnection =
+            item.WeightChanged().Subscribe([this](DroppedItem<T>& i) { OnWeightChanged(i); });
         entry.RemovedConnection = item.Removed().Subscribe([this](DroppedItem<T>& i) { OnRemoved(i); });
         _maxValue += item._weight;
         _items.push_back(std::move(entry));
@@ -146,7 +144,8 @@ private:
         if (total <= std::numeric_limits<int>::max()) {
             return Engine::Random::Game().Range(0, static_cast<int>(total));
         }
-        return static_cast<std::int64_t>(Engine::Random::Game().NextUInt64() % static_cast<std::uint64_t>(total));
+        return static_cast<std::int64_t>(Engine::Random::Game().NextUInt64() %
+                                         static_cast<std::uint64_t>(total));
     }
 
     void Renumber(std::size_t from, std::int64_t running) {

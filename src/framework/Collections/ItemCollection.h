@@ -17,8 +17,7 @@
 
 namespace Vorn {
 
-template <class T>
-class ItemCollection {
+template <class T> class ItemCollection {
 public:
     class Iterator {
     public:

@@ -15,8 +15,7 @@
 
 namespace Vorn::Common::Occupied {
 
-template <class T>
-class OccupiedGroupArray {
+template <class T> class OccupiedGroupArray {
     static_assert(std::is_base_of_v<IOccupied, T>, "OccupiedGroupArray holds IOccupied points");
 
 public:
@@ -58,7 +57,8 @@ public:
         if (_collection.empty()) {
             return nullptr;
         }
-        return _collection[static_cast<std::size_t>(Engine::Random::Game().Range(0, static_cast<int>(_collection.size())))];
+        return _collection[static_cast<std::size_t>(
+            Engine::Random::Game().Range(0, static_cast<int>(_collection.size())))];
     }
 
     auto begin() const { return _collection.begin(); }

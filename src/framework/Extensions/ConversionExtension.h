@@ -29,8 +29,7 @@ public:
     static double ToPercent(double value) { return value * 100.0; }
 
     // The first member named by the text; the member of value 0 when none is.
-    template <class T>
-    static T ToEnum(std::string_view text) {
+    template <class T> static T ToEnum(std::string_view text) {
         for (const auto& [name, value] : Vorn::Common::EnumTraits<T>::Names) {
             if (name == text) {
                 return value;

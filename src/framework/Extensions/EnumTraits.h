@@ -3,7 +3,8 @@
 //
 // An enumeration opts in with a specialization in namespace Vorn::Common:
 //     template <> struct EnumTraits<RareType> {
-//         static constexpr std::pair<std::string_view, RareType> Names[] = {{"Common", RareType::Common}, ...};
+//         static constexpr std::pair<std::string_view, RareType> Names[] = {{"Common", RareType::Common},
+//         ...};
 //     };
 
 #include <stdexcept>
@@ -12,15 +13,13 @@
 
 namespace Vorn::Common {
 
-template <class T>
-struct EnumTraits; // specialized per enumeration
+template <class T> struct EnumTraits; // specialized per enumeration
 
 class Enums {
 public:
     // The first member named by the text, the member of value 0 when none is; a missing text
     // throws std::invalid_argument("The value can not is null").
-    template <class T>
-    static T GetType(const char* value) {
+    template <class T> static T GetType(const char* value) {
         if (value == nullptr) {
             throw std::invalid_argument("The value can not is null");
         }

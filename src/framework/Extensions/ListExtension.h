@@ -26,15 +26,13 @@ namespace Vorn::Common::Extensions {
 
 class ListExtension {
 public:
-    template <class T>
-    static T GetRandom(const std::vector<T>* list) {
+    template <class T> static T GetRandom(const std::vector<T>* list) {
         if (list == nullptr) {
             throw std::invalid_argument("IList is null or empty");
         }
         return GetRandom(*list);
     }
-    template <class T>
-    static T GetRandom(const std::vector<T>& list) {
+    template <class T> static T GetRandom(const std::vector<T>& list) {
         if (list.empty()) {
             return T{};
         }
@@ -42,13 +40,11 @@ public:
     }
 
     // Uniform in [0, count); 0 for an empty list.
-    template <class T>
-    static int GetRandomIndex(const std::vector<T>& list) {
+    template <class T> static int GetRandomIndex(const std::vector<T>& list) {
         return Engine::Random::Game().Range(0, static_cast<int>(list.size()));
     }
 
-    template <class T>
-    static std::span<T> Shuffle(std::span<T> items) {
+    template <class T> static std::span<T> Shuffle(std::span<T> items) {
         for (std::size_t i = items.size(); i > 1; --i) {
             const auto j = static_cast<std::size_t>(Engine::Random::Game().Range(0, static_cast<int>(i)));
             using std::swap;
@@ -56,29 +52,26 @@ public:
         }
         return items;
     }
-    template <class T>
-    static std::vector<T>& Shuffle(std::vector<T>& items) {
+    template <class T> static std::vector<T>& Shuffle(std::vector<T>& items) {
         Shuffle(std::span<T>(items));
         return items;
     }
-    template <class T, std::size_t N>
-    static std::array<T, N>& Shuffle(std::array<T, N>& items) {
+    template <class T, std::size_t N> static std::array<T, N>& Shuffle(std::array<T, N>& items) {
         Shuffle(std::span<T>(items));
         return items;
     }
 
-    template <class T>
-    static void RemoveLast(std::vector<T>& list) {
+    template <class T> static void RemoveLast(std::vector<T>& list) {
         if (list.empty()) {
-            throw std::out_of_range("Index was out of range. Must be non-negative and less than the size of the "
-                                    "collection.");
+            throw std::out_of_range(
+                "Index was out of range. Must be non-negative and less than the size of the "
+                "collection.");
         }
         list.pop_back();
     }
 
     // Elements are components or objects (pointers); a null element is skipped.
-    template <class T>
-    static void Destroy(std::vector<T*>& collection) {
+    template <class T> static void Destroy(std::vector<T*>& collection) {
         for (T* element : collection) {
             if (element == nullptr) {
                 continue;
@@ -113,7 +106,8 @@ public:
             return range.x;
         }
         const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(range.y) - range.x + 1);
-        return static_cast<std::int32_t>(range.x + static_cast<std::int64_t>(Engine::Random::Game().NextUInt64() % span));
+        return static_cast<std::int32_t>(
+            range.x + static_cast<std::int64_t>(Engine::Random::Game().NextUInt64() % span));
     }
 };
 

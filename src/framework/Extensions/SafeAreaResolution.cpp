@@ -42,7 +42,8 @@ float RoundTo3(double value) {
 float AspectRatioStretching::Resolution() {
     static const float resolution = [] {
         const int width = Engine::AppInfo::ScreenWidth();
-        return width > 0 ? static_cast<float>(Engine::AppInfo::ScreenHeight()) / static_cast<float>(width) : 1.0f;
+        return width > 0 ? static_cast<float>(Engine::AppInfo::ScreenHeight()) / static_cast<float>(width)
+                         : 1.0f;
     }();
     return resolution;
 }

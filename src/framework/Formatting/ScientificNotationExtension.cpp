@@ -2,12 +2,11 @@
 
 #include "engine/log/Log.h"
 
-#include <fmt/format.h>
-
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <fmt/format.h>
 #include <string_view>
 
 namespace Vorn::ScientificNotation {

@@ -4,10 +4,9 @@
 #include "framework/Formatting/ILocalization.h"
 #include "framework/Formatting/ScientificNotationExtension.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <cstdint>
+#include <fmt/format.h>
 
 namespace Vorn::Time {
 namespace {
@@ -79,8 +78,8 @@ std::string TimeConvertor::ToString(double seconds, TimeFormat type) {
             return fmt::format("{}{} : {}{} : {}{}", d, Unit("short.day"), D2(h), Unit("short.hour"), D2(m),
                                Unit("short.minute"));
         }
-        return fmt::format("{}{} : {}{} : {}{}", D2(h), Unit("short.hour"), D2(m), Unit("short.minute"), D2(s),
-                           Unit("short.second"));
+        return fmt::format("{}{} : {}{} : {}{}", D2(h), Unit("short.hour"), D2(m), Unit("short.minute"),
+                           D2(s), Unit("short.second"));
     case TimeFormat::UpToTwoValuesWithText:
         if (t < kMinute) {
             return ScientificNotation::ToScnString(seconds, 2) + Unit("short.second");

@@ -1,10 +1,8 @@
-#include "framework/Collections/DroppedItems.h"
-
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "framework/Collections/DroppedItems.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 #include <map>
 #include <memory>

@@ -1,9 +1,7 @@
+#include "engine/log/Log.h"
 #include "framework/Collections/ItemCollection.h"
 
-#include "engine/log/Log.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

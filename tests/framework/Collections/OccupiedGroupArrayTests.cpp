@@ -1,10 +1,8 @@
+#include "engine/random/Random.h"
 #include "framework/Collections/OccupiedGroupArray.h"
 
-#include "engine/random/Random.h"
-
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <gtest/gtest.h>
 #include <set>
 #include <vector>
 
@@ -64,7 +62,8 @@ TEST(OccupiedGroupArrayTest, RandomFreePointFindsTheOnlyFreeOneOrNone) {
             Point* found = reinterpret_cast<Point*>(&storage);
             const bool ok = group.TryGetRandomFreePoint(found);
             EXPECT_EQ(ok, c.Expected >= 0) << c.Name;
-            EXPECT_EQ(found, c.Expected >= 0 ? points[static_cast<std::size_t>(c.Expected)] : nullptr) << c.Name;
+            EXPECT_EQ(found, c.Expected >= 0 ? points[static_cast<std::size_t>(c.Expected)] : nullptr)
+                << c.Name;
         }
     }
 }

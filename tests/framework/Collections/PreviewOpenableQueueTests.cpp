@@ -1,9 +1,7 @@
 #include "framework/Collections/PreviewOpenableQueue.h"
-
 #include "framework/Common/Openable.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

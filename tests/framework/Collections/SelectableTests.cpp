@@ -1,6 +1,5 @@
-#include "framework/Collections/SelectableBehaviour.h"
-
 #include "engine/core/Runtime.h"
+#include "framework/Collections/SelectableBehaviour.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 #include "framework/Conditions/GroupConditions.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 

@@ -1,9 +1,7 @@
 #include "framework/Conditions/IntValueCapacityTrackerCondition.h"
-
 #include "framework/Values/IntValue.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <vector>
 

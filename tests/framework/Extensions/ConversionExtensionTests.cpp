@@ -1,8 +1,7 @@
 #include "framework/Extensions/ConversionExtension.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <stdexcept>
 
@@ -17,8 +16,7 @@ enum class Rarity { Common = 0, Rare = 1, Epic = 2 };
 
 } // namespace
 
-template <>
-struct Vorn::Common::EnumTraits<Rarity> {
+template <> struct Vorn::Common::EnumTraits<Rarity> {
     static constexpr std::pair<std::string_view, Rarity> Names[] = {
         {"Common", Rarity::Common}, {"Rare", Rarity::Rare}, {"Epic", Rarity::Epic}};
 };

@@ -1,12 +1,10 @@
+#include "engine/core/Runtime.h"
 #include "framework/Extensions/ListExtension.h"
 #include "framework/Extensions/RandomRotation.h"
 
-#include "engine/core/Runtime.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
+#include <gtest/gtest.h>
 #include <limits>
 #include <set>
 #include <stdexcept>

@@ -1,7 +1,6 @@
-#include "framework/Extensions/SafeAreaResolution.h"
-
 #include "engine/appinfo/AppInfo.h"
 #include "engine/core/Runtime.h"
+#include "framework/Extensions/SafeAreaResolution.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,9 @@
 #include "framework/Formatting/ScientificNotationData.h"
 #include "framework/Formatting/ScientificNotationExtension.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace {
@@ -82,10 +81,9 @@ TEST(ToScnStringTest, DoubleFormBelowAThousandRoundsToDecimals) {
         const char* Expected;
     };
     const Case cases[] = {
-        {45.678, 1, "45.7"}, {45.678, 2, "45.68"}, {12.5, 2, "12.5"},   {12.0, 2, "12"},
-        {45.5, 2, "45.5"},   {2.5, 0, "2"},        {3.5, 0, "4"},       {0.125, 2, "0.12"},
-        {-0.001, 2, "0"},    {-5.5, 1, "-5.5"},    {1500, 2, "1.50K"},  {999.4, 0, "999"},
-        {5.25, -1, "5"},     {1.5, 99, "1.5"},
+        {45.678, 1, "45.7"}, {45.678, 2, "45.68"}, {12.5, 2, "12.5"},  {12.0, 2, "12"},  {45.5, 2, "45.5"},
+        {2.5, 0, "2"},       {3.5, 0, "4"},        {0.125, 2, "0.12"}, {-0.001, 2, "0"}, {-5.5, 1, "-5.5"},
+        {1500, 2, "1.50K"},  {999.4, 0, "999"},    {5.25, -1, "5"},    {1.5, 99, "1.5"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToScnString(c.Value, c.Digits), c.Expected) << c.Value << " digits " << c.Digits;

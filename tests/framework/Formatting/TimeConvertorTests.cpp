@@ -2,7 +2,6 @@
 #include "framework/Formatting/TimeConvertor.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 #include <map>
 #include <string>
@@ -19,10 +18,10 @@ public:
         return it != Texts.end() ? it->second : std::string(key);
     }
     std::map<std::string, std::string> Texts{{"short.day", "d"},
-                                            {"short.hour", "h"},
-                                            {"short.minute", "m"},
-                                            {"short.second", "s"},
-                                            {"medium.minute", "min"}};
+                                             {"short.hour", "h"},
+                                             {"short.minute", "m"},
+                                             {"short.second", "s"},
+                                             {"medium.minute", "min"}};
 };
 
 class TimeConvertorTest : public ::testing::Test {

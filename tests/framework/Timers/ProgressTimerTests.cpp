@@ -1,6 +1,5 @@
-#include "framework/Timers/TimerScene.h"
-
 #include "framework/Timers/ProgressTimer.h"
+#include "framework/Timers/TimerScene.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,5 @@
-#include "framework/Timers/TimerScene.h"
-
 #include "framework/Timers/TimeTimer.h"
+#include "framework/Timers/TimerScene.h"
 
 #include <cmath>
 #include <memory>

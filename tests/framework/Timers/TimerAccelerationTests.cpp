@@ -1,7 +1,6 @@
-#include "framework/Timers/TimerScene.h"
-
 #include "framework/Timers/ProgressTimer.h"
 #include "framework/Timers/TimerAcceleration.h"
+#include "framework/Timers/TimerScene.h"
 
 namespace {
 
@@ -19,8 +18,7 @@ public:
     ProgressTimer Countdown;
 };
 
-template <class Acceleration>
-struct Tappable {
+template <class Acceleration> struct Tappable {
     explicit Tappable(Engine::Runtime& runtime, float time = 0.0f) {
         Engine::GameObject& object = runtime.CreateObject("manager");
         Engine::Runtime::BuildScope build(runtime);

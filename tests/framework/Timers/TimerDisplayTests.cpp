@@ -1,8 +1,7 @@
-#include "framework/Timers/TimerScene.h"
-
 #include "framework/Formatting/ILocalization.h"
 #include "framework/Timers/ProgressTimer.h"
 #include "framework/Timers/TemporaryTimerDisplay.h"
+#include "framework/Timers/TimerScene.h"
 
 #include <string>
 #include <vector>

@@ -5,10 +5,9 @@
 #include "engine/time/Clock.h"
 #include "framework/Timers/TimerTicker.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <ctime>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 

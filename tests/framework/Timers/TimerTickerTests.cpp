@@ -1,7 +1,6 @@
-#include "framework/Timers/TimerScene.h"
-
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "framework/Timers/TimerScene.h"
 
 #include <cmath>
 #include <vector>

@@ -1,5 +1,4 @@
 #include "framework/Timers/TimerScene.h"
-
 #include "framework/Update/PauseGame.h"
 
 #include <string>
@@ -20,7 +19,9 @@ protected:
         _ended = Pause->PauseEnded().Subscribe([this](double s) { Events.push_back("ended " + Seconds(s)); });
         _tick = Ticker->Tick().Subscribe([this] { Events.push_back("tick"); });
     }
-    static std::string Seconds(double s) { return std::to_string(s).substr(0, std::to_string(s).find('.') + 2); }
+    static std::string Seconds(double s) {
+        return std::to_string(s).substr(0, std::to_string(s).find('.') + 2);
+    }
 
     PauseGame* Pause = nullptr;
     std::vector<std::string> Events;
