@@ -2,7 +2,8 @@
 
 namespace Vorn::Boosters {
 
-AdditionalBooster::AdditionalBooster(double additionalValue, Vorn::Common::Values::IValue<double>& originalValue)
+AdditionalBooster::AdditionalBooster(double additionalValue,
+                                     Vorn::Common::Values::IValue<double>& originalValue)
     : _additionalValue(additionalValue), _originalValue(&originalValue) {
     _connection = originalValue.ValueChanged().Subscribe([this](double) { Recalculate(); });
     Recalculate();

@@ -9,7 +9,8 @@ FoldingBoosterGroup::FoldingBoosterGroup(Vorn::Boosters::Common::IBooster& baseV
     Add(baseValue, true);
 }
 
-FoldingBoosterGroup::FoldingBoosterGroup(bool isActive) : _ownBase(std::make_unique<Vorn::Boosters::Booster>(1.0, isActive)) {
+FoldingBoosterGroup::FoldingBoosterGroup(bool isActive)
+    : _ownBase(std::make_unique<Vorn::Boosters::Booster>(1.0, isActive)) {
     Add(*_ownBase, true);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "framework/Boosters/Booster.h"
 #include "framework/Boosters/IBoosterGroup.h"
 #include "framework/Events/Event.h"
+
+#include <memory>
+#include <vector>
 
 namespace Vorn::Boosters::Groups {
 

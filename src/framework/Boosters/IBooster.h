@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "framework/Common/IActivatable.h"
 #include "framework/Values/IValue.h"
+
+#include <cstdint>
 
 namespace Vorn::Boosters::Common {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <type_traits>
-
 #include "framework/Boosters/IBooster.h"
 #include "framework/Common/IntegerArithmetic.h"
 #include "framework/Events/Event.h"
 #include "framework/Values/IValue.h"
+
+#include <cstdint>
+#include <type_traits>
 
 namespace Vorn::Boosters {
 
@@ -14,11 +14,14 @@ namespace Vorn::Boosters {
 // ActiveChanged fires only on a real change. Disconnects from both sides when destroyed.
 template <class T, class TU>
 class IntVariableBoosterValue : public Vorn::Boosters::Common::IBoosterOf<std::int32_t> {
-    static_assert(std::is_base_of_v<Vorn::Common::Values::IValue<std::int32_t>, T>, "T must be an IValue<int>");
-    static_assert(std::is_base_of_v<Vorn::Common::Values::IValue<std::int32_t>, TU>, "TU must be an IValue<int>");
+    static_assert(std::is_base_of_v<Vorn::Common::Values::IValue<std::int32_t>, T>,
+                  "T must be an IValue<int>");
+    static_assert(std::is_base_of_v<Vorn::Common::Values::IValue<std::int32_t>, TU>,
+                  "TU must be an IValue<int>");
 
 public:
-    IntVariableBoosterValue(T& baseValue, TU& boosterGroup) : _baseValue(&baseValue), _boosterGroup(&boosterGroup) {
+    IntVariableBoosterValue(T& baseValue, TU& boosterGroup)
+        : _baseValue(&baseValue), _boosterGroup(&boosterGroup) {
         _onBase = baseValue.ValueChanged().Subscribe([this](std::int32_t) { Recalculate(); });
         _onGroup = boosterGroup.ValueChanged().Subscribe([this](std::int32_t) { Recalculate(); });
         Recalculate();

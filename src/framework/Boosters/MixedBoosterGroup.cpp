@@ -4,8 +4,8 @@ namespace Vorn::Boosters::Groups {
 
 MixedBoosterGroup::MixedBoosterGroup()
     : _ownFolding(std::make_unique<Vorn::Boosters::Groups::FoldingBoosterGroup>(true)),
-      _ownMultiply(std::make_unique<Vorn::Boosters::Groups::MultiplyBoosterGroup>()), _folding(_ownFolding.get()),
-      _multiply(_ownMultiply.get()) {
+      _ownMultiply(std::make_unique<Vorn::Boosters::Groups::MultiplyBoosterGroup>()),
+      _folding(_ownFolding.get()), _multiply(_ownMultiply.get()) {
     Connect();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "framework/Boosters/FoldingBoosterGroup.h"
 #include "framework/Boosters/IBooster.h"
 #include "framework/Boosters/MultiplyBoosterGroup.h"
 #include "framework/Events/Event.h"
+
+#include <memory>
 
 namespace Vorn::Boosters::Groups {
 

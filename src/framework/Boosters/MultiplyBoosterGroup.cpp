@@ -4,7 +4,9 @@
 
 namespace Vorn::Boosters::Groups {
 
-MultiplyBoosterGroup::MultiplyBoosterGroup() { Recalculate(); }
+MultiplyBoosterGroup::MultiplyBoosterGroup() {
+    Recalculate();
+}
 
 void MultiplyBoosterGroup::SetActive(bool isActive) {
     _isActive = isActive;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "framework/Boosters/IBoosterGroup.h"
 #include "framework/Events/Event.h"
+
+#include <vector>
 
 namespace Vorn::Boosters::Groups {
 

@@ -2,7 +2,8 @@
 
 namespace Vorn::Boosters {
 
-ReverseBooster::ReverseBooster(Vorn::Common::Values::IValue<double>& originalValue) : _originalValue(&originalValue) {
+ReverseBooster::ReverseBooster(Vorn::Common::Values::IValue<double>& originalValue)
+    : _originalValue(&originalValue) {
     _connection = originalValue.ValueChanged().Subscribe([this](double) { Recalculate(); });
     Recalculate();
 }

@@ -1,23 +1,24 @@
 #pragma once
 
-#include <type_traits>
-
 #include "framework/Boosters/IBooster.h"
 #include "framework/Events/Event.h"
 #include "framework/Values/IValue.h"
+
+#include <type_traits>
 
 namespace Vorn::Boosters {
 
 // base x group, recomputed (and fired) when either side fires, reading the other side's current
 // value. Starts active; ActiveChanged fires only on a real change. Both sides are shared and must
 // outlive their use; the booster disconnects from both when destroyed.
-template <class T, class TU>
-class VariableBoosterValue : public Vorn::Boosters::Common::IBooster {
+template <class T, class TU> class VariableBoosterValue : public Vorn::Boosters::Common::IBooster {
     static_assert(std::is_base_of_v<Vorn::Common::Values::IValue<double>, T>, "T must be an IValue<double>");
-    static_assert(std::is_base_of_v<Vorn::Common::Values::IValue<double>, TU>, "TU must be an IValue<double>");
+    static_assert(std::is_base_of_v<Vorn::Common::Values::IValue<double>, TU>,
+                  "TU must be an IValue<double>");
 
 public:
-    VariableBoosterValue(T& baseValue, TU& boosterGroup) : _baseValue(&baseValue), _boosterGroup(&boosterGroup) {
+    VariableBoosterValue(T& baseValue, TU& boosterGroup)
+        : _baseValue(&baseValue), _boosterGroup(&boosterGroup) {
         _onBase = baseValue.ValueChanged().Subscribe([this](double) { Recalculate(); });
         _onGroup = boosterGroup.ValueChanged().Subscribe([this](double) { Recalculate(); });
         Recalculate();

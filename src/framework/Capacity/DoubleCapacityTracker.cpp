@@ -34,7 +34,8 @@ void DoubleCapacityTracker::UpdateFull() {
 }
 
 std::string DoubleCapacityTracker::ToString() const {
-    return Vorn::ScientificNotation::ToScnString(_value) + "/" + Vorn::ScientificNotation::ToScnString(_maxValue);
+    return Vorn::ScientificNotation::ToScnString(_value) + "/" +
+           Vorn::ScientificNotation::ToScnString(_maxValue);
 }
 
 } // namespace Vorn::Common::Capacity

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "framework/Capacity/ICapacityTrackable.h"
 #include "framework/Common/IFullable.h"
 #include "framework/Events/Event.h"
+
+#include <string>
 
 namespace Vorn::Common::Capacity {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "framework/Capacity/ICapacityTrackable.h"
 #include "framework/Events/Event.h"
 #include "framework/Values/IValue.h"
+
+#include <string>
 
 namespace Vorn::Common::Capacity {
 

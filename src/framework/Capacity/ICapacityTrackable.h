@@ -6,8 +6,7 @@
 namespace Vorn::Common::Capacity {
 
 // A current value and a maximum, each observable.
-template <class T>
-class ICapacityTrackable : public Vorn::Common::Values::IValue<T> {
+template <class T> class ICapacityTrackable : public Vorn::Common::Values::IValue<T> {
 public:
     virtual Vorn::Sink<T>& MaxValueChanged() = 0;
     virtual T MaxValue() const = 0;

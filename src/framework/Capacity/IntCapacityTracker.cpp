@@ -14,6 +14,8 @@ void IntCapacityTracker::ChangeMaxValue(std::int32_t amount) {
     _maxValueChanged.Invoke(_maxValue);
 }
 
-std::string IntCapacityTracker::ToString() const { return std::to_string(_value) + "/" + std::to_string(_maxValue); }
+std::string IntCapacityTracker::ToString() const {
+    return std::to_string(_value) + "/" + std::to_string(_maxValue);
+}
 
 } // namespace Vorn::Common::Capacity

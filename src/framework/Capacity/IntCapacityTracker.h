@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "framework/Capacity/ICapacityTrackable.h"
 #include "framework/Events/Event.h"
+
+#include <cstdint>
+#include <string>
 
 namespace Vorn::Common::Capacity {
 

@@ -1,23 +1,24 @@
 #include "framework/Capacity/IntCapacityTrackerGroup.h"
 
-#include <algorithm>
-
 #include "framework/Common/IntegerArithmetic.h"
+
+#include <algorithm>
 
 namespace Vorn::Common::Capacity {
 
 using Vorn::Common::Arithmetic::CheckedAdd;
 
 void IntCapacityTrackerGroup::AddTrackable(ICapacityTrackable<std::int32_t>& trackable, bool isRecalculate) {
-    _trackables.push_back(Member{&trackable,
-                                 trackable.ValueChanged().Subscribe([this](std::int32_t) { RecalculateValue(); }),
-                                 trackable.MaxValueChanged().Subscribe([this](std::int32_t) { RecalculateMaxValue(); })});
+    _trackables.push_back(
+        Member{&trackable, trackable.ValueChanged().Subscribe([this](std::int32_t) { RecalculateValue(); }),
+               trackable.MaxValueChanged().Subscribe([this](std::int32_t) { RecalculateMaxValue(); })});
     if (isRecalculate) {
         Recalculate();
     }
 }
 
-void IntCapacityTrackerGroup::RemoveTrackable(ICapacityTrackable<std::int32_t>& trackable, bool isRecalculate) {
+void IntCapacityTrackerGroup::RemoveTrackable(ICapacityTrackable<std::int32_t>& trackable,
+                                              bool isRecalculate) {
     const auto it = std::find_if(_trackables.begin(), _trackables.end(),
                                  [&](const Member& member) { return member.Trackable == &trackable; });
     if (it == _trackables.end()) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/Capacity/ICapacityTrackable.h"
+#include "framework/Events/Event.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "framework/Capacity/ICapacityTrackable.h"
-#include "framework/Events/Event.h"
 
 namespace Vorn::Common::Capacity {
 

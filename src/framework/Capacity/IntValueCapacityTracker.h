@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "framework/Capacity/ICapacityTrackable.h"
 #include "framework/Events/Event.h"
 #include "framework/Values/IValue.h"
+
+#include <cstdint>
+#include <string>
 
 namespace Vorn::Common::Capacity {
 

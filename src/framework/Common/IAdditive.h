@@ -5,8 +5,7 @@
 namespace Vorn::Common {
 
 // Something an amount can be added to; Added carries the amount added, not the total.
-template <class T>
-class IAdditive {
+template <class T> class IAdditive {
 public:
     virtual ~IAdditive() = default;
     virtual Vorn::Sink<T>& Added() = 0;

@@ -11,8 +11,7 @@ public:
 };
 
 // The form whose event carries what completed (C++ cannot overload a class name on arity).
-template <class T>
-class ICompletableOf {
+template <class T> class ICompletableOf {
 public:
     virtual ~ICompletableOf() = default;
     virtual Vorn::Sink<T>& Completed() = 0;

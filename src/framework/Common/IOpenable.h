@@ -12,8 +12,7 @@ public:
 };
 
 // The form whose event also names what opened (C++ cannot overload a class name on arity).
-template <class T>
-class IOpenableOf {
+template <class T> class IOpenableOf {
 public:
     virtual ~IOpenableOf() = default;
     virtual Vorn::Sink<T, bool>& OpenChanged() = 0;

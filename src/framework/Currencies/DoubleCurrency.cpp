@@ -27,7 +27,9 @@ void DoubleCurrency::AddSilent(double value) {
     _valueChanged.Invoke(_value);
 }
 
-bool DoubleCurrency::CheckSpend(double value) const { return std::floor(_value) >= std::floor(value); }
+bool DoubleCurrency::CheckSpend(double value) const {
+    return std::floor(_value) >= std::floor(value);
+}
 
 bool DoubleCurrency::TrySpend(double value) {
     if (!CheckSpend(value)) {

@@ -1,8 +1,8 @@
 #include "framework/Currencies/IntCurrency.h"
 
-#include <stdexcept>
-
 #include "framework/Common/IntegerArithmetic.h"
+
+#include <stdexcept>
 
 namespace Vorn::Common::Currency {
 

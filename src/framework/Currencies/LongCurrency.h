@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "framework/Currencies/ICurrency.h"
 #include "framework/Events/Event.h"
+
+#include <cstdint>
 
 namespace Vorn::Common::Currency {
 

@@ -18,9 +18,13 @@ void DoubleLinearIncrement::SetTableValue(std::int32_t level) {
     }
 }
 
-void DoubleLinearIncrement::SetLevelOneValue() { _value = _hasZeroLevel ? _baseValue + _increase : _baseValue; }
+void DoubleLinearIncrement::SetLevelOneValue() {
+    _value = _hasZeroLevel ? _baseValue + _increase : _baseValue;
+}
 
-void DoubleLinearIncrement::Advance(std::int32_t k) { _value = _value + _increase * k; }
+void DoubleLinearIncrement::Advance(std::int32_t k) {
+    _value = _value + _increase * k;
+}
 
 double DoubleLinearIncrement::GetValueForCount(std::int32_t count) const {
     return count <= 0 ? 0.0 : _baseValue + _increase * (count - 1);

@@ -1,13 +1,14 @@
 #include "framework/Increments/DoubleMaxPowerIncrement.h"
 
-#include <cmath>
-
 #include "framework/Increments/IncrementMath.h"
+
+#include <cmath>
 
 namespace Vorn::Common::Increments {
 
-DoubleMaxPowerIncrement::DoubleMaxPowerIncrement(Vorn::Common::Upgrade::IUpgradable& upgradable, double baseValue,
-                                                 double maxValue, double increase, bool hasZeroLevel)
+DoubleMaxPowerIncrement::DoubleMaxPowerIncrement(Vorn::Common::Upgrade::IUpgradable& upgradable,
+                                                 double baseValue, double maxValue, double increase,
+                                                 bool hasZeroLevel)
     : IncrementBase(upgradable), _baseValue(baseValue), _maxValue(maxValue), _increase(increase),
       _hasZeroLevel(hasZeroLevel) {
     StartFollowing();

@@ -1,8 +1,8 @@
 #include "framework/Increments/DoublePowerIncrement.h"
 
-#include <cmath>
-
 #include "framework/Increments/IncrementMath.h"
+
+#include <cmath>
 
 namespace Vorn::Common::Increments {
 
@@ -20,9 +20,13 @@ void DoublePowerIncrement::SetTableValue(std::int32_t level) {
     }
 }
 
-void DoublePowerIncrement::SetLevelOneValue() { _value = _hasZeroLevel ? _baseValue * _increase : _baseValue; }
+void DoublePowerIncrement::SetLevelOneValue() {
+    _value = _hasZeroLevel ? _baseValue * _increase : _baseValue;
+}
 
-void DoublePowerIncrement::Advance(std::int32_t k) { _value = _value * std::pow(_increase, k); }
+void DoublePowerIncrement::Advance(std::int32_t k) {
+    _value = _value * std::pow(_increase, k);
+}
 
 double DoublePowerIncrement::GetValueForCount(std::int32_t count) const {
     return count <= 0 ? 0.0 : _baseValue * std::pow(_increase, count - 1);

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <cstdint>
-
 #include "framework/Values/IValue.h"
+
+#include <cstdint>
 
 namespace Vorn::Common::Increments {
 
 // A value that follows a level by a curve, and answers the shop's questions about the next levels.
-template <class T>
-class IIncrement : public Vorn::Common::Values::IValue<T> {
+template <class T> class IIncrement : public Vorn::Common::Values::IValue<T> {
 public:
     // The level it last followed.
     virtual std::int32_t Level() const = 0;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "framework/Values/ISettable.h"
 #include "framework/Values/IntValue.h"
+
+#include <cstdint>
 
 namespace Vorn::Common::Upgrade {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-
 #include "framework/Common/IntegerArithmetic.h"
 #include "framework/Events/Event.h"
 #include "framework/Increments/IIncrement.h"
 #include "framework/Increments/IUpgradable.h"
+
+#include <cstdint>
 
 namespace Vorn::Common::Increments {
 
@@ -19,8 +19,7 @@ namespace Vorn::Common::Increments {
 //   n >= L >= 1       n - L further levels by Advance (none when n == L);
 //   1 <= n < L        the table value of level n.
 // The derived types give the arithmetic of each step.
-template <class T>
-class IncrementBase : public IIncrement<T> {
+template <class T> class IncrementBase : public IIncrement<T> {
 public:
     Vorn::Sink<T>& ValueChanged() override { return _valueChanged; }
     T Value() const override { return _value; }

@@ -1,13 +1,13 @@
 #pragma once
 // Arithmetic shared by the increments, written so every input has a defined result.
 
+#include "framework/Common/IntegerArithmetic.h"
+#include "framework/Common/NumberConversions.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
-
-#include "framework/Common/IntegerArithmetic.h"
-#include "framework/Common/NumberConversions.h"
 
 namespace Vorn::Common::Increments::Math {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <type_traits>
-#include <utility>
-
 #include "framework/Common/IFullable.h"
 #include "framework/Currencies/IntCurrency.h"
 #include "framework/Events/Event.h"
 #include "framework/Values/IValue.h"
+
+#include <cstdint>
+#include <type_traits>
+#include <utility>
 
 namespace Vorn::Common::Progress {
 
@@ -16,9 +16,9 @@ namespace Vorn::Common::Progress {
 // target (which re-enters this check); then Changed(current, target), then the full flag takes
 // `reached` (FullChanged only when it differs). The currency and the target are shared, not
 // owned; the progress disconnects from both when destroyed.
-template <class T>
-class IntChangeableProgress : public Vorn::Common::IFullable {
-    static_assert(std::is_base_of_v<Vorn::Common::Values::IValue<std::int32_t>, T>, "T must be an IValue<int>");
+template <class T> class IntChangeableProgress : public Vorn::Common::IFullable {
+    static_assert(std::is_base_of_v<Vorn::Common::Values::IValue<std::int32_t>, T>,
+                  "T must be an IValue<int>");
 
 public:
     IntChangeableProgress(Vorn::Common::Currency::IntCurrency& current, T& target, bool isOverflow)

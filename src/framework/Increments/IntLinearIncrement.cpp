@@ -10,7 +10,8 @@ using Vorn::Common::Arithmetic::WrappingMultiply;
 std::int32_t WrappingLinearSum(std::int32_t start, std::int32_t increase, std::int32_t count) {
     // count * (count - 1) / 2 is exact in 64 bits; reduced mod 2^32 it gives the wrapped sum.
     const std::int64_t pairs = static_cast<std::int64_t>(count) * (count - 1) / 2;
-    const auto pairs32 = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(pairs)));
+    const auto pairs32 =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(pairs)));
     return WrappingAdd(WrappingMultiply(count, start), WrappingMultiply(increase, pairs32));
 }
 
@@ -32,7 +33,9 @@ void IntLinearIncrement::SetLevelOneValue() {
     _value = _hasZeroLevel ? WrappingAdd(_baseValue, _increase) : _baseValue;
 }
 
-void IntLinearIncrement::Advance(std::int32_t k) { _value = WrappingAdd(_value, WrappingMultiply(_increase, k)); }
+void IntLinearIncrement::Advance(std::int32_t k) {
+    _value = WrappingAdd(_value, WrappingMultiply(_increase, k));
+}
 
 std::int32_t IntLinearIncrement::GetValueForCount(std::int32_t count) const {
     return count <= 0 ? 0 : WrappingAdd(_baseValue, WrappingMultiply(_increase, count - 1));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "framework/Increments/IncrementBase.h"
+
+#include <cstdint>
 
 namespace Vorn::Common::Increments {
 
@@ -10,8 +10,8 @@ namespace Vorn::Common::Increments {
 // 32-bit, wrapping on overflow.
 class IntLinearIncrement final : public IncrementBase<std::int32_t> {
 public:
-    IntLinearIncrement(Vorn::Common::Upgrade::IUpgradable& upgradable, std::int32_t baseValue, std::int32_t increase,
-                       bool hasZeroLevel);
+    IntLinearIncrement(Vorn::Common::Upgrade::IUpgradable& upgradable, std::int32_t baseValue,
+                       std::int32_t increase, bool hasZeroLevel);
 
     std::int32_t GetValueForCount(std::int32_t count) const override;
     std::int32_t GetSumValueForNextCount(std::int32_t count) const override;

@@ -1,17 +1,18 @@
 #include "framework/Increments/IntMaxLinearIncrement.h"
 
-#include <algorithm>
-
 #include "framework/Increments/IncrementMath.h"
 #include "framework/Increments/IntLinearIncrement.h"
+
+#include <algorithm>
 
 namespace Vorn::Common::Increments {
 
 using Vorn::Common::Arithmetic::WrappingAdd;
 using Vorn::Common::Arithmetic::WrappingMultiply;
 
-IntMaxLinearIncrement::IntMaxLinearIncrement(Vorn::Common::Upgrade::IUpgradable& upgradable, std::int32_t baseValue,
-                                             std::int32_t maxValue, std::int32_t increase, bool hasZeroLevel)
+IntMaxLinearIncrement::IntMaxLinearIncrement(Vorn::Common::Upgrade::IUpgradable& upgradable,
+                                             std::int32_t baseValue, std::int32_t maxValue,
+                                             std::int32_t increase, bool hasZeroLevel)
     : IncrementBase(upgradable), _baseValue(baseValue), _maxValue(maxValue), _increase(increase),
       _hasZeroLevel(hasZeroLevel) {
     StartFollowing();
@@ -21,7 +22,8 @@ void IntMaxLinearIncrement::SetTableValue(std::int32_t level) {
     if (level <= 0) {
         _originalValue = _baseValue;
     } else {
-        _originalValue = WrappingAdd(_baseValue, WrappingMultiply(_increase, _hasZeroLevel ? level : level - 1));
+        _originalValue =
+            WrappingAdd(_baseValue, WrappingMultiply(_increase, _hasZeroLevel ? level : level - 1));
     }
     _value = std::min(_maxValue, _originalValue);
 }

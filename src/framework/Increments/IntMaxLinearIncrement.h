@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "framework/Increments/IncrementBase.h"
+
+#include <cstdint>
 
 namespace Vorn::Common::Increments {
 

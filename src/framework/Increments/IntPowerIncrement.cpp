@@ -1,8 +1,8 @@
 #include "framework/Increments/IntPowerIncrement.h"
 
-#include <stdexcept>
-
 #include "framework/Increments/IncrementMath.h"
+
+#include <stdexcept>
 
 namespace Vorn::Common::Increments {
 
@@ -19,7 +19,8 @@ void IntPowerIncrement::SetTableValue(std::int32_t level) {
     if (level <= 0) {
         _value = _baseValue;
     } else {
-        _value = WrappingMultiply(_baseValue, Math::WrappingPower(_increase, _hasZeroLevel ? level : level - 1));
+        _value =
+            WrappingMultiply(_baseValue, Math::WrappingPower(_increase, _hasZeroLevel ? level : level - 1));
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "framework/Increments/IncrementBase.h"
+
+#include <cstdint>
 
 namespace Vorn::Common::Increments {
 
@@ -11,8 +11,8 @@ namespace Vorn::Common::Increments {
 // they throw std::logic_error("The method or operation is not implemented.").
 class IntPowerIncrement final : public IncrementBase<std::int32_t> {
 public:
-    IntPowerIncrement(Vorn::Common::Upgrade::IUpgradable& upgradable, std::int32_t baseValue, std::int32_t increase,
-                      bool hasZeroLevel);
+    IntPowerIncrement(Vorn::Common::Upgrade::IUpgradable& upgradable, std::int32_t baseValue,
+                      std::int32_t increase, bool hasZeroLevel);
 
     std::int32_t GetValueForCount(std::int32_t count) const override;
     std::int32_t GetSumValueForNextCount(std::int32_t count) const override;

@@ -1,14 +1,16 @@
 #include "framework/Increments/IntProgress.h"
 
+#include "framework/Common/IntegerArithmetic.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
-#include "framework/Common/IntegerArithmetic.h"
-
 namespace Vorn::Common::Progress {
 
-IntProgress::IntProgress(std::int32_t current, std::int32_t target) : _current(current), _target(target) { Add(0); }
+IntProgress::IntProgress(std::int32_t current, std::int32_t target) : _current(current), _target(target) {
+    Add(0);
+}
 
 void IntProgress::Add(std::int32_t value) {
     if (_target < 0) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "framework/Events/Event.h"
+
+#include <cstdint>
 
 namespace Vorn::Common::Progress {
 

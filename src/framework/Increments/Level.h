@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
 #include "framework/Events/Event.h"
 #include "framework/Increments/IUpgradable.h"
 #include "framework/Values/IntValue.h"
+
+#include <cstdint>
 
 namespace Vorn::Common::Upgrade {
 

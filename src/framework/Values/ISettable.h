@@ -4,8 +4,7 @@
 
 namespace Vorn::Common::Values {
 
-template <class T>
-class ISettable : public IValue<T> {
+template <class T> class ISettable : public IValue<T> {
 public:
     virtual void Set(T value) = 0;
 };

@@ -5,8 +5,7 @@
 namespace Vorn::Common::Values {
 
 // An observable value: holds one value and fires ValueChanged(new value) when it is set.
-template <class T>
-class IValue {
+template <class T> class IValue {
 public:
     virtual ~IValue() = default;
     virtual Vorn::Sink<T>& ValueChanged() = 0;

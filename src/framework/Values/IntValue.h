@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-
 #include "framework/Common/IAdditive.h"
 #include "framework/Common/IntegerArithmetic.h"
 #include "framework/Events/Event.h"
 #include "framework/Values/ISettable.h"
+
+#include <cstdint>
 
 namespace Vorn::Common::Values {
 

@@ -1,21 +1,22 @@
 #pragma once
 
-#include <type_traits>
-
 #include "framework/Events/Event.h"
 #include "framework/Values/IValue.h"
+
+#include <type_traits>
 
 namespace Vorn::Common::Values {
 
 // Mirrors a double source that can be swapped. Built: copies the source's value without firing.
 // Set(source): follows the new source and fires once with its value (also when the number is the
 // same). The current source must outlive its use; the mirror disconnects when destroyed.
-template <class T>
-class VariableDoubleValue : public IValue<double> {
+template <class T> class VariableDoubleValue : public IValue<double> {
     static_assert(std::is_base_of_v<IValue<double>, T>, "T must be an IValue<double>");
 
 public:
-    explicit VariableDoubleValue(T& baseValue) : _value(baseValue.Value()), _baseValue(&baseValue) { Connect(); }
+    explicit VariableDoubleValue(T& baseValue) : _value(baseValue.Value()), _baseValue(&baseValue) {
+        Connect();
+    }
 
     Vorn::Sink<double>& ValueChanged() override { return _valueChanged; }
     double Value() const override { return _value; }

@@ -1,11 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "framework/Boosters/AdditionalBooster.h"
 #include "framework/Boosters/Booster.h"
 #include "framework/Boosters/BoosterDoubleCurrency.h"
@@ -21,6 +13,13 @@
 #include "framework/Increments/Level.h"
 #include "framework/Values/DoubleValue.h"
 #include "framework/Values/IntValue.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace Vorn::Boosters;
 using namespace Vorn::Boosters::Groups;

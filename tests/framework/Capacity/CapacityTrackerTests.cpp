@@ -1,11 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <limits>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "framework/Capacity/DoubleCapacityTracker.h"
 #include "framework/Capacity/DoubleValueCapacityTracker.h"
 #include "framework/Capacity/IntCapacityTracker.h"
@@ -13,6 +5,13 @@
 #include "framework/Capacity/IntValueCapacityTracker.h"
 #include "framework/Values/DoubleValue.h"
 #include "framework/Values/IntValue.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace Vorn::Common::Capacity;
 using Vorn::Common::Values::DoubleValue;
@@ -37,15 +36,17 @@ TEST(DoubleCapacityTracker, FullTestRunsFirstThenOthersThenValuesChanged) {
     tracker.FullChanged().Subscribe([&](bool full) { log.push_back(full ? "full" : "not full"); });
     tracker.ValueChanged().Subscribe([&](double v) { log.push_back("value " + std::to_string(int(v))); });
     tracker.MaxValueChanged().Subscribe([&](double v) { log.push_back("max " + std::to_string(int(v))); });
-    tracker.ValuesChanged().Subscribe(
-        [&](double v, double m) { log.push_back("values " + std::to_string(int(v)) + "/" + std::to_string(int(m))); });
+    tracker.ValuesChanged().Subscribe([&](double v, double m) {
+        log.push_back("values " + std::to_string(int(v)) + "/" + std::to_string(int(m)));
+    });
 
     tracker.Add(1);
     EXPECT_EQ(log, (std::vector<std::string>{"full", "value 10", "values 10/10"}));
     log.clear();
     tracker.SetValue(11); // still full: no FullChanged
     tracker.SetMaxValue(12);
-    EXPECT_EQ(log, (std::vector<std::string>{"value 11", "values 11/10", "not full", "max 12", "values 11/12"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"value 11", "values 11/10", "not full", "max 12", "values 11/12"}));
     EXPECT_FALSE(tracker.IsFull());
     EXPECT_DOUBLE_EQ(tracker.GetProgress(), 11.0 / 12.0);
 }
@@ -121,11 +122,15 @@ TEST(ValueCapacityTrackers, GeneralNumberForm) {
         const char* out;
     };
     const Case cases[] = {
-        {0.0, "0"},          {12.0, "12"},
-        {-12.5, "-12.5"},    {0.1, "0.1"},
-        {0.0001, "0.0001"},  {0.00001, "1E-05"},
+        {0.0, "0"},
+        {12.0, "12"},
+        {-12.5, "-12.5"},
+        {0.1, "0.1"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
         {123456789012345.0, "123456789012345"},
-        {1e15, "1E+15"},     {1.5e300, "1.5E+300"},
+        {1e15, "1E+15"},
+        {1.5e300, "1.5E+300"},
         {1.0 / 3.0, "0.3333333333333333"},
         {std::numeric_limits<double>::quiet_NaN(), "NaN"},
         {std::numeric_limits<double>::infinity(), "∞"},

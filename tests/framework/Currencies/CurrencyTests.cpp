@@ -1,28 +1,29 @@
-#include <gtest/gtest.h>
+#include "framework/Currencies/DoubleCurrency.h"
+#include "framework/Currencies/IntCurrency.h"
+#include "framework/Currencies/LongCurrency.h"
 
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "framework/Currencies/DoubleCurrency.h"
-#include "framework/Currencies/IntCurrency.h"
-#include "framework/Currencies/LongCurrency.h"
 
 using namespace Vorn::Common::Currency;
 
 namespace {
 
 // Every event of a currency, in the order fired.
-template <class T>
-struct Log {
+template <class T> struct Log {
     std::vector<std::string> Lines;
     std::vector<Vorn::ScopedConnection> Connections;
     explicit Log(ICurrency<T>& currency) {
-        Connections.emplace_back(currency.ValueChanged().Subscribe([this](T v) { Lines.push_back("changed " + Text(v)); }));
-        Connections.emplace_back(currency.Added().Subscribe([this](T v) { Lines.push_back("added " + Text(v)); }));
-        Connections.emplace_back(currency.FailedSpend().Subscribe([this](T v) { Lines.push_back("failed " + Text(v)); }));
+        Connections.emplace_back(
+            currency.ValueChanged().Subscribe([this](T v) { Lines.push_back("changed " + Text(v)); }));
+        Connections.emplace_back(
+            currency.Added().Subscribe([this](T v) { Lines.push_back("added " + Text(v)); }));
+        Connections.emplace_back(
+            currency.FailedSpend().Subscribe([this](T v) { Lines.push_back("failed " + Text(v)); }));
     }
     static std::string Text(T v) {
         std::string s = std::to_string(v);
@@ -44,7 +45,8 @@ TEST(Currencies, AddFiresValueThenAddedAndSilentOnlyValue) {
     gems.Add(0);
     gems.AddSilent(5);
     gems.Add(3);
-    EXPECT_EQ(log.Lines, (std::vector<std::string>{"changed 10", "added 0", "changed 15", "changed 18", "added 3"}));
+    EXPECT_EQ(log.Lines,
+              (std::vector<std::string>{"changed 10", "added 0", "changed 15", "changed 18", "added 3"}));
 
     DoubleCurrency money(1.5);
     Log<double> moneyLog(money);
@@ -59,9 +61,8 @@ TEST(Currencies, NegativeAddIsRefusedForIntAndDoubleButNotLong) {
     Log<std::int32_t> gemsLog(gems);
     Log<double> moneyLog(money);
     const std::vector<std::function<void()>> refused = {
-        [&] { gems.Add(-1); },        [&] { gems.AddSilent(-1); },
-        [&] { money.Add(-0.5); },     [&] { money.AddSilent(-0.5); },
-        [&] { money.Add(-1e-300); },
+        [&] { gems.Add(-1); },          [&] { gems.AddSilent(-1); }, [&] { money.Add(-0.5); },
+        [&] { money.AddSilent(-0.5); }, [&] { money.Add(-1e-300); },
     };
     for (const auto& call : refused) {
         try {
@@ -91,13 +92,12 @@ TEST(Currencies, WholeNumberSpending) {
         std::int64_t after;
         std::vector<std::string> lines;
     };
-    const Case cases[] = {
-        {100, 100, true, 0, {"changed 0"}},
-        {0, 1, false, 0, {"failed 1"}},
-        {5, 12, false, 5, {"failed 7"}},
-        {5, 0, true, 5, {"changed 5"}},
-        {5, -3, true, 8, {"changed 8"}}, // a negative price raises the balance, without Added
-    };
+    const Case cases[] =
+        {
+            {100, 100, true, 0, {"changed 0"}}, {0, 1, false, 0, {"failed 1"}},
+            {5, 12, false, 5, {"failed 7"}},    {5, 0, true, 5, {"changed 5"}},
+            {5, -3, true, 8, {"changed 8"}}, // a negative price raises the balance, without Added
+        };
     for (const Case& c : cases) {
         IntCurrency gems(static_cast<std::int32_t>(c.balance));
         Log<std::int32_t> gemsLog(gems);
@@ -129,12 +129,11 @@ TEST(Currencies, DoubleSpendingCountsWholeUnits) {
         double missing; // only when refused
     };
     const Case cases[] = {
-        {10.9, 10.99, true, 10.9 - 10.0, 0},  // the price's fraction is free, the balance's stays
-        {99.5, 100.0, false, 99.5, 1.0},
-        {100.2, 99.9, true, 100.2 - 99.0, 0},
-        {0.99, 0.5, true, 0.99, 0},            // floor(0.5) is 0: nothing is charged
-        {3.2, 5.7, false, 3.2, 2.0},           // shortfall in whole units
-        {5.0, -2.5, true, 5.0 + 3.0, 0},       // floor(-2.5) = -3 raises the balance by 3
+        {10.9, 10.99, true, 10.9 - 10.0, 0}, // the price's fraction is free, the balance's stays
+        {99.5, 100.0, false, 99.5, 1.0},     {100.2, 99.9, true, 100.2 - 99.0, 0},
+        {0.99, 0.5, true, 0.99, 0},      // floor(0.5) is 0: nothing is charged
+        {3.2, 5.7, false, 3.2, 2.0},     // shortfall in whole units
+        {5.0, -2.5, true, 5.0 + 3.0, 0}, // floor(-2.5) = -3 raises the balance by 3
     };
     for (const Case& c : cases) {
         DoubleCurrency money(c.balance);

@@ -1,14 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <cstdint>
-#include <functional>
-#include <limits>
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "framework/Increments/DoubleLinearIncrement.h"
 #include "framework/Increments/DoubleMaxPowerIncrement.h"
 #include "framework/Increments/DoublePowerIncrement.h"
@@ -16,6 +5,16 @@
 #include "framework/Increments/IntMaxLinearIncrement.h"
 #include "framework/Increments/IntPowerIncrement.h"
 #include "framework/Increments/Level.h"
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace Vorn::Common::Increments;
 using Vorn::Common::Upgrade::Level;
@@ -25,12 +24,11 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-template <class T>
-using Factory = std::function<std::unique_ptr<IIncrement<T>>(Level&)>;
+template <class T> using Factory = std::function<std::unique_ptr<IIncrement<T>>(Level&)>;
 
-template <class I, class... A>
-auto Make(A... args) {
-    return [=](Level& level) -> std::unique_ptr<IIncrement<typename std::decay_t<decltype(std::declval<I>().Value())>>> {
+template <class I, class... A> auto Make(A... args) {
+    return [=](Level& level)
+               -> std::unique_ptr<IIncrement<typename std::decay_t<decltype(std::declval<I>().Value())>>> {
         return std::make_unique<I>(level, args...);
     };
 }
@@ -67,11 +65,27 @@ TEST(Increments, DoubleValuesFollowTheLevel) {
         {"linear", Make<DoubleLinearIncrement>(10.0, 5.0, false), 0, {1, 3, 3}, {0, 10, 20, 20}},
         {"linear zero level", Make<DoubleLinearIncrement>(10.0, 5.0, true), 0, {1, 3}, {10, 15, 25}},
         {"linear built high", Make<DoubleLinearIncrement>(10.0, 5.0, false), 4, {2, 0}, {25, 15, 0}},
-        {"power built at 5", Make<DoublePowerIncrement>(100.0, p, false), 5, {6, 7},
-         {100 * std::pow(p, 4), 100 * std::pow(p, 4) * std::pow(p, 1), 100 * std::pow(p, 4) * std::pow(p, 1) * std::pow(p, 1)}},
-        {"power zero level", Make<DoublePowerIncrement>(100.0, 2.0, true), 0, {1, 3, 2}, {100, 200, 800, 400}},
-        {"max power", Make<DoubleMaxPowerIncrement>(100.0, 150.0, 2.0, false), 0, {1, 2, 3, 1}, {100, 100, 150, 150, 100}},
-        {"max power cap below base", Make<DoubleMaxPowerIncrement>(200.0, 150.0, 2.0, false), 0, {1}, {150, 150}},
+        {"power built at 5",
+         Make<DoublePowerIncrement>(100.0, p, false),
+         5,
+         {6, 7},
+         {100 * std::pow(p, 4), 100 * std::pow(p, 4) * std::pow(p, 1),
+          100 * std::pow(p, 4) * std::pow(p, 1) * std::pow(p, 1)}},
+        {"power zero level",
+         Make<DoublePowerIncrement>(100.0, 2.0, true),
+         0,
+         {1, 3, 2},
+         {100, 200, 800, 400}},
+        {"max power",
+         Make<DoubleMaxPowerIncrement>(100.0, 150.0, 2.0, false),
+         0,
+         {1, 2, 3, 1},
+         {100, 100, 150, 150, 100}},
+        {"max power cap below base",
+         Make<DoubleMaxPowerIncrement>(200.0, 150.0, 2.0, false),
+         0,
+         {1},
+         {150, 150}},
     };
     for (const Case& c : cases) {
         Level level(c.startLevel, 100);
@@ -85,7 +99,8 @@ TEST(Increments, DoubleValuesFollowTheLevel) {
             EXPECT_EQ(increment->Level(), l) << c.name;
         }
         EXPECT_EQ(values, c.values) << c.name;
-        EXPECT_EQ(fired, std::vector<double>(c.values.begin() + 1, c.values.end())) << c.name << ": one firing per change";
+        EXPECT_EQ(fired, std::vector<double>(c.values.begin() + 1, c.values.end()))
+            << c.name << ": one firing per change";
     }
 }
 
@@ -100,7 +115,10 @@ TEST(Increments, IntValuesFollowTheLevelAndWrap) {
     const std::vector<Case> cases = {
         {"linear", Make<IntLinearIncrement>(10, 5, false), {1, 3}, {10, 10, 20}},
         {"linear zero level", Make<IntLinearIncrement>(10, 5, true), {1, 3}, {10, 15, 25}},
-        {"linear wraps", Make<IntLinearIncrement>(std::numeric_limits<std::int32_t>::max(), 1, false), {2}, {std::numeric_limits<std::int32_t>::max(), kMin}},
+        {"linear wraps",
+         Make<IntLinearIncrement>(std::numeric_limits<std::int32_t>::max(), 1, false),
+         {2},
+         {std::numeric_limits<std::int32_t>::max(), kMin}},
         {"max linear", Make<IntMaxLinearIncrement>(10, 22, 5, false), {1, 2, 4, 3}, {10, 10, 15, 22, 20}},
         {"max linear zero level", Make<IntMaxLinearIncrement>(10, 100, 5, true), {2}, {10, 20}},
         {"power", Make<IntPowerIncrement>(3, 2, false), {1, 2, 4, 3}, {3, 3, 6, 24, 12}},
@@ -131,11 +149,14 @@ TEST(Increments, ShopQueries) {
         {"linear count 0", Make<DoubleLinearIncrement>(10.0, 5.0, false), 3, 0, 0, 0, 0},
         {"linear count 1", Make<DoubleLinearIncrement>(10.0, 5.0, false), 3, 1, 10, 20, 5},
         {"linear count 3", Make<DoubleLinearIncrement>(10.0, 5.0, false), 3, 3, 20, 20 + 25 + 30, 15},
-        {"linear zero level uses the plain curve", Make<DoubleLinearIncrement>(10.0, 5.0, true), 1, 2, 15, 15 + 20, 10},
+        {"linear zero level uses the plain curve", Make<DoubleLinearIncrement>(10.0, 5.0, true), 1, 2, 15,
+         15 + 20, 10},
         {"power count 1", Make<DoublePowerIncrement>(100.0, 2.0, false), 2, 1, 100, 200, 100 - 200},
         {"power count 3", Make<DoublePowerIncrement>(100.0, 2.0, false), 2, 3, 400, 200.0 * 7, 400 - 200},
-        {"max power count 1 is the capped value", Make<DoubleMaxPowerIncrement>(100.0, 150.0, 2.0, false), 3, 1, 100, 150, 100 - 400},
-        {"max power sums from the uncapped value", Make<DoubleMaxPowerIncrement>(100.0, 150.0, 2.0, false), 3, 2, 200, 400.0 * 3, 200 - 400},
+        {"max power count 1 is the capped value", Make<DoubleMaxPowerIncrement>(100.0, 150.0, 2.0, false), 3,
+         1, 100, 150, 100 - 400},
+        {"max power sums from the uncapped value", Make<DoubleMaxPowerIncrement>(100.0, 150.0, 2.0, false), 3,
+         2, 200, 400.0 * 3, 200 - 400},
     };
     for (const Case& c : cases) {
         Level level(c.level, 100);
@@ -192,7 +213,8 @@ TEST(Increments, BudgetCountsIncludingOddBudgets) {
         {"minus infinity", 100, -kInf, 1, 1},
         {"infinity is capped by the levels left", 50, kInf, 49, 49},
         {"huge", 20000, 1e308, 10000, 1016},
-        {"infinity without a level cap", std::numeric_limits<std::int32_t>::max(), kInf, 10000, std::numeric_limits<std::int32_t>::max() - 1},
+        {"infinity without a level cap", std::numeric_limits<std::int32_t>::max(), kInf, 10000,
+         std::numeric_limits<std::int32_t>::max() - 1},
     };
     for (const Case& c : cases) {
         Level level(1, c.maxLevel);

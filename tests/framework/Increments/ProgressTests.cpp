@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "framework/Currencies/IntCurrency.h"
 #include "framework/Increments/IntChangeableProgress.h"
 #include "framework/Increments/IntProgress.h"
 #include "framework/Values/IntValue.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace Vorn::Common::Progress;
 using Vorn::Common::Currency::IntCurrency;
@@ -22,9 +21,8 @@ TEST(IntProgress, ClampsFillsOnceAndResets) {
         std::vector<bool> fired;
     };
     const std::vector<Step> steps = {
-        {'a', 5, 3, {true}}, {'a', 1, 3, {}}, {'a', -10, 0, {}}, // Add never clears the full state
-        {'r', 0, 0, {false}}, {'r', 0, 0, {}},                   {'a', 2, 2, {}},
-        {'a', 1, 3, {true}},
+        {'a', 5, 3, {true}},  {'a', 1, 3, {}}, {'a', -10, 0, {}}, // Add never clears the full state
+        {'r', 0, 0, {false}}, {'r', 0, 0, {}}, {'a', 2, 2, {}},   {'a', 1, 3, {true}},
     };
     IntProgress progress(0, 3);
     std::vector<bool> fired;

@@ -1,10 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <cstdint>
-#include <limits>
-#include <vector>
-
 #include "framework/Common/NumberConversions.h"
 #include "framework/Common/Openable.h"
 #include "framework/Values/BoolValue.h"
@@ -12,12 +5,17 @@
 #include "framework/Values/IntValue.h"
 #include "framework/Values/LongValue.h"
 
+#include <cmath>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <vector>
+
 using namespace Vorn::Common::Values;
 
 namespace {
 
-template <class T>
-struct Recorder {
+template <class T> struct Recorder {
     std::vector<T> Seen;
     void On(T value) { Seen.push_back(value); }
 };
@@ -79,11 +77,13 @@ TEST(ValueHolders, IntAddFiresTotalThenAmountAndWraps) {
     for (const Case& c : cases) {
         IntValue value(c.start);
         std::vector<std::string> order;
-        value.ValueChanged().Subscribe([&](std::int32_t v) { order.push_back("changed " + std::to_string(v)); });
+        value.ValueChanged().Subscribe(
+            [&](std::int32_t v) { order.push_back("changed " + std::to_string(v)); });
         value.Added().Subscribe([&](std::int32_t v) { order.push_back("added " + std::to_string(v)); });
         value.Add(c.add);
         EXPECT_EQ(value.Value(), c.total);
-        EXPECT_EQ(order, (std::vector<std::string>{"changed " + std::to_string(c.total), "added " + std::to_string(c.add)}));
+        EXPECT_EQ(order, (std::vector<std::string>{"changed " + std::to_string(c.total),
+                                                   "added " + std::to_string(c.add)}));
     }
 }
 
@@ -109,8 +109,18 @@ TEST(NumberConversions, TruncateTowardZeroWithDefinedOddCases) {
         std::int32_t out;
     };
     const Case ints[] = {
-        {2.9, 2}, {-2.9, -2}, {0.0, 0}, {-0.0, 0}, {std::nan(""), 0}, {inf, iMax}, {-inf, iMin},
-        {2147483647.9, iMax}, {2147483648.0, iMax}, {1e300, iMax}, {-2147483648.9, iMin}, {-2147483649.0, iMin},
+        {2.9, 2},
+        {-2.9, -2},
+        {0.0, 0},
+        {-0.0, 0},
+        {std::nan(""), 0},
+        {inf, iMax},
+        {-inf, iMin},
+        {2147483647.9, iMax},
+        {2147483648.0, iMax},
+        {1e300, iMax},
+        {-2147483648.9, iMin},
+        {-2147483649.0, iMin},
         {-1e300, iMin},
     };
     for (const Case& c : ints) {
@@ -123,8 +133,14 @@ TEST(NumberConversions, TruncateTowardZeroWithDefinedOddCases) {
         std::int64_t out;
     };
     const LongCase longs[] = {
-        {-7.5, -7}, {1e15 + 0.5, 1000000000000000}, {std::nan(""), 0}, {inf, lMax}, {-inf, lMin},
-        {9223372036854775808.0, lMax}, {-9223372036854775808.0, lMin}, {-1e300, lMin},
+        {-7.5, -7},
+        {1e15 + 0.5, 1000000000000000},
+        {std::nan(""), 0},
+        {inf, lMax},
+        {-inf, lMin},
+        {9223372036854775808.0, lMax},
+        {-9223372036854775808.0, lMin},
+        {-1e300, lMin},
     };
     for (const LongCase& c : longs) {
         EXPECT_EQ(TruncateToLong(c.in), c.out) << c.in;

@@ -1,11 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <limits>
-#include <memory>
-#include <stdexcept>
-#include <vector>
-
 #include "framework/Values/Changeable/ChangeableDoubleValue.h"
 #include "framework/Values/Changeable/ChangeableDoubleValueGroup.h"
 #include "framework/Values/DoubleValue.h"
@@ -20,6 +12,13 @@
 #include "framework/Values/Wrappers/IntToDoubleValueWrapper.h"
 #include "framework/Values/Wrappers/IntToLongValueWrapper.h"
 
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
 using namespace Vorn::Common::Values;
 using namespace Vorn::Common::Values::Groups;
 using namespace Vorn::Common::Values::Groups::MatchGroup;
@@ -28,11 +27,11 @@ using namespace Vorn::Common::Values::Changeable;
 
 namespace {
 
-template <class T>
-struct Seen {
+template <class T> struct Seen {
     std::vector<T> Values;
     Vorn::ScopedConnection Connection;
-    explicit Seen(IValue<T>& value) : Connection(value.ValueChanged().Subscribe([this](T v) { Values.push_back(v); })) {}
+    explicit Seen(IValue<T>& value)
+        : Connection(value.ValueChanged().Subscribe([this](T v) { Values.push_back(v); })) {}
 };
 
 } // namespace
@@ -45,7 +44,8 @@ TEST(Wrappers, DoubleToIntTruncatesAndFiresOnEverySourceChange) {
     for (double v : {2.2, 2.7, 2.9, -0.5, 1e300, std::numeric_limits<double>::quiet_NaN()}) {
         source.Set(v);
     }
-    EXPECT_EQ(seen.Values, (std::vector<std::int32_t>{2, 2, 2, 0, std::numeric_limits<std::int32_t>::max(), 0}));
+    EXPECT_EQ(seen.Values,
+              (std::vector<std::int32_t>{2, 2, 2, 0, std::numeric_limits<std::int32_t>::max(), 0}));
 }
 
 TEST(Wrappers, IntToDoubleSwapsSourceAndLeavesTheOldOne) {
@@ -114,7 +114,8 @@ TEST(MatchGroups, RulesOverMembersInOrder) {
 
     IntValue big(std::numeric_limits<std::int32_t>::max()), one(1), minusOne(-1);
     EXPECT_EQ(AdditionIntMatchGroup().Recalculate({}), 0);
-    EXPECT_EQ(AdditionIntMatchGroup().Recalculate({&big, &minusOne}), std::numeric_limits<std::int32_t>::max() - 1);
+    EXPECT_EQ(AdditionIntMatchGroup().Recalculate({&big, &minusOne}),
+              std::numeric_limits<std::int32_t>::max() - 1);
     try {
         AdditionIntMatchGroup().Recalculate({&big, &one});
         ADD_FAILURE() << "an int sum beyond the range must fail";
@@ -182,7 +183,7 @@ TEST(IntAndLongValueGroups, FollowMembersAndOverflowFails) {
     EXPECT_EQ(seen.Values, (std::vector<std::int32_t>{5, 5}));
     EXPECT_THROW(b.Set(std::numeric_limits<std::int32_t>::max()), std::overflow_error);
     EXPECT_EQ(ints.Value(), 5); // the failed recomputation stored nothing
-    b.Set(1); // the member's event still works after the failure
+    b.Set(1);                   // the member's event still works after the failure
     EXPECT_EQ(ints.Value(), 3);
 
     struct LongSum : IMatchGroup<std::int64_t> {

@@ -7,10 +7,10 @@ namespace Vorn::Common::Values::Changeable {
 
 // A VariableDoubleValue that also reports each change as (last, current): ValueChanged(current)
 // first, then Changed(last, current). Swapping the source reports the step to the new source.
-template <class T>
-class ChangeableDoubleValue : public VariableDoubleValue<T> {
+template <class T> class ChangeableDoubleValue : public VariableDoubleValue<T> {
 public:
-    explicit ChangeableDoubleValue(T& baseValue) : VariableDoubleValue<T>(baseValue), _lastValue(baseValue.Value()) {}
+    explicit ChangeableDoubleValue(T& baseValue)
+        : VariableDoubleValue<T>(baseValue), _lastValue(baseValue.Value()) {}
 
     Vorn::Delegates::ValueChangedSink& Changed() { return _changed; }
 

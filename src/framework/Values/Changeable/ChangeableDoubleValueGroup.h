@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "framework/Events/Event.h"
 #include "framework/Values/Changeable/ChangeableDoubleValue.h"
 #include "framework/Values/IValue.h"
+
+#include <vector>
 
 namespace Vorn::Common::Values::Changeable {
 

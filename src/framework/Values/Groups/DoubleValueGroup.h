@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "framework/Events/Event.h"
 #include "framework/Values/Groups/IMatchGroup.h"
 #include "framework/Values/IValue.h"
 #include "framework/Values/Wrappers/IntToDoubleValueWrapper.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace Vorn::Common::Values::Groups {
 

@@ -14,6 +14,8 @@ IntValueGroup& IntValueGroup::Add(IValue<std::int32_t>& value, bool isRecalculat
     return *this;
 }
 
-void IntValueGroup::Recalculate() { Set(_matchGroup->Recalculate(_values)); }
+void IntValueGroup::Recalculate() {
+    Set(_matchGroup->Recalculate(_values));
+}
 
 } // namespace Vorn::Common::Values::Groups

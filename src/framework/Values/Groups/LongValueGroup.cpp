@@ -14,6 +14,8 @@ LongValueGroup& LongValueGroup::Add(IValue<std::int64_t>& value, bool isRecalcul
     return *this;
 }
 
-void LongValueGroup::Recalculate() { Set(_matchGroup->Recalculate(_values)); }
+void LongValueGroup::Recalculate() {
+    Set(_matchGroup->Recalculate(_values));
+}
 
 } // namespace Vorn::Common::Values::Groups

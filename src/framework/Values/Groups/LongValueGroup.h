@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "framework/Events/Event.h"
 #include "framework/Values/Groups/IMatchGroup.h"
 #include "framework/Values/LongValue.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace Vorn::Common::Values::Groups {
 

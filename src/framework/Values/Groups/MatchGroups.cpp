@@ -1,8 +1,8 @@
 #include "framework/Values/Groups/MatchGroups.h"
 
-#include <stdexcept>
-
 #include "framework/Common/IntegerArithmetic.h"
+
+#include <stdexcept>
 
 namespace Vorn::Common::Values::Groups::MatchGroup {
 

@@ -5,9 +5,9 @@
 //   MultiplicationMatchGroup  1.0 times each value in turn, 1.0 for none
 //   AdditionIntMatchGroup     32-bit sum, 0 for none; leaving the range is an error (std::overflow_error)
 
-#include <cstdint>
-
 #include "framework/Values/Groups/IMatchGroup.h"
+
+#include <cstdint>
 
 namespace Vorn::Common::Values::Groups::MatchGroup {
 

@@ -6,7 +6,9 @@ IntToDoubleValueWrapper::IntToDoubleValueWrapper() : _ownSource(std::make_unique
     SetValue(*_ownSource);
 }
 
-IntToDoubleValueWrapper::IntToDoubleValueWrapper(IValue<std::int32_t>& value) { SetValue(value); }
+IntToDoubleValueWrapper::IntToDoubleValueWrapper(IValue<std::int32_t>& value) {
+    SetValue(value);
+}
 
 void IntToDoubleValueWrapper::SetValue(IValue<std::int32_t>& value) {
     _connection.Disconnect();

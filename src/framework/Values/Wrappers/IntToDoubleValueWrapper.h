@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "framework/Events/Event.h"
 #include "framework/Values/IValue.h"
 #include "framework/Values/IntValue.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace Vorn::Common::Values::Wrappers {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "framework/Events/Event.h"
 #include "framework/Values/IValue.h"
+
+#include <cstdint>
 
 namespace Vorn::Common::Values::Wrappers {
 
