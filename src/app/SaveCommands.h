@@ -1,0 +1,18 @@
+#pragma once
+// The save commands of the command line: export-save [FILE], import-save FILE and --dump-state FILE.
+// Each prints one clear line on failure, returns exit code 1 and changes no file.
+
+#include <string>
+
+namespace Game::App {
+
+// Writes the readable JSON of the save a start would load to `file`, or to standard output.
+int ExportSaveCommand(const std::string& dataDir, const std::string& file);
+
+// Makes the JSON record in `file` the main save; the previous main file becomes the backup.
+int ImportSaveCommand(const std::string& dataDir, const std::string& file);
+
+// Writes the live game state (GameInfo.GetStateData()) as JSON to `file`.
+int DumpStateCommand(const std::string& file);
+
+} // namespace Game::App

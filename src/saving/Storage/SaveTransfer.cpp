@@ -1,0 +1,125 @@
+#include "saving/Storage/SaveTransfer.h"
+
+#include "saving/Json/SaveJson.h"
+#include "saving/Storage/AesEncryption.h"
+#include "saving/Storage/FileSaveLoad.h"
+#include "saving/Storage/LocalSaveLoad.h"
+#include "saving/Storage/StartingSavedData.h"
+
+#include <filesystem>
+
+namespace Game::Core::Saving {
+namespace {
+
+namespace fs = std::filesystem;
+using Game::Core::Data::GameInfoStateData;
+using Vorn::Saving::LoadStatus;
+
+// A path as a folder and a plain file name, for FileSaveLoad.
+std::pair<std::string, std::string> Split(const std::string& file) {
+    const fs::path path = fs::absolute(fs::path(file));
+    return {path.parent_path().string(), path.filename().string()};
+}
+
+} // namespace
+
+bool IsSaveFilePath(const std::string& folder, const std::string& file) {
+    std::error_code ec;
+    for (const char* name : {LocalSaveLoad::_fileName, LocalSaveLoad::_backupFileName}) {
+        const fs::path save = fs::path(folder) / name;
+        if (fs::exists(save, ec) && fs::exists(file, ec) && fs::equivalent(save, file, ec)) {
+            return true;
+        }
+        if (fs::weakly_canonical(save, ec) == fs::weakly_canonical(fs::path(file), ec)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string PeekSave(const std::string& folder, GameInfoStateData& out) {
+    LocalSaveLoad store(folder);
+    const auto main = store.Main().TryLoad();
+    const auto backup = store.Backup().TryLoad();
+    const GameInfoStateData& chosen =
+        LocalSaveLoad::Choose(main.Data, backup.Data) == ChosenSave::Main ? main.Data : backup.Data;
+    if (chosen.SystemInfo.TotalPlayTime < SaveLoadDataConvertor::MinimumPlayTime) {
+        std::string error = "no saved game in " + folder;
+        if (main.Status == LoadStatus::Unreadable) {
+            error += " (the main save cannot be read: " + main.Reason + ")";
+        }
+        return error;
+    }
+    out = chosen;
+    return {};
+}
+
+std::string ExportSave(const std::string& folder, const std::string& file, std::string& text) {
+    GameInfoStateData record;
+    if (std::string error = PeekSave(folder, record); !error.empty()) {
+        return error;
+    }
+    std::string json = Vorn::Saving::ToReadableJsonText(record) + "\n";
+    if (file.empty()) {
+        text = std::move(json);
+        return {};
+    }
+    if (IsSaveFilePath(folder, file)) {
+        return "will not write over the save file " + file;
+    }
+    try {
+        const auto [parent, name] = Split(file);
+        Vorn::Saving::FileSaveLoad(parent).Save(json, name);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+std::string ReadRecordText(const std::string& text, GameInfoStateData& out) {
+    std::string reason;
+    if (Vorn::Saving::FromJsonText(text, out, &reason)) {
+        return {};
+    }
+    // A save file copied out of a data folder holds cipher text; take that too.
+    std::string trimmed = text;
+    while (!trimmed.empty() && (trimmed.back() == '\n' || trimmed.back() == '\r')) {
+        trimmed.pop_back();
+    }
+    if (auto plain = Vorn::Saving::AesEncryption::Decrypt(trimmed)) {
+        std::string cipherReason;
+        if (Vorn::Saving::FromJsonText(*plain, out, &cipherReason)) {
+            return {};
+        }
+        return "not a save record: " + cipherReason;
+    }
+    return "not a save record: " + reason;
+}
+
+std::string ImportSave(const std::string& folder, const std::string& file) {
+    std::optional<std::string> text;
+    try {
+        const auto [parent, name] = Split(file);
+        text = Vorn::Saving::FileSaveLoad(parent).Load(name);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    if (!text) {
+        return "no such file: " + file;
+    }
+    GameInfoStateData record;
+    if (std::string error = ReadRecordText(*text, record); !error.empty()) {
+        return file + " is " + error;
+    }
+    if (record.SystemInfo.TotalPlayTime < SaveLoadDataConvertor::MinimumPlayTime) {
+        return file + " has less than 2 seconds of play; a start would replace it with a new game";
+    }
+    try {
+        LocalSaveLoad(folder).Import(record);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+} // namespace Game::Core::Saving
