@@ -32,7 +32,7 @@ public:
     // value / max; a maximum of 0 gives infinity or NaN.
     double GetProgress() const { return _value / _maxValue; }
     // Both numbers in the abbreviated form without decimals, joined by "/".
-    std::string ToString() const;
+    std::string ToString() const override;
 
 private:
     void UpdateFull();

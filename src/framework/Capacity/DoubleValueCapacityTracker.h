@@ -25,7 +25,7 @@ public:
     bool IsFull() const { return _value->Value() >= _maxValue->Value(); }
     // "current/max", each in the general number form (shortest round-trip text, "1E+15" style
     // from 15 integer digits and from 0.00001 down).
-    std::string ToString() const;
+    std::string ToString() const override;
 
 private:
     Vorn::Event<Source*> _valueChanged;

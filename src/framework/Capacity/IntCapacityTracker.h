@@ -22,7 +22,7 @@ public:
     void ChangeValue(std::int32_t amount);
     void ChangeMaxValue(std::int32_t amount);
     // "current/max"
-    std::string ToString() const;
+    std::string ToString() const override;
 
 private:
     Vorn::Event<std::int32_t> _valueChanged;

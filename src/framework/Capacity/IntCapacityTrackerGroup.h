@@ -27,7 +27,7 @@ public:
     void RemoveTrackable(ICapacityTrackable<std::int32_t>& trackable, bool isRecalculate);
     void Recalculate();
     // "current/max"
-    std::string ToString() const;
+    std::string ToString() const override;
 
 private:
     struct Member {

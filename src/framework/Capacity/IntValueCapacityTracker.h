@@ -25,7 +25,7 @@ public:
     // current >= max, read at each call.
     bool IsFull() const { return _value->Value() >= _maxValue->Value(); }
     // "current/max"
-    std::string ToString() const;
+    std::string ToString() const override;
 
 private:
     Vorn::Event<Source*> _valueChanged;
