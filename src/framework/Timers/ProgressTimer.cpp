@@ -27,12 +27,20 @@ void ProgressTimer::Start(double targetSeconds, double leftSeconds) {
     _leftTime = leftSeconds == 0.0 ? targetSeconds : leftSeconds;
     _timeTickConnection.Disconnect(); // never subscribed twice
     _isActive = true;
+    if (!_tickerAppeared.IsConnected()) {
+        _tickerAppeared = TimerTicker::Appeared().Subscribe([this] { ConnectTicker(); });
+    }
+    ConnectTicker();
+    _started.Invoke();
+}
+
+void ProgressTimer::ConnectTicker() {
+    if (_timeTickConnection.IsConnected()) {
+        return;
+    }
     if (TimerTicker* ticker = TimerTicker::Instance()) {
         _timeTickConnection = ticker->TimeTick().Subscribe([this](float t) { OnTimeTick(t); });
-    } else {
-        Engine::Log::Warning("ProgressTimer: no TimerTicker in the scene; the timer only moves when reduced");
     }
-    _started.Invoke();
 }
 
 void ProgressTimer::Reduce(double seconds) {
@@ -81,6 +89,7 @@ void ProgressTimer::Stop() {
         return;
     }
     _timeTickConnection.Disconnect();
+    _tickerAppeared.Disconnect();
     _isActive = false;
     _leftTime = 0.0;
     _stopped.Invoke();

@@ -38,6 +38,7 @@ public:
 
 private:
     void OnTimeTick(float seconds);
+    void ConnectTicker();
 
     Vorn::Event<> _started;
     Vorn::Event<> _stopped;
@@ -47,6 +48,7 @@ private:
     double _targetTime = 0.0; // seconds
     double _leftTime = 0.0;   // seconds
     Vorn::ScopedConnection _timeTickConnection;
+    Vorn::ScopedConnection _tickerAppeared; // while active: joins a ticker created later
     bool* _destroyed = nullptr; // set while a step runs, so it stops if a handler destroyed the timer
 };
 

@@ -111,19 +111,24 @@ double TimeTimer::TargetTime() const {
 }
 
 void TimeTimer::Subscribe() {
+    if (!_tickerAppeared.IsConnected()) {
+        _tickerAppeared = TimerTicker::Appeared().Subscribe([this] { ConnectTicker(); });
+    }
+    ConnectTicker();
+}
+
+void TimeTimer::ConnectTicker() {
     if (_tickConnection.IsConnected()) {
         return;
     }
-    TimerTicker* ticker = TimerTicker::Instance();
-    if (ticker == nullptr) {
-        Engine::Log::Warning("TimeTimer: no TimerTicker in the scene; the timer only refreshes when changed");
-        return;
+    if (TimerTicker* ticker = TimerTicker::Instance()) {
+        _tickConnection = ticker->Tick().Subscribe([this] { Refresh(); });
     }
-    _tickConnection = ticker->Tick().Subscribe([this] { Refresh(); });
 }
 
 void TimeTimer::Unsubscribe() {
     _tickConnection.Disconnect();
+    _tickerAppeared.Disconnect();
 }
 
 } // namespace Vorn::Time::Timer

@@ -46,6 +46,7 @@ public:
 
 private:
     void Subscribe();
+    void ConnectTicker();
     void Unsubscribe();
     void Refresh();
 
@@ -57,6 +58,7 @@ private:
     Engine::DateTime _endTime;   // UTC
     double _leftTime = 0.0;      // seconds
     Vorn::ScopedConnection _tickConnection;
+    Vorn::ScopedConnection _tickerAppeared; // while active: joins a ticker created later
 };
 
 } // namespace Vorn::Time::Timer

@@ -4,6 +4,22 @@
 #include "engine/time/Time.h"
 
 namespace Vorn::Time::Timer {
+namespace {
+
+Vorn::Event<>& AppearedEvent() {
+    static Vorn::Event<> appeared;
+    return appeared;
+}
+
+} // namespace
+
+Vorn::Sink<>& TimerTicker::Appeared() {
+    return AppearedEvent();
+}
+
+void TimerTicker::OnAwake() {
+    AppearedEvent().Invoke();
+}
 
 void TimerTicker::SetInterval(float seconds) {
     if (!(seconds > 0.0f)) {

@@ -4,6 +4,8 @@
 // Supports: an interval (0.05 s unless set), scaled frame time accumulated each frame while active,
 // Tick then TimeTick(accumulated seconds) at most once per frame (the excess over the interval is
 // dropped), and OnTick() to fire Tick at once (the return from the background uses it).
+// Timers started while no ticker exists (the state is built before the game scene), or whose ticker
+// went away, join the next ticker that is created through the static Appeared event.
 // Does not support: catching up several intervals after a long frame.
 
 #include "framework/Events/Event.h"
@@ -21,11 +23,15 @@ public:
     // Fires Tick now, outside the interval; the accumulator is not touched.
     void OnTick() { _tick.Invoke(); }
 
+    // Fires when a ticker becomes the instance.
+    static Vorn::Sink<>& Appeared();
+
     // Designer setting, seconds; values that are not positive numbers are refused (logged).
     void SetInterval(float seconds);
     float Interval() const { return _interval; }
 
 protected:
+    void OnAwake() override;
     void Update() override;
 
 private:
