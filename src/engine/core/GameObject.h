@@ -136,6 +136,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroying = false;
+    bool _freeing = false; // in the batch the runtime is freeing now
     bool _survives = false;
     int _sceneIndex = 0;
     GameObject* _parent = nullptr;

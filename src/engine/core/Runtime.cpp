@@ -54,12 +54,16 @@ Runtime::Runtime(bool playing) : _previous(_current), _playing(playing), _scenes
 }
 
 Runtime::~Runtime() {
-    for (GameObject* o : _objectList) {
-        if (o->_parent == nullptr) {
-            MarkDestroying(*o);
+    // Objects made by destruction callbacks are destroyed too, for a few rounds; past that they are
+    // freed without their calls rather than looping for ever.
+    for (int round = 0; round < 8 && !_objectList.empty(); ++round) {
+        for (GameObject* o : _objectList) {
+            if (o->_parent == nullptr) {
+                MarkDestroying(*o);
+            }
         }
+        ProcessDestroyed();
     }
-    ProcessDestroyed();
     for (RoutineEntry& e : _routines) {
         e.Dead = true;
     }
@@ -511,21 +515,36 @@ void Runtime::DestroyObjects(const std::vector<GameObject*>& tops) {
         }
         std::erase_if(_destroyComponents, [&](Component* c) { return &c->GetGameObject() == o; });
     }
-    for (GameObject* top : tops) {
-        if (top->_parent != nullptr) {
-            auto& siblings = top->_parent->_children;
-            siblings.erase(std::find(siblings.begin(), siblings.end(), top));
-            top->_parent = nullptr;
+    // Free in one sweep; components go before their objects (they may read the object in destructors).
+    // Only this batch is freed: objects the callbacks destroyed, or made children of it, get their own
+    // calls in the next round.
+    for (GameObject* o : order) {
+        o->_freeing = true;
+    }
+    auto detach = [](GameObject* child) {
+        auto& siblings = child->_parent->_children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), child));
+        child->_parent = nullptr;
+    };
+    for (GameObject* o : order) {
+        for (std::size_t i = o->_children.size(); i-- > 0;) {
+            GameObject* child = o->_children[i];
+            if (!child->_freeing) {
+                detach(child);
+                MarkDestroying(*child);
+            }
+        }
+        if (o->_parent != nullptr && !o->_parent->_freeing) {
+            detach(o);
         }
     }
-    // Free in one sweep; components go before their objects (they may read the object in destructors).
-    std::erase_if(_objectList, [](GameObject* o) { return o->_destroying; });
+    std::erase_if(_objectList, [](GameObject* o) { return o->_freeing; });
     for (GameObject* o : order) {
         while (!o->_components.empty()) {
             o->_components.pop_back();
         }
     }
-    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_destroying; });
+    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_freeing; });
     CompactLive();
 }
 
