@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace Game::Core::World {
 
@@ -390,7 +391,7 @@ void CheckRoom(RoomConfig& room, const std::string& file) {
     }
 }
 
-void CheckPrison(PrisonConfig& prison, const ContentPack& pack) {
+void CheckPrison(PrisonConfig& prison, const ContentPack& pack, bool loaded) {
     const std::string file = PrisonConfigPath;
     const Where w{file, ""};
     if (prison.SatisfactionShareProfit < 0 || prison.SatisfactionShareProfit > 1) {
@@ -420,7 +421,7 @@ void CheckPrison(PrisonConfig& prison, const ContentPack& pack) {
         }
     }
     DropDuplicateIds(prison.PrisonerNeeds, w.Sub("PrisonerNeeds"), [](const PrisonerNeedData& n) { return n.Id; });
-    if (prison.PrisonerNeeds.empty()) {
+    if (prison.PrisonerNeeds.empty() && loaded) { // a missing asset was reported already
         Problem(w.Sub("PrisonerNeeds"), "is empty; satisfaction stays 1");
     }
     for (std::size_t i = 0; i < prison.PrisonerNeeds.size(); ++i) {
@@ -562,10 +563,11 @@ ContentPack ContentPack::Load(IContentSource& source) {
         Engine::Log::Error("[Content] {}: no room is configured", RoomsPath);
     }
 
-    if (const auto parsed = ParseAsset(PrisonConfigPath, source.Load(PrisonConfigPath), true)) {
-        pack.Prison = ReadPrison(*parsed, Where{PrisonConfigPath, ""});
+    const auto prison = ParseAsset(PrisonConfigPath, source.Load(PrisonConfigPath), true);
+    if (prison) {
+        pack.Prison = ReadPrison(*prison, Where{PrisonConfigPath, ""});
     }
-    CheckPrison(pack.Prison, pack);
+    CheckPrison(pack.Prison, pack, prison.has_value());
 
     if (const auto parsed = ParseAsset(ScheduleConfigPath, source.Load(ScheduleConfigPath), true)) {
         pack.Schedule = ReadSchedule(*parsed, Where{ScheduleConfigPath, ""});
@@ -599,9 +601,9 @@ ContentPack ContentPack::Load(IContentSource& source) {
                                                           });
     }
     if (const auto parsed = ParseAsset(RewardsConfigPath, source.Load(RewardsConfigPath), false)) {
-        pack.Rewards._rewards = ReadList<Data::RewardData>(*parsed, "_rewards", Where{RewardsConfigPath, ""},
+        pack.Rewards._rewards = ReadList<::Game::Data::RewardData>(*parsed, "_rewards", Where{RewardsConfigPath, ""},
                                                            [](const json& o, const Where& w) {
-                                                               Data::RewardData d;
+                                                               ::Game::Data::RewardData d;
                                                                ReadEnum(o, "Type", w, d.Type);
                                                                Read(o, "MiniIcon", w, d.MiniIcon);
                                                                return d;
@@ -622,13 +624,36 @@ ContentPack ContentPack::Load(IContentSource& source) {
 std::shared_ptr<const ContentPack> ContentPack::Current() {
     auto& pack = CurrentPack();
     if (!pack) {
-        FolderContentSource source(IW_SOURCE_CONTENT_DIR);
+        ResourcesContentSource source;
         pack = std::make_shared<const ContentPack>(Load(source));
     }
     return pack;
 }
 
 void ContentPack::SetCurrent(std::shared_ptr<const ContentPack> pack) { CurrentPack() = std::move(pack); }
+
+std::optional<std::string> ResourcesContentSource::Load(const std::string& path) {
+    // Checked first so a missing asset is reported once, by the loader, with its fallback.
+    if (!Engine::Resources::Exists(path)) {
+        return std::nullopt;
+    }
+    return Engine::Resources::Load(path);
+}
+
+std::vector<std::pair<std::string, std::string>> ResourcesContentSource::LoadAll(const std::string& folder) {
+    std::vector<std::pair<std::string, std::string>> assets;
+    std::string prefix = folder;
+    if (!prefix.empty() && prefix.back() != '/') {
+        prefix += '/';
+    }
+    for (auto& asset : Engine::Resources::LoadAll(folder)) {
+        // Only the folder's own assets: a subfolder is another asset group.
+        if (asset.Path.rfind(prefix, 0) == 0 && asset.Path.find('/', prefix.size()) == std::string::npos) {
+            assets.emplace_back(std::move(asset.Path), std::move(asset.Text));
+        }
+    }
+    return assets;
+}
 
 std::optional<std::string> FolderContentSource::Load(const std::string& path) {
     std::ifstream file(std::filesystem::path(_root) / (path + ".json"), std::ios::binary);

@@ -39,6 +39,13 @@ public:
     virtual std::vector<std::pair<std::string, std::string>> LoadAll(const std::string& folder) = 0;
 };
 
+// The engine's resources (the game's content folder).
+class ResourcesContentSource final : public IContentSource {
+public:
+    std::optional<std::string> Load(const std::string& path) override;
+    std::vector<std::pair<std::string, std::string>> LoadAll(const std::string& folder) override;
+};
+
 // Reads "<root>/<path>.json" files.
 class FolderContentSource final : public IContentSource {
 public:
@@ -56,7 +63,7 @@ struct ContentPack {
     Schedule::Data::ScheduleConfig Schedule;
     std::array<std::vector<Missions::Data::MissionConfig>, MissionGroupCount> Missions; // groups 1 to 4
     Improved::Data::ImprovedMetricConfig Metrics;
-    Data::RewardsConfig Rewards;
+    ::Game::Data::RewardsConfig Rewards;
     Fillable::Data::FillableConfig RubbishBin;
     Fillable::Data::FillableConfig VendingMachine;
 

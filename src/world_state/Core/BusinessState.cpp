@@ -1,0 +1,38 @@
+#include "world_state/Core/BusinessState.h"
+
+#include "world_state/Core/GameCurrency.h"
+
+namespace Game::Core::World {
+
+BusinessState::BusinessState(const Data::BusinessStateData& record, const ContentPack& content) {
+    SetInstance(this); // the prison blocks look the rooms up while they are made
+    _rooms = std::make_unique<Rooms::RoomStateCollection>(record.Rooms.Content, content.Rooms);
+    _prestige = std::make_unique<World::Prestige>(*_rooms);
+    _energy = std::make_unique<Utilities::BuildingEnergy>(*_rooms);
+    _water = std::make_unique<Utilities::BuildingWater>(*_rooms);
+    _schedule = std::make_unique<Schedule::ScheduleState>(content.Schedule);
+    _prison = std::make_unique<Prisonable::PrisonState>(record.Prison.AdmissionVisitorCount, record.Prison.Content,
+                                                        content.Prison, *_rooms, *_prestige);
+    auto* currency = GameCurrency::Instance();
+    _serviceRoomHandler = std::make_unique<Core::ServiceRoomHandler>(*_rooms, currency ? &currency->Money() : nullptr);
+}
+
+// Everything that follows the rooms goes before them, last made first.
+BusinessState::~BusinessState() {
+    _serviceRoomHandler.reset();
+    _prison.reset();
+    _schedule.reset();
+    _water.reset();
+    _energy.reset();
+    _prestige.reset();
+    _rooms.reset();
+}
+
+Data::BusinessStateData BusinessState::GetStateData() const {
+    Data::BusinessStateData data;
+    data.Rooms.Content = _rooms->GetStateData();
+    data.Prison = _prison->GetStateData();
+    return data;
+}
+
+} // namespace Game::Core::World

@@ -1,0 +1,62 @@
+#pragma once
+// The in-game clock: 60 game seconds per second of (scaled) play, times SpeedMultiplier.
+// Fires ValueChanged on every advance, HourChanged and MinuteChanged only when the hour or minute
+// differs from the last one reported (a jump reports only the new value).
+
+#include <cstdint>
+
+#include "engine/time/Clock.h"
+#include "framework/Events/Event.h"
+#include "framework/Values/IValue.h"
+
+namespace Game::Core::World {
+
+class WorldTime final : public Vorn::Common::Values::IValue<Engine::DateTime> {
+public:
+    // fileTime: the saved in-game time (a file time of a local reading).
+    explicit WorldTime(std::int64_t fileTime);
+    ~WorldTime() override;
+    WorldTime(const WorldTime&) = delete;
+    WorldTime& operator=(const WorldTime&) = delete;
+
+    // The first WorldTime made; later ones do not replace it.
+    static WorldTime* Instance() { return _instance; }
+
+    Vorn::Sink<Engine::DateTime>& ValueChanged() override { return _valueChanged; }
+    Vorn::Sink<int>& HourChanged() { return _hourChanged; }
+    Vorn::Sink<int>& MinuteChanged() { return _minuteChanged; }
+
+    Engine::DateTime Value() const override { return _value; } // local
+    void SetValue(Engine::DateTime value);
+    int Hour() const { return _hour; }
+    int Minute() const { return _minute; }
+    bool IsActive() const { return _isActive; }
+    float SpeedMultiplier = 1.0f;
+
+    void Start();
+    void Stop();
+    void AddTime(float seconds);
+    // Reports the hour, then the minute, of the current value when they changed.
+    void SetTime();
+    std::int64_t GetStateData() const;
+
+private:
+    void OnTick();
+
+    static constexpr int _secondsInDay = 86400;
+    static constexpr int _secondsInHour = 3600;
+    static constexpr int _secondsInMinute = 60;
+    static inline WorldTime* _instance = nullptr;
+
+    Vorn::Event<Engine::DateTime> _valueChanged;
+    Vorn::Event<int> _hourChanged;
+    Vorn::Event<int> _minuteChanged;
+    Engine::DateTime _value;
+    int _minute = 0; // last minute of the hour reported
+    int _hour = 0;   // last hour of the day reported
+    bool _isActive = false;
+    double _lastTime = 0; // engine seconds since start (scaled) at the last tick
+    Vorn::ScopedConnection _tickConnection;
+};
+
+} // namespace Game::Core::World

@@ -1,0 +1,155 @@
+#include "world_state/Prison/PrisonBlockState.h"
+
+#include "engine/log/Log.h"
+#include "framework/Values/Groups/MatchGroups.h"
+#include "world_state/Core/RecordMatching.h"
+#include "world_state/Rooms/RoomStateCollection.h"
+
+namespace Game::Core::World::Prisonable {
+
+using Vorn::Common::Values::Groups::MatchGroup::AdditionIntMatchGroup;
+
+// ===== PrisonPlaceCounter =======================================================================
+
+void PrisonPlaceCounter::AddRoom(Rooms::RoomState& room) {
+    if (room.IsOpen()) {
+        AddPlaces();
+        return;
+    }
+    auto connection = std::make_unique<Vorn::ScopedConnection>();
+    auto* raw = connection.get();
+    *raw = room.OpenChanged().Subscribe([this, raw](Rooms::RoomState&, bool isOpen) {
+        if (!isOpen) {
+            return;
+        }
+        raw->Disconnect();
+        AddPlaces();
+    });
+    _pending.push_back(std::move(connection));
+}
+
+void PrisonPlaceCounter::AddPlaces() {
+    _value += _countPlacesForRoom;
+    _valueChanged.Invoke(_value);
+}
+
+// ===== PrisonBlockState =========================================================================
+
+PrisonBlockState::PrisonBlockState(const Data::PrisonBlockStateData& record, const Data::PrisonBlockConfig& config,
+                                   Rooms::RoomStateCollection& rooms)
+    : _isOpen(config.IsOpen || record.IsOpen), _config(config), _rooms(rooms),
+      _openTimer(std::make_unique<Vorn::Time::Timer::TimeTimer>(record.OpenTimer)) {
+    if (_isOpen) {
+        FillPlaceCounter(config.CellIds);
+        _openTimer->Stop();
+    } else if (record.OpenTimer.IsActive && !_openTimer->IsActive()) {
+        OnTimerStopped(); // built while the game was closed
+    } else if (_openTimer->IsActive()) {
+        _timerConnection = _openTimer->Stopped().Subscribe([this] { OnTimerStopped(); });
+    }
+}
+
+PrisonBlockState::~PrisonBlockState() { _timerConnection.Disconnect(); }
+
+void PrisonBlockState::Build() {
+    if (_isOpen || _openTimer->IsActive()) {
+        Engine::Log::Warning("PrisonBlockState {}: Build() called while {}; ignored", Id(), _isOpen ? "open" : "building");
+        return;
+    }
+    _timerConnection = _openTimer->Stopped().Subscribe([this] { OnTimerStopped(); });
+    _openTimer->Add(static_cast<double>(_config.OpenTime));
+}
+
+void PrisonBlockState::OnTimerStopped() {
+    _timerConnection.Disconnect();
+    if (_isOpen) {
+        return; // places are filled once, on the closed-to-open change
+    }
+    _isOpen = true;
+    _openChanged.Invoke(*this, true);
+    FillPlaceCounter(_config.CellIds);
+}
+
+void PrisonBlockState::FillPlaceCounter(const std::string& cellIds) {
+    int first = 0;
+    int last = 0;
+    if (!Data::TryParseCellIds(cellIds, first, last)) {
+        if (!cellIds.empty()) {
+            Engine::Log::Warning("PrisonBlockState {}: CellIds \"{}\" is not a range; no places", Id(), cellIds);
+        }
+        return;
+    }
+    for (int id = first; id <= last; ++id) {
+        if (auto* room = _rooms.GetItem(id)) {
+            _placeCounter.AddRoom(*room);
+        }
+    }
+}
+
+// ===== PrisonSectorState ========================================================================
+
+PrisonSectorState::PrisonSectorState(const Data::PrisonSectorStateData& record, const Data::PrisonSectorConfig& config,
+                                     Rooms::RoomStateCollection& rooms)
+    : _config(config), _placeCounter(std::make_unique<AdditionIntMatchGroup>()) {
+    for (const auto& blockConfig : config.Blocks) {
+        auto blockRecord = FindRecord(record.Content, blockConfig.Id);
+        blockRecord.Id = blockConfig.Id;
+        if (auto* block = AddItem(blockConfig.Id, std::make_unique<PrisonBlockState>(blockRecord, blockConfig, rooms))) {
+            _placeCounter.Add(block->PlaceCounter(), false);
+        }
+    }
+    _placeCounter.Recalculate();
+    _isOpen = config.IsOpen || record.IsOpen;
+    _openTimer = std::make_unique<Vorn::Time::Timer::TimeTimer>(record.OpenTimer);
+    _visitorCount = record.VisitorCount;
+    if (_isOpen) {
+        _openTimer->Stop();
+    } else if (record.OpenTimer.IsActive && !_openTimer->IsActive()) {
+        SetIsOpen(true);
+    } else if (_openTimer->IsActive()) {
+        _timerConnection = _openTimer->Stopped().Subscribe([this] { OnTimerStopped(); });
+    }
+}
+
+PrisonSectorState::~PrisonSectorState() { _timerConnection.Disconnect(); }
+
+void PrisonSectorState::SetVisitorCount(int count) {
+    _visitorCount = count;
+    _visitorCountChanged.Invoke();
+}
+
+void PrisonSectorState::SetIsOpen(bool isOpen) {
+    if (_isOpen == isOpen) {
+        return;
+    }
+    _isOpen = isOpen;
+    _openChanged.Invoke(*this, isOpen);
+}
+
+void PrisonSectorState::Build() {
+    if (_isOpen || _openTimer->IsActive()) {
+        Engine::Log::Warning("PrisonSectorState {}: Build() called while {}; ignored", Id(), _isOpen ? "open" : "building");
+        return;
+    }
+    _timerConnection = _openTimer->Stopped().Subscribe([this] { OnTimerStopped(); });
+    _openTimer->Add(static_cast<double>(_config.OpenTime));
+}
+
+void PrisonSectorState::OnTimerStopped() {
+    _timerConnection.Disconnect();
+    SetIsOpen(true);
+}
+
+Data::PrisonSectorStateData PrisonSectorState::GetStateData() const {
+    Data::PrisonSectorStateData data;
+    data.Id = _config.Id;
+    data.IsOpen = _isOpen;
+    data.OpenTimer = _openTimer->GetData();
+    data.VisitorCount = _visitorCount;
+    for (const auto& block : *this) {
+        data.Content.push_back(block.GetStateData());
+    }
+    return data;
+}
+
+} // namespace Game::Core::World::Prisonable

@@ -1,0 +1,105 @@
+#pragma once
+// Prison blocks and sectors: bought, built on a wall-clock timer, open once and for good. A block
+// offers two places per open cell room of its CellIds range; a sector's places are its blocks'.
+
+#include <memory>
+#include <vector>
+
+#include "framework/Collections/ItemCollection.h"
+#include "framework/Events/Event.h"
+#include "framework/Timers/TimeTimer.h"
+#include "framework/Values/Groups/IntValueGroup.h"
+#include "saving/Records/WorldRecords.h"
+#include "world_state/Prison/PrisonConfig.h"
+
+namespace Game::Core::World::Rooms {
+class RoomState;
+class RoomStateCollection;
+} // namespace Game::Core::World::Rooms
+
+namespace Game::Core::World::Prisonable {
+
+// Two places per open cell room; a closed room adds its two when it opens.
+class PrisonPlaceCounter final : public Vorn::Common::Values::IValue<int> {
+public:
+    Vorn::Sink<int>& ValueChanged() override { return _valueChanged; }
+    int Value() const override { return _value; }
+    void AddRoom(Rooms::RoomState& room);
+
+private:
+    void AddPlaces();
+
+    static constexpr int _countPlacesForRoom = 2;
+    Vorn::Event<int> _valueChanged;
+    int _value = 0;
+    std::vector<std::unique_ptr<Vorn::ScopedConnection>> _pending; // rooms not yet open
+};
+
+class PrisonBlockState {
+public:
+    // rooms: where the block finds its cell rooms.
+    PrisonBlockState(const Data::PrisonBlockStateData& record, const Data::PrisonBlockConfig& config,
+                     Rooms::RoomStateCollection& rooms);
+    ~PrisonBlockState();
+    PrisonBlockState(const PrisonBlockState&) = delete;
+    PrisonBlockState& operator=(const PrisonBlockState&) = delete;
+
+    int Id() const { return _config.Id; }
+    const Data::PrisonBlockConfig& Config() const { return _config; }
+    Vorn::Sink<PrisonBlockState&, bool>& OpenChanged() { return _openChanged; }
+    bool IsOpen() const { return _isOpen; }
+    Vorn::Time::Timer::TimeTimer& OpenTimer() { return *_openTimer; }
+    PrisonPlaceCounter& PlaceCounter() { return _placeCounter; }
+
+    // Starts building; ignored (logged) when open or already building.
+    void Build();
+    void FillPlaceCounter(const std::string& cellIds);
+    Data::PrisonBlockStateData GetStateData() const { return {_config.Id, _isOpen, _openTimer->GetData()}; }
+
+private:
+    void OnTimerStopped();
+
+    Vorn::Event<PrisonBlockState&, bool> _openChanged;
+    bool _isOpen = false;
+    const Data::PrisonBlockConfig& _config;
+    Rooms::RoomStateCollection& _rooms;
+    PrisonPlaceCounter _placeCounter;
+    std::unique_ptr<Vorn::Time::Timer::TimeTimer> _openTimer;
+    Vorn::ScopedConnection _timerConnection;
+};
+
+class PrisonSectorState final : public Vorn::ItemCollection<PrisonBlockState> {
+public:
+    PrisonSectorState(const Data::PrisonSectorStateData& record, const Data::PrisonSectorConfig& config,
+                      Rooms::RoomStateCollection& rooms);
+    ~PrisonSectorState() override;
+
+    int Id() const { return _config.Id; }
+    const Data::PrisonSectorConfig& Config() const { return _config; }
+    Vorn::Sink<PrisonSectorState&, bool>& OpenChanged() { return _openChanged; }
+    bool IsOpen() const { return _isOpen; }
+    Vorn::Sink<>& VisitorCountChanged() { return _visitorCountChanged; }
+    int VisitorCount() const { return _visitorCount; }
+    void SetVisitorCount(int count); // fires every time
+    Vorn::Time::Timer::TimeTimer& OpenTimer() { return *_openTimer; }
+    Vorn::Common::Values::Groups::IntValueGroup& PlaceCounter() { return _placeCounter; }
+
+    // Starts building; ignored (logged) when open or already building.
+    void Build();
+    Data::PrisonSectorStateData GetStateData() const;
+
+private:
+    void SetIsOpen(bool isOpen);
+    void OnTimerStopped();
+
+    Vorn::Event<PrisonSectorState&, bool> _openChanged;
+    Vorn::Event<> _visitorCountChanged;
+    bool _isOpen = false;
+    int _visitorCount = 0;
+    const Data::PrisonSectorConfig& _config;
+    Vorn::Common::Values::Groups::IntValueGroup _placeCounter;
+    std::unique_ptr<Vorn::Time::Timer::TimeTimer> _openTimer;
+    Vorn::ScopedConnection _timerConnection;
+};
+
+} // namespace Game::Core::World::Prisonable

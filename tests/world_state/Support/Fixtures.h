@@ -1,0 +1,47 @@
+#pragma once
+// Shared helpers of the world-state tests: the fixture content pack, an editable in-memory
+// content source, and a runtime with a running timer ticker.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/time/Clock.h"
+#include "framework/Timers/TimerTicker.h"
+#include "world_state/Content/ContentPack.h"
+
+namespace WorldStateTests {
+
+inline std::string FixturePackRoot() { return std::string(IW_TEST_FIXTURES) + "/world_state/pack"; }
+
+// Asset texts by resource path, editable as JSON before loading.
+class MapSource final : public Game::Core::World::IContentSource {
+public:
+    std::map<std::string, nlohmann::json> Assets;
+
+    static MapSource FromFolder(const std::string& root);
+    std::optional<std::string> Load(const std::string& path) override;
+    std::vector<std::pair<std::string, std::string>> LoadAll(const std::string& folder) override;
+};
+
+// The fixture pack, loaded fresh.
+std::shared_ptr<const Game::Core::World::ContentPack> FixturePack();
+
+// A runtime with an active ticker and a fake clock; Step advances both by the same seconds.
+class World {
+public:
+    World();
+    ~World();
+    void Step(double seconds, int frames = 1);
+    Vorn::Time::Timer::TimerTicker& Ticker() { return *_ticker; }
+    Engine::FakeClock Clock;
+
+private:
+    Engine::Runtime _runtime;
+    Vorn::Time::Timer::TimerTicker* _ticker = nullptr;
+};
+
+} // namespace WorldStateTests
