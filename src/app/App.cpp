@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/CommandLine.h"
+#include "app/SaveCommands.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/PreloadScene.h"
 #include "engine/app/Application.h"
@@ -83,9 +84,13 @@ int RunGame(const AppOptions& options, std::unique_ptr<Engine::IPlatform> platfo
     SeedRandom(options.Seed);
 
     // ---- Save commands ------------------------------------------------------------------------------
-    // CALL SITE: the save commands of src/app/SaveCommands.h plug in here. export-save [FILE] and
-    // import-save FILE run instead of the game (with dataDir and options.SaveFile) and return their
-    // exit code. Until they are wired in, they are refused.
+    // export-save [FILE] and import-save FILE run instead of the game (src/app/SaveCommands.h).
+    if (options.Command == AppCommand::ExportSave) {
+        return ExportSaveCommand(dataDir, options.SaveFile);
+    }
+    if (options.Command == AppCommand::ImportSave) {
+        return ImportSaveCommand(dataDir, options.SaveFile);
+    }
     if (options.Command != AppCommand::Play) {
         Engine::Log::Error("{} is not available in this build", CommandName(options.Command));
         return 1;
@@ -122,10 +127,10 @@ int RunGame(const AppOptions& options, std::unique_ptr<Engine::IPlatform> platfo
     }
 
     // ---- State dump ---------------------------------------------------------------------------------
-    // CALL SITE: --dump-state FILE writes the game state here (src/app/SaveCommands.h), after the last
-    // frame and before the quit calls.
-    if (!options.DumpStatePath.empty()) {
-        Engine::Log::Warning("--dump-state is not available in this build; nothing written to {}", options.DumpStatePath);
+    // --dump-state FILE writes the game state (src/app/SaveCommands.h), after the last frame and before
+    // the quit calls.
+    if (!options.DumpStatePath.empty() && DumpStateCommand(options.DumpStatePath) != 0) {
+        exitCode = 1;
     }
 
     app.Shutdown(); // every behaviour's quit call, so a save at quit can happen

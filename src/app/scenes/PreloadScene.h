@@ -1,5 +1,6 @@
 #pragma once
-// The placeholder preload scene (build index 0): a title and a loading bar, then the game scene.
+// The preload scene (build index 0): the game state root, the savers and the preload window, which
+// loads the game scene in the background (src/startup/StartupScene.h).
 
 namespace Engine {
 class Runtime;
