@@ -86,6 +86,11 @@ Runtime* Runtime::CurrentOrNull() {
 }
 
 template <class F> void Runtime::Guarded(Behaviour& behaviour, const char* call, F&& f) {
+    struct Depth {
+        int& Value;
+        explicit Depth(int& v) : Value(++v) {}
+        ~Depth() { --Value; }
+    } depth(_callDepth);
     try {
         f();
     } catch (const std::exception& e) {

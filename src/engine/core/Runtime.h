@@ -48,6 +48,8 @@ public:
     // ---- frame --------------------------------------------------------------------------------------
     void StepFrame(double unscaledDeltaSeconds);
     bool InFrame() const { return _inFrame; }
+    // Inside a frame, a build or any behaviour call: changes that free objects must wait.
+    bool IsBusy() const { return _inFrame || _buildDepth > 0 || _callDepth > 0; }
     // Steps frames of frameSeconds until done() holds (checked before each frame) or maxFrames ran;
     // returns whether it held. For scenario tests and headless tools.
     bool RunUntil(const std::function<bool()>& done, int maxFrames, double frameSeconds = 1.0 / 60.0);
@@ -185,6 +187,7 @@ private:
     bool _paused = false;
     bool _quitRequested = false;
     int _buildDepth = 0;
+    int _callDepth = 0; // behaviour calls on the stack
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<GameObject*> _objectList;
     std::vector<Behaviour*> _pendingAwake;

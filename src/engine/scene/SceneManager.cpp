@@ -46,8 +46,8 @@ bool SceneManager::LoadScene(int buildIndex) {
         Log::Error("[Scenes] No scene with build index {}", buildIndex);
         return false;
     }
-    if (_runtime.InFrame()) {
-        _pendingIndex = buildIndex;
+    if (_runtime.IsBusy()) {
+        _pendingIndex = buildIndex; // the objects being walked now must not be freed under the walk
     } else {
         Activate(*entry);
     }

@@ -2,7 +2,8 @@
 // Scenes: builder functions registered by build index (0 preload, 1 game), one scene loaded at a time.
 //
 // Supports:
-//  - LoadScene(index): outside a frame at once, inside a frame at the end of it; the objects of the old
+//  - LoadScene(index): at once when called from outside any frame, build or behaviour call, else at the
+//    end of the (next) frame; the objects of the old
 //    scene are destroyed (OnDisable, OnDestroy), those marked to survive stay, then the builder runs and
 //    the new objects get Awake and OnEnable after the whole build;
 //  - LoadSceneAsync(index): loads "in the background" over frames; progress reaches 0.9 when loaded and

@@ -86,6 +86,18 @@ TEST_F(Scenes, LoadInsideAFrameHappensAtItsEnd) {
     EXPECT_FALSE(Has("Loader"));
 }
 
+TEST_F(Scenes, LoadFromACallOutsideAFrameWaitsForTheFrame) {
+    struct LoadOnEnable : Engine::Behaviour {
+        void OnEnable() override { GetRuntime().Scenes().LoadScene(1); }
+    };
+    runtime.CreateObject("Loader").AddComponent<LoadOnEnable>();
+    EXPECT_EQ(runtime.Scenes().ActiveScene().BuildIndex, 0);
+    EXPECT_TRUE(Has("Loader"));
+    runtime.StepFrame(Frame);
+    EXPECT_EQ(runtime.Scenes().ActiveScene().BuildIndex, 1);
+    EXPECT_FALSE(Has("Loader"));
+}
+
 TEST_F(Scenes, UnknownBuildIndexIsRefused) {
     Engine::Log::Capture capture;
     EXPECT_FALSE(runtime.Scenes().LoadScene(7));
