@@ -16,7 +16,26 @@ TimeTimer::TimeTimer(const TimerData& timerData) : TimeTimer() {
     Add(timerData);
 }
 
-TimeTimer::~TimeTimer() = default; // the scoped connection leaves the ticker
+TimeTimer::~TimeTimer() {
+    if (_destroyed != nullptr) {
+        *_destroyed = true;
+    }
+} // the scoped connections leave the ticker
+
+bool TimeTimer::FireStarted() {
+    bool destroyed = false;
+    bool* outer = _destroyed;
+    _destroyed = &destroyed;
+    _started.Invoke();
+    if (destroyed) {
+        if (outer != nullptr) {
+            *outer = true;
+        }
+        return false;
+    }
+    _destroyed = outer;
+    return true;
+}
 
 void TimeTimer::Add(const TimerData& timerData) {
     const DateTime now = Clock::UtcNow();
@@ -29,8 +48,9 @@ void TimeTimer::Add(const TimerData& timerData) {
     _endTime = end;
     _isActive = true;
     Subscribe(); // once, even when the timer was already running
-    _started.Invoke();
-    Refresh();
+    if (FireStarted()) {
+        Refresh();
+    }
 }
 
 void TimeTimer::Add(double seconds) {
@@ -46,7 +66,9 @@ void TimeTimer::Add(double seconds) {
         _startTime = now;
         _endTime = now.AddSeconds(seconds);
         Subscribe();
-        _started.Invoke();
+        if (!FireStarted()) {
+            return;
+        }
     }
     Refresh();
 }

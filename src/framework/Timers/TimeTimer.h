@@ -49,6 +49,8 @@ private:
     void ConnectTicker();
     void Unsubscribe();
     void Refresh();
+    // Fires Started; false when a handler destroyed the timer (nothing of it may be touched then).
+    bool FireStarted();
 
     Vorn::Event<> _started;
     Vorn::Event<> _stopped;
@@ -59,6 +61,7 @@ private:
     double _leftTime = 0.0;      // seconds
     Vorn::ScopedConnection _tickConnection;
     Vorn::ScopedConnection _tickerAppeared; // while active: joins a ticker created later
+    bool* _destroyed = nullptr;             // set while Started fires
 };
 
 } // namespace Vorn::Time::Timer

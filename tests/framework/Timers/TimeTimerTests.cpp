@@ -159,6 +159,11 @@ TEST_F(TimeTimerTest, DiscardedTimerLeavesTheTicker) {
     EXPECT_EQ(Ticker->Tick().SubscriberCount(), 0u);
     Step(1);
 
+    auto destroyedOnStart = std::make_unique<TimeTimer>();
+    destroyedOnStart->Started().Subscribe([&] { destroyedOnStart.reset(); });
+    destroyedOnStart->Add(10); // the refresh after Started must not touch the gone timer
+    EXPECT_EQ(destroyedOnStart, nullptr);
+
     auto selfDestroying = std::make_unique<TimeTimer>();
     selfDestroying->Stopped().Subscribe([&] { selfDestroying.reset(); });
     selfDestroying->Add(1);
