@@ -223,6 +223,19 @@ TEST_F(Screenshots, AHeadlessRunWritesThePictureOfItsLastFrame) {
     EXPECT_EQ(PngSize(png), std::make_pair(1280, 720));
 }
 
+TEST_F(Screenshots, TheSameSeedAndFramesDrawTheSamePicture) {
+    const auto first = dir / "first.png";
+    const auto second = dir / "second.png";
+    ASSERT_EQ(Run({"--seconds", "1.5", "--seed", "7", "--screenshot", first.string()}), 0);
+    ASSERT_EQ(Run({"--seconds", "1.5", "--seed", "7", "--screenshot", second.string()}), 0);
+    auto bytes = [](const std::filesystem::path& p) {
+        std::ifstream file(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    EXPECT_FALSE(bytes(first).empty());
+    EXPECT_EQ(bytes(first), bytes(second));
+}
+
 TEST_F(Screenshots, AnUnwritablePathIsOneLineAndExitCodeOne) {
     const auto png = dir / "missing-folder" / "out.png";
     Engine::Log::Capture capture;
