@@ -229,6 +229,15 @@ GameObject& Runtime::CreateObject(std::string name, GameObject* parent) {
     return ref;
 }
 
+GameObject* Runtime::FindObject(const std::string& name) const {
+    for (GameObject* o : _objectList) {
+        if (!o->_destroying && o->_activeInHierarchy && o->_name == name) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
 void Runtime::RegisterTemplate(std::string name, TemplateBuilder builder) {
     _templates[std::move(name)] = std::move(builder);
 }

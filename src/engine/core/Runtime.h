@@ -76,6 +76,8 @@ public:
 
     // Live objects (not yet destroyed) in creation order.
     const std::vector<GameObject*>& Objects() const { return _objectList; }
+    // The first active object with this name that is not being destroyed; nullptr when none.
+    GameObject* FindObject(const std::string& name) const;
 
     template <class T> T* FindObjectOfType(bool includeInactive = false) const {
         for (GameObject* o : _objectList) {

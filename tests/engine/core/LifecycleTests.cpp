@@ -220,8 +220,11 @@ TEST(Objects, FindSkipsInactiveUnlessAskedAndSkipsDestroyed) {
     GameObject& active = runtime.CreateObject("Active");
     active.AddComponent<Target>();
     EXPECT_EQ(runtime.FindObjectsOfType<Target>().size(), 1u);
+    EXPECT_EQ(runtime.FindObject("Active"), &active);
+    EXPECT_EQ(runtime.FindObject("Inactive"), nullptr);
     runtime.Destroy(active);
     EXPECT_TRUE(runtime.FindObjectsOfType<Target>().empty());
+    EXPECT_EQ(runtime.FindObject("Active"), nullptr);
 }
 
 TEST(Objects, ExceptionInOneBehaviourIsLoggedWithItsObjectAndTheFrameGoesOn) {
