@@ -16,11 +16,12 @@ TimeTimer::TimeTimer(const TimerData& timerData) : TimeTimer() {
     Add(timerData);
 }
 
+// The scoped connections leave the ticker.
 TimeTimer::~TimeTimer() {
     if (_destroyed != nullptr) {
         *_destroyed = true;
     }
-} // the scoped connections leave the ticker
+}
 
 bool TimeTimer::FireStarted() {
     bool destroyed = false;
