@@ -49,7 +49,7 @@ Engine::Routine PreloadWindow::LoadScene() {
             _background->SetColor(_background->FillColor().WithAlpha(static_cast<float>(faded / FadeSeconds)));
         }
         co_await Engine::NextFrame{};
-        faded += Engine::Time::DeltaTime();
+        faded += Engine::Time::UnscaledDeltaTime();
     }
     if (_background != nullptr) {
         _background->SetColor(_background->FillColor().WithAlpha(1.0f));
