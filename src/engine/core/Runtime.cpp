@@ -113,7 +113,11 @@ void Runtime::StepFrame(double unscaledDeltaSeconds) {
         Log::Warning("[Runtime] Frame time {} refused; using 0", unscaledDeltaSeconds);
         unscaledDeltaSeconds = 0.0;
     }
-    _inFrame = true;
+    struct FrameFlag {
+        bool& Value;
+        explicit FrameFlag(bool& v) : Value(v) { Value = true; }
+        ~FrameFlag() { Value = false; }
+    } frame(_inFrame);
     Time::BeginFrame(unscaledDeltaSeconds);
 
     FlushStarts();
@@ -135,7 +139,6 @@ void Runtime::StepFrame(double unscaledDeltaSeconds) {
     RunRoutines(true);
     ProcessDestroyed();
     _scenes.EndOfFrame();
-    _inFrame = false;
 }
 
 bool Runtime::RunUntil(const std::function<bool()>& done, int maxFrames, double frameSeconds) {
