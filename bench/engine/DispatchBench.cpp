@@ -51,6 +51,30 @@ void BM_GlobalUpdateWholeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GlobalUpdateWholeFrame)->Arg(10000);
 
+class Spinner : public Engine::Behaviour {
+public:
+    long Count = 0;
+
+protected:
+    void Update() override { ++Count; }
+};
+
+// For comparison: the engine's own per-frame call on N plain behaviours (one Update each).
+void BM_EngineUpdateCalls(benchmark::State& state) {
+    Engine::Runtime runtime;
+    const auto count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        runtime.CreateObject("Spinner").AddComponent<Spinner>();
+    }
+    for (auto _ : state) {
+        runtime.StepFrame(0.0); // no fixed step
+    }
+    state.counters["ns_per_behaviour"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_EngineUpdateCalls)->Arg(10000);
+
 void BM_StepFrameEmptyScene(benchmark::State& state) {
     Engine::Runtime runtime;
     for (auto _ : state) {

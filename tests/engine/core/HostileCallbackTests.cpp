@@ -3,10 +3,9 @@
 
 #include "engine/EngineTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -44,7 +43,9 @@ struct HostileCase {
     std::function<void(Hook&, GameObject& other)> Action;
     std::size_t ObjectsLeft; // after two frames; the world starts with the hook's object and "Other"
 };
-void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const HostileCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class HostileCallbacks : public testing::TestWithParam<HostileCase> {};
 
@@ -69,49 +70,54 @@ TEST_P(HostileCallbacks, LeaveAConsistentWorld) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileCallbacks,
-    testing::Values(
-        HostileCase{"DestroyItselfInAwake", Hook::OnAwake,
-                    [](Hook& h, GameObject&) { h.GetRuntime().Destroy(h.GetGameObject()); }, 1},
-        HostileCase{"DeactivateItselfInOnEnable", Hook::OnEnabled,
-                    [](Hook& h, GameObject&) { h.GetGameObject().SetActive(false); }, 2},
-        HostileCase{"DestroyAnotherInUpdate", Hook::OnUpdate,
-                    [](Hook& h, GameObject& o) { h.GetRuntime().Destroy(o); }, 1},
-        HostileCase{"DestroyBothInUpdate", Hook::OnUpdate,
-                    [](Hook& h, GameObject& o) {
-                        h.GetRuntime().Destroy(o);
-                        h.GetRuntime().Destroy(h.GetGameObject());
-                    },
-                    0},
-        HostileCase{"CreateManyInUpdate", Hook::OnUpdate,
-                    [](Hook& h, GameObject&) {
-                        for (int i = 0; i < 300; ++i) { // grows every list the runtime is walking
-                            h.GetRuntime().CreateObject("Spawn").AddComponent<Hook>(Hook::OnUpdate, nullptr);
-                        }
-                    },
-                    302},
-        HostileCase{"DestroyAnotherWhileBeingDestroyed", Hook::OnDisabled,
-                    [](Hook& h, GameObject& o) { h.GetRuntime().Destroy(o); }, 0},
-        HostileCase{"CreateWhileBeingDestroyed", Hook::OnDestroyed,
-                    [](Hook& h, GameObject&) { h.GetRuntime().CreateObject("Orphan").AddComponent<Hook>(Hook::OnAwake, nullptr); },
-                    2},
-        HostileCase{"AdoptAChildWhileBeingDestroyed", Hook::OnDestroyed,
-                    [](Hook& h, GameObject&) {
-                        h.GetRuntime().CreateObject("Adopted", &h.GetGameObject()).AddComponent<Hook>(Hook::OnAwake,
-                                                                                                      nullptr);
-                    },
-                    1},
-        HostileCase{"ReparentUnderTheOtherInUpdate", Hook::OnUpdate,
-                    [](Hook& h, GameObject& o) {
-                        h.GetGameObject().SetParent(&o);
-                        h.GetRuntime().Destroy(o);
-                    },
-                    0},
-        HostileCase{"LoadASceneInUpdate", Hook::OnUpdate,
-                    [](Hook& h, GameObject&) {
-                        h.GetRuntime().Scenes().Register(1, "Game", [](Runtime& r) { r.CreateObject("New"); });
-                        h.GetRuntime().Scenes().LoadScene(1);
-                    },
-                    1}),
+    testing::Values(HostileCase{"DestroyItselfInAwake", Hook::OnAwake,
+                                [](Hook& h, GameObject&) { h.GetRuntime().Destroy(h.GetGameObject()); }, 1},
+                    HostileCase{"DeactivateItselfInOnEnable", Hook::OnEnabled,
+                                [](Hook& h, GameObject&) { h.GetGameObject().SetActive(false); }, 2},
+                    HostileCase{"DestroyAnotherInUpdate", Hook::OnUpdate,
+                                [](Hook& h, GameObject& o) { h.GetRuntime().Destroy(o); }, 1},
+                    HostileCase{"DestroyBothInUpdate", Hook::OnUpdate,
+                                [](Hook& h, GameObject& o) {
+                                    h.GetRuntime().Destroy(o);
+                                    h.GetRuntime().Destroy(h.GetGameObject());
+                                },
+                                0},
+                    HostileCase{"CreateManyInUpdate", Hook::OnUpdate,
+                                [](Hook& h, GameObject&) {
+                                    for (int i = 0; i < 300; ++i) { // grows every list the runtime is walking
+                                        h.GetRuntime().CreateObject("Spawn").AddComponent<Hook>(
+                                            Hook::OnUpdate, nullptr);
+                                    }
+                                },
+                                302},
+                    HostileCase{"DestroyAnotherWhileBeingDestroyed", Hook::OnDisabled,
+                                [](Hook& h, GameObject& o) { h.GetRuntime().Destroy(o); }, 0},
+                    HostileCase{"CreateWhileBeingDestroyed", Hook::OnDestroyed,
+                                [](Hook& h, GameObject&) {
+                                    h.GetRuntime().CreateObject("Orphan").AddComponent<Hook>(Hook::OnAwake,
+                                                                                             nullptr);
+                                },
+                                2},
+                    HostileCase{"AdoptAChildWhileBeingDestroyed", Hook::OnDestroyed,
+                                [](Hook& h, GameObject&) {
+                                    h.GetRuntime()
+                                        .CreateObject("Adopted", &h.GetGameObject())
+                                        .AddComponent<Hook>(Hook::OnAwake, nullptr);
+                                },
+                                1},
+                    HostileCase{"ReparentUnderTheOtherInUpdate", Hook::OnUpdate,
+                                [](Hook& h, GameObject& o) {
+                                    h.GetGameObject().SetParent(&o);
+                                    h.GetRuntime().Destroy(o);
+                                },
+                                0},
+                    HostileCase{"LoadASceneInUpdate", Hook::OnUpdate,
+                                [](Hook& h, GameObject&) {
+                                    h.GetRuntime().Scenes().Register(
+                                        1, "Game", [](Runtime& r) { r.CreateObject("New"); });
+                                    h.GetRuntime().Scenes().LoadScene(1);
+                                },
+                                1}),
     [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.Name); });
 
 TEST(HostileDestruction, AChildSentAwayDuringItsParentsDestructionIsStillFreedCleanly) {

@@ -113,14 +113,17 @@ struct ZoneCase {
     const char* Tz;
     int Month, Day; // a day with a change; the sweep covers it and its neighbours
 };
-void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const ZoneCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class ZoneSweeps : public testing::TestWithParam<ZoneCase> {};
 
 TEST_P(ZoneSweeps, EveryQuarterHourRoundTripsThroughLocalTime) {
     ScopedTimeZone zone(GetParam().Tz);
-    const DateTime start = DateTime::FromParts(2024, GetParam().Month, GetParam().Day, 0, 0, 0, 0, DateTimeKind::Utc)
-                               .AddSeconds(-86400.0);
+    const DateTime start =
+        DateTime::FromParts(2024, GetParam().Month, GetParam().Day, 0, 0, 0, 0, DateTimeKind::Utc)
+            .AddSeconds(-86400.0);
     for (int step = 0; step < 3 * 24 * 4; ++step) {
         const DateTime utc = start.AddSeconds(step * 900.0);
         const DateTime local = Clock::ToLocal(utc);
@@ -136,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Zones, ZoneSweeps,
                                          ZoneCase{"SydneySpring", "AEST-10AEDT,M10.1.0,M4.1.0/3", 10, 6},
                                          ZoneCase{"NewYorkAutumn", "EST5EDT,M3.2.0,M11.1.0", 11, 3},
                                          ZoneCase{"NoDaylightSaving", "UTC0", 6, 1}),
-                         [](const testing::TestParamInfo<ZoneCase>& info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<ZoneCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 TEST(LocalTimes, SkippedSpringHourUsesTheStandardOffset) {
     ScopedTimeZone zone(CentralEurope);
