@@ -1,0 +1,226 @@
+#!/usr/bin/env python3
+"""Draws the first prison into ../Prison.json.
+
+The prison is laid out from the room ids of the content pack (see content/README.md): the core rooms
+1xx north of the central corridor, the service wing 2xx south of it, the three sectors of cell blocks
+(3xx) east of it, and the van road west of admission. Units are metres; x grows east, z grows north.
+Edit this script and run it; do not hand-edit the generated JSON.
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+WALL = 0.6
+
+KINDS = {
+    101: "WaitAreaQueueRoom", 102: "DiningRoom", 103: "WaitAreaQueueRoom", 104: "PrisonYardRoom",
+    105: "EmptyRoom", 106: "EmptyRoom",
+    201: "QueueRoom", 202: "QueueRoom", 203: "QueueRoom", 204: "QueueRoom", 205: "EmptyRoom",
+    206: "EmptyRoom", 207: "QueueRoom", 208: "QueueRoom",
+}
+NAMES = {
+    101: "Admission", 102: "Dining hall", 103: "Showers", 104: "Prison yard", 105: "Power room",
+    106: "Water room", 201: "Infirmary", 202: "Laundry", 203: "Commissary", 204: "Visiting room",
+    205: "Security office", 206: "Janitor room", 207: "Library", 208: "Bakery",
+}
+# Rooms a new game owns (open at start); the rest show as building sites until bought.
+OPEN_AT_START = {101, 104, 105, 106, 301, 302, 303, 304}
+
+
+def rooms_config():
+    configs = {}
+    folder = os.path.join(HERE, "..", "..", "Game", "Rooms")
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".json"):
+            data = json.load(open(os.path.join(folder, name)))
+            configs[data["Id"]] = data
+    return configs
+
+
+def rect(x0, z0, x1, z1):
+    return [round(min(x0, x1), 2), round(min(z0, z1), 2), round(max(x0, x1), 2), round(max(z0, z1), 2)]
+
+
+def pt(pid, x, z, rot=0.0):
+    return {"Id": pid, "At": [round(x, 2), round(z, 2)], "Rotation": rot}
+
+
+def room(rid, r, door, facing, configs, extra=None):
+    """A room with its floor rectangle, a door rectangle through its wall, and inner parts laid out
+    from its configuration: service places along the back wall, content pieces along the sides."""
+    x0, z0, x1, z1 = r
+    cfg = configs.get(rid, {})
+    kind = KINDS.get(rid, "PrisonCellRoom")
+    cx = (x0 + x1) / 2
+    # 'facing' is the side the door is on: "S" (door in the south wall) or "N" or "W".
+    inward = 1 if facing == "S" else -1
+    door_x = (door[0] + door[2]) / 2
+    door_z = z0 if facing == "S" else z1
+    back_z = z1 - 1.2 if facing == "S" else z0 + 1.2
+    parts = {
+        "Id": rid, "Kind": kind, "Name": NAMES.get(rid, "Cell %d" % rid), "Rect": rect(*r),
+        "Doors": [rect(*door)], "OpenAtStart": rid in OPEN_AT_START,
+        "Entrance": {"Zone": rect(door_x - 1.2, door_z, door_x + 1.2, door_z + inward * 2.0),
+                     "Point": pt("%d/entrance" % rid, door_x, door_z + inward * 1.0, 0 if inward > 0 else 180)},
+        "ServicePlaces": [], "Content": [], "Queues": [], "WaitAreas": [], "GatheringZones": [], "BedPoints": [],
+    }
+    if kind == "PrisonCellRoom":
+        parts["BedPoints"] = [pt("%d/bed1" % rid, x0 + 0.6, back_z, 90), pt("%d/bed2" % rid, x1 - 0.6, back_z, 270)]
+        parts["Content"] = [
+            {"Id": 1, "Name": "bunk", "Rect": rect(x0 + 0.2, z1 - 2.4, x1 - 0.2, z1 - 0.2), "Places": []},
+            {"Id": 2, "Name": "wash basin", "Rect": rect(x1 - 0.8, z0 + 0.9, x1 - 0.2, z0 + 1.5), "Places": []},
+        ]
+        return parts
+    places = cfg.get("ServicePlaces", [])
+    width = x1 - x0
+    for i, sp in enumerate(places):
+        px = x0 + width * (i + 1) / (len(places) + 1)
+        count = max(1, sp.get("PointsCount", 1))
+        points = [pt("%d/service%d/%d" % (rid, sp["Id"], k + 1), px + (k - (count - 1) / 2) * 1.0, back_z,
+                     0 if inward < 0 else 180) for k in range(count)]
+        parts["ServicePlaces"].append({"Id": sp["Id"], "Points": points})
+    content = cfg.get("Content", [])
+    for i, c in enumerate(content):
+        # Alternate the side walls, front to back.
+        left = i % 2 == 0
+        row = i // 2
+        depth = z1 - z0
+        cz0 = z0 + 2.5 + row * 3.0 if facing == "S" else z1 - 2.5 - row * 3.0 - 2.0
+        cz0 = max(z0 + 0.3, min(cz0, z1 - 2.3))
+        bx0 = x0 + 0.3 if left else x1 - 2.3
+        piece = rect(bx0, cz0, bx0 + 2.0, cz0 + 2.0)
+        place_x = bx0 + (2.6 if left else -0.6)
+        parts["Content"].append({
+            "Id": c["Id"], "Name": c["Name"].split(".")[1] if "." in c["Name"] else c["Name"], "Rect": piece,
+            "Places": [{"PlaceCount": 1, "Points": [pt("%d/content%d" % (rid, c["Id"]), place_x, cz0 + 1.0,
+                                                      270 if left else 90)]}],
+        })
+        del depth
+    if kind in ("QueueRoom", "WaitAreaQueueRoom", "DiningRoom"):
+        qpoints = [pt("%d/queue/%d" % (rid, k), door_x, door_z + inward * (2.2 + 0.8 * k), 0 if inward > 0 else 180)
+                   for k in range(5)]
+        parts["Queues"].append({"Id": "%d/queue" % rid, "Points": qpoints})
+    if kind == "WaitAreaQueueRoom":
+        wz = door_z + inward * 3.0
+        parts["WaitAreas"].append({
+            "Id": "%d/wait" % rid, "TopLeft": [round(cx + 1.0, 2), round(wz + inward * 4.0, 2)],
+            "BottomRight": [round(cx + 4.0, 2), round(wz, 2)], "Rotation": 0 if inward > 0 else 180,
+            "WaitingSeconds": 5.0, "Infinite": False, "PlaceCount": -1})
+    if kind == "PrisonYardRoom":
+        parts["GatheringZones"].append({"Id": "%d/gathering" % rid, "Kind": "Square",
+                                        "TopLeft": [x0 + 2, z1 - 2], "BottomRight": [x1 - 2, z0 + 3]})
+    if extra:
+        parts.update(extra)
+    return parts
+
+
+def main():
+    configs = rooms_config()
+    level = {"Name": "The first prison", "Navigation": {"CellSize": 0.15, "AgentRadius": 0.3},
+             "Floor": [], "Points": [], "Rooms": [], "Ways": [], "WayGroups": [], "Selectors": [],
+             "Patrols": [], "VanRoads": [], "CameraTargets": []}
+    floor = level["Floor"]
+
+    # Central corridor and the outside forecourt by the gate.
+    west, east = -44.0, 166.0
+    floor.append({"Name": "Central corridor", "Rect": rect(west, 0, east, 4)})
+    floor.append({"Name": "Forecourt", "Rect": rect(-58, -4, west - WALL, 20)})
+
+    # Core rooms north of the corridor.
+    widths = [(101, 12), (102, 16), (103, 12), (104, 22), (105, 10), (106, 10)]
+    x = west
+    for rid, w in widths:
+        depth = 18 if rid == 104 else 12
+        r = (x, 4 + WALL, x + w, 4 + WALL + depth)
+        dx = x + w / 2
+        level["Rooms"].append(room(rid, r, (dx - 1.2, 4, dx + 1.2, 4 + WALL), "S", configs))
+        x += w + WALL
+    # Admission also opens west onto the forecourt, where the vans unload.
+    level["Rooms"][0]["Doors"].append(rect(west - WALL, 9, west, 11.4))
+
+    # Service wing south of the corridor.
+    x = west
+    for rid in range(201, 209):
+        w = 11
+        r = (x, -WALL - 10, x + w, -WALL)
+        dx = x + w / 2
+        level["Rooms"].append(room(rid, r, (dx - 1.2, -WALL, dx + 1.2, 0), "N", configs))
+        x += w + WALL
+
+    # Sectors: a corridor north from the central one, blocks of ten cells east of it.
+    sectors = []
+    cell_id = 301
+    block_id = 1
+    for s in range(3):
+        x0 = 52 + s * 38
+        floor.append({"Name": "Sector %d corridor" % (s + 1), "Rect": rect(x0, 4, x0 + 3, 30)})
+        sector_way = "sector%d/in" % (s + 1)
+        level["Ways"].append({"Id": sector_way, "Kind": "CachedAdvanced", "Type": "Full",
+                              "Points": [[-37.5, 2], [x0 + 1.5, 2], [x0 + 1.5, 5.5]]})
+        blocks = []
+        for k in range(3):
+            zb = 5 + k * 8.4
+            floor.append({"Name": "Block %d corridor" % block_id, "Rect": rect(x0 + 3, zb, x0 + 34, zb + 3)})
+            cells = []
+            for i in range(10):
+                cx0 = x0 + 3.6 + i * 3.1
+                r = (cx0, zb + 3 + WALL, cx0 + 2.5, zb + 3 + WALL + 4)
+                level["Rooms"].append(room(cell_id, r, (cx0 + 0.55, zb + 3, cx0 + 1.95, zb + 3 + WALL), "S", configs))
+                cells.append(cell_id)
+                cell_id += 1
+            block_way = "block%d/in" % block_id
+            level["Ways"].append({"Id": block_way, "Kind": "CachedAdvanced", "Type": "Part",
+                                  "Points": [[x0 + 1.5, zb + 1.5], [x0 + 5, zb + 1.5], [x0 + 33, zb + 1.5]]})
+            blocks.append({"Id": block_id, "InsideWay": block_way, "Cells": cells, "Bathroom": 103,
+                           "DiningRoom": 102, "PrisonYardRoom": 104})
+            block_id += 1
+        sectors.append({"Id": s + 1, "InsideWay": sector_way, "Blocks": blocks})
+
+    # Named points: where the vans unload and where released prisoners leave.
+    level["Points"] += [pt("outside", -55, -2, 180), pt("van/spawn", -50, 10, 90)]
+    level["Ways"].append({"Id": "outside", "Kind": "CachedAdvanced", "Type": "End",
+                          "Points": [[-38, 2], [-38, 8], [-43, 10.2], [-50, 10.2], "outside"]})
+    level["Prison"] = {"OutsidePoint": "outside", "OutsideWay": "outside", "Sectors": sectors}
+
+    # Patrol loops and their guards.
+    loops = {
+        "patrol/corridor": [[-42, 1], [20, 1], [90, 1], [164, 1], [164, 3], [90, 3], [20, 3], [-42, 3]],
+        "patrol/sector1": [[53.5, 4.5], [53.5, 28], [85, 23.8], [85, 15.4], [53.5, 15.4], [85, 7]],
+    }
+    yard = next(r for r in level["Rooms"] if r["Id"] == 104)
+    yx0, yz0, yx1, yz1 = yard["Rect"]
+    loops["patrol/yard"] = [[yx0 + 1, yz0 + 1], [yx1 - 1, yz0 + 1], [yx1 - 1, yz1 - 1], [yx0 + 1, yz1 - 1]]
+    for way_id, points in loops.items():
+        level["Ways"].append({"Id": way_id, "Kind": "Advanced", "Type": "Full", "Points": points})
+    level["Patrols"] = [
+        {"Way": "patrol/corridor", "Guards": [{"Template": "Guard", "StartPoint": 0}, {"Template": "Guard", "StartPoint": 4}]},
+        {"Way": "patrol/yard", "Guards": [{"Template": "Guard", "StartPoint": 1}]},
+        {"Way": "patrol/sector1", "Guards": [{"Template": "Guard", "StartPoint": 0}, {"Template": "Guard", "StartPoint": 3}]},
+    ]
+
+    # The yard: an in-way from the door and a choice of walks around it.
+    level["Ways"].append({"Id": "yard/in", "Kind": "Standart", "Points": [[(yx0 + yx1) / 2, 2], [(yx0 + yx1) / 2, yz0 + 2]]})
+    walks = []
+    for i, (ax, az) in enumerate([(yx0 + 2, yz1 - 2), (yx1 - 2, yz1 - 2), (yx0 + 3, (yz0 + yz1) / 2), (yx1 - 3, yz0 + 4)]):
+        wid = "yard/walk%d" % (i + 1)
+        level["Ways"].append({"Id": wid, "Kind": "CachedStandart",
+                              "Points": [[(yx0 + yx1) / 2, yz0 + 2], [ax, az], [(yx0 + yx1) / 2, (yz0 + yz1) / 2]]})
+        walks.append(wid)
+    level["Selectors"].append({"Id": "yard/selector", "Cached": True, "In": "yard/in", "Out": walks})
+    level["WayGroups"].append({"Id": "yard/walks", "Kind": "WayGroup", "Ways": walks})
+
+    # The van road: in from the south, a stop by the gate, out to the north.
+    level["VanRoads"].append({"Id": "road", "Spline": [[-75, -40], [-66, -10], [-63, 6], [-63, 10]],
+                              "Spawn": "van/spawn", "Wait": [-63, 10], "Door": [-59.5, 10]})
+    level["CameraTargets"] = [{"Id": "start", "At": [-8, 6], "Size": 26}, {"Id": "cells", "At": [70, 16], "Size": 16},
+                              {"Id": "whole", "At": [50, 6], "Size": 70}]
+
+    out = os.path.join(HERE, "..", "Prison.json")
+    with open(out, "w") as f:
+        json.dump(level, f, indent=1)
+        f.write("\n")
+    print("rooms", len(level["Rooms"]), "ways", len(level["Ways"]), "floor", len(floor))
+
+
+if __name__ == "__main__":
+    main()

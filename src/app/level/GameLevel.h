@@ -1,0 +1,17 @@
+#pragma once
+// The prison of the game scene: the walking side built from the shipped layout, with its look, the
+// debug overlay and the camera (drag to pan, wheel to zoom).
+
+namespace Engine {
+class Runtime;
+}
+namespace Game::Level {
+class LevelRoot;
+}
+
+namespace Game::App::Level {
+
+// Loads "Levels/Prison" and builds it into the current scene; nullptr (logged) without a usable layout.
+Game::Level::LevelRoot* BuildGameLevel(Engine::Runtime& runtime);
+
+} // namespace Game::App::Level

@@ -1,0 +1,362 @@
+// The level's look.
+//
+// Index:
+//   palette .............. every colour of the prison in one place
+//   shapes ............... small helpers
+//   rooms ................ finished rooms and building sites
+//   floor, road, van ..... corridors with their walls, the van road, the van
+//   figures .............. prisoners, guards, visitors
+//   overlay .............. navigation mesh, ways, points and their ids (F1)
+//
+// Z orders: walls 1, floors 2, doors 3, floor marks 4, furniture 5-6, labels 8, road 0, vans 15,
+// figures 20-26, overlay 90+.
+
+#include "app/level/LevelDrawing.h"
+
+#include "movement/Level/LevelLayout.h"
+#include "app/level/LevelViews.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/spline/Spline.h"
+
+#include <cmath>
+
+namespace Game::App::Level {
+
+using namespace Game::Level;
+using Engine::Color;
+using Engine::GameObject;
+using Engine::ShapeRenderer;
+using Engine::Vector3;
+
+namespace {
+
+// ==== palette =========================================================================================
+constexpr float WallThickness = 0.6f; // metres
+const Color WallColor = Color::Hex(0x3D4150);
+const Color CorridorFloor = Color::Hex(0xD9D3C7);
+const Color ForecourtFloor = Color::Hex(0xB9B4A8);
+const Color DoorColor = Color::Hex(0xB08A5B);
+const Color SiteFloor = Color::Hex(0xC8B48A);
+const Color SiteTape = Color::Hex(0xF2C230);
+const Color SiteCrate = Color::Hex(0x9C7447);
+const Color LabelDark = Color::Hex(0x2B2D36);
+const Color RoadColor = Color::Hex(0x54575E);
+const Color RoadLine = Color::Hex(0xE8E2CF);
+
+Color RoomFloor(const std::string& kind) {
+    if (kind == "PrisonCellRoom") return Color::Hex(0xA9B7C6);
+    if (kind == "PrisonYardRoom") return Color::Hex(0x8DB36B);
+    if (kind == "DiningRoom") return Color::Hex(0xE6C79C);
+    if (kind == "WaitAreaQueueRoom") return Color::Hex(0xB9D3DC);
+    if (kind == "QueueRoom") return Color::Hex(0xE3D5EA);
+    return Color::Hex(0xCFCABD);
+}
+const Color Furniture[] = {Color::Hex(0x6E8FB5), Color::Hex(0xC9704B), Color::Hex(0x5E9E7A), Color::Hex(0x9A7BB8),
+                           Color::Hex(0xD4A64A)};
+
+Engine::SoftShadow Shadow(float offset, float softness, float alpha = 0.35f) {
+    Engine::SoftShadow s;
+    s.Enabled = true;
+    s.OffsetX = offset;
+    s.OffsetZ = -offset;
+    s.Softness = softness;
+    s.Tint = Color::Rgba(20, 20, 30, static_cast<std::uint8_t>(alpha * 255));
+    return s;
+}
+
+// ==== shapes ==========================================================================================
+ShapeRenderer& Rect(GameObject& object, const LayoutRect& r, Color color, int order) {
+    auto& shape = object.AddComponent<ShapeRenderer>();
+    shape.SetRectangle(r.Width(), r.Depth());
+    shape.SetOffset(r.Center() - object.Position());
+    shape.SetColor(color);
+    shape.SetSortingOrder(order);
+    return shape;
+}
+
+LayoutRect Grow(const LayoutRect& r, float by) { return {r.MinX - by, r.MinZ - by, r.MaxX + by, r.MaxZ + by}; }
+
+// A thin bar between two points, as a quad.
+ShapeRenderer& Bar(GameObject& object, Vector3 a, Vector3 b, float width, Color color, int order) {
+    Vector3 d = (b - a);
+    d.y = 0;
+    const Vector3 n = Vector3{-d.z, 0, d.x}.Normalized() * (width / 2);
+    const Vector3 base = object.Position();
+    auto& shape = object.AddComponent<ShapeRenderer>();
+    shape.SetPolygon({a + n - base, b + n - base, b - n - base, a - n - base});
+    shape.SetColor(color);
+    shape.SetSortingOrder(order);
+    return shape;
+}
+
+Engine::LabelRenderer& Label(GameObject& object, const std::string& text, Vector3 offset, float size, Color color,
+                             int order) {
+    auto& label = object.AddComponent<Engine::LabelRenderer>();
+    label.SetText(text);
+    label.SetOffset(offset);
+    label.SetSize(size);
+    label.SetColor(color);
+    label.SetSortingOrder(order);
+    return label;
+}
+
+} // namespace
+
+// ==== rooms ===========================================================================================
+RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
+    Engine::Runtime& runtime = roomObject.GetRuntime();
+    // Walls: a dark slab under the floor, showing as a rim around it.
+    Rect(roomObject, Grow(room.Area, WallThickness), WallColor, 1).SetShadow(Shadow(0.35f, 0.6f));
+    for (const LayoutRect& door : room.Doors) {
+        Rect(roomObject, door, DoorColor, 3);
+    }
+
+    GameObject& finished = runtime.CreateObject("Finished", &roomObject);
+    Rect(finished, room.Area, RoomFloor(room.Kind), 2);
+    const bool cell = room.Kind == "PrisonCellRoom";
+    if (cell) {
+        for (const LayoutPoint& bed : room.BedPoints) {
+            LayoutRect r{bed.At.x - 0.45f, bed.At.z - 0.95f, bed.At.x + 0.45f, bed.At.z + 0.95f};
+            Rect(finished, r, Color::Hex(0xF3F0E8), 5).SetShadow(Shadow(0.08f, 0.15f));
+            LayoutRect pillow{r.MinX + 0.1f, r.MaxZ - 0.45f, r.MaxX - 0.1f, r.MaxZ - 0.1f};
+            Rect(finished, pillow, Color::Hex(0xFFFFFF), 6);
+            LayoutRect blanket{r.MinX, r.MinZ, r.MaxX, r.MinZ + 1.1f};
+            Rect(finished, blanket, Color::Hex(0xE07A45), 6);
+        }
+        if (room.Content.size() > 1) {
+            Rect(finished, room.Content[1].Area, Color::Hex(0xE9EEF2), 5).SetShadow(Shadow(0.06f, 0.1f));
+        }
+    } else {
+        int i = 0;
+        for (const ContentPieceLayout& piece : room.Content) {
+            const Color c = Furniture[i++ % 5];
+            Rect(finished, piece.Area, c, 5).SetShadow(Shadow(0.15f, 0.3f));
+            LayoutRect top = Grow(piece.Area, -0.35f);
+            Rect(finished, top, c.WithAlpha(1.0f), 6).SetColor(Color{c.r * 1.15f, c.g * 1.15f, c.b * 1.15f, 1.0f});
+        }
+        for (const ServicePlaceLayout& place : room.ServicePlaces) {
+            for (const LayoutPoint& p : place.Points) {
+                // A counter behind each service point.
+                const float back = p.Rotation > 90 && p.Rotation < 270 ? 0.7f : -0.7f;
+                LayoutRect counter{p.At.x - 0.45f, p.At.z + back - 0.25f, p.At.x + 0.45f, p.At.z + back + 0.25f};
+                Rect(finished, counter, Color::Hex(0x7C6A58), 5).SetShadow(Shadow(0.08f, 0.15f));
+            }
+        }
+        for (const WaitAreaLayout& wait : room.WaitAreas) {
+            LayoutRect area{std::min(wait.TopLeft.x, wait.BottomRight.x), std::min(wait.TopLeft.z, wait.BottomRight.z),
+                            std::max(wait.TopLeft.x, wait.BottomRight.x), std::max(wait.TopLeft.z, wait.BottomRight.z)};
+            auto& mark = Rect(finished, area, Color::Hex(0xF2C230), 4);
+            mark.SetFilled(false);
+            mark.SetOutlineWidth(2);
+        }
+        for (const QueueLayout& queue : room.Queues) {
+            for (const LayoutPoint& p : queue.Points) {
+                auto& dot = finished.AddComponent<ShapeRenderer>();
+                dot.SetCircle(0.12f);
+                dot.SetOffset(p.At - finished.Position());
+                dot.SetColor(Color::Hex(0xFFFFFF, 0.6f));
+                dot.SetSortingOrder(4);
+            }
+        }
+        if (room.Kind == "PrisonYardRoom") {
+            // Court lines on the grass.
+            LayoutRect court = Grow(room.Area, -3.0f);
+            court.MinX = court.Center().x - 3;
+            court.MaxX = court.Center().x + 3;
+            auto& lines = Rect(finished, court, Color::Hex(0xFFFFFF, 0.8f), 4);
+            lines.SetFilled(false);
+            lines.SetOutlineWidth(2);
+        }
+        Label(finished, room.Name, {0, 0, room.Area.Depth() / 2 - 0.9f}, 0.9f, LabelDark, 8);
+    }
+
+    // Building site: bare ground, tape along the walls, crates.
+    GameObject& site = runtime.CreateObject("Building site", &roomObject);
+    Rect(site, room.Area, SiteFloor, 2);
+    const LayoutRect inner = Grow(room.Area, -0.25f);
+    const Vector3 corners[] = {{inner.MinX, 0, inner.MinZ}, {inner.MaxX, 0, inner.MinZ}, {inner.MaxX, 0, inner.MaxZ},
+                               {inner.MinX, 0, inner.MaxZ}};
+    for (int k = 0; k < 4; ++k) {
+        Bar(site, corners[k], corners[(k + 1) % 4], 0.18f, SiteTape, 4);
+    }
+    if (!cell) {
+        const Vector3 c = room.Area.Center();
+        for (int k = 0; k < 3; ++k) {
+            const float dx = (k - 1) * 1.6f;
+            LayoutRect crate{c.x + dx - 0.55f, c.z - 0.55f + (k % 2) * 0.8f, c.x + dx + 0.55f, c.z + 0.55f + (k % 2) * 0.8f};
+            Rect(site, crate, SiteCrate, 5).SetShadow(Shadow(0.12f, 0.25f));
+        }
+        Label(site, "Building site", {0, 0, -room.Area.Depth() / 2 + 1.2f}, 0.8f, Color::Hex(0x5A4A2A), 8);
+    } else {
+        LayoutRect crate = Grow(LayoutRect{room.Area.Center().x - 0.4f, room.Area.Center().z - 0.4f,
+                                           room.Area.Center().x + 0.4f, room.Area.Center().z + 0.4f}, 0);
+        Rect(site, crate, SiteCrate, 5).SetShadow(Shadow(0.08f, 0.15f));
+    }
+
+    auto& view = roomObject.AddComponent<RoomView>();
+    view.SetParts(&finished, &site);
+    view.SetBuilt(room.OpenAtStart);
+    return view;
+}
+
+// ==== floor, road, van ================================================================================
+void DrawFloor(GameObject& root, const LevelLayout& layout) {
+    GameObject& floor = root.GetRuntime().CreateObject("Floor", &root);
+    for (const FloorPiece& piece : layout.Floor) {
+        const bool outside = piece.Name == "Forecourt";
+        Rect(floor, Grow(piece.Area, WallThickness), WallColor, 1).SetShadow(Shadow(0.35f, 0.6f));
+        Rect(floor, piece.Area, outside ? ForecourtFloor : CorridorFloor, 2);
+        if (!outside && piece.Area.Width() > piece.Area.Depth() * 4) {
+            // A painted guide line down long corridors.
+            const Vector3 c = piece.Area.Center();
+            Bar(floor, {piece.Area.MinX + 0.5f, 0, c.z}, {piece.Area.MaxX - 0.5f, 0, c.z}, 0.08f,
+                Color::Hex(0xC2B9A6), 4);
+        }
+    }
+    // Room doors cut through corridor walls as well.
+    for (const RoomLayout& room : layout.Rooms) {
+        for (const LayoutRect& door : room.Doors) {
+            Rect(floor, door, DoorColor, 3);
+        }
+    }
+}
+
+void DrawRoad(GameObject& root, const Engine::Spline& road) {
+    GameObject& object = root.GetRuntime().CreateObject("Road", &root);
+    const float step = 2.0f;
+    for (float d = 0; d < road.Length(); d += step) {
+        const Vector3 a = road.PointAtDistance(d);
+        const Vector3 b = road.PointAtDistance(std::min(road.Length(), d + step + 0.3f));
+        Bar(object, a, b, 5.0f, RoadColor, 0);
+        if (static_cast<int>(d / step) % 2 == 0) {
+            Bar(object, a, road.PointAtDistance(std::min(road.Length(), d + step * 0.6f)), 0.2f, RoadLine, 0);
+        }
+    }
+}
+
+void DrawVan(GameObject& van) {
+    auto& body = van.AddComponent<ShapeRenderer>();
+    body.SetRectangle(2.2f, 5.0f);
+    body.SetColor(Color::Hex(0xE8E8EC));
+    body.SetSortingOrder(15);
+    body.SetShadow(Shadow(0.3f, 0.5f, 0.4f));
+    auto& cab = van.AddComponent<ShapeRenderer>();
+    cab.SetRectangle(2.0f, 1.2f);
+    cab.SetOffset({0, 0, 1.8f});
+    cab.SetColor(Color::Hex(0x3B5C8C));
+    cab.SetSortingOrder(16);
+    auto& stripe = van.AddComponent<ShapeRenderer>();
+    stripe.SetRectangle(2.22f, 0.35f);
+    stripe.SetOffset({0, 0, -0.6f});
+    stripe.SetColor(Color::Hex(0x2E4A7D));
+    stripe.SetSortingOrder(16);
+}
+
+// ==== figures =========================================================================================
+void DrawFigure(GameObject& model, Engine::Animator& animator, int kind) {
+    const Color body = kind == 0 ? Color::Hex(0xF08A24) : kind == 1 ? Color::Hex(0x2E4A7D) : Color::Hex(0x5E8C61);
+    const Color limbs = kind == 0 ? Color::Hex(0xC96A12) : kind == 1 ? Color::Hex(0x1D2F52) : Color::Hex(0x3F6643);
+    const Color head = Color::Hex(0xE7BE94);
+    auto circle = [&](float r, Vector3 offset, Color c, int order) -> ShapeRenderer& {
+        auto& s = model.AddComponent<ShapeRenderer>();
+        s.SetCircle(r);
+        s.SetOffset(offset);
+        s.SetColor(c);
+        s.SetSortingOrder(order);
+        return s;
+    };
+    circle(0.3f, {0.06f, 0, -0.06f}, Color::Rgba(20, 20, 30, 70), 20); // ground shadow
+    std::vector<ShapeRenderer*> legs;
+    for (float side : {-0.11f, 0.11f}) {
+        auto& leg = model.AddComponent<ShapeRenderer>();
+        leg.SetRectangle(0.12f, 0.26f);
+        leg.SetOffset({side, 0, 0});
+        leg.SetColor(limbs);
+        leg.SetSortingOrder(21);
+        legs.push_back(&leg);
+    }
+    std::vector<ShapeRenderer*> arms;
+    for (float side : {-0.27f, 0.27f}) {
+        arms.push_back(&circle(0.08f, {side, 0, 0}, limbs, 22));
+    }
+    auto& torso = model.AddComponent<ShapeRenderer>();
+    torso.SetRectangle(0.5f, 0.3f);
+    torso.SetColor(body);
+    torso.SetSortingOrder(23);
+    circle(0.15f, {0, 0, 0.02f}, head, 24);
+    if (kind == 1) {
+        circle(0.13f, {0, 0, 0.0f}, Color::Hex(0x1B2436), 25); // cap
+        auto& brim = model.AddComponent<ShapeRenderer>();
+        brim.SetRectangle(0.22f, 0.08f);
+        brim.SetOffset({0, 0, 0.14f});
+        brim.SetColor(Color::Hex(0x1B2436));
+        brim.SetSortingOrder(25);
+    } else if (kind == 0) {
+        circle(0.1f, {0, 0, -0.02f}, Color::Hex(0x5A3A22), 25); // hair
+    }
+    model.AddComponent<FigureView>().SetParts(&animator, std::move(legs), std::move(arms));
+}
+
+// ==== overlay =========================================================================================
+void DrawOverlay(GameObject& root, const LevelLayout& layout, const Engine::NavMesh& mesh) {
+    Engine::Runtime& runtime = root.GetRuntime();
+    GameObject& object = runtime.CreateObject("Debug overlay", &root);
+    auto& overlay = object.AddComponent<DebugOverlay>();
+    for (const auto& polygon : mesh.DebugPolygons()) {
+        auto& fill = object.AddComponent<ShapeRenderer>();
+        fill.SetPolygon(polygon);
+        fill.SetColor(Color::Hex(0x2FA8E0, 0.22f));
+        fill.SetSortingOrder(90);
+        overlay.Add(fill);
+        auto& edge = object.AddComponent<ShapeRenderer>();
+        edge.SetPolygon(polygon);
+        edge.SetFilled(false);
+        edge.SetOutlineWidth(1);
+        edge.SetColor(Color::Hex(0x1C6E99, 0.7f));
+        edge.SetSortingOrder(91);
+        overlay.Add(edge);
+    }
+    const Color wayColors[] = {Color::Hex(0xE0457B), Color::Hex(0x7B4BE0), Color::Hex(0x2BB673), Color::Hex(0xE08A2B)};
+    int n = 0;
+    for (const WayLayout& way : layout.Ways) {
+        const Color c = wayColors[n++ % 4];
+        for (std::size_t i = 0; i + 1 < way.Points.size(); ++i) {
+            overlay.Add(Bar(object, way.Points[i].At, way.Points[i + 1].At, 0.12f, c, 92));
+        }
+        for (std::size_t i = 0; i < way.Points.size(); ++i) {
+            auto& dot = object.AddComponent<ShapeRenderer>();
+            dot.SetCircle(0.22f);
+            dot.SetOffset(way.Points[i].At);
+            dot.SetColor(c);
+            dot.SetSortingOrder(93);
+            overlay.Add(dot);
+        }
+        if (!way.Points.empty()) {
+            auto& label = Label(object, way.Id, way.Points.front().At + Vector3{0, 0, 0.5f}, 12, Color::Hex(0x101018), 95);
+            label.SetSizeInPixels(true);
+            overlay.Add(label);
+        }
+    }
+    for (const LayoutPoint& p : layout.Points) {
+        auto& dot = object.AddComponent<ShapeRenderer>();
+        dot.SetCircle(0.3f);
+        dot.SetOffset(p.At);
+        dot.SetColor(Color::Hex(0xFFD400));
+        dot.SetSortingOrder(93);
+        overlay.Add(dot);
+        auto& label = Label(object, p.Id, p.At + Vector3{0, 0, 0.6f}, 12, Color::Hex(0x101018), 95);
+        label.SetSizeInPixels(true);
+        overlay.Add(label);
+    }
+    for (const RoomLayout& room : layout.Rooms) {
+        auto& label = Label(object, std::to_string(room.Id), room.Area.Center(), 11, Color::Hex(0x7A0C2E), 95);
+        label.SetSizeInPixels(true);
+        overlay.Add(label);
+    }
+}
+
+} // namespace Game::App::Level

@@ -1,0 +1,31 @@
+#pragma once
+// The level's look: floors, walls and doors, furniture, building sites, roads, vans, figures and the
+// debug overlay, as render components under the level's objects.
+
+namespace Engine {
+class Animator;
+class GameObject;
+class NavMesh;
+class Spline;
+} // namespace Engine
+
+namespace Game::Level {
+struct LevelLayout;
+struct RoomLayout;
+} // namespace Game::Level
+
+namespace Game::App::Level {
+
+using Game::Level::LevelLayout;
+using Game::Level::RoomLayout;
+class RoomView;
+
+RoomView& DrawRoom(Engine::GameObject& roomObject, const RoomLayout& room);
+void DrawFloor(Engine::GameObject& root, const LevelLayout& layout);
+void DrawRoad(Engine::GameObject& root, const Engine::Spline& road);
+void DrawVan(Engine::GameObject& van);
+// kind: 0 prisoner, 1 guard, 2 visitor.
+void DrawFigure(Engine::GameObject& model, Engine::Animator& animator, int kind);
+void DrawOverlay(Engine::GameObject& root, const LevelLayout& layout, const Engine::NavMesh& mesh);
+
+} // namespace Game::App::Level

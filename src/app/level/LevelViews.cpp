@@ -1,0 +1,115 @@
+#include "app/level/LevelViews.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderComponents.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Game::App::Level {
+
+// ---- RoomView -----------------------------------------------------------------------------------------
+void RoomView::SetBuilt(bool built) {
+    _built = built;
+    if (_finished != nullptr) {
+        _finished->SetActive(built);
+    }
+    if (_site != nullptr) {
+        _site->SetActive(!built);
+    }
+}
+
+// ---- FigureView ---------------------------------------------------------------------------------------
+void FigureView::LateUpdate() {
+    if (_animator == nullptr) {
+        return;
+    }
+    // Legs swing fore and aft, arms against them; at rest both settle under the body.
+    const bool walking = _animator->Enabled() && _animator->GetBool(Engine::Animator::WalkId());
+    const float swing = walking ? std::sin(2.0f * std::numbers::pi_v<float> * _animator->WalkPhase()) : 0.0f;
+    for (std::size_t i = 0; i < _legs.size(); ++i) {
+        Engine::Vector3 o = _legs[i]->Offset();
+        o.z = (i % 2 == 0 ? 0.16f : -0.16f) * swing;
+        _legs[i]->SetOffset(o);
+    }
+    for (std::size_t i = 0; i < _arms.size(); ++i) {
+        Engine::Vector3 o = _arms[i]->Offset();
+        o.z = (i % 2 == 0 ? -0.12f : 0.12f) * swing;
+        _arms[i]->SetOffset(o);
+    }
+}
+
+// ---- CameraControl ------------------------------------------------------------------------------------
+void CameraControl::SetLimits(float minSize, float maxSize, float minX, float minZ, float maxX, float maxZ) {
+    _minSize = minSize;
+    _maxSize = maxSize;
+    _minX = minX;
+    _minZ = minZ;
+    _maxX = maxX;
+    _maxZ = maxZ;
+}
+
+void CameraControl::Update() {
+    auto* camera = GetGameObject().GetComponent<Engine::Camera>();
+    if (camera == nullptr) {
+        return;
+    }
+    Engine::GameObject& object = GetGameObject();
+    const float mouseX = Engine::Input::MouseX();
+    const float mouseY = Engine::Input::MouseY();
+    const bool overUi = Engine::Input::IsPointerOverUI();
+
+    // Wheel: zoom about the point under the pointer, so that point stays put.
+    const float wheel = Engine::Input::MouseScrollDelta();
+    if (wheel != 0.0f && !overUi) {
+        const Engine::Vector3 before = camera->ScreenToWorld({mouseX, mouseY});
+        const float size = std::clamp(camera->OrthographicSize() * std::pow(0.88f, wheel), _minSize, _maxSize);
+        camera->SetOrthographicSize(size);
+        const Engine::Vector3 after = camera->ScreenToWorld({mouseX, mouseY});
+        object.SetPosition(object.Position() + (before - after));
+    }
+
+    // Drag: the ground follows the pointer.
+    if (Engine::Input::GetMouseButtonDown(0) && !overUi) {
+        _dragging = true;
+        _lastX = mouseX;
+        _lastY = mouseY;
+    }
+    if (!Engine::Input::GetMouseButton(0)) {
+        _dragging = false;
+    }
+    if (_dragging && (mouseX != _lastX || mouseY != _lastY)) {
+        const Engine::Vector3 a = camera->ScreenToWorld({_lastX, _lastY});
+        const Engine::Vector3 b = camera->ScreenToWorld({mouseX, mouseY});
+        object.SetPosition(object.Position() + (a - b));
+        _lastX = mouseX;
+        _lastY = mouseY;
+    }
+    Engine::Vector3 p = object.Position();
+    p.x = std::clamp(p.x, _minX, _maxX);
+    p.z = std::clamp(p.z, _minZ, _maxZ);
+    object.SetPosition(p);
+}
+
+// ---- DebugOverlay -------------------------------------------------------------------------------------
+void DebugOverlay::SetShown(bool shown) {
+    _shown = shown;
+    for (Engine::Renderer* r : _renderers) {
+        r->SetVisible(shown);
+    }
+}
+
+void DebugOverlay::Start() { SetShown(_shown); }
+
+void DebugOverlay::Update() {
+    // F1 is not among the engine's keys yet; D (for debug) toggles the overlay meanwhile.
+    if (Engine::Input::GetKeyDown(Engine::Key::D)) {
+        SetShown(!_shown);
+    }
+}
+
+} // namespace Game::App::Level

@@ -1,0 +1,83 @@
+#pragma once
+// What the level draws beyond plain shapes: rooms that turn from building site to finished room,
+// walking figures whose legs and arms follow the walk cycle, the camera's pan and zoom, and the
+// debug overlay (navigation mesh, ways, points and their ids).
+
+#include "engine/core/Behaviour.h"
+#include "engine/render/Color.h"
+
+#include <vector>
+
+namespace Engine {
+class Animator;
+class Renderer;
+class ShapeRenderer;
+class GameObject;
+} // namespace Engine
+
+namespace Game::App::Level {
+
+class RoomView : public Engine::Behaviour {
+public:
+    void SetParts(Engine::GameObject* finished, Engine::GameObject* site) {
+        _finished = finished;
+        _site = site;
+    }
+    // A bought room shows its floor and furniture; one not yet bought shows a building site.
+    void SetBuilt(bool built);
+    bool IsBuilt() const { return _built; }
+
+private:
+    Engine::GameObject* _finished = nullptr;
+    Engine::GameObject* _site = nullptr;
+    bool _built = true;
+};
+
+class FigureView : public Engine::Behaviour {
+public:
+    void SetParts(Engine::Animator* animator, std::vector<Engine::ShapeRenderer*> legs,
+                  std::vector<Engine::ShapeRenderer*> arms) {
+        _animator = animator;
+        _legs = std::move(legs);
+        _arms = std::move(arms);
+    }
+
+protected:
+    void LateUpdate() override;
+
+private:
+    Engine::Animator* _animator = nullptr;
+    std::vector<Engine::ShapeRenderer*> _legs;
+    std::vector<Engine::ShapeRenderer*> _arms;
+};
+
+class CameraControl : public Engine::Behaviour {
+public:
+    void SetLimits(float minSize, float maxSize, float minX, float minZ, float maxX, float maxZ);
+
+protected:
+    void Update() override;
+
+private:
+    float _minSize = 4, _maxSize = 80;
+    float _minX = -100, _minZ = -100, _maxX = 100, _maxZ = 100;
+    bool _dragging = false;
+    float _lastX = 0, _lastY = 0;
+};
+
+class DebugOverlay : public Engine::Behaviour {
+public:
+    void Add(Engine::Renderer& renderer) { _renderers.push_back(&renderer); }
+    void SetShown(bool shown);
+    bool Shown() const { return _shown; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    std::vector<Engine::Renderer*> _renderers;
+    bool _shown = false;
+};
+
+} // namespace Game::App::Level

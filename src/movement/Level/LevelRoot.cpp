@@ -1,0 +1,366 @@
+// Building the level scene from its layout.
+//
+// Index:
+//   LevelRoot ............ lookups
+//   figures .............. templates of the walking people
+//   patrols and vans ..... guards on their loops, the van on its road
+//   BuildLevel ........... navigation, points, rooms, ways, groups, selectors, patrols, vans
+
+#include "movement/Level/LevelRoot.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/random/Random.h"
+#include "movement/Visitors/Prisoner.h"
+#include "movement/Visitors/VisitorAnimation.h"
+#include "movement/Visitors/VisitorCreator.h"
+#include "movement/Visitors/VisitorMovement.h"
+#include "movement/Ways/AdvancedWay.h"
+#include "movement/Ways/WayGroups.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace Game::Level {
+
+using Engine::GameObject;
+using Engine::Vector3;
+
+// ==== LevelRoot =======================================================================================
+LevelRoot::~LevelRoot() {
+    if (Engine::NavMesh::Active() == &_navMesh) {
+        Engine::NavMesh::SetActive(nullptr);
+    }
+}
+
+Ways::Way* LevelRoot::FindWay(const std::string& id) const {
+    auto it = _ways.find(id);
+    return it == _ways.end() ? nullptr : it->second;
+}
+GameObject* LevelRoot::FindPoint(const std::string& id) const {
+    auto it = _points.find(id);
+    return it == _points.end() ? nullptr : it->second;
+}
+GameObject* LevelRoot::FindRoom(int id) const {
+    auto it = _rooms.find(id);
+    return it == _rooms.end() ? nullptr : it->second;
+}
+const Engine::Spline* LevelRoot::VanRoad(const std::string& id) const {
+    auto it = _roads.find(id);
+    return it == _roads.end() ? nullptr : it->second.get();
+}
+
+// ==== figures =========================================================================================
+namespace {
+
+constexpr float PrisonerSpeed = 2.4f; // metres per second, before each visitor's own ±1
+constexpr float GuardSpeed = 2.0f;
+
+void BuildFigure(GameObject& root, int kind, const FigureDecorator& decorate) {
+    auto& agent = root.AddComponent<Engine::NavMeshAgent>();
+    agent.SetSpeed(kind == 1 ? GuardSpeed : PrisonerSpeed);
+    if (kind == 0) {
+        root.AddComponent<Visitors::Detainable::Prisoner>();
+    } else {
+        root.AddComponent<Visitors::Common::Visitor>();
+    }
+    auto& movement = root.AddComponent<Visitors::Common::VisitorMovement>();
+    GameObject& model = root.GetRuntime().CreateObject("Model", &root);
+    auto& animator = model.AddComponent<Engine::Animator>();
+    animator.SetPhaseOffset(Engine::Random::Cosmetic().Range(0.0f, 1.0f));
+    movement.SetAnimator(&animator);
+    auto& animation = model.AddComponent<Visitors::FullVisitorAnimation>();
+    animation.SetAnimator(&animator);
+    animation.SetMovement(&movement);
+    if (decorate) {
+        decorate(model, animator, kind);
+    }
+}
+
+} // namespace
+
+void RegisterFigureTemplates(Engine::Runtime& runtime, FigureDecorator decorate) {
+    runtime.RegisterTemplate("Prisoner", [decorate](GameObject& root) { BuildFigure(root, 0, decorate); });
+    runtime.RegisterTemplate("Guard", [decorate](GameObject& root) { BuildFigure(root, 1, decorate); });
+    runtime.RegisterTemplate("Visitor", [decorate](GameObject& root) { BuildFigure(root, 2, decorate); });
+}
+
+// ==== patrols and vans ================================================================================
+namespace {
+
+// Guards that walk their loop forever: started at their own points, re-added from the start at the end.
+class PatrolRunner : public Engine::Behaviour {
+public:
+    struct Guard {
+        Visitors::Common::Visitor* Visitor;
+        int StartPoint;
+    };
+    void Setup(Ways::AdvancedWay* way, std::vector<Guard> guards) {
+        _way = way;
+        _guards = std::move(guards);
+    }
+
+protected:
+    void Start() override {
+        _way->VisitorLeft().Subscribe(this, &PatrolRunner::OnLeft);
+        for (const Guard& g : _guards) {
+            const GameObject& start = _way->GetPoint(g.StartPoint);
+            g.Visitor->Movement().SetPosition(start, true);
+            _way->AddVisitor(*g.Visitor, &start);
+        }
+    }
+    void OnDestroy() override {
+        if (_way != nullptr) {
+            _way->VisitorLeft().Unsubscribe(this, &PatrolRunner::OnLeft);
+        }
+    }
+
+private:
+    void OnLeft(Visitors::Common::Visitor& visitor) {
+        for (const Guard& g : _guards) {
+            if (g.Visitor == &visitor) {
+                _way->AddVisitor(visitor, nullptr);
+                return;
+            }
+        }
+    }
+    Ways::AdvancedWay* _way = nullptr;
+    std::vector<Guard> _guards;
+};
+
+// A van that drives in along the road, waits by the gate and drives back out, over and over.
+class VanShuttle : public Engine::Behaviour {
+public:
+    void Setup(const Engine::Spline* road) { _road = road; }
+
+protected:
+    void Start() override { StartRoutine(Shuttle()); }
+
+private:
+    Engine::Routine Shuttle() {
+        auto* mover = GetGameObject().GetComponent<Engine::SplineMover>();
+        // The flag lives on the behaviour, not in the routine: the mover may outlive a stopped routine.
+        while (true) {
+            _arrived = false;
+            mover->Follow(*_road, true, 8.0f, Engine::Ease::OutSine, [this] { _arrived = true; });
+            co_await Engine::WaitUntil{[this] { return _arrived; }};
+            co_await Engine::WaitForSeconds{6.0};
+            _arrived = false;
+            mover->Follow(*_road, false, 8.0f, Engine::Ease::InSine, [this] { _arrived = true; }, false);
+            co_await Engine::WaitUntil{[this] { return _arrived; }};
+            co_await Engine::WaitForSeconds{4.0};
+        }
+    }
+    const Engine::Spline* _road = nullptr;
+    bool _arrived = false;
+};
+
+Ways::WayType ParseWayType(const std::string& type) {
+    if (type == "Full") return Ways::WayType::Full;
+    if (type == "Part") return Ways::WayType::Part;
+    if (type == "Begin") return Ways::WayType::Begin;
+    if (type == "End") return Ways::WayType::End;
+    return Ways::WayType::NULL_;
+}
+
+GameObject& MakePoint(Engine::Runtime& runtime, GameObject& parent, const LayoutPoint& p) {
+    GameObject& object = runtime.CreateObject(p.Id, &parent);
+    object.SetPosition(p.At);
+    object.SetRotation(p.Rotation);
+    return object;
+}
+
+} // namespace
+
+// ==== BuildLevel ======================================================================================
+LevelRoot* BuildLevel(Engine::Runtime& runtime, const LevelLayout& layout, const BuildOptions& options) {
+    Engine::Runtime::BuildScope scope(runtime);
+    GameObject& root = runtime.CreateObject("Level");
+    LevelRoot& level = root.AddComponent<LevelRoot>();
+    level._layout = layout;
+
+    // Navigation first: the cached ways compute their paths over it when they wake.
+    const auto started = std::chrono::steady_clock::now();
+    if (level._navMesh.Build(layout.WalkableFloor(), layout.Navigation)) {
+        Engine::NavMesh::SetActive(&level._navMesh);
+    } else {
+        Engine::Log::Error("[Level] '{}' has no navigation mesh; visitors walk straight lines", layout.Name);
+    }
+    level._navMeshBuildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    if (!runtime.HasTemplate("Prisoner")) {
+        RegisterFigureTemplates(runtime, options.DecorateFigure);
+    }
+
+    // Points.
+    GameObject& points = runtime.CreateObject("Points", &root);
+    for (const LayoutPoint& p : layout.Points) {
+        level._points[p.Id] = &MakePoint(runtime, points, p);
+    }
+
+    // Rooms and their inner points.
+    GameObject& rooms = runtime.CreateObject("Rooms", &root);
+    for (const RoomLayout& room : layout.Rooms) {
+        GameObject& object = runtime.CreateObject("Room " + std::to_string(room.Id), &rooms);
+        object.SetPosition(room.Area.Center());
+        level._rooms[room.Id] = &object;
+        auto add = [&](const LayoutPoint& p) {
+            if (!p.Id.empty()) {
+                level._points[p.Id] = &MakePoint(runtime, object, p);
+            }
+        };
+        add(room.EntrancePoint);
+        for (const auto& s : room.ServicePlaces) {
+            std::for_each(s.Points.begin(), s.Points.end(), add);
+        }
+        for (const auto& c : room.Content) {
+            for (const auto& place : c.Places) {
+                std::for_each(place.Points.begin(), place.Points.end(), add);
+            }
+        }
+        for (const auto& q : room.Queues) {
+            std::for_each(q.Points.begin(), q.Points.end(), add);
+        }
+        std::for_each(room.BedPoints.begin(), room.BedPoints.end(), add);
+    }
+
+    // Ways: made first, chained once all exist.
+    GameObject& waysRoot = runtime.CreateObject("Ways", &root);
+    std::map<std::string, Ways::StandartWay*> standard;
+    for (const WayLayout& w : layout.Ways) {
+        GameObject& object = runtime.CreateObject(w.Id, &waysRoot);
+        std::vector<const GameObject*> wayPoints;
+        for (const LayoutPoint& p : w.Points) {
+            GameObject*& known = level._points[p.Id];
+            if (known == nullptr) {
+                known = &MakePoint(runtime, object, p);
+            }
+            wayPoints.push_back(known);
+        }
+        Ways::StandartWay* way = nullptr;
+        if (w.Kind == "CachedAdvanced") {
+            way = &object.AddComponent<Ways::CachedAdvancedWay>();
+        } else if (w.Kind == "Advanced") {
+            way = &object.AddComponent<Ways::AdvancedWay>();
+        } else if (w.Kind == "CachedStandart") {
+            way = &object.AddComponent<Ways::CachedStandartWay>();
+        } else {
+            if (w.Kind != "Standart") {
+                Engine::Log::Warning("[Level] The way '{}' has an unknown kind '{}'; it is a plain way", w.Id, w.Kind);
+            }
+            way = &object.AddComponent<Ways::StandartWay>();
+        }
+        way->SetPoints(std::move(wayPoints));
+        if (auto* advanced = dynamic_cast<Ways::AdvancedWay*>(way)) {
+            advanced->SetWayType(ParseWayType(w.Type));
+        }
+        level._ways[w.Id] = way;
+        standard[w.Id] = way;
+    }
+    for (const WayLayout& w : layout.Ways) {
+        auto* advanced = dynamic_cast<Ways::AdvancedWay*>(standard[w.Id]);
+        if (advanced != nullptr && !w.NextWay.empty()) {
+            advanced->SetNextWayData({level.FindWay(w.NextWay), w.NextPoint.empty() ? nullptr : level.FindPoint(w.NextPoint)});
+        }
+    }
+
+    // Groups and selectors.
+    auto waysOf = [&](const std::vector<std::string>& ids) {
+        std::vector<Ways::Way*> out;
+        for (const std::string& id : ids) {
+            out.push_back(level.FindWay(id));
+        }
+        return out;
+    };
+    for (const WayGroupLayout& g : layout.WayGroups) {
+        GameObject& object = runtime.CreateObject(g.Id, &waysRoot);
+        if (g.Kind == "AdvancedWayGroup") {
+            std::vector<Ways::AdvancedWay*> spawn;
+            std::vector<Ways::AdvancedWay*> end;
+            for (const auto& id : g.SpawnWays) {
+                if (auto* w = dynamic_cast<Ways::AdvancedWay*>(level.FindWay(id))) spawn.push_back(w);
+            }
+            for (const auto& id : g.EndWays) {
+                if (auto* w = dynamic_cast<Ways::AdvancedWay*>(level.FindWay(id))) end.push_back(w);
+            }
+            object.AddComponent<Ways::AdvancedWayGroup>().SetWays(std::move(spawn), std::move(end));
+        } else if (g.Kind == "RandomWayGroup") {
+            object.AddComponent<Ways::RandomWayGroup>().SetWays(waysOf(g.Ways));
+        } else {
+            auto& group = object.AddComponent<Ways::WayGroup>();
+            group.SetWays(waysOf(g.Ways));
+            level._ways[g.Id] = &group;
+        }
+    }
+    for (const SelectorLayout& s : layout.Selectors) {
+        GameObject& object = runtime.CreateObject(s.Id, &waysRoot);
+        if (s.Cached) {
+            object.AddComponent<Ways::CachedRandomWaySelector>().SetWays(level.FindWay(s.In), waysOf(s.Out));
+        } else {
+            object.AddComponent<Ways::RandomWaySelector>().SetWays(level.FindWay(s.In), waysOf(s.Out));
+        }
+    }
+
+    // The creators and the figure animation switch.
+    GameObject& people = runtime.CreateObject("People", &root);
+    GameObject& prisoners = runtime.CreateObject("Prisoners", &people);
+    if (!layout.VanRoads.empty()) {
+        prisoners.SetPosition(layout.VanRoads.front().Spawn.At);
+    }
+    people.AddComponent<Visitors::PrisonerCreator>().Setup({"Prisoner"}, &prisoners);
+    GameObject& visitors = runtime.CreateObject("Visitors", &people);
+    people.AddComponent<Visitors::VisitorCreator>().Setup({"Visitor"}, &visitors);
+    // Figures animate until the player's setting is bound.
+    people.AddComponent<Visitors::VisitorsAnimatorHandler>().SetPlaceholder(true);
+
+    // Patrols.
+    if (options.Guards) {
+        GameObject& guards = runtime.CreateObject("Guards", &people);
+        for (const PatrolLayout& p : layout.Patrols) {
+            auto* way = dynamic_cast<Ways::AdvancedWay*>(level.FindWay(p.Way));
+            if (way == nullptr) {
+                Engine::Log::Warning("[Level] The patrol way '{}' is no advanced way; the patrol is skipped", p.Way);
+                continue;
+            }
+            std::vector<PatrolRunner::Guard> list;
+            for (const GuardLayout& g : p.Guards) {
+                GameObject* guard = runtime.Instantiate(g.Template, &guards);
+                auto* visitor = guard != nullptr ? guard->GetComponent<Visitors::Common::Visitor>() : nullptr;
+                if (visitor != nullptr) {
+                    list.push_back({visitor, g.StartPoint});
+                }
+            }
+            GameObject& object = runtime.CreateObject("Patrol " + p.Way, &guards);
+            object.AddComponent<PatrolRunner>().Setup(way, std::move(list));
+        }
+    }
+
+    // Van roads, each with a van shuttling on it.
+    for (const VanRoadLayout& r : layout.VanRoads) {
+        auto spline = std::make_unique<Engine::Spline>(r.Spline);
+        const Engine::Spline* road = spline.get();
+        level._roads[r.Id] = std::move(spline);
+        if (options.Vans) {
+            GameObject& van = runtime.CreateObject("Van " + r.Id, &root);
+            van.SetPosition(r.Spline.front());
+            van.AddComponent<Engine::SplineMover>();
+            van.AddComponent<VanShuttle>().Setup(road);
+            level._vans.push_back(&van);
+        }
+    }
+    return &level;
+}
+
+LevelRoot* BuildPrisonLevel(Engine::Runtime& runtime, const BuildOptions& options) {
+    std::optional<LevelLayout> layout = LoadLevel("Levels/Prison");
+    if (!layout) {
+        Engine::Log::Error("[Level] No usable level layout at 'Levels/Prison'; the prison is empty");
+        return nullptr;
+    }
+    return BuildLevel(runtime, *layout, options);
+}
+
+} // namespace Game::Level

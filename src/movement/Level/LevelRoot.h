@@ -1,0 +1,79 @@
+#pragma once
+// LevelRoot: the built level in the game scene: its layout, navigation mesh, ways and points by id.
+//
+// BuildLevel makes the walking side of the scene from a layout: the navigation mesh first (so cached
+// ways find it), then points, room objects with their inner points, ways with their chaining, way
+// groups and selectors, the creators, patrols with their guards, and the van roads with a van on each.
+// The app's level builder adds the look and the camera on top. Pieces the layout names but does not
+// hold were reported and skipped by the loader; nothing here fails on them.
+
+#include "movement/Level/LevelLayout.h"
+#include "engine/core/Behaviour.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/spline/Spline.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Animator;
+class GameObject;
+class Runtime;
+} // namespace Engine
+namespace Game::Ways {
+class Way;
+class AdvancedWay;
+} // namespace Game::Ways
+
+namespace Game::Level {
+
+// Adds the look of a figure to its model node (kind: 0 prisoner, 1 guard, 2 visitor).
+using FigureDecorator = std::function<void(Engine::GameObject& model, Engine::Animator& animator, int kind)>;
+
+struct BuildOptions {
+    bool Guards = true; // the patrols' guards
+    bool Vans = true;   // a van shuttling on each road
+    FigureDecorator DecorateFigure;
+};
+
+class LevelRoot : public Engine::Behaviour {
+public:
+    ~LevelRoot() override;
+
+    const LevelLayout& Layout() const { return _layout; }
+    Engine::NavMesh& NavMesh() { return _navMesh; }
+    double NavMeshBuildSeconds() const { return _navMeshBuildSeconds; }
+
+    Ways::Way* FindWay(const std::string& id) const;
+    Engine::GameObject* FindPoint(const std::string& id) const;
+    Engine::GameObject* FindRoom(int id) const;
+    const std::map<int, Engine::GameObject*>& AllRooms() const { return _rooms; }
+    const std::vector<Engine::GameObject*>& Vans() const { return _vans; }
+    const std::map<std::string, Ways::Way*>& AllWays() const { return _ways; }
+    const Engine::Spline* VanRoad(const std::string& id) const;
+
+private:
+    friend LevelRoot* BuildLevel(Engine::Runtime&, const LevelLayout&, const BuildOptions&);
+    LevelLayout _layout;
+    Engine::NavMesh _navMesh;
+    double _navMeshBuildSeconds = 0;
+    std::map<std::string, Ways::Way*> _ways;
+    std::map<std::string, Engine::GameObject*> _points;
+    std::map<int, Engine::GameObject*> _rooms;
+    std::vector<Engine::GameObject*> _vans;
+    std::map<std::string, std::unique_ptr<Engine::Spline>> _roads;
+};
+
+// Builds the level into the current scene; the root object is named "Level".
+LevelRoot* BuildLevel(Engine::Runtime& runtime, const LevelLayout& layout, const BuildOptions& options = {});
+// Loads "Levels/Prison" and builds it; nullptr (logged) when there is no usable layout.
+LevelRoot* BuildPrisonLevel(Engine::Runtime& runtime, const BuildOptions& options = {});
+
+// The figure templates the level registers ("Prisoner", "Guard", "Visitor"): agent, visitor, movement
+// and a model node with its animator (and the look, when a decorator is given).
+void RegisterFigureTemplates(Engine::Runtime& runtime, FigureDecorator decorate = {});
+
+} // namespace Game::Level
