@@ -5,7 +5,7 @@ namespace Vorn::Boosters {
 AdditionalBooster::AdditionalBooster(double additionalValue,
                                      Vorn::Common::Values::IValue<double>& originalValue)
     : _additionalValue(additionalValue), _originalValue(&originalValue) {
-    _connection = originalValue.ValueChanged().Subscribe([this](double) { Recalculate(); });
+    _connection = originalValue.ValueChanged().Subscribe(_lifetime.Guard([this](double) { Recalculate(); }));
     Recalculate();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Boosters/Booster.h"
+#include "framework/Common/Lifetime.h"
 #include "framework/Events/Event.h"
 #include "framework/Values/IValue.h"
 
@@ -13,6 +14,7 @@ public:
 
 private:
     Vorn::ScopedConnection _connection;
+    Vorn::Common::Lifetime _lifetime;
 };
 
 } // namespace Vorn::Boosters

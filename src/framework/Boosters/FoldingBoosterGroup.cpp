@@ -20,8 +20,9 @@ void FoldingBoosterGroup::SetActive(bool isActive) {
 }
 
 void FoldingBoosterGroup::Add(Vorn::Boosters::Common::IBooster& booster, bool isRecalculate) {
-    _boosters.push_back(Member{&booster, booster.ActiveChanged().Subscribe([this](bool) { Recalculate(); }),
-                               booster.ValueChanged().Subscribe([this](double) { Recalculate(); })});
+    _boosters.push_back(
+        Member{&booster, booster.ActiveChanged().Subscribe(_lifetime.Guard([this](bool) { Recalculate(); })),
+               booster.ValueChanged().Subscribe(_lifetime.Guard([this](double) { Recalculate(); }))});
     if (isRecalculate) {
         Recalculate();
     }

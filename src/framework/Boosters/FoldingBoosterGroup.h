@@ -2,6 +2,7 @@
 
 #include "framework/Boosters/Booster.h"
 #include "framework/Boosters/IBoosterGroup.h"
+#include "framework/Common/Lifetime.h"
 #include "framework/Events/Event.h"
 
 #include <memory>
@@ -47,6 +48,7 @@ private:
     double _value = 0.0;
     std::unique_ptr<Vorn::Boosters::Booster> _ownBase; // only when built from a flag
     std::vector<Member> _boosters;
+    Vorn::Common::Lifetime _lifetime;
 };
 
 } // namespace Vorn::Boosters::Groups

@@ -4,7 +4,8 @@ namespace Vorn::Boosters {
 
 IncrementalBooster::IncrementalBooster(Vorn::Common::Increments::IIncrement<double>& increment, bool isActive)
     : Booster(1.0, false), _increment(&increment) {
-    _connection = increment.ValueChanged().Subscribe([this](double value) { SetValue(value); });
+    _connection =
+        increment.ValueChanged().Subscribe(_lifetime.Guard([this](double value) { SetValue(value); }));
     SetActive(isActive);
     SetValue(increment.Value());
 }

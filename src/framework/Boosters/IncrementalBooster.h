@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Boosters/Booster.h"
+#include "framework/Common/Lifetime.h"
 #include "framework/Events/Event.h"
 #include "framework/Increments/IIncrement.h"
 
@@ -16,6 +17,7 @@ public:
 private:
     Vorn::Common::Increments::IIncrement<double>* _increment;
     Vorn::ScopedConnection _connection;
+    Vorn::Common::Lifetime _lifetime;
 };
 
 } // namespace Vorn::Boosters

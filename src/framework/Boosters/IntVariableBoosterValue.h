@@ -2,6 +2,7 @@
 
 #include "framework/Boosters/IBooster.h"
 #include "framework/Common/IntegerArithmetic.h"
+#include "framework/Common/Lifetime.h"
 #include "framework/Events/Event.h"
 #include "framework/Values/IValue.h"
 
@@ -22,8 +23,10 @@ class IntVariableBoosterValue : public Vorn::Boosters::Common::IBoosterOf<std::i
 public:
     IntVariableBoosterValue(T& baseValue, TU& boosterGroup)
         : _baseValue(&baseValue), _boosterGroup(&boosterGroup) {
-        _onBase = baseValue.ValueChanged().Subscribe([this](std::int32_t) { Recalculate(); });
-        _onGroup = boosterGroup.ValueChanged().Subscribe([this](std::int32_t) { Recalculate(); });
+        _onBase =
+            baseValue.ValueChanged().Subscribe(_lifetime.Guard([this](std::int32_t) { Recalculate(); }));
+        _onGroup =
+            boosterGroup.ValueChanged().Subscribe(_lifetime.Guard([this](std::int32_t) { Recalculate(); }));
         Recalculate();
     }
 
@@ -56,6 +59,7 @@ private:
     TU* _boosterGroup;
     Vorn::ScopedConnection _onBase;
     Vorn::ScopedConnection _onGroup;
+    Vorn::Common::Lifetime _lifetime;
 };
 
 } // namespace Vorn::Boosters

@@ -16,8 +16,8 @@ MixedBoosterGroup::MixedBoosterGroup(Vorn::Boosters::Groups::FoldingBoosterGroup
 }
 
 void MixedBoosterGroup::Connect() {
-    _onFolding = _folding->ValueChanged().Subscribe([this](double) { Recalculate(); });
-    _onMultiply = _multiply->ValueChanged().Subscribe([this](double) { Recalculate(); });
+    _onFolding = _folding->ValueChanged().Subscribe(_lifetime.Guard([this](double) { Recalculate(); }));
+    _onMultiply = _multiply->ValueChanged().Subscribe(_lifetime.Guard([this](double) { Recalculate(); }));
     Recalculate();
 }
 

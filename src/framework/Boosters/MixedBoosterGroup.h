@@ -3,6 +3,7 @@
 #include "framework/Boosters/FoldingBoosterGroup.h"
 #include "framework/Boosters/IBooster.h"
 #include "framework/Boosters/MultiplyBoosterGroup.h"
+#include "framework/Common/Lifetime.h"
 #include "framework/Events/Event.h"
 
 #include <memory>
@@ -44,6 +45,7 @@ private:
     Vorn::Boosters::Groups::MultiplyBoosterGroup* _multiply;
     Vorn::ScopedConnection _onFolding;
     Vorn::ScopedConnection _onMultiply;
+    Vorn::Common::Lifetime _lifetime;
 };
 
 } // namespace Vorn::Boosters::Groups

@@ -14,8 +14,9 @@ void MultiplyBoosterGroup::SetActive(bool isActive) {
 }
 
 void MultiplyBoosterGroup::Add(Vorn::Boosters::Common::IBooster& booster) {
-    _boosters.push_back(Member{&booster, booster.ActiveChanged().Subscribe([this](bool) { Recalculate(); }),
-                               booster.ValueChanged().Subscribe([this](double) { Recalculate(); })});
+    _boosters.push_back(
+        Member{&booster, booster.ActiveChanged().Subscribe(_lifetime.Guard([this](bool) { Recalculate(); })),
+               booster.ValueChanged().Subscribe(_lifetime.Guard([this](double) { Recalculate(); }))});
     Recalculate();
 }
 

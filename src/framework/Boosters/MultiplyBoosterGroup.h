@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Boosters/IBoosterGroup.h"
+#include "framework/Common/Lifetime.h"
 #include "framework/Events/Event.h"
 
 #include <vector>
@@ -39,6 +40,7 @@ private:
     bool _isActive = true;
     double _value = 1.0;
     std::vector<Member> _boosters;
+    Vorn::Common::Lifetime _lifetime;
 };
 
 } // namespace Vorn::Boosters::Groups

@@ -4,7 +4,7 @@ namespace Vorn::Boosters {
 
 ReverseBooster::ReverseBooster(Vorn::Common::Values::IValue<double>& originalValue)
     : _originalValue(&originalValue) {
-    _connection = originalValue.ValueChanged().Subscribe([this](double) { Recalculate(); });
+    _connection = originalValue.ValueChanged().Subscribe(_lifetime.Guard([this](double) { Recalculate(); }));
     Recalculate();
 }
 

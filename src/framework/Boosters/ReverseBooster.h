@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Boosters/IBooster.h"
+#include "framework/Common/Lifetime.h"
 #include "framework/Events/Event.h"
 #include "framework/Values/IValue.h"
 
@@ -31,6 +32,7 @@ private:
     double _value = 0.0;
     Vorn::Common::Values::IValue<double>* _originalValue;
     Vorn::ScopedConnection _connection;
+    Vorn::Common::Lifetime _lifetime;
 };
 
 } // namespace Vorn::Boosters

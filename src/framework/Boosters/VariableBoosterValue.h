@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Boosters/IBooster.h"
+#include "framework/Common/Lifetime.h"
 #include "framework/Events/Event.h"
 #include "framework/Values/IValue.h"
 
@@ -19,8 +20,8 @@ template <class T, class TU> class VariableBoosterValue : public Vorn::Boosters:
 public:
     VariableBoosterValue(T& baseValue, TU& boosterGroup)
         : _baseValue(&baseValue), _boosterGroup(&boosterGroup) {
-        _onBase = baseValue.ValueChanged().Subscribe([this](double) { Recalculate(); });
-        _onGroup = boosterGroup.ValueChanged().Subscribe([this](double) { Recalculate(); });
+        _onBase = baseValue.ValueChanged().Subscribe(_lifetime.Guard([this](double) { Recalculate(); }));
+        _onGroup = boosterGroup.ValueChanged().Subscribe(_lifetime.Guard([this](double) { Recalculate(); }));
         Recalculate();
     }
 
@@ -53,6 +54,7 @@ private:
     TU* _boosterGroup;
     Vorn::ScopedConnection _onBase;
     Vorn::ScopedConnection _onGroup;
+    Vorn::Common::Lifetime _lifetime;
 };
 
 } // namespace Vorn::Boosters

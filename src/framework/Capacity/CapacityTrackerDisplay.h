@@ -11,6 +11,7 @@
 #include "framework/Capacity/ICapacityTrackable.h"
 #include "framework/Capacity/IntValueCapacityTracker.h"
 #include "framework/Common/ITextTarget.h"
+#include "framework/Common/Lifetime.h"
 #include "framework/Events/Event.h"
 
 #include <cstdint>
@@ -44,8 +45,8 @@ private:
         if (_tracker == nullptr) {
             return;
         }
-        _onValue = _tracker->ValueChanged().Subscribe([this](T) { Show(); });
-        _onMaxValue = _tracker->MaxValueChanged().Subscribe([this](T) { Show(); });
+        _onValue = _tracker->ValueChanged().Subscribe(_lifetime.Guard([this](T) { Show(); }));
+        _onMaxValue = _tracker->MaxValueChanged().Subscribe(_lifetime.Guard([this](T) { Show(); }));
         Show();
     }
     void Show() {
@@ -60,6 +61,7 @@ private:
     std::string _text;
     Vorn::ScopedConnection _onValue;
     Vorn::ScopedConnection _onMaxValue;
+    Vorn::Common::Lifetime _lifetime;
 };
 } // namespace Detail
 

@@ -9,8 +9,10 @@ namespace Vorn::Common::Capacity {
 
 DoubleValueCapacityTracker::DoubleValueCapacityTracker(Source& value, Source& maxValue)
     : _value(&value), _maxValue(&maxValue) {
-    _onValue = value.ValueChanged().Subscribe([this](double) { _valueChanged.Invoke(_value); });
-    _onMaxValue = maxValue.ValueChanged().Subscribe([this](double) { _maxValueChanged.Invoke(_maxValue); });
+    _onValue =
+        value.ValueChanged().Subscribe(_lifetime.Guard([this](double) { _valueChanged.Invoke(_value); }));
+    _onMaxValue = maxValue.ValueChanged().Subscribe(
+        _lifetime.Guard([this](double) { _maxValueChanged.Invoke(_maxValue); }));
 }
 
 std::string DoubleValueCapacityTracker::ToString() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Capacity/ICapacityTrackable.h"
+#include "framework/Common/Lifetime.h"
 #include "framework/Events/Event.h"
 #include "framework/Values/IValue.h"
 
@@ -34,6 +35,7 @@ private:
     Source* _maxValue;
     Vorn::ScopedConnection _onValue;
     Vorn::ScopedConnection _onMaxValue;
+    Vorn::Common::Lifetime _lifetime;
 };
 
 // The general number form of a double used by the tracker's text ("2.5", "1E+15", "NaN", "∞").

@@ -9,9 +9,11 @@ namespace Vorn::Common::Capacity {
 using Vorn::Common::Arithmetic::CheckedAdd;
 
 void IntCapacityTrackerGroup::AddTrackable(ICapacityTrackable<std::int32_t>& trackable, bool isRecalculate) {
-    _trackables.push_back(
-        Member{&trackable, trackable.ValueChanged().Subscribe([this](std::int32_t) { RecalculateValue(); }),
-               trackable.MaxValueChanged().Subscribe([this](std::int32_t) { RecalculateMaxValue(); })});
+    _trackables.push_back(Member{
+        &trackable,
+        trackable.ValueChanged().Subscribe(_lifetime.Guard([this](std::int32_t) { RecalculateValue(); })),
+        trackable.MaxValueChanged().Subscribe(
+            _lifetime.Guard([this](std::int32_t) { RecalculateMaxValue(); }))});
     if (isRecalculate) {
         Recalculate();
     }

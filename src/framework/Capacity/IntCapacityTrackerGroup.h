@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Capacity/ICapacityTrackable.h"
+#include "framework/Common/Lifetime.h"
 #include "framework/Events/Event.h"
 
 #include <cstdint>
@@ -44,6 +45,7 @@ private:
     std::int32_t _value = 0;
     std::int32_t _maxValue = 0;
     std::vector<Member> _trackables;
+    Vorn::Common::Lifetime _lifetime;
 };
 
 } // namespace Vorn::Common::Capacity

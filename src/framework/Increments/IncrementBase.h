@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Common/IntegerArithmetic.h"
+#include "framework/Common/Lifetime.h"
 #include "framework/Events/Event.h"
 #include "framework/Increments/IIncrement.h"
 #include "framework/Increments/IUpgradable.h"
@@ -45,10 +46,10 @@ protected:
         SetTableValue(0);
         _level = 0;
         MoveTo(_upgradable->Value());
-        _connection = _upgradable->ValueChanged().Subscribe([this](std::int32_t level) {
+        _connection = _upgradable->ValueChanged().Subscribe(_lifetime.Guard([this](std::int32_t level) {
             MoveTo(level);
             _valueChanged.Invoke(_value);
-        });
+        }));
     }
 
     // The table value of a level (level <= 0 is the level-0 row); also resets the uncapped value.
@@ -81,6 +82,7 @@ private:
 
     Vorn::Event<T> _valueChanged;
     Vorn::ScopedConnection _connection;
+    Vorn::Common::Lifetime _lifetime;
 };
 
 } // namespace Vorn::Common::Increments

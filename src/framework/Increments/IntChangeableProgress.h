@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Common/IFullable.h"
+#include "framework/Common/Lifetime.h"
 #include "framework/Currencies/IntCurrency.h"
 #include "framework/Events/Event.h"
 #include "framework/Values/IValue.h"
@@ -23,8 +24,8 @@ template <class T> class IntChangeableProgress : public Vorn::Common::IFullable 
 public:
     IntChangeableProgress(Vorn::Common::Currency::IntCurrency& current, T& target, bool isOverflow)
         : _current(&current), _target(&target), _isOverflow(isOverflow) {
-        _onCurrent = current.ValueChanged().Subscribe([this](std::int32_t) { Check(); });
-        _onTarget = target.ValueChanged().Subscribe([this](std::int32_t) { Check(); });
+        _onCurrent = current.ValueChanged().Subscribe(_lifetime.Guard([this](std::int32_t) { Check(); }));
+        _onTarget = target.ValueChanged().Subscribe(_lifetime.Guard([this](std::int32_t) { Check(); }));
     }
 
     Vorn::Sink<bool>& FullChanged() override { return _fullChanged; }
@@ -58,6 +59,7 @@ private:
     bool _isOverflow;
     Vorn::ScopedConnection _onCurrent;
     Vorn::ScopedConnection _onTarget;
+    Vorn::Common::Lifetime _lifetime;
 };
 
 } // namespace Vorn::Common::Progress

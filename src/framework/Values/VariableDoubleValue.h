@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Common/Lifetime.h"
 #include "framework/Events/Event.h"
 #include "framework/Values/IValue.h"
 
@@ -37,13 +38,15 @@ protected:
 
 private:
     void Connect() {
-        _connection = _baseValue->ValueChanged().Subscribe([this](double v) { BaseValueOnValueChanged(v); });
+        _connection = _baseValue->ValueChanged().Subscribe(
+            _lifetime.Guard([this](double v) { BaseValueOnValueChanged(v); }));
     }
 
     Vorn::Event<double> _valueChanged;
     double _value = 0.0;
     T* _baseValue = nullptr;
     Vorn::ScopedConnection _connection;
+    Vorn::Common::Lifetime _lifetime;
 };
 
 } // namespace Vorn::Common::Values

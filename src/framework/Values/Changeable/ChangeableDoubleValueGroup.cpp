@@ -6,10 +6,10 @@ namespace Vorn::Common::Values::Changeable {
 
 ChangeableDoubleValueGroup& ChangeableDoubleValueGroup::Add(Member& value) {
     _values.push_back(&value);
-    _connections.emplace_back(value.Changed().Subscribe([this](double last, double current) {
+    _connections.emplace_back(value.Changed().Subscribe(_lifetime.Guard([this](double last, double current) {
         _value = (current - last) + _value;
         _valueChanged.Invoke(_value);
-    }));
+    })));
     _value = _value + value.Value();
     _valueChanged.Invoke(_value);
     return *this;

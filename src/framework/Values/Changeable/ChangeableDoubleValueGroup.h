@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Common/Lifetime.h"
 #include "framework/Events/Event.h"
 #include "framework/Values/Changeable/ChangeableDoubleValue.h"
 #include "framework/Values/IValue.h"
@@ -28,6 +29,7 @@ private:
     double _value = 0.0;
     std::vector<Member*> _values;
     std::vector<Vorn::ScopedConnection> _connections; // one per entry of _values, same order
+    Vorn::Common::Lifetime _lifetime;
 };
 
 } // namespace Vorn::Common::Values::Changeable

@@ -9,7 +9,8 @@ DoubleValueGroup::DoubleValueGroup(std::unique_ptr<MatchGroup::IMatchGroup<doubl
 
 DoubleValueGroup& DoubleValueGroup::Add(IValue<double>& value, bool isRecalculate) {
     _values.push_back(&value);
-    _connections.emplace_back(value.ValueChanged().Subscribe([this](double) { Recalculate(); }));
+    _connections.emplace_back(
+        value.ValueChanged().Subscribe(_lifetime.Guard([this](double) { Recalculate(); })));
     if (isRecalculate) {
         Recalculate();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Common/Lifetime.h"
 #include "framework/Events/Event.h"
 #include "framework/Values/Groups/IMatchGroup.h"
 #include "framework/Values/IValue.h"
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<MatchGroup::IMatchGroup<double>> _matchGroup;
     std::vector<std::unique_ptr<Wrappers::IntToDoubleValueWrapper>> _wrappers;
     std::vector<Vorn::ScopedConnection> _connections; // one per entry of _values, same order
+    Vorn::Common::Lifetime _lifetime;
 };
 
 } // namespace Vorn::Common::Values::Groups

@@ -7,7 +7,8 @@ IntValueGroup::IntValueGroup(std::unique_ptr<MatchGroup::IMatchGroup<std::int32_
 
 IntValueGroup& IntValueGroup::Add(IValue<std::int32_t>& value, bool isRecalculate) {
     _values.push_back(&value);
-    _connections.emplace_back(value.ValueChanged().Subscribe([this](std::int32_t) { Recalculate(); }));
+    _connections.emplace_back(
+        value.ValueChanged().Subscribe(_lifetime.Guard([this](std::int32_t) { Recalculate(); })));
     if (isRecalculate) {
         Recalculate();
     }

@@ -7,7 +7,8 @@ LongValueGroup::LongValueGroup(std::unique_ptr<MatchGroup::IMatchGroup<std::int6
 
 LongValueGroup& LongValueGroup::Add(IValue<std::int64_t>& value, bool isRecalculate) {
     _values.push_back(&value);
-    _connections.emplace_back(value.ValueChanged().Subscribe([this](std::int64_t) { Recalculate(); }));
+    _connections.emplace_back(
+        value.ValueChanged().Subscribe(_lifetime.Guard([this](std::int64_t) { Recalculate(); })));
     if (isRecalculate) {
         Recalculate();
     }

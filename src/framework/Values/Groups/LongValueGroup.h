@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Common/Lifetime.h"
 #include "framework/Events/Event.h"
 #include "framework/Values/Groups/IMatchGroup.h"
 #include "framework/Values/LongValue.h"
@@ -23,6 +24,7 @@ private:
     std::vector<IValue<std::int64_t>*> _values;
     std::unique_ptr<MatchGroup::IMatchGroup<std::int64_t>> _matchGroup;
     std::vector<Vorn::ScopedConnection> _connections;
+    Vorn::Common::Lifetime _lifetime;
 };
 
 } // namespace Vorn::Common::Values::Groups

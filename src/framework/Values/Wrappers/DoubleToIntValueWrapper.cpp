@@ -5,7 +5,7 @@
 namespace Vorn::Common::Values::Wrappers {
 
 DoubleToIntValueWrapper::DoubleToIntValueWrapper(IValue<double>& value) {
-    _connection = value.ValueChanged().Subscribe([this](double v) { OnSourceChanged(v); });
+    _connection = value.ValueChanged().Subscribe(_lifetime.Guard([this](double v) { OnSourceChanged(v); }));
     OnSourceChanged(value.Value());
 }
 

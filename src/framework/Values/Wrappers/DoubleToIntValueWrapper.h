@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Common/Lifetime.h"
 #include "framework/Events/Event.h"
 #include "framework/Values/IValue.h"
 
@@ -22,6 +23,7 @@ private:
     Vorn::Event<std::int32_t> _valueChanged;
     std::int32_t _value = 0;
     Vorn::ScopedConnection _connection; // last: disconnects before the rest goes
+    Vorn::Common::Lifetime _lifetime;
 };
 
 } // namespace Vorn::Common::Values::Wrappers

@@ -13,7 +13,8 @@ IntToDoubleValueWrapper::IntToDoubleValueWrapper(IValue<std::int32_t>& value) {
 void IntToDoubleValueWrapper::SetValue(IValue<std::int32_t>& value) {
     _connection.Disconnect();
     _baseValue = &value;
-    _connection = value.ValueChanged().Subscribe([this](std::int32_t v) { OnSourceChanged(v); });
+    _connection =
+        value.ValueChanged().Subscribe(_lifetime.Guard([this](std::int32_t v) { OnSourceChanged(v); }));
     OnSourceChanged(value.Value());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Common/Lifetime.h"
 #include "framework/Events/Event.h"
 #include "framework/Values/IValue.h"
 #include "framework/Values/IntValue.h"
@@ -30,6 +31,7 @@ private:
     std::unique_ptr<IntValue> _ownSource; // only when built without a source
     IValue<std::int32_t>* _baseValue = nullptr;
     Vorn::ScopedConnection _connection; // last: disconnects before the rest goes
+    Vorn::Common::Lifetime _lifetime;
 };
 
 } // namespace Vorn::Common::Values::Wrappers

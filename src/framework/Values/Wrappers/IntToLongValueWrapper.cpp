@@ -3,7 +3,8 @@
 namespace Vorn::Common::Values::Wrappers {
 
 IntToLongValueWrapper::IntToLongValueWrapper(IValue<std::int32_t>& value) {
-    _connection = value.ValueChanged().Subscribe([this](std::int32_t v) { OnSourceChanged(v); });
+    _connection =
+        value.ValueChanged().Subscribe(_lifetime.Guard([this](std::int32_t v) { OnSourceChanged(v); }));
     OnSourceChanged(value.Value());
 }
 
