@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include <stdlib.h>
@@ -96,6 +97,28 @@ TEST_F(StartupFlowTest, FromThePreloadSceneToAnInitializedWorldAndAnAutosave) {
     EXPECT_EQ(saved.SystemInfo.Guid, gameInfo->LiveGuid());
     EXPECT_FALSE(saved.IsNew);
     EXPECT_GE(saved.SystemInfo.TotalPlayTime, 15);
+}
+
+TEST_F(StartupFlowTest, ABadMainFileStartsFromTheBackupAndIsKeptAside) {
+    Game::Core::Data::GameInfoStateData backup;
+    backup.SystemInfo.Guid = "dddddddd-0000-4000-8000-000000000004";
+    backup.SystemInfo.TotalPlayTime = 600;
+    backup.SystemInfo.DateSaved = 1000;
+    backup.World.Currency.Gems = 21;
+    Game::Core::Saving::LocalSaveLoad(folder).Backup().Save(backup);
+    {
+        std::ofstream(folder + "/saved.data.vorn") << "half a save fi";
+    }
+    ASSERT_TRUE(runtime.Scenes().LoadScene(0));
+    Game::Core::GameInfo* gameInfo = Game::Core::GameInfo::Instance();
+    ASSERT_TRUE(gameInfo != nullptr && gameInfo->IsLoaded());
+    EXPECT_EQ(gameInfo->LiveGuid(), backup.SystemInfo.Guid);
+    EXPECT_EQ(gameInfo->GetStateData().World.Currency.Gems, 21);
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        kept += entry.path().filename().string().rfind("saved.data.vorn.unreadable-", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(kept, 1);
 }
 
 } // namespace
