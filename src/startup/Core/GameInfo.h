@@ -16,6 +16,16 @@
 
 #include <memory>
 
+// ---- world state (plugged in by world-state) ------------------------------------------------------
+namespace Game::Core {
+class OfflineEarnings;
+class GlobalBonuses;
+} // namespace Game::Core
+namespace Game::Core::World {
+class WorldState;
+}
+// ---- end world state -----------------------------------------------------------------------------
+
 namespace Game::Core {
 
 class GameInfo final : public Vorn::Update::SingletonBehaviour<GameInfo>, public Game::Core::Saving::ISavedGame {
@@ -33,6 +43,10 @@ public:
     // Null until loaded.
     Game::Core::SystemInfo* SystemInfo() { return _systemInfo.get(); }
     Game::Core::TutorialInfo* TutorialInfo() { return _tutorialInfo.get(); }
+    // ---- world state (plugged in by world-state): null until loaded -------------------------------
+    Game::Core::OfflineEarnings* OfflineEarnings() { return _offlineEarnings.get(); }
+    Game::Core::World::WorldState* World() { return _world.get(); }
+    // ---- end world state -------------------------------------------------------------------------
 
     // The saved parts carried as they are until their state objects take them over.
     const Game::Settings::Data::GameSettingsData& SettingsData() const { return _settingsData; }
@@ -49,6 +63,11 @@ private:
     Game::Core::Data::OfflineEarningsStateData _offlineEarningsData;
     Game::Core::World::Data::WorldStateData _worldData;
     Game::Purchasing::Data::PurchasesStateData _purchasesData;
+    // ---- world state (plugged in by world-state): made in this order, destroyed in reverse -------
+    std::unique_ptr<Game::Core::OfflineEarnings> _offlineEarnings;
+    std::unique_ptr<Game::Core::World::WorldState> _world;
+    std::unique_ptr<Game::Core::GlobalBonuses> _globalBonuses;
+    // ---- end world state -------------------------------------------------------------------------
 };
 
 } // namespace Game::Core
