@@ -39,14 +39,16 @@ void VisitorMoveToPoint::Listen(Visitors::Common::Visitor& visitor, int index) {
     });
 }
 
+// Move first, then listen: the Move ends (abandons) whatever walk ran before, and that must not reach
+// this step. Stopped cannot come before the end of the frame, so nothing is missed.
 void VisitorMoveToPoint::Set(Visitors::Common::Visitor& visitor, const Engine::GameObject& point, int index) {
-    Listen(visitor, index);
     visitor.Movement().Move(point.Position());
+    Listen(visitor, index);
 }
 
 void VisitorMoveToPoint::Set(Visitors::Common::Visitor& visitor, const Engine::NavPath& path, int index) {
-    Listen(visitor, index);
     visitor.Movement().Move(path);
+    Listen(visitor, index);
 }
 
 void VisitorMoveToPoint::Disconnect() {

@@ -314,4 +314,20 @@ TEST_F(WayTest, StoppedVisitorLeavesNoStaleListenerOnItsWay) {
     EXPECT_EQ(Left(firstLeft), 0);
 }
 
+TEST_F(WayTest, AVisitorRoutedTwiceOnLeavingFollowsTheLastRoute) {
+    StandartWay& first = MakeWay<StandartWay>({{2, 0, 2}});
+    StandartWay& second = MakeWay<StandartWay>({{8, 0, 8}});
+    StandartWay& third = MakeWay<StandartWay>({{25, 0, 5}});
+    Vorn::ScopedConnection a = first.VisitorLeft().Subscribe([&](Visitor& v) { second.AddVisitor(v, nullptr); });
+    Vorn::ScopedConnection b = first.VisitorLeft().Subscribe([&](Visitor& v) { third.AddVisitor(v, nullptr); });
+    const int secondLeft = LeftCount(second);
+    const int thirdLeft = LeftCount(third);
+    Visitor& visitor = _world.MakeVisitor({1, 0, 1});
+    first.AddVisitor(visitor, nullptr);
+    ASSERT_GE(_world.RunUntil([&] { return Left(thirdLeft) == 1; }, 6000), 0);
+    EXPECT_EQ(Left(secondLeft), 0);
+    EXPECT_EQ(second.VisitorCount(), 0);
+    EXPECT_LT(FlatDistance(visitor.GetGameObject().Position(), {25, 0, 5}), 1e-3f);
+}
+
 } // namespace
