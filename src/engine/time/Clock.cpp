@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
 namespace Engine {
 
@@ -60,12 +62,27 @@ std::int64_t ClampTicks(std::int64_t ticks) {
     return std::clamp<std::int64_t>(ticks, 0, DateTime::MaxTicks);
 }
 
+// Re-reads the zone when TZ changed (tests set it). tzset itself is not called every time: without TZ
+// it reloads /etc/localtime on each call, which costs microseconds.
+void FollowZoneChanges() {
+    static bool initialized = false;
+    static bool hadTz = false;
+    static std::string lastTz;
+    const char* tz = std::getenv("TZ");
+    if (!initialized || hadTz != (tz != nullptr) || (tz != nullptr && lastTz != tz)) {
+        initialized = true;
+        hadTz = tz != nullptr;
+        lastTz = tz != nullptr ? tz : "";
+        ::tzset();
+    }
+}
+
 // Offset (seconds) of local time at a UTC instant given in ticks.
 std::int64_t OffsetAt(std::int64_t utcTicks) {
     const std::time_t seconds =
         static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::UnixEpochTicks, DateTime::TicksPerSecond));
     std::tm tm{};
-    ::tzset(); // follow TZ changes (tests set it)
+    FollowZoneChanges();
     if (::localtime_r(&seconds, &tm) == nullptr) {
         return 0;
     }
