@@ -269,34 +269,34 @@ void DrawFigure(GameObject& model, Engine::Animator& animator, int kind) {
         s.SetSortingOrder(order);
         return s;
     };
-    circle(0.3f, {0.06f, 0, -0.06f}, Color::Rgba(20, 20, 30, 70), 20); // ground shadow
+    circle(0.42f, {0.084f, 0, -0.084f}, Color::Rgba(20, 20, 30, 70), 20); // ground shadow
     std::vector<ShapeRenderer*> legs;
-    for (float side : {-0.11f, 0.11f}) {
+    for (float side : {-0.154f, 0.154f}) {
         auto& leg = model.AddComponent<ShapeRenderer>();
-        leg.SetRectangle(0.12f, 0.26f);
+        leg.SetRectangle(0.168f, 0.364f);
         leg.SetOffset({side, 0, 0});
         leg.SetColor(limbs);
         leg.SetSortingOrder(21);
         legs.push_back(&leg);
     }
     std::vector<ShapeRenderer*> arms;
-    for (float side : {-0.27f, 0.27f}) {
-        arms.push_back(&circle(0.08f, {side, 0, 0}, limbs, 22));
+    for (float side : {-0.378f, 0.378f}) {
+        arms.push_back(&circle(0.112f, {side, 0, 0}, limbs, 22));
     }
     auto& torso = model.AddComponent<ShapeRenderer>();
-    torso.SetRectangle(0.5f, 0.3f);
+    torso.SetRectangle(0.7f, 0.42f);
     torso.SetColor(body);
     torso.SetSortingOrder(23);
-    circle(0.15f, {0, 0, 0.02f}, head, 24);
+    circle(0.21f, {0, 0, 0.028f}, head, 24);
     if (kind == 1) {
-        circle(0.13f, {0, 0, 0.0f}, Color::Hex(0x1B2436), 25); // cap
+        circle(0.182f, {0, 0, 0.f}, Color::Hex(0x1B2436), 25); // cap
         auto& brim = model.AddComponent<ShapeRenderer>();
-        brim.SetRectangle(0.22f, 0.08f);
-        brim.SetOffset({0, 0, 0.14f});
+        brim.SetRectangle(0.308f, 0.112f);
+        brim.SetOffset({0, 0, 0.196f});
         brim.SetColor(Color::Hex(0x1B2436));
         brim.SetSortingOrder(25);
     } else if (kind == 0) {
-        circle(0.1f, {0, 0, -0.02f}, Color::Hex(0x5A3A22), 25); // hair
+        circle(0.14f, {0, 0, -0.028f}, Color::Hex(0x5A3A22), 25); // hair
     }
     model.AddComponent<FigureView>().SetParts(&animator, std::move(legs), std::move(arms));
 }

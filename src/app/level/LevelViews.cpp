@@ -33,12 +33,12 @@ void FigureView::LateUpdate() {
     const float swing = walking ? std::sin(2.0f * std::numbers::pi_v<float> * _animator->WalkPhase()) : 0.0f;
     for (std::size_t i = 0; i < _legs.size(); ++i) {
         Engine::Vector3 o = _legs[i]->Offset();
-        o.z = (i % 2 == 0 ? 0.16f : -0.16f) * swing;
+        o.z = (i % 2 == 0 ? 0.22f : -0.22f) * swing;
         _legs[i]->SetOffset(o);
     }
     for (std::size_t i = 0; i < _arms.size(); ++i) {
         Engine::Vector3 o = _arms[i]->Offset();
-        o.z = (i % 2 == 0 ? -0.12f : 0.12f) * swing;
+        o.z = (i % 2 == 0 ? -0.17f : 0.17f) * swing;
         _arms[i]->SetOffset(o);
     }
 }
