@@ -3,16 +3,16 @@
 //
 // Supports: Init(tracker) at any time; while enabled, following both events of the tracker and
 // writing its text on every change and once when enabled (or when Init is called while enabled);
-// the text goes to the ITextTarget given by the scene builder and is kept in Text().
-// Does not support: formatting of its own (the tracker's ToString is shown as it is), localization
+// the text goes to the ITextField (the one timer displays write to) given by the scene builder and is kept in
+// Text(). Does not support: formatting of its own (the tracker's ToString is shown as it is), localization
 // keys (the text is a number pair). The tracker must outlive the display's enabled time.
 
 #include "engine/core/Behaviour.h"
 #include "framework/Capacity/ICapacityTrackable.h"
 #include "framework/Capacity/IntValueCapacityTracker.h"
-#include "framework/Common/ITextTarget.h"
 #include "framework/Common/Lifetime.h"
 #include "framework/Events/Event.h"
+#include "framework/Timers/IProgressive.h"
 
 #include <cstdint>
 #include <string>
@@ -29,7 +29,7 @@ public:
             Follow();
         }
     }
-    void SetTextTarget(Vorn::Common::ITextTarget* target) { _target = target; }
+    void SetTextField(Vorn::Time::Timer::ITextField* target) { _target = target; }
     const std::string& Text() const { return _text; }
 
 protected:
@@ -57,7 +57,7 @@ private:
     }
 
     Tracker* _tracker = nullptr;
-    Vorn::Common::ITextTarget* _target = nullptr;
+    Vorn::Time::Timer::ITextField* _target = nullptr;
     std::string _text;
     Vorn::ScopedConnection _onValue;
     Vorn::ScopedConnection _onMaxValue;

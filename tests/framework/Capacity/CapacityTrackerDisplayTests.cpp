@@ -12,7 +12,7 @@
 using namespace Vorn::Common::Capacity;
 
 namespace {
-struct TextLog : Vorn::Common::ITextTarget {
+struct TextLog : Vorn::Time::Timer::ITextField {
     std::vector<std::string> Lines;
     void SetText(const std::string& text) override { Lines.push_back(text); }
 };
@@ -24,7 +24,7 @@ TEST(CapacityTrackerDisplay, ShowsOnEnableFollowsWhileEnabledAndLetsGoWhenDisabl
     TextLog log;
     Engine::GameObject& object = runtime.CreateObject("Display");
     auto& display = object.AddComponent<CapacityTrackerDisplay>();
-    display.SetTextTarget(&log);
+    display.SetTextField(&log);
     display.Init(tracker);
     runtime.StepFrame(1.0 / 60.0);
     tracker.ChangeValue(1);
