@@ -301,6 +301,10 @@ MissionConfig ReadMission(const json& o, const Where& w) {
 Fillable::Data::FillableConfig ReadFillable(const json& o, const Where& w) {
     Fillable::Data::FillableConfig c;
     Read(o, "Volume", w, c.Volume);
+    if (c.Volume < 0) {
+        Problem(w.Sub("Volume"), "is negative; 0 is used");
+        c.Volume = 0;
+    }
     Read(o, "ProfitCoef", w, c.ProfitCoef);
     if (const json* interval = Member(o, "FillingTimeInterval")) {
         if (interval->is_array() && interval->size() == 2 && (*interval)[0].is_number() && (*interval)[1].is_number()) {
