@@ -188,7 +188,12 @@ TEST(Increments, ShopQueries) {
     IntPowerIncrement power(level, 3, 2, false); // value 12
     EXPECT_EQ(power.GetValueForCount(4), 24);
     EXPECT_EQ(power.GetDifferentValueForNextCount(4), 12);
-    EXPECT_THROW(power.GetSumValueForNextCount(2), std::logic_error);
+    try {
+        power.GetSumValueForNextCount(2);
+        ADD_FAILURE() << "the int power sum is not offered";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "The method or operation is not implemented.");
+    }
     EXPECT_THROW(power.GetCountIterationForValue(100), std::logic_error);
 }
 

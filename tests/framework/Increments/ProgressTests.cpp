@@ -44,7 +44,12 @@ TEST(IntProgress, BuiltAtTargetStartsFullAndNegativeTargetFails) {
     EXPECT_TRUE(IntProgress(9, 3).IsFull());
     EXPECT_FALSE(IntProgress(2, 3).IsFull());
     EXPECT_TRUE(IntProgress(0, 0).IsFull());
-    EXPECT_THROW(IntProgress(0, -1), std::invalid_argument);
+    try {
+        IntProgress(0, -1);
+        ADD_FAILURE() << "a negative target must fail";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "'0' cannot be greater than -1.");
+    }
 }
 
 TEST(IntChangeableProgress, CutsToTargetUnlessOverflowThenReportsAndFlags) {

@@ -110,7 +110,12 @@ TEST(MatchGroups, RulesOverMembersInOrder) {
         }
         EXPECT_DOUBLE_EQ(c.rule->Recalculate(members), c.expected) << c.name;
     }
-    EXPECT_THROW(AverageDoubleMatchGroup().Recalculate({}), std::logic_error);
+    try {
+        AverageDoubleMatchGroup().Recalculate({});
+        ADD_FAILURE() << "there is no mean of nothing";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Sequence contains no elements");
+    }
 
     IntValue big(std::numeric_limits<std::int32_t>::max()), one(1), minusOne(-1);
     EXPECT_EQ(AdditionIntMatchGroup().Recalculate({}), 0);
