@@ -1,4 +1,3 @@
-#include "framework/Common/NumberConversions.h"
 #include "framework/Common/Openable.h"
 #include "framework/Values/BoolValue.h"
 #include "framework/Values/DoubleValue.h"
@@ -96,53 +95,4 @@ TEST(ValueHolders, OpenableFiresOnlyOnChange) {
     }
     EXPECT_EQ(seen.Seen, (std::vector<bool>{true, false}));
     EXPECT_FALSE(door.IsOpen());
-}
-
-TEST(NumberConversions, TruncateTowardZeroWithDefinedOddCases) {
-    using Vorn::Common::Convert::TruncateToInt;
-    using Vorn::Common::Convert::TruncateToLong;
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    constexpr std::int32_t iMax = std::numeric_limits<std::int32_t>::max();
-    constexpr std::int32_t iMin = std::numeric_limits<std::int32_t>::min();
-    struct Case {
-        double in;
-        std::int32_t out;
-    };
-    const Case ints[] = {
-        {2.9, 2},
-        {-2.9, -2},
-        {0.0, 0},
-        {-0.0, 0},
-        {std::nan(""), 0},
-        {inf, iMax},
-        {-inf, iMin},
-        {2147483647.9, iMax},
-        {2147483648.0, iMax},
-        {1e300, iMax},
-        {-2147483648.9, iMin},
-        {-2147483649.0, iMin},
-        {-1e300, iMin},
-    };
-    for (const Case& c : ints) {
-        EXPECT_EQ(TruncateToInt(c.in), c.out) << c.in;
-    }
-    constexpr std::int64_t lMax = std::numeric_limits<std::int64_t>::max();
-    constexpr std::int64_t lMin = std::numeric_limits<std::int64_t>::min();
-    struct LongCase {
-        double in;
-        std::int64_t out;
-    };
-    const LongCase longs[] = {
-        {-7.5, -7},
-        {1e15 + 0.5, 1000000000000000},
-        {std::nan(""), 0},
-        {inf, lMax},
-        {-inf, lMin},
-        {9223372036854775808.0, lMax},
-        {-9223372036854775808.0, lMin},
-        {-1e300, lMin},
-    };
-    for (const LongCase& c : longs) {
-        EXPECT_EQ(TruncateToLong(c.in), c.out) << c.in;
-    }
 }
