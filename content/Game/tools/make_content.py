@@ -349,6 +349,12 @@ def main():
     for group, items in missions().items():
         for m in items:
             write("Data/Missions/%d/%02d.json" % (group, m["Id"]), m)
+    write("Game/DailyMissions/DailyMissionGroupConfig.json", {"CountPerDay": 3, "Missions": [
+        {"GroupId": 0, "Id": i + 1, "MissionType": PLAY_TIME, "RoomId": 0, "TotalContentIds": 0,
+         "ContentRequiredCount": 0, "TargetProgress": seconds, "Description": "mission.play_time",
+         "RewardType": kind, "RewardCount": reward}
+        for i, (seconds, kind, reward) in enumerate([(300, HARD, 2), (900, HARD, 4), (1800, HARD, 6), (3600, HARD, 10),
+                                                     (600, HARD, 3), (1200, HARD, 5)])]})
     for name, data in configs().items():
         write("Game/Configs/%s.json" % name, data)
 

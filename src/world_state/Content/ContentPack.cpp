@@ -591,6 +591,17 @@ ContentPack ContentPack::Load(IContentSource& source) {
         CheckMissions(missions, group, pack, files);
     }
 
+    if (const auto parsed = ParseAsset(DailyMissionGroupConfigPath, source.Load(DailyMissionGroupConfigPath), false)) {
+        const Where w{DailyMissionGroupConfigPath, ""};
+        Read(*parsed, "CountPerDay", w, pack.DailyMissions.CountPerDay);
+        pack.DailyMissions.Missions = ReadList<MissionConfig>(*parsed, "Missions", w, ReadMission);
+        if (pack.DailyMissions.CountPerDay < 0 ||
+            pack.DailyMissions.CountPerDay > static_cast<int>(pack.DailyMissions.Missions.size())) {
+            Problem(w.Sub("CountPerDay"), "is more than the missions there are; it is clamped");
+            pack.DailyMissions.CountPerDay =
+                std::clamp(pack.DailyMissions.CountPerDay, 0, static_cast<int>(pack.DailyMissions.Missions.size()));
+        }
+    }
     if (const auto parsed = ParseAsset(ImprovedMetricConfigPath, source.Load(ImprovedMetricConfigPath), false)) {
         pack.Metrics._data = ReadList<ImprovedMetricData>(*parsed, "_data", Where{ImprovedMetricConfigPath, ""},
                                                           [](const json& o, const Where& w) {

@@ -28,6 +28,7 @@ inline constexpr const char* ScheduleConfigPath = "Game/Schedule/ScheduleConfig"
 inline constexpr const char* MissionsPath = "Data/Missions/";
 inline constexpr const char* ImprovedMetricConfigPath = "Game/Configs/ImprovedMetricConfig";
 inline constexpr const char* RewardsConfigPath = "Game/Configs/RewardsConfig";
+inline constexpr const char* DailyMissionGroupConfigPath = "Game/DailyMissions/DailyMissionGroupConfig";
 inline constexpr int MissionGroupCount = 4;
 
 // Where asset texts come from. Paths are resource paths without the extension.
@@ -62,6 +63,7 @@ struct ContentPack {
     Prisonable::Data::PrisonConfig Prison;
     Schedule::Data::ScheduleConfig Schedule;
     std::array<std::vector<Missions::Data::MissionConfig>, MissionGroupCount> Missions; // groups 1 to 4
+    Missions::Data::DailyMissionGroupConfig DailyMissions;
     Improved::Data::ImprovedMetricConfig Metrics;
     ::Game::Data::RewardsConfig Rewards;
     Fillable::Data::FillableConfig RubbishBin;

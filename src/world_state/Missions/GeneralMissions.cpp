@@ -34,6 +34,14 @@ void AccrueToCurrency(RewardType type, int amount) {
 IRewardAccrual* IRewardAccrual::Current() { return CurrentAccrual(); }
 void IRewardAccrual::SetCurrent(IRewardAccrual* accrual) { CurrentAccrual() = accrual; }
 
+void IRewardAccrual::Pay(RewardType type, int amount) {
+    if (auto* accrual = Current()) {
+        accrual->Accrue(type, amount);
+    } else {
+        AccrueToCurrency(type, amount);
+    }
+}
+
 // ===== GeneralMissionState ======================================================================
 
 GeneralMissionState::GeneralMissionState(double progress, Rooms::RoomStateCollection* rooms)
@@ -106,11 +114,7 @@ void GeneralMissionState::Collect() {
     if (!_isCompleted || _config == nullptr) {
         return;
     }
-    if (auto* accrual = IRewardAccrual::Current()) {
-        accrual->Accrue(_config->RewardType, _config->RewardCount);
-    } else {
-        AccrueToCurrency(_config->RewardType, _config->RewardCount);
-    }
+    IRewardAccrual::Pay(_config->RewardType, _config->RewardCount);
     _progress = 0;
     _goal->Clear();
     _collected.Invoke();

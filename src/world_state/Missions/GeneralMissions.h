@@ -26,6 +26,8 @@ public:
     // The registered accrual; without one, rewards go straight to the game's currencies.
     static IRewardAccrual* Current();
     static void SetCurrent(IRewardAccrual* accrual);
+    // Through the registered accrual, or straight into the game's currencies without one.
+    static void Pay(Purchasing::Reward::RewardType type, int amount);
 };
 
 class GeneralMissionState {
