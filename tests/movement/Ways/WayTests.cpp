@@ -257,6 +257,15 @@ TEST_F(WayTest, AdvancedWayGroupSpawnsOnAStartWayAndPoolsAtTheEnd) {
     for (Engine::GameObject* o : taken) {
         EXPECT_FALSE(o->ActiveSelf());
     }
+    // Round after round the same six objects walk again: nothing new is made.
+    const std::size_t created = pool.CreatedCount();
+    for (int round = 0; round < 5; ++round) {
+        for (int i = 0; i < 6; ++i) {
+            group->AddVisitor(*pool.Take("Walker", {20, 0, 5}, 0.0f, nullptr)->GetComponent<Visitor>());
+        }
+        ASSERT_GE(_world.RunUntil([&] { return pool.IdleCount("Walker") == 6; }, 12000), 0);
+    }
+    EXPECT_EQ(pool.CreatedCount(), created);
 }
 
 // ---- step records -------------------------------------------------------------------------------------
