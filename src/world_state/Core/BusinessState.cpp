@@ -1,20 +1,31 @@
 #include "world_state/Core/BusinessState.h"
 
 #include "world_state/Core/GameCurrency.h"
+#include "world_state/Core/WorldTime.h"
 
 namespace Game::Core::World {
 
-BusinessState::BusinessState(const Data::BusinessStateData& record, const ContentPack& content) {
-    SetInstance(this); // the prison blocks look the rooms up while they are made
+namespace {
+Vorn::Common::Currency::ICurrency<double>* GameMoney() {
+    auto* currency = GameCurrency::Instance();
+    return currency != nullptr ? &currency->Money() : nullptr;
+}
+} // namespace
+
+BusinessState::BusinessState(const Data::BusinessStateData& record, const ContentPack& content)
+    : BusinessState(record, content, World::WorldTime::Instance(), GameMoney()) {}
+
+BusinessState::BusinessState(const Data::BusinessStateData& record, const ContentPack& content,
+                             World::WorldTime* worldTime, Vorn::Common::Currency::ICurrency<double>* money) {
+    SetInstance(this); // registered first, as the rest of the game expects while the parts are made
     _rooms = std::make_unique<Rooms::RoomStateCollection>(record.Rooms.Content, content.Rooms);
     _prestige = std::make_unique<World::Prestige>(*_rooms);
     _energy = std::make_unique<Utilities::BuildingEnergy>(*_rooms);
     _water = std::make_unique<Utilities::BuildingWater>(*_rooms);
-    _schedule = std::make_unique<Schedule::ScheduleState>(content.Schedule);
+    _schedule = std::make_unique<Schedule::ScheduleState>(content.Schedule, worldTime);
     _prison = std::make_unique<Prisonable::PrisonState>(record.Prison.AdmissionVisitorCount, record.Prison.Content,
                                                         content.Prison, *_rooms, *_prestige);
-    auto* currency = GameCurrency::Instance();
-    _serviceRoomHandler = std::make_unique<Core::ServiceRoomHandler>(*_rooms, currency ? &currency->Money() : nullptr);
+    _serviceRoomHandler = std::make_unique<Core::ServiceRoomHandler>(*_rooms, money);
 }
 
 // Everything that follows the rooms goes before them, last made first.

@@ -16,9 +16,15 @@
 
 namespace Game::Core::World {
 
+class WorldTime;
+
 class BusinessState final : public Vorn::Update::Singleton<BusinessState> {
 public:
+    // Follows WorldTime::Instance() and pays into GameCurrency::Instance().
     BusinessState(const Data::BusinessStateData& record, const ContentPack& content);
+    // Follows this clock and pays into this money (a world passes its own, so two worlds never mix).
+    BusinessState(const Data::BusinessStateData& record, const ContentPack& content, World::WorldTime* worldTime,
+                  Vorn::Common::Currency::ICurrency<double>* money);
     ~BusinessState();
     BusinessState(const BusinessState&) = delete;
     BusinessState& operator=(const BusinessState&) = delete;
