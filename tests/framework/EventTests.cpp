@@ -69,3 +69,24 @@ TEST(Event, ScopedConnectionAndDestroyedOwner) {
     late.Disconnect(); // the event is gone: a no-op
     EXPECT_FALSE(late.IsConnected());
 }
+
+TEST(Event, StaysUsableAfterAHandlerThrows) {
+    std::vector<std::string> log;
+    Listener a{&log, "a"};
+    auto event = std::make_unique<Event<int>>();
+    Vorn::Connection thrower = event->Subscribe([](int) { throw std::runtime_error("boom"); });
+    EXPECT_THROW(event->Invoke(1), std::runtime_error);
+    thrower.Disconnect();
+
+    // A nested firing and a destruction by a handler after the throw behave as on a fresh event.
+    event->Subscribe(&a, &Listener::OnValue);
+    event->Subscribe([&](int v) {
+        if (v == 2) {
+            event->Invoke(3);
+            event.reset();
+        }
+    });
+    event->Invoke(2);
+    EXPECT_EQ(event, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:2", "a:3"}));
+}

@@ -144,26 +144,15 @@ protected:
         }
         const std::uint64_t snapshot = _clock;
         const std::size_t count = _entries.size(); // later entries were added during this firing
-        bool destroyed = false;
-        bool* outerFlag = _destroyedFlag;
-        _destroyedFlag = &destroyed;
-        ++_firingDepth;
+        FiringScope scope(*this);
         for (std::size_t i = 0; i < count; ++i) {
             Entry* entry = _entries[i].get();
             if (entry->AddedAt < snapshot && entry->RemovedAt >= snapshot) {
                 entry->Invoke(*entry, args...);
-                if (destroyed) {
-                    if (outerFlag != nullptr) {
-                        *outerFlag = true;
-                    }
+                if (scope.Destroyed) {
                     return; // the event went away with its owner; nothing of it may be touched
                 }
             }
-        }
-        --_firingDepth;
-        _destroyedFlag = outerFlag;
-        if (_firingDepth == 0 && _hasRemoved) {
-            Compact();
         }
     }
 
@@ -256,6 +245,33 @@ private:
         }
         return _core;
     }
+
+    // Marks a firing in progress; restores the state on the way out, also when a handler throws
+    // (the frame loop catches and goes on, so the event must stay usable).
+    struct FiringScope {
+        explicit FiringScope(Sink& sink) : Owner(sink), Outer(sink._destroyedFlag) {
+            Owner._destroyedFlag = &Destroyed;
+            ++Owner._firingDepth;
+        }
+        FiringScope(const FiringScope&) = delete;
+        FiringScope& operator=(const FiringScope&) = delete;
+        ~FiringScope() {
+            if (Destroyed) {
+                if (Outer != nullptr) {
+                    *Outer = true;
+                }
+                return;
+            }
+            --Owner._firingDepth;
+            Owner._destroyedFlag = Outer;
+            if (Owner._firingDepth == 0 && Owner._hasRemoved) {
+                Owner.Compact();
+            }
+        }
+        Sink& Owner;
+        bool* Outer;
+        bool Destroyed = false;
+    };
 
     // Entries live behind pointers so a handler that subscribes during a firing cannot move the
     // entry that is running.
