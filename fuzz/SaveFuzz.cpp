@@ -3,8 +3,8 @@
 // back to the same record, or the next load would reject what we saved.
 //
 // The first byte picks the path: even = the bytes are a save file's text (decrypt, then parse);
-// odd = the bytes are plain text (the import path, which also takes cipher text, and the same text
-// sealed by our cipher and opened again).
+// odd = the bytes are plain text (our reader against the JSON library's syntax check, the import path,
+// which also takes cipher text, and the same text sealed by our cipher and opened again).
 
 #include "saving/Json/SaveJson.h"
 #include "saving/Storage/AesEncryption.h"
@@ -12,6 +12,8 @@
 #include "saving/Storage/SaveTransfer.h"
 
 #include "engine/log/Log.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(record == GameInfoStateData{});
         }
         return 0;
+    }
+    if (Vorn::Saving::FromJsonText(text, record)) {
+        // Our reader is never more lenient about the syntax than the JSON library.
+        Check(nlohmann::json::accept(text));
+    } else {
+        Check(record == GameInfoStateData{});
     }
     if (Game::Core::Saving::ReadRecordText(text, record).empty()) {
         CheckWritesBack(record);

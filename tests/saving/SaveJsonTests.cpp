@@ -143,6 +143,21 @@ TEST(SaveJson, ReadsLenientlyByKeyName) {
     EXPECT_NE(ToJsonText(d).find(R"("Langauge":3)"), std::string::npos);
 }
 
+TEST(SaveJson, ReadsAndWritesTextThroughEscapesAndUtf8) {
+    GameInfoStateData d;
+    ASSERT_TRUE(FromJsonText(R"({"SystemInfo":{"Guid":"q\"b\\s\/\u00e9\ud83d\ude00\n\u0001"}})", d));
+    EXPECT_EQ(d.SystemInfo.Guid, "q\"b\\s/\xC3\xA9\xF0\x9F\x98\x80\n\x01");
+    GameInfoStateData back;
+    ASSERT_TRUE(FromJsonText(ToJsonText(d), back));
+    EXPECT_EQ(back, d);
+    // Bytes that are not UTF-8 are written as replacement characters, so the file still reads.
+    d.SystemInfo.Guid = "bad\xFF";
+    ASSERT_TRUE(FromJsonText(ToJsonText(d), back));
+    EXPECT_EQ(back.SystemInfo.Guid, "bad\xEF\xBF\xBD");
+    // A byte-order mark before the text is allowed.
+    EXPECT_TRUE(FromJsonText("\xEF\xBB\xBF{}", back));
+}
+
 TEST(SaveJson, RefusesTextOfTheWrongShapeAndSaysWhere) {
     const struct {
         std::string text;
@@ -162,6 +177,13 @@ TEST(SaveJson, RefusesTextOfTheWrongShapeAndSaysWhere) {
         {R"({"OfflineEarnings":{"Multiplier":1e999}})", ""}, // overflow: refused by the parser or by us
         {R"({"SystemInfo":{"Guid":12}})", "Guid"},
         {std::string(100000, '[') + std::string(100000, ']'), "nesting"},
+        {R"({"Unknown":1e400})", "not valid JSON"},           // no double holds it, wherever it is
+        {"{\"SystemInfo\":{\"Guid\":\"\xC3\x28\"}}", "not valid JSON"}, // not UTF-8
+        {R"({"SystemInfo":{"Guid":"\uD800"}})", "not valid JSON"},      // a lone surrogate
+        {R"({"SystemInfo":{"Guid":"a)" "\n" R"("}})", "not valid JSON"}, // a raw line break in a string
+        {R"({"IsNew":true} x)", "not valid JSON"},
+        {R"({"IsNew":true,})", "not valid JSON"},
+        {R"({"World":{"Currency":{"Gems":01}}})", "not valid JSON"},
     };
     for (const auto& c : cases) {
         GameInfoStateData d;

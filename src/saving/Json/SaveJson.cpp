@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -18,7 +19,6 @@ namespace Vorn::Saving {
 namespace {
 
 using OrderedJson = nlohmann::ordered_json;
-using ParsedJson = nlohmann::json;
 
 namespace CD = Game::Core::Data;
 namespace WD = Game::Core::World::Data;
@@ -216,201 +216,622 @@ void Fields(V& v, R& d) {
     v("LeftTime", d.LeftTime);
 }
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
-
 // ==== writing ======================================================================================
+// Straight into the text, no document in between: a save runs every 15 s on the main thread.
 
-OrderedJson WriteValue(bool value) { return OrderedJson(value); }
-OrderedJson WriteValue(std::int32_t value) { return OrderedJson(value); }
-OrderedJson WriteValue(std::int64_t value) { return OrderedJson(value); }
-OrderedJson WriteValue(double value) {
+void Write(std::string& out, bool value) { out += value ? "true" : "false"; }
+
+template <class I>
+    requires std::is_same_v<I, std::int32_t> || std::is_same_v<I, std::int64_t>
+void Write(std::string& out, I value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+void Write(std::string& out, double value) {
     if (!std::isfinite(value)) {
         // JSON has no form for these; a null or a bare NaN would make the next load fail.
         Engine::Log::Warning("[Saving] A non-finite number was saved as 0");
-        return OrderedJson(0.0);
+        value = 0.0;
     }
-    return OrderedJson(value);
-}
-OrderedJson WriteValue(const std::string& value) { return OrderedJson(value); }
-
-template <class R>
-OrderedJson WriteValue(const R& record);
-
-template <class T>
-OrderedJson WriteValue(const std::vector<T>& list) {
-    OrderedJson array = OrderedJson::array();
-    array.get_ref<OrderedJson::array_t&>().reserve(list.size());
-    for (const T& item : list) {
-        array.push_back(WriteValue(item));
-    }
-    return array;
+    // The shortest digits that read back to the same double (the JSON library's own writer).
+    char buffer[64];
+    char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, end);
 }
 
-struct Writer {
-    OrderedJson::object_t& object;
-    template <class T>
-    void operator()(const char* key, const T& value) {
-        // The keys of one record are distinct, so appending keeps declaration order without a search.
-        object.emplace_back(key, WriteValue(value));
-    }
-};
-
-template <class R>
-OrderedJson WriteValue(const R& record) {
-    OrderedJson json = OrderedJson::object();
-    Writer writer{json.get_ref<OrderedJson::object_t&>()};
-    Fields(writer, record);
-    return json;
-}
-
-std::string Dump(const OrderedJson& json, int indent) {
-    // A string that is not valid UTF-8 is written with replacement characters instead of failing.
-    return json.dump(indent, ' ', false, OrderedJson::error_handler_t::replace);
-}
-
-// ==== reading ======================================================================================
-
-struct ShapeError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-[[noreturn]] void Fail(const std::string& path, const char* what) { throw ShapeError(path + ": " + what); }
-
-void ReadValue(const ParsedJson& json, bool& out, const std::string& path) {
-    if (!json.is_boolean()) {
-        Fail(path, "expected true or false");
-    }
-    out = json.get<bool>();
-}
-
-template <class I>
-void ReadInteger(const ParsedJson& json, I& out, const std::string& path) {
-    constexpr auto lo = std::numeric_limits<I>::min();
-    constexpr auto hi = std::numeric_limits<I>::max();
-    if (json.is_number_integer() && !json.is_number_unsigned()) {
-        const auto value = json.get<std::int64_t>();
-        if (value < lo || value > hi) {
-            Fail(path, "integer out of range");
+void Write(std::string& out, const std::string& value) {
+    bool plain = true;
+    for (const char c : value) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x80 || c == '"' || c == '\\') {
+            plain = false;
+            break;
         }
-        out = static_cast<I>(value);
-    } else if (json.is_number_unsigned()) {
-        const auto value = json.get<std::uint64_t>();
-        if (value > static_cast<std::uint64_t>(hi)) {
-            Fail(path, "integer out of range");
-        }
-        out = static_cast<I>(value);
-    } else if (json.is_number_float()) {
-        // Other writers may put a whole number as 5.0 or 1e3; anything with a fraction is not ours.
-        const double value = json.get<double>();
-        if (!(value >= static_cast<double>(lo) && value < -static_cast<double>(lo)) || value != std::trunc(value)) {
-            Fail(path, "expected an integer");
-        }
-        const auto whole = static_cast<std::int64_t>(value);
-        if (whole < lo || whole > hi) {
-            Fail(path, "integer out of range");
-        }
-        out = static_cast<I>(whole);
-    } else {
-        Fail(path, "expected an integer");
     }
-}
-
-void ReadValue(const ParsedJson& json, std::int32_t& out, const std::string& path) { ReadInteger(json, out, path); }
-void ReadValue(const ParsedJson& json, std::int64_t& out, const std::string& path) { ReadInteger(json, out, path); }
-
-void ReadValue(const ParsedJson& json, double& out, const std::string& path) {
-    if (!json.is_number()) {
-        Fail(path, "expected a number");
+    if (plain) {
+        out += '"';
+        out += value;
+        out += '"';
+        return;
     }
-    out = json.get<double>();
-    if (!std::isfinite(out)) {
-        Fail(path, "number out of range");
-    }
-}
-
-void ReadValue(const ParsedJson& json, std::string& out, const std::string& path) {
-    if (!json.is_string()) {
-        Fail(path, "expected a string");
-    }
-    out = json.get_ref<const std::string&>();
-}
-
-template <class R>
-void ReadRecord(const ParsedJson& json, R& out, const std::string& path);
-
-template <class T>
-void ReadValue(const ParsedJson& json, std::vector<T>& out, const std::string& path) {
-    if (!json.is_array()) {
-        Fail(path, "expected a list");
-    }
-    out.clear();
-    out.resize(json.size());
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        const ParsedJson& item = json[i];
-        const std::string itemPath = path + "[" + std::to_string(i) + "]";
-        if (item.is_null()) {
-            continue; // an absent record in a list reads as the all-zero record
-        }
-        ReadRecord(item, out[i], itemPath);
-    }
+    // Escapes and UTF-8 checks by the library; bytes that are not UTF-8 become replacement characters.
+    out += OrderedJson(value).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
 template <class R>
     requires std::is_class_v<R>
-void ReadValue(const ParsedJson& json, R& out, const std::string& path) {
-    ReadRecord(json, out, path);
+void Write(std::string& out, const R& record);
+
+template <class T>
+void Write(std::string& out, const std::vector<T>& list) {
+    out += '[';
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        Write(out, list[i]);
+    }
+    out += ']';
 }
 
-struct Reader {
-    const ParsedJson::object_t& object;
-    const std::string& path;
+struct TextWriter {
+    std::string& out;
+    bool first = true;
     template <class T>
-    void operator()(const char* key, T& value) {
-        const auto it = object.find(key);
-        if (it == object.end() || it->second.is_null()) {
-            return; // missing keys keep the default
+    void operator()(const char* key, const T& value) {
+        if (!first) {
+            out += ',';
         }
-        ReadValue(it->second, value, path.empty() ? std::string(key) : path + "." + key);
+        first = false;
+        out += '"';
+        out += key;
+        out += "\":";
+        Write(out, value);
     }
 };
 
 template <class R>
-void ReadRecord(const ParsedJson& json, R& out, const std::string& path) {
-    if (!json.is_object()) {
-        Fail(path.empty() ? std::string("record") : path, "expected a record");
-    }
-    Reader reader{json.get_ref<const ParsedJson::object_t&>(), path};
-    Fields(reader, out);
+    requires std::is_class_v<R>
+void Write(std::string& out, const R& record) {
+    out += '{';
+    TextWriter writer{out};
+    Fields(writer, record);
+    out += '}';
 }
 
-// The records nest at most a few levels; reject deeper text before building it, so a hostile file
-// cannot exhaust the stack in the parser's recursive destruction.
-bool NestingWithinLimit(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > limit) {
-                return false;
-            }
-        } else if (c == '}' || c == ']') {
-            --depth;
+template <class R>
+std::string WriteText(const R& record) {
+    std::string out;
+    out.reserve(4096);
+    Write(out, record);
+    return out;
+}
+
+// ==== reading ======================================================================================
+// A strict JSON reader that fills the records as it goes; keys it does not know are skipped.
+
+struct ShapeError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+struct SyntaxError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Where a value sits in the record tree; spelled out only when something is wrong there.
+struct Path {
+    const Path* parent = nullptr;
+    const char* name = nullptr; // a field, or null for a list item
+    std::size_t index = 0;
+
+    std::string Text() const {
+        if (parent == nullptr) {
+            return {};
+        }
+        std::string text = parent->Text();
+        if (name == nullptr) {
+            return text + "[" + std::to_string(index) + "]";
+        }
+        return text.empty() ? std::string(name) : text + "." + name;
+    }
+};
+
+constexpr int MaxDepth = 64; // six levels are ours; the rest is room for foreign extras
+
+class Parser {
+public:
+    explicit Parser(std::string_view text) : _p(text.data()), _end(text.data() + text.size()) {
+        if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") {
+            _p += 3;
         }
     }
-    return true;
-}
+
+    template <class R>
+    void ReadRoot(R& out) {
+        SkipWhitespace();
+        ReadRecord(out, Path{});
+        SkipWhitespace();
+        if (_p != _end) {
+            Syntax();
+        }
+    }
+
+private:
+    [[noreturn]] static void Syntax() { throw SyntaxError("not valid JSON"); }
+    [[noreturn]] static void Shape(const Path& path, const char* what) {
+        const std::string text = path.Text();
+        throw ShapeError((text.empty() ? std::string("record") : text) + ": " + what);
+    }
+
+    void SkipWhitespace() {
+        while (_p != _end && (*_p == ' ' || *_p == '\n' || *_p == '\r' || *_p == '\t')) {
+            ++_p;
+        }
+    }
+    char Peek() {
+        SkipWhitespace();
+        if (_p == _end) {
+            Syntax();
+        }
+        return *_p;
+    }
+    void Expect(char c) {
+        if (Peek() != c) {
+            Syntax();
+        }
+        ++_p;
+    }
+    bool Literal(std::string_view word) {
+        if (static_cast<std::size_t>(_end - _p) >= word.size() && std::string_view(_p, word.size()) == word) {
+            _p += word.size();
+            return true;
+        }
+        return false;
+    }
+    bool TakeNull() {
+        if (Peek() == 'n') {
+            if (!Literal("null")) {
+                Syntax();
+            }
+            return true;
+        }
+        return false;
+    }
+
+    // ---- strings --------------------------------------------------------------------------------
+    static void AppendUtf8(std::string& out, std::uint32_t cp) {
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    std::uint32_t Hex4() {
+        if (_end - _p < 4) {
+            Syntax();
+        }
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = *_p++;
+            value <<= 4;
+            if (c >= '0' && c <= '9') {
+                value |= static_cast<std::uint32_t>(c - '0');
+            } else if (c >= 'a' && c <= 'f') {
+                value |= static_cast<std::uint32_t>(c - 'a' + 10);
+            } else if (c >= 'A' && c <= 'F') {
+                value |= static_cast<std::uint32_t>(c - 'A' + 10);
+            } else {
+                Syntax();
+            }
+        }
+        return value;
+    }
+    // One UTF-8 sequence starting at _p, checked (no overlongs, surrogates or values past U+10FFFF).
+    void CopyUtf8(std::string* out) {
+        const auto b0 = static_cast<unsigned char>(*_p);
+        int length = 0;
+        std::uint32_t cp = 0;
+        if (b0 >= 0xC2 && b0 <= 0xDF) {
+            length = 2;
+            cp = b0 & 0x1F;
+        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+            length = 3;
+            cp = b0 & 0x0F;
+        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+            length = 4;
+            cp = b0 & 0x07;
+        } else {
+            Syntax();
+        }
+        if (_end - _p < length) {
+            Syntax();
+        }
+        for (int i = 1; i < length; ++i) {
+            const auto b = static_cast<unsigned char>(_p[i]);
+            if ((b & 0xC0) != 0x80) {
+                Syntax();
+            }
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        if ((length == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (length == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
+            Syntax();
+        }
+        if (out != nullptr) {
+            out->append(_p, static_cast<std::size_t>(length));
+        }
+        _p += length;
+    }
+    // Reads a string into `out` (or only checks it when `out` is null).
+    void ReadString(std::string* out) {
+        Expect('"');
+        for (;;) {
+            if (_p == _end) {
+                Syntax();
+            }
+            const char c = *_p;
+            const auto u = static_cast<unsigned char>(c);
+            if (c == '"') {
+                ++_p;
+                return;
+            }
+            if (u < 0x20) {
+                Syntax();
+            }
+            if (u >= 0x80) {
+                CopyUtf8(out);
+                continue;
+            }
+            ++_p;
+            if (c != '\\') {
+                if (out != nullptr) {
+                    *out += c;
+                }
+                continue;
+            }
+            if (_p == _end) {
+                Syntax();
+            }
+            const char e = *_p++;
+            char plain = 0;
+            switch (e) {
+            case '"': plain = '"'; break;
+            case '\\': plain = '\\'; break;
+            case '/': plain = '/'; break;
+            case 'b': plain = '\b'; break;
+            case 'f': plain = '\f'; break;
+            case 'n': plain = '\n'; break;
+            case 'r': plain = '\r'; break;
+            case 't': plain = '\t'; break;
+            case 'u': {
+                std::uint32_t cp = Hex4();
+                if (cp >= 0xD800 && cp <= 0xDBFF) {
+                    if (!Literal("\\u")) {
+                        Syntax();
+                    }
+                    const std::uint32_t low = Hex4();
+                    if (low < 0xDC00 || low > 0xDFFF) {
+                        Syntax();
+                    }
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                    Syntax();
+                }
+                if (out != nullptr) {
+                    AppendUtf8(*out, cp);
+                }
+                continue;
+            }
+            default: Syntax();
+            }
+            if (out != nullptr) {
+                *out += plain;
+            }
+        }
+    }
+
+    // ---- numbers --------------------------------------------------------------------------------
+    struct Number {
+        std::string_view text;
+        bool integral = true;      // no fraction and no exponent
+        bool negativeExp = false;  // the exponent is negative
+    };
+    Number ReadNumber() {
+        SkipWhitespace();
+        Number n;
+        const char* start = _p;
+        if (_p != _end && *_p == '-') {
+            ++_p;
+        }
+        if (_p == _end) {
+            Syntax();
+        }
+        if (*_p == '0') {
+            ++_p;
+        } else if (*_p >= '1' && *_p <= '9') {
+            while (_p != _end && *_p >= '0' && *_p <= '9') {
+                ++_p;
+            }
+        } else {
+            Syntax();
+        }
+        if (_p != _end && *_p == '.') {
+            n.integral = false;
+            ++_p;
+            if (_p == _end || *_p < '0' || *_p > '9') {
+                Syntax();
+            }
+            while (_p != _end && *_p >= '0' && *_p <= '9') {
+                ++_p;
+            }
+        }
+        if (_p != _end && (*_p == 'e' || *_p == 'E')) {
+            n.integral = false;
+            ++_p;
+            if (_p != _end && (*_p == '+' || *_p == '-')) {
+                n.negativeExp = *_p == '-';
+                ++_p;
+            }
+            if (_p == _end || *_p < '0' || *_p > '9') {
+                Syntax();
+            }
+            while (_p != _end && *_p >= '0' && *_p <= '9') {
+                ++_p;
+            }
+        }
+        n.text = std::string_view(start, static_cast<std::size_t>(_p - start));
+        return n;
+    }
+    static bool ToDouble(const Number& n, double& out) {
+        const auto result = std::from_chars(n.text.data(), n.text.data() + n.text.size(), out);
+        if (result.ec == std::errc::result_out_of_range) {
+            if (!n.negativeExp) {
+                return false; // too large for a double
+            }
+            out = n.text.front() == '-' ? -0.0 : 0.0; // too small: rounds to zero, as other readers do
+        }
+        return std::isfinite(out);
+    }
+
+    // ---- values ---------------------------------------------------------------------------------
+    void ReadValue(bool& out, const Path& path) {
+        const char c = Peek();
+        if (c == 't' && Literal("true")) {
+            out = true;
+        } else if (c == 'f' && Literal("false")) {
+            out = false;
+        } else {
+            SkipValue(0);
+            Shape(path, "expected true or false");
+        }
+    }
+
+    template <class I>
+    void ReadInteger(I& out, const Path& path) {
+        constexpr auto lo = std::numeric_limits<I>::min();
+        constexpr auto hi = std::numeric_limits<I>::max();
+        const char c = Peek();
+        if (c != '-' && (c < '0' || c > '9')) {
+            SkipValue(0);
+            Shape(path, "expected an integer");
+        }
+        const Number n = ReadNumber();
+        if (n.integral) {
+            std::int64_t value = 0;
+            const auto result = std::from_chars(n.text.data(), n.text.data() + n.text.size(), value);
+            if (result.ec != std::errc() || value < lo || value > hi) {
+                Shape(path, "integer out of range");
+            }
+            out = static_cast<I>(value);
+            return;
+        }
+        // Other writers may put a whole number as 5.0 or 1e3; anything with a fraction is not ours.
+        double value = 0.0;
+        if (!ToDouble(n, value) || value != std::trunc(value)) {
+            Shape(path, "expected an integer");
+        }
+        if (!(value >= static_cast<double>(lo) && value < -static_cast<double>(lo))) {
+            Shape(path, "integer out of range");
+        }
+        const auto whole = static_cast<std::int64_t>(value);
+        if (whole < lo || whole > hi) {
+            Shape(path, "integer out of range");
+        }
+        out = static_cast<I>(whole);
+    }
+    void ReadValue(std::int32_t& out, const Path& path) { ReadInteger(out, path); }
+    void ReadValue(std::int64_t& out, const Path& path) { ReadInteger(out, path); }
+
+    void ReadValue(double& out, const Path& path) {
+        const char c = Peek();
+        if (c != '-' && (c < '0' || c > '9')) {
+            SkipValue(0);
+            Shape(path, "expected a number");
+        }
+        if (!ToDouble(ReadNumber(), out)) {
+            Shape(path, "number out of range");
+        }
+    }
+
+    void ReadValue(std::string& out, const Path& path) {
+        if (Peek() != '"') {
+            SkipValue(0);
+            Shape(path, "expected a string");
+        }
+        out.clear();
+        ReadString(&out);
+    }
+
+    template <class T>
+    void ReadValue(std::vector<T>& out, const Path& path) {
+        if (Peek() != '[') {
+            SkipValue(0);
+            Shape(path, "expected a list");
+        }
+        ++_p;
+        Enter();
+        out.clear();
+        if (Peek() == ']') {
+            ++_p;
+            Leave();
+            return;
+        }
+        for (;;) {
+            T& item = out.emplace_back();
+            if (!TakeNull()) {
+                ReadRecord(item, Path{&path, nullptr, out.size() - 1});
+            }
+            const char c = Peek();
+            ++_p;
+            if (c == ']') {
+                break;
+            }
+            if (c != ',') {
+                Syntax();
+            }
+        }
+        Leave();
+    }
+
+    template <class R>
+        requires std::is_class_v<R>
+    void ReadValue(R& out, const Path& path) {
+        ReadRecord(out, path);
+    }
+
+    template <class R>
+    struct FieldMatcher {
+        Parser& parser;
+        std::string_view key;
+        const Path& path;
+        bool matched = false;
+        template <class T>
+        void operator()(const char* name, T& value) {
+            if (matched || key != name) {
+                return;
+            }
+            matched = true;
+            if (parser.TakeNull()) {
+                value = T{}; // null reads as the default
+                return;
+            }
+            parser.ReadValue(value, Path{&path, name, 0});
+        }
+    };
+
+    template <class R>
+    void ReadRecord(R& out, const Path& path) {
+        if (Peek() != '{') {
+            SkipValue(0);
+            Shape(path, "expected a record");
+        }
+        ++_p;
+        Enter();
+        if (Peek() == '}') {
+            ++_p;
+            Leave();
+            return;
+        }
+        std::string key;
+        for (;;) {
+            key.clear();
+            if (Peek() != '"') {
+                Syntax();
+            }
+            ReadString(&key);
+            Expect(':');
+            FieldMatcher<R> matcher{*this, key, path};
+            Fields(matcher, out);
+            if (!matcher.matched) {
+                SkipValue(0); // a key that names no field
+            }
+            const char c = Peek();
+            ++_p;
+            if (c == '}') {
+                break;
+            }
+            if (c != ',') {
+                Syntax();
+            }
+        }
+        Leave();
+    }
+
+    // Checks and skips one value of any kind.
+    void SkipValue(int) {
+        const char c = Peek();
+        if (c == '{' || c == '[') {
+            const char close = c == '{' ? '}' : ']';
+            ++_p;
+            Enter();
+            if (Peek() == close) {
+                ++_p;
+                Leave();
+                return;
+            }
+            for (;;) {
+                if (close == '}') {
+                    if (Peek() != '"') {
+                        Syntax();
+                    }
+                    ReadString(nullptr);
+                    Expect(':');
+                }
+                SkipValue(0);
+                const char next = Peek();
+                ++_p;
+                if (next == close) {
+                    break;
+                }
+                if (next != ',') {
+                    Syntax();
+                }
+            }
+            Leave();
+        } else if (c == '"') {
+            ReadString(nullptr);
+        } else if (c == 't') {
+            if (!Literal("true")) {
+                Syntax();
+            }
+        } else if (c == 'f') {
+            if (!Literal("false")) {
+                Syntax();
+            }
+        } else if (c == 'n') {
+            if (!Literal("null")) {
+                Syntax();
+            }
+        } else {
+            // Like the JSON library, a number no double can hold is not accepted anywhere.
+            double ignored = 0.0;
+            if (!ToDouble(ReadNumber(), ignored)) {
+                Syntax();
+            }
+        }
+    }
+
+    void Enter() {
+        if (++_depth > MaxDepth) {
+            throw SyntaxError("nesting too deep");
+        }
+    }
+    void Leave() { --_depth; }
+
+    const char* _p;
+    const char* _end;
+    int _depth = 0;
+};
 
 template <class R>
 bool Parse(std::string_view text, R& out, std::string* error) {
@@ -425,32 +846,27 @@ bool Parse(std::string_view text, R& out, std::string* error) {
     if (text.size() > MaxRecordTextBytes) {
         return fail("text too large");
     }
-    // Six levels of records and lists are ours; a margin leaves room for foreign extras.
-    if (!NestingWithinLimit(text, 64)) {
-        return fail("nesting too deep");
-    }
-    ParsedJson json = ParsedJson::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded()) {
-        return fail("not valid JSON");
-    }
     try {
-        ReadRecord(json, out, "");
-    } catch (const ShapeError& e) {
-        return fail(e.what());
+        Parser(text).ReadRoot(out);
     } catch (const std::exception& e) {
         return fail(e.what());
     }
     return true;
 }
 
+// The indented form for people goes through the JSON library, from the compact text.
+std::string Indented(const std::string& compact) {
+    return OrderedJson::parse(compact).dump(2, ' ', false, OrderedJson::error_handler_t::replace);
+}
+
 } // namespace
 
 // ==== public functions =============================================================================
 
-std::string ToJsonText(const Game::Core::Data::GameInfoStateData& data) { return Dump(WriteValue(data), -1); }
-std::string ToJsonText(const Game::Core::World::Data::WorldStateData& data) { return Dump(WriteValue(data), -1); }
+std::string ToJsonText(const Game::Core::Data::GameInfoStateData& data) { return WriteText(data); }
+std::string ToJsonText(const Game::Core::World::Data::WorldStateData& data) { return WriteText(data); }
 std::string ToReadableJsonText(const Game::Core::Data::GameInfoStateData& data) {
-    return Dump(WriteValue(data), 2);
+    return Indented(WriteText(data));
 }
 
 bool FromJsonText(std::string_view text, Game::Core::Data::GameInfoStateData& out, std::string* error) {
