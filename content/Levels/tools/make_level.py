@@ -210,8 +210,8 @@ def main():
     level["WayGroups"].append({"Id": "yard/walks", "Kind": "WayGroup", "Ways": walks})
 
     # The van road: in from the south, a stop by the gate, out to the north.
-    level["VanRoads"].append({"Id": "road", "Spline": [[-75, -40], [-66, -10], [-63, 6], [-63, 10]],
-                              "Spawn": "van/spawn", "Wait": [-63, 10], "Door": [-59.5, 10]})
+    level["VanRoads"].append({"Id": "road", "Spline": [[-75, -40], [-66, -10], [-61, 5], [-60, 10]],
+                              "Spawn": "van/spawn", "Wait": [-60, 10], "Door": [-57.5, 10]})
     level["CameraTargets"] = [{"Id": "start", "At": [-8, 6], "Size": 26}, {"Id": "cells", "At": [70, 16], "Size": 16},
                               {"Id": "whole", "At": [50, 6], "Size": 70}]
 

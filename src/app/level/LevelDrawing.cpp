@@ -22,7 +22,9 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/spline/Spline.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Game::App::Level {
 
@@ -38,7 +40,7 @@ namespace {
 constexpr float WallThickness = 0.6f; // metres
 const Color WallColor = Color::Hex(0x3D4150);
 const Color CorridorFloor = Color::Hex(0xD9D3C7);
-const Color ForecourtFloor = Color::Hex(0xB9B4A8);
+const Color ForecourtFloor = Color::Hex(0xA39C8A);
 const Color DoorColor = Color::Hex(0xB08A5B);
 const Color SiteFloor = Color::Hex(0xC8B48A);
 const Color SiteTape = Color::Hex(0xF2C230);
@@ -204,11 +206,87 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
 }
 
 // ==== floor, road, van ================================================================================
+// The compound around the buildings: gravel inside a perimeter fence with watchtowers at its
+// corners, trees on the grass beyond.
+void DrawGrounds(GameObject& root, const LevelLayout& layout) {
+    GameObject& grounds = root.GetRuntime().CreateObject("Grounds", &root);
+    LayoutRect bounds{1e9f, 1e9f, -1e9f, -1e9f};
+    auto include = [&bounds](const LayoutRect& r) {
+        bounds = {std::min(bounds.MinX, r.MinX), std::min(bounds.MinZ, r.MinZ), std::max(bounds.MaxX, r.MaxX),
+                  std::max(bounds.MaxZ, r.MaxZ)};
+    };
+    for (const FloorPiece& f : layout.Floor) {
+        include(f.Area);
+    }
+    for (const RoomLayout& r : layout.Rooms) {
+        include(r.Area);
+    }
+    if (bounds.MinX > bounds.MaxX) {
+        return;
+    }
+    const LayoutRect yard = Grow(bounds, 5.0f);
+    Rect(grounds, yard, Color::Hex(0xB5AC98), -2);
+    // Fence posts every few metres along a dark wire line.
+    const Vector3 c[] = {{yard.MinX, 0, yard.MinZ}, {yard.MaxX, 0, yard.MinZ}, {yard.MaxX, 0, yard.MaxZ}, {yard.MinX, 0, yard.MaxZ}};
+    for (int k = 0; k < 4; ++k) {
+        Bar(grounds, c[k], c[(k + 1) % 4], 0.25f, Color::Hex(0x5C5F66), -1).SetShadow(Shadow(0.2f, 0.3f, 0.25f));
+        const Vector3 a = c[k];
+        const Vector3 b = c[(k + 1) % 4];
+        const float length = Vector3::Distance(a, b);
+        for (float d = 0; d < length; d += 4.0f) {
+            auto& post = grounds.AddComponent<ShapeRenderer>();
+            post.SetCircle(0.22f);
+            post.SetOffset(Vector3::Lerp(a, b, d / length) - grounds.Position());
+            post.SetColor(Color::Hex(0x3B3E45));
+            post.SetSortingOrder(-1);
+        }
+    }
+    for (const Vector3& corner : c) {
+        auto& tower = grounds.AddComponent<ShapeRenderer>();
+        tower.SetRectangle(3.2f, 3.2f);
+        tower.SetOffset(corner - grounds.Position());
+        tower.SetColor(Color::Hex(0x7A5C3E));
+        tower.SetSortingOrder(7);
+        tower.SetShadow(Shadow(0.6f, 0.8f, 0.4f));
+        auto& roof = grounds.AddComponent<ShapeRenderer>();
+        roof.SetRectangle(2.2f, 2.2f);
+        roof.SetOffset(corner - grounds.Position());
+        roof.SetColor(Color::Hex(0x9B7650));
+        roof.SetSortingOrder(7);
+    }
+    // Trees: a fixed scatter (a hash of the index, so the picture never changes) outside the fence.
+    const LayoutRect keepOut = Grow(yard, 3.0f);
+    for (int i = 0; i < 260; ++i) {
+        const std::uint32_t h = static_cast<std::uint32_t>(i) * 2654435761u;
+        const float u = static_cast<float>(h % 10007) / 10007.0f;
+        const float v = static_cast<float>((h / 10007) % 10009) / 10009.0f;
+        const Vector3 at{keepOut.MinX - 40 + u * (keepOut.Width() + 80), 0, keepOut.MinZ - 40 + v * (keepOut.Depth() + 80)};
+        if (keepOut.Contains(at) || (at.x < keepOut.MinX && at.x > keepOut.MinX - 30 && at.z < keepOut.MaxZ)) {
+            continue; // inside the compound, or on the van road's side
+        }
+        const float r = 1.2f + static_cast<float>(h % 7) * 0.25f;
+        auto& crown = grounds.AddComponent<ShapeRenderer>();
+        crown.SetCircle(r);
+        crown.SetOffset(at - grounds.Position());
+        crown.SetColor(h % 3 == 0 ? Color::Hex(0x3F6B3A) : Color::Hex(0x4C7D43));
+        crown.SetSortingOrder(9);
+        crown.SetShadow(Shadow(0.5f, 0.9f, 0.35f));
+        auto& light = grounds.AddComponent<ShapeRenderer>();
+        light.SetCircle(r * 0.55f);
+        light.SetOffset(at + Vector3{-r * 0.2f, 0, r * 0.2f} - grounds.Position());
+        light.SetColor(Color::Hex(0x6A9A58));
+        light.SetSortingOrder(9);
+    }
+}
+
 void DrawFloor(GameObject& root, const LevelLayout& layout) {
+    DrawGrounds(root, layout);
     GameObject& floor = root.GetRuntime().CreateObject("Floor", &root);
     for (const FloorPiece& piece : layout.Floor) {
         const bool outside = piece.Name == "Forecourt";
-        Rect(floor, Grow(piece.Area, WallThickness), WallColor, 1).SetShadow(Shadow(0.35f, 0.6f));
+        if (!outside) {
+            Rect(floor, Grow(piece.Area, WallThickness), WallColor, 1).SetShadow(Shadow(0.35f, 0.6f));
+        }
         Rect(floor, piece.Area, outside ? ForecourtFloor : CorridorFloor, 2);
         if (!outside && piece.Area.Width() > piece.Area.Depth() * 4) {
             // A painted guide line down long corridors.
