@@ -218,6 +218,36 @@ TEST_F(WayTest, BranchingAndRandomWaysReachEveryEnd) {
     ASSERT_GE(_world.RunUntil([&] { return Left(groupLeft) == 12; }, 12000), 0);
 }
 
+TEST_F(WayTest, RandomWayGroupAndSinglePointWaySendVisitorsOn) {
+    std::vector<Way*> members = {&MakeWay<StandartWay>({{2, 0, 8}}), &MakeWay<StandartWay>({{8, 0, 8}})};
+    Engine::GameObject& groupObject = _world.Runtime.CreateObject("random");
+    auto& group = groupObject.AddComponent<RandomWayGroup>();
+    group.SetWays(members);
+    const int firstLeft = LeftCount(*members[0]);
+    const int secondLeft = LeftCount(*members[1]);
+    for (int i = 0; i < 10; ++i) {
+        group.AddVisitor(_world.MakeVisitor({5, 0, 2}));
+    }
+    ASSERT_GE(_world.RunUntil([&] { return Left(firstLeft) + Left(secondLeft) == 10; }, 3000), 0);
+    EXPECT_GT(Left(firstLeft), 0);
+    EXPECT_GT(Left(secondLeft), 0);
+
+    // A single point places the visitor at once, facing its way, then sends it to the next way's point.
+    StandartWay& next = MakeWay<StandartWay>({{22, 0, 2}, {28, 0, 8}});
+    const int nextLeft = LeftCount(next);
+    Engine::GameObject& spot = _world.Point({25, 0, 5}, 45.0f);
+    auto& single = spot.AddComponent<SinglePointWay>();
+    single.SetNextWayData({&next, &next.GetPoint(1)});
+    Visitor& visitor = _world.MakeVisitor({1, 0, 1});
+    MovementLog log(visitor.Movement());
+    single.LoadVisitor(visitor);
+    EXPECT_EQ(visitor.GetGameObject().Position(), spot.Position());
+    EXPECT_FLOAT_EQ(visitor.GetGameObject().Rotation(), 45.0f);
+    EXPECT_TRUE(visitor.Movement().Agent().Enabled());
+    ASSERT_GE(_world.RunUntil([&] { return Left(nextLeft) == 1; }, 3000), 0);
+    EXPECT_EQ(log.Stopped, 1); // straight to point 1
+}
+
 TEST_F(WayTest, WayGroupRefusesPathsAndPoints) {
     Engine::GameObject& object = _world.Runtime.CreateObject("group");
     WayGroup& group = object.AddComponent<WayGroup>();
