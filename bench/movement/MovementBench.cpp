@@ -16,7 +16,6 @@
 #include "movement/Ways/Way.h"
 
 #include <benchmark/benchmark.h>
-
 #include <stdexcept>
 
 namespace {
@@ -45,9 +44,8 @@ struct Walkers {
             Ways.push_back(way);
         }
         for (Game::Ways::Way* way : Ways) {
-            Connections.emplace_back(way->VisitorLeft().Subscribe([this](Game::Visitors::Common::Visitor& v) {
-                Random()->AddVisitor(v, nullptr);
-            }));
+            Connections.emplace_back(way->VisitorLeft().Subscribe(
+                [this](Game::Visitors::Common::Visitor& v) { Random()->AddVisitor(v, nullptr); }));
         }
         auto& pool = Engine::ObjectPool::Instance();
         for (int i = 0; i < count; ++i) {

@@ -21,7 +21,9 @@ namespace MovementTests {
 
 constexpr double Frame = 1.0 / 60.0;
 
-inline float FlatDistance(Engine::Vector3 a, Engine::Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+inline float FlatDistance(Engine::Vector3 a, Engine::Vector3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 
 class WalkingWorld {
 public:
@@ -100,7 +102,8 @@ struct MovementLog {
             ++Stopped;
             StopPositions.push_back(movement.GetGameObject().Position());
         }));
-        _connections.emplace_back(movement.ActionCompleted().Subscribe([this](auto&) { ++ActionsCompleted; }));
+        _connections.emplace_back(
+            movement.ActionCompleted().Subscribe([this](auto&) { ++ActionsCompleted; }));
     }
     int Moved = 0;
     int Stopped = 0;

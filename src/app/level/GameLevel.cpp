@@ -27,12 +27,13 @@ protected:
     void Start() override {
         auto& pool = Engine::ObjectPool::Instance();
         for (const Plan& plan : _plans) {
-            _connections.emplace_back(plan.Way->VisitorLeft().Subscribe([way = plan.Way](Visitors::Common::Visitor& v) {
-                way->AddVisitor(v, nullptr);
-            }));
+            _connections.emplace_back(plan.Way->VisitorLeft().Subscribe(
+                [way = plan.Way](Visitors::Common::Visitor& v) { way->AddVisitor(v, nullptr); }));
             for (int i = 0; i < plan.Count; ++i) {
-                Engine::GameObject* object = pool.Take("Prisoner", {-38.0f, 0.0f, 2.0f}, 0.0f, &GetGameObject());
-                auto* visitor = object != nullptr ? object->GetComponent<Visitors::Common::Visitor>() : nullptr;
+                Engine::GameObject* object =
+                    pool.Take("Prisoner", {-38.0f, 0.0f, 2.0f}, 0.0f, &GetGameObject());
+                auto* visitor =
+                    object != nullptr ? object->GetComponent<Visitors::Common::Visitor>() : nullptr;
                 if (visitor != nullptr) {
                     plan.Way->AddVisitor(*visitor, nullptr);
                 }
@@ -81,7 +82,8 @@ Game::Level::LevelRoot* BuildGameLevel(Engine::Runtime& runtime) {
     DrawOverlay(root, level->Layout(), level->NavMesh());
 
     auto& ambient = runtime.CreateObject("Ambient prisoners", &root).AddComponent<AmbientWalkers>();
-    for (const auto& [id, count] : {std::pair<const char*, int>{"yard/walks", 14}, {"block1/in", 5}, {"sector1/in", 4}}) {
+    for (const auto& [id, count] :
+         {std::pair<const char*, int>{"yard/walks", 14}, {"block1/in", 5}, {"sector1/in", 4}}) {
         if (Ways::Way* way = level->FindWay(id)) {
             ambient.Add(way, count);
         }

@@ -13,7 +13,6 @@
 
 #include "app/level/LevelDrawing.h"
 
-#include "movement/Level/LevelLayout.h"
 #include "app/level/LevelViews.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +20,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/spline/Spline.h"
+#include "movement/Level/LevelLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,15 +50,20 @@ const Color RoadColor = Color::Hex(0x54575E);
 const Color RoadLine = Color::Hex(0xE8E2CF);
 
 Color RoomFloor(const std::string& kind) {
-    if (kind == "PrisonCellRoom") return Color::Hex(0xA9B7C6);
-    if (kind == "PrisonYardRoom") return Color::Hex(0x8DB36B);
-    if (kind == "DiningRoom") return Color::Hex(0xE6C79C);
-    if (kind == "WaitAreaQueueRoom") return Color::Hex(0xB9D3DC);
-    if (kind == "QueueRoom") return Color::Hex(0xE3D5EA);
+    if (kind == "PrisonCellRoom")
+        return Color::Hex(0xA9B7C6);
+    if (kind == "PrisonYardRoom")
+        return Color::Hex(0x8DB36B);
+    if (kind == "DiningRoom")
+        return Color::Hex(0xE6C79C);
+    if (kind == "WaitAreaQueueRoom")
+        return Color::Hex(0xB9D3DC);
+    if (kind == "QueueRoom")
+        return Color::Hex(0xE3D5EA);
     return Color::Hex(0xCFCABD);
 }
-const Color Furniture[] = {Color::Hex(0x6E8FB5), Color::Hex(0xC9704B), Color::Hex(0x5E9E7A), Color::Hex(0x9A7BB8),
-                           Color::Hex(0xD4A64A)};
+const Color Furniture[] = {Color::Hex(0x6E8FB5), Color::Hex(0xC9704B), Color::Hex(0x5E9E7A),
+                           Color::Hex(0x9A7BB8), Color::Hex(0xD4A64A)};
 
 Engine::SoftShadow Shadow(float offset, float softness, float alpha = 0.35f) {
     Engine::SoftShadow s;
@@ -80,7 +85,9 @@ ShapeRenderer& Rect(GameObject& object, const LayoutRect& r, Color color, int or
     return shape;
 }
 
-LayoutRect Grow(const LayoutRect& r, float by) { return {r.MinX - by, r.MinZ - by, r.MaxX + by, r.MaxZ + by}; }
+LayoutRect Grow(const LayoutRect& r, float by) {
+    return {r.MinX - by, r.MinZ - by, r.MaxX + by, r.MaxZ + by};
+}
 
 // A thin bar between two points, as a quad.
 ShapeRenderer& Bar(GameObject& object, Vector3 a, Vector3 b, float width, Color color, int order) {
@@ -95,8 +102,8 @@ ShapeRenderer& Bar(GameObject& object, Vector3 a, Vector3 b, float width, Color 
     return shape;
 }
 
-Engine::LabelRenderer& Label(GameObject& object, const std::string& text, Vector3 offset, float size, Color color,
-                             int order) {
+Engine::LabelRenderer& Label(GameObject& object, const std::string& text, Vector3 offset, float size,
+                             Color color, int order) {
     auto& label = object.AddComponent<Engine::LabelRenderer>();
     label.SetText(text);
     label.SetOffset(offset);
@@ -138,19 +145,22 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
             const Color c = Furniture[i++ % 5];
             Rect(finished, piece.Area, c, 5).SetShadow(Shadow(0.15f, 0.3f));
             LayoutRect top = Grow(piece.Area, -0.35f);
-            Rect(finished, top, c.WithAlpha(1.0f), 6).SetColor(Color{c.r * 1.15f, c.g * 1.15f, c.b * 1.15f, 1.0f});
+            Rect(finished, top, c.WithAlpha(1.0f), 6)
+                .SetColor(Color{c.r * 1.15f, c.g * 1.15f, c.b * 1.15f, 1.0f});
         }
         for (const ServicePlaceLayout& place : room.ServicePlaces) {
             for (const LayoutPoint& p : place.Points) {
                 // A counter behind each service point.
                 const float back = p.Rotation > 90 && p.Rotation < 270 ? 0.7f : -0.7f;
-                LayoutRect counter{p.At.x - 0.45f, p.At.z + back - 0.25f, p.At.x + 0.45f, p.At.z + back + 0.25f};
+                LayoutRect counter{p.At.x - 0.45f, p.At.z + back - 0.25f, p.At.x + 0.45f,
+                                   p.At.z + back + 0.25f};
                 Rect(finished, counter, Color::Hex(0x7C6A58), 5).SetShadow(Shadow(0.08f, 0.15f));
             }
         }
         for (const WaitAreaLayout& wait : room.WaitAreas) {
-            LayoutRect area{std::min(wait.TopLeft.x, wait.BottomRight.x), std::min(wait.TopLeft.z, wait.BottomRight.z),
-                            std::max(wait.TopLeft.x, wait.BottomRight.x), std::max(wait.TopLeft.z, wait.BottomRight.z)};
+            LayoutRect area{
+                std::min(wait.TopLeft.x, wait.BottomRight.x), std::min(wait.TopLeft.z, wait.BottomRight.z),
+                std::max(wait.TopLeft.x, wait.BottomRight.x), std::max(wait.TopLeft.z, wait.BottomRight.z)};
             auto& mark = Rect(finished, area, Color::Hex(0xF2C230), 4);
             mark.SetFilled(false);
             mark.SetOutlineWidth(2);
@@ -180,7 +190,9 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
     GameObject& site = runtime.CreateObject("Building site", &roomObject);
     Rect(site, room.Area, SiteFloor, 2);
     const LayoutRect inner = Grow(room.Area, -0.25f);
-    const Vector3 corners[] = {{inner.MinX, 0, inner.MinZ}, {inner.MaxX, 0, inner.MinZ}, {inner.MaxX, 0, inner.MaxZ},
+    const Vector3 corners[] = {{inner.MinX, 0, inner.MinZ},
+                               {inner.MaxX, 0, inner.MinZ},
+                               {inner.MaxX, 0, inner.MaxZ},
                                {inner.MinX, 0, inner.MaxZ}};
     for (int k = 0; k < 4; ++k) {
         Bar(site, corners[k], corners[(k + 1) % 4], 0.18f, SiteTape, 4);
@@ -189,13 +201,15 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
         const Vector3 c = room.Area.Center();
         for (int k = 0; k < 3; ++k) {
             const float dx = (k - 1) * 1.6f;
-            LayoutRect crate{c.x + dx - 0.55f, c.z - 0.55f + (k % 2) * 0.8f, c.x + dx + 0.55f, c.z + 0.55f + (k % 2) * 0.8f};
+            LayoutRect crate{c.x + dx - 0.55f, c.z - 0.55f + (k % 2) * 0.8f, c.x + dx + 0.55f,
+                             c.z + 0.55f + (k % 2) * 0.8f};
             Rect(site, crate, SiteCrate, 5).SetShadow(Shadow(0.12f, 0.25f));
         }
         Label(site, "Building site", {0, 0, -room.Area.Depth() / 2 + 1.2f}, 0.8f, Color::Hex(0x5A4A2A), 8);
     } else {
         LayoutRect crate = Grow(LayoutRect{room.Area.Center().x - 0.4f, room.Area.Center().z - 0.4f,
-                                           room.Area.Center().x + 0.4f, room.Area.Center().z + 0.4f}, 0);
+                                           room.Area.Center().x + 0.4f, room.Area.Center().z + 0.4f},
+                                0);
         Rect(site, crate, SiteCrate, 5).SetShadow(Shadow(0.08f, 0.15f));
     }
 
@@ -227,9 +241,13 @@ void DrawGrounds(GameObject& root, const LevelLayout& layout) {
     const LayoutRect yard = Grow(bounds, 5.0f);
     Rect(grounds, yard, Color::Hex(0xB5AC98), -2);
     // Fence posts every few metres along a dark wire line.
-    const Vector3 c[] = {{yard.MinX, 0, yard.MinZ}, {yard.MaxX, 0, yard.MinZ}, {yard.MaxX, 0, yard.MaxZ}, {yard.MinX, 0, yard.MaxZ}};
+    const Vector3 c[] = {{yard.MinX, 0, yard.MinZ},
+                         {yard.MaxX, 0, yard.MinZ},
+                         {yard.MaxX, 0, yard.MaxZ},
+                         {yard.MinX, 0, yard.MaxZ}};
     for (int k = 0; k < 4; ++k) {
-        Bar(grounds, c[k], c[(k + 1) % 4], 0.25f, Color::Hex(0x5C5F66), -1).SetShadow(Shadow(0.2f, 0.3f, 0.25f));
+        Bar(grounds, c[k], c[(k + 1) % 4], 0.25f, Color::Hex(0x5C5F66), -1)
+            .SetShadow(Shadow(0.2f, 0.3f, 0.25f));
         const Vector3 a = c[k];
         const Vector3 b = c[(k + 1) % 4];
         const float length = Vector3::Distance(a, b);
@@ -260,8 +278,10 @@ void DrawGrounds(GameObject& root, const LevelLayout& layout) {
         const std::uint32_t h = static_cast<std::uint32_t>(i) * 2654435761u;
         const float u = static_cast<float>(h % 10007) / 10007.0f;
         const float v = static_cast<float>((h / 10007) % 10009) / 10009.0f;
-        const Vector3 at{keepOut.MinX - 40 + u * (keepOut.Width() + 80), 0, keepOut.MinZ - 40 + v * (keepOut.Depth() + 80)};
-        if (keepOut.Contains(at) || (at.x < keepOut.MinX && at.x > keepOut.MinX - 30 && at.z < keepOut.MaxZ)) {
+        const Vector3 at{keepOut.MinX - 40 + u * (keepOut.Width() + 80), 0,
+                         keepOut.MinZ - 40 + v * (keepOut.Depth() + 80)};
+        if (keepOut.Contains(at) ||
+            (at.x < keepOut.MinX && at.x > keepOut.MinX - 30 && at.z < keepOut.MaxZ)) {
             continue; // inside the compound, or on the van road's side
         }
         const float r = 1.2f + static_cast<float>(h % 7) * 0.25f;
@@ -336,8 +356,12 @@ void DrawVan(GameObject& van) {
 
 // ==== figures =========================================================================================
 void DrawFigure(GameObject& model, Engine::Animator& animator, int kind) {
-    const Color body = kind == 0 ? Color::Hex(0xF08A24) : kind == 1 ? Color::Hex(0x2E4A7D) : Color::Hex(0x5E8C61);
-    const Color limbs = kind == 0 ? Color::Hex(0xC96A12) : kind == 1 ? Color::Hex(0x1D2F52) : Color::Hex(0x3F6643);
+    const Color body = kind == 0   ? Color::Hex(0xF08A24)
+                       : kind == 1 ? Color::Hex(0x2E4A7D)
+                                   : Color::Hex(0x5E8C61);
+    const Color limbs = kind == 0   ? Color::Hex(0xC96A12)
+                        : kind == 1 ? Color::Hex(0x1D2F52)
+                                    : Color::Hex(0x3F6643);
     const Color head = Color::Hex(0xE7BE94);
     auto circle = [&](float r, Vector3 offset, Color c, int order) -> ShapeRenderer& {
         auto& s = model.AddComponent<ShapeRenderer>();
@@ -398,7 +422,8 @@ void DrawOverlay(GameObject& root, const LevelLayout& layout, const Engine::NavM
         edge.SetSortingOrder(91);
         overlay.Add(edge);
     }
-    const Color wayColors[] = {Color::Hex(0xE0457B), Color::Hex(0x7B4BE0), Color::Hex(0x2BB673), Color::Hex(0xE08A2B)};
+    const Color wayColors[] = {Color::Hex(0xE0457B), Color::Hex(0x7B4BE0), Color::Hex(0x2BB673),
+                               Color::Hex(0xE08A2B)};
     int n = 0;
     for (const WayLayout& way : layout.Ways) {
         const Color c = wayColors[n++ % 4];
@@ -414,7 +439,8 @@ void DrawOverlay(GameObject& root, const LevelLayout& layout, const Engine::NavM
             overlay.Add(dot);
         }
         if (!way.Points.empty()) {
-            auto& label = Label(object, way.Id, way.Points.front().At + Vector3{0, 0, 0.5f}, 12, Color::Hex(0x101018), 95);
+            auto& label = Label(object, way.Id, way.Points.front().At + Vector3{0, 0, 0.5f}, 12,
+                                Color::Hex(0x101018), 95);
             label.SetSizeInPixels(true);
             overlay.Add(label);
         }
@@ -431,7 +457,8 @@ void DrawOverlay(GameObject& root, const LevelLayout& layout, const Engine::NavM
         overlay.Add(label);
     }
     for (const RoomLayout& room : layout.Rooms) {
-        auto& label = Label(object, std::to_string(room.Id), room.Area.Center(), 11, Color::Hex(0x7A0C2E), 95);
+        auto& label =
+            Label(object, std::to_string(room.Id), room.Area.Center(), 11, Color::Hex(0x7A0C2E), 95);
         label.SetSizeInPixels(true);
         overlay.Add(label);
     }

@@ -67,7 +67,8 @@ void CameraControl::Update() {
     const float wheel = Engine::Input::MouseScrollDelta();
     if (wheel != 0.0f && !overUi) {
         const Engine::Vector3 before = camera->ScreenToWorld({mouseX, mouseY});
-        const float size = std::clamp(camera->OrthographicSize() * std::pow(0.88f, wheel), _minSize, _maxSize);
+        const float size =
+            std::clamp(camera->OrthographicSize() * std::pow(0.88f, wheel), _minSize, _maxSize);
         camera->SetOrthographicSize(size);
         const Engine::Vector3 after = camera->ScreenToWorld({mouseX, mouseY});
         object.SetPosition(object.Position() + (before - after));
@@ -103,7 +104,9 @@ void DebugOverlay::SetShown(bool shown) {
     }
 }
 
-void DebugOverlay::Start() { SetShown(_shown); }
+void DebugOverlay::Start() {
+    SetShown(_shown);
+}
 
 void DebugOverlay::Update() {
     // F1 is not among the engine's keys yet; D (for debug) toggles the overlay meanwhile.

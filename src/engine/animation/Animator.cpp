@@ -50,7 +50,9 @@ float Animator::WalkPhase() const {
     return static_cast<float>(cycles - std::floor(cycles));
 }
 
-void Animator::Update() { Advance(Time::DeltaTime()); }
+void Animator::Update() {
+    Advance(Time::DeltaTime());
+}
 
 void Animator::Advance(double seconds) {
     _playback += seconds;

@@ -7,7 +7,6 @@
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -23,8 +22,7 @@ constexpr float NearExtentXZ = 1.0f;
 constexpr float ExtentY = 4.0f;
 NavMesh* ActiveMesh = nullptr;
 
-template <class T, void (*Free)(T*)>
-struct Owned {
+template <class T, void (*Free)(T*)> struct Owned {
     T* Ptr = nullptr;
     explicit Owned(T* p) : Ptr(p) {}
     ~Owned() {
@@ -98,10 +96,16 @@ NavMesh::~NavMesh() {
     }
 }
 
-NavMesh* NavMesh::Active() { return ActiveMesh; }
-void NavMesh::SetActive(NavMesh* mesh) { ActiveMesh = mesh; }
+NavMesh* NavMesh::Active() {
+    return ActiveMesh;
+}
+void NavMesh::SetActive(NavMesh* mesh) {
+    ActiveMesh = mesh;
+}
 
-bool NavMesh::IsBuilt() const { return _impl->Mesh != nullptr; }
+bool NavMesh::IsBuilt() const {
+    return _impl->Mesh != nullptr;
+}
 
 std::size_t NavMesh::PolygonCount() const {
     if (!IsBuilt()) {
@@ -299,8 +303,8 @@ bool NavMesh::CalculatePath(Vector3 from, Vector3 to, NavPath& path) const {
         return false;
     }
     int polyCount = 0;
-    const dtStatus status =
-        impl.Query->findPath(startRef, endRef, start, end, &impl.Filter, impl.Polys.data(), &polyCount, MaxPathPolys);
+    const dtStatus status = impl.Query->findPath(startRef, endRef, start, end, &impl.Filter,
+                                                 impl.Polys.data(), &polyCount, MaxPathPolys);
     if (dtStatusFailed(status) || polyCount == 0) {
         return false;
     }
@@ -308,13 +312,15 @@ bool NavMesh::CalculatePath(Vector3 from, Vector3 to, NavPath& path) const {
     if (partial) {
         // The reachable place nearest the target lies on the last polygon the search got to.
         float clamped[3];
-        if (dtStatusSucceed(impl.Query->closestPointOnPoly(impl.Polys[polyCount - 1], end, clamped, nullptr))) {
+        if (dtStatusSucceed(
+                impl.Query->closestPointOnPoly(impl.Polys[polyCount - 1], end, clamped, nullptr))) {
             dtVcopy(end, clamped);
         }
     }
     int cornerCount = 0;
-    if (dtStatusFailed(impl.Query->findStraightPath(start, end, impl.Polys.data(), polyCount, impl.Straight.data(),
-                                                    nullptr, nullptr, &cornerCount, MaxCorners)) ||
+    if (dtStatusFailed(impl.Query->findStraightPath(start, end, impl.Polys.data(), polyCount,
+                                                    impl.Straight.data(), nullptr, nullptr, &cornerCount,
+                                                    MaxCorners)) ||
         cornerCount == 0) {
         return false;
     }

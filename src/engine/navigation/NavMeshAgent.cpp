@@ -19,7 +19,9 @@ float YawTowards(Vector3 direction) {
 }
 } // namespace
 
-std::size_t NavMeshAgent::PathsComputed() { return PathCounter; }
+std::size_t NavMeshAgent::PathsComputed() {
+    return PathCounter;
+}
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
     _destination = target;
@@ -103,7 +105,9 @@ void NavMeshAgent::ComputePending() {
     _corner = 0;
 }
 
-void NavMeshAgent::Update() { Step(Time::DeltaTime()); }
+void NavMeshAgent::Update() {
+    Step(Time::DeltaTime());
+}
 
 void NavMeshAgent::Step(double seconds) {
     if (_pathPending) {

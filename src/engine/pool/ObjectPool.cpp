@@ -17,7 +17,8 @@ ObjectPool& ObjectPool::Instance() {
     return object.AddComponent<ObjectPool>();
 }
 
-GameObject* ObjectPool::Take(const std::string& templateName, Vector3 position, float rotation, GameObject* parent) {
+GameObject* ObjectPool::Take(const std::string& templateName, Vector3 position, float rotation,
+                             GameObject* parent) {
     auto& idle = _idle[templateName];
     while (!idle.empty()) {
         PooledObject* pooled = idle.back();

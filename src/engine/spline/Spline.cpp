@@ -75,8 +75,8 @@ Vector3 Spline::TangentAtDistance(float distance) const {
     return (PointAtDistance(b) - PointAtDistance(a)).Normalized();
 }
 
-void SplineMover::Follow(const Spline& spline, bool forward, float speed, Ease ease, std::function<void()> onEnd,
-                         bool faceTravel) {
+void SplineMover::Follow(const Spline& spline, bool forward, float speed, Ease ease,
+                         std::function<void()> onEnd, bool faceTravel) {
     _spline = &spline;
     _forward = forward;
     _faceTravel = faceTravel;
@@ -100,7 +100,9 @@ float SplineMover::Progress() const {
     return _duration <= 0.0 ? 1.0f : static_cast<float>(std::min(1.0, _elapsed / _duration));
 }
 
-void SplineMover::Update() { Advance(Time::DeltaTime()); }
+void SplineMover::Update() {
+    Advance(Time::DeltaTime());
+}
 
 void SplineMover::Place(float progress) {
     const float eased = Evaluate(_ease, progress);

@@ -3,10 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 
-#include <tweeny/easing.h>
-
 #include <algorithm>
 #include <cmath>
+#include <tweeny/easing.h>
 
 namespace Engine {
 
@@ -16,17 +15,28 @@ float Evaluate(Ease ease, float t) {
     using E = tweeny::easing;
     t = std::clamp(t, 0.0f, 1.0f);
     switch (ease) {
-    case Ease::Linear: return E::linear.run(t, 0.0f, 1.0f);
-    case Ease::InQuad: return E::quadraticIn.run(t, 0.0f, 1.0f);
-    case Ease::OutQuad: return E::quadraticOut.run(t, 0.0f, 1.0f);
-    case Ease::InOutQuad: return E::quadraticInOut.run(t, 0.0f, 1.0f);
-    case Ease::InCubic: return E::cubicIn.run(t, 0.0f, 1.0f);
-    case Ease::OutCubic: return E::cubicOut.run(t, 0.0f, 1.0f);
-    case Ease::InOutCubic: return E::cubicInOut.run(t, 0.0f, 1.0f);
-    case Ease::InSine: return E::sinusoidalIn.run(t, 0.0f, 1.0f);
-    case Ease::OutSine: return E::sinusoidalOut.run(t, 0.0f, 1.0f);
-    case Ease::InOutSine: return E::sinusoidalInOut.run(t, 0.0f, 1.0f);
-    case Ease::OutBack: return E::backOut.run(t, 0.0f, 1.0f);
+    case Ease::Linear:
+        return E::linear.run(t, 0.0f, 1.0f);
+    case Ease::InQuad:
+        return E::quadraticIn.run(t, 0.0f, 1.0f);
+    case Ease::OutQuad:
+        return E::quadraticOut.run(t, 0.0f, 1.0f);
+    case Ease::InOutQuad:
+        return E::quadraticInOut.run(t, 0.0f, 1.0f);
+    case Ease::InCubic:
+        return E::cubicIn.run(t, 0.0f, 1.0f);
+    case Ease::OutCubic:
+        return E::cubicOut.run(t, 0.0f, 1.0f);
+    case Ease::InOutCubic:
+        return E::cubicInOut.run(t, 0.0f, 1.0f);
+    case Ease::InSine:
+        return E::sinusoidalIn.run(t, 0.0f, 1.0f);
+    case Ease::OutSine:
+        return E::sinusoidalOut.run(t, 0.0f, 1.0f);
+    case Ease::InOutSine:
+        return E::sinusoidalInOut.run(t, 0.0f, 1.0f);
+    case Ease::OutBack:
+        return E::backOut.run(t, 0.0f, 1.0f);
     }
     return t;
 }
@@ -63,7 +73,9 @@ TweenId Tweener::Rotate(float targetDegrees, double seconds, Ease ease, std::fun
     Entry e;
     e.Duration = seconds;
     e.EaseKind = ease;
-    e.Apply = [&node, from, delta, targetDegrees](float p) { node.SetRotation(p >= 1.0f ? targetDegrees : from + delta * p); };
+    e.Apply = [&node, from, delta, targetDegrees](float p) {
+        node.SetRotation(p >= 1.0f ? targetDegrees : from + delta * p);
+    };
     e.OnComplete = std::move(onComplete);
     return Add(std::move(e));
 }
@@ -74,7 +86,9 @@ TweenId Tweener::Move(Vector3 target, double seconds, Ease ease, std::function<v
     Entry e;
     e.Duration = seconds;
     e.EaseKind = ease;
-    e.Apply = [&node, from, target](float p) { node.SetPosition(p >= 1.0f ? target : Vector3::Lerp(from, target, p)); };
+    e.Apply = [&node, from, target](float p) {
+        node.SetPosition(p >= 1.0f ? target : Vector3::Lerp(from, target, p));
+    };
     e.OnComplete = std::move(onComplete);
     return Add(std::move(e));
 }
@@ -85,7 +99,9 @@ TweenId Tweener::Float(float from, float to, double seconds, Ease ease, std::fun
     e.Duration = seconds;
     e.EaseKind = ease;
     e.Unscaled = unscaled;
-    e.Apply = [from, to, apply = std::move(apply)](float p) { apply(p >= 1.0f ? to : from + (to - from) * p); };
+    e.Apply = [from, to, apply = std::move(apply)](float p) {
+        apply(p >= 1.0f ? to : from + (to - from) * p);
+    };
     e.OnComplete = std::move(onComplete);
     return Add(std::move(e));
 }
@@ -105,14 +121,18 @@ void Tweener::KillAll() {
 }
 
 bool Tweener::IsRunning(TweenId id) const {
-    return std::any_of(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.Id == id && !e.Dead; });
+    return std::any_of(_entries.begin(), _entries.end(),
+                       [id](const Entry& e) { return e.Id == id && !e.Dead; });
 }
 
 std::size_t Tweener::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.Dead; }));
+    return static_cast<std::size_t>(
+        std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.Dead; }));
 }
 
-void Tweener::Update() { Advance(Time::DeltaTime(), Time::UnscaledDeltaTime()); }
+void Tweener::Update() {
+    Advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
+}
 
 void Tweener::Advance(double scaledSeconds, double unscaledSeconds) {
     _completed.clear();

@@ -22,7 +22,19 @@ namespace Engine {
 
 class GameObject;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine, OutSine, InOutSine, OutBack };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InSine,
+    OutSine,
+    InOutSine,
+    OutBack
+};
 
 // t in [0, 1] eased to [0, 1] (OutBack overshoots a little).
 float Evaluate(Ease ease, float t);
@@ -35,8 +47,10 @@ public:
     // Cancels every tween of the node, if it has a runner.
     static void KillAll(GameObject& node);
 
-    TweenId Rotate(float targetDegrees, double seconds, Ease ease = Ease::Linear, std::function<void()> onComplete = {});
-    TweenId Move(Vector3 target, double seconds, Ease ease = Ease::Linear, std::function<void()> onComplete = {});
+    TweenId Rotate(float targetDegrees, double seconds, Ease ease = Ease::Linear,
+                   std::function<void()> onComplete = {});
+    TweenId Move(Vector3 target, double seconds, Ease ease = Ease::Linear,
+                 std::function<void()> onComplete = {});
     TweenId Float(float from, float to, double seconds, Ease ease, std::function<void(float)> apply,
                   std::function<void()> onComplete = {}, bool unscaled = false);
 

@@ -21,7 +21,9 @@ struct LayoutRect {
     float Width() const { return MaxX - MinX; }
     float Depth() const { return MaxZ - MinZ; }
     Engine::Vector3 Center() const { return {(MinX + MaxX) / 2, 0, (MinZ + MaxZ) / 2}; }
-    bool Contains(Engine::Vector3 p) const { return p.x >= MinX && p.x <= MaxX && p.z >= MinZ && p.z <= MaxZ; }
+    bool Contains(Engine::Vector3 p) const {
+        return p.x >= MinX && p.x <= MaxX && p.z >= MinZ && p.z <= MaxZ;
+    }
 };
 
 struct LayoutPoint {
@@ -61,10 +63,10 @@ struct WaitAreaLayout {
     std::string Id;
     Engine::Vector3 TopLeft;
     Engine::Vector3 BottomRight;
-    float Rotation = 0;          // degrees every waiting visitor takes
-    float WaitingSeconds = 0;    // real seconds before leaving by itself
-    bool Infinite = false;       // wait until called
-    int PlaceCount = -1;         // -1: unlimited
+    float Rotation = 0;       // degrees every waiting visitor takes
+    float WaitingSeconds = 0; // real seconds before leaving by itself
+    bool Infinite = false;    // wait until called
+    int PlaceCount = -1;      // -1: unlimited
 };
 
 struct GatheringZoneLayout {
@@ -78,7 +80,8 @@ struct GatheringZoneLayout {
 
 struct RoomLayout {
     int Id = 0;
-    std::string Kind; // the room class: QueueRoom, WaitAreaQueueRoom, DiningRoom, PrisonYardRoom, EmptyRoom, PrisonCellRoom
+    std::string Kind; // the room class: QueueRoom, WaitAreaQueueRoom, DiningRoom, PrisonYardRoom, EmptyRoom,
+                      // PrisonCellRoom
     std::string Name;
     LayoutRect Area;
     std::vector<LayoutRect> Doors;

@@ -6,14 +6,12 @@
 //   check .............. references between them (missing pieces are named and skipped)
 //   lookups ............ LevelLayout::Find*
 
-#include "movement/Level/LevelLayout.h"
-
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
-
-#include <nlohmann/json.hpp>
+#include "movement/Level/LevelLayout.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <unordered_set>
 
 namespace Game::Level {
@@ -74,7 +72,8 @@ Engine::Vector3 Vec(const Json& j, const char* key) {
 }
 LayoutRect ReadRect(const Json& j) {
     LayoutRect r;
-    if (j.is_array() && j.size() == 4 && std::all_of(j.begin(), j.end(), [](const Json& n) { return n.is_number(); })) {
+    if (j.is_array() && j.size() == 4 &&
+        std::all_of(j.begin(), j.end(), [](const Json& n) { return n.is_number(); })) {
         r.MinX = std::min(j[0].get<float>(), j[2].get<float>());
         r.MinZ = std::min(j[1].get<float>(), j[3].get<float>());
         r.MaxX = std::max(j[0].get<float>(), j[2].get<float>());
@@ -147,7 +146,8 @@ RoomLayout ReadRoom(const Json& j) {
     for (const Json& c : Arr(j, "Content")) {
         ContentPieceLayout piece{Int(c, "Id"), Str(c, "Name"), RectAt(c, "Rect"), {}};
         for (const Json& p : Arr(c, "Places")) {
-            piece.Places.push_back({std::max(0, Int(p, "PlaceCount", 1)), Points(p, "Points", owner + "/content")});
+            piece.Places.push_back(
+                {std::max(0, Int(p, "PlaceCount", 1)), Points(p, "Points", owner + "/content")});
         }
         room.Content.push_back(std::move(piece));
     }
@@ -160,8 +160,9 @@ RoomLayout ReadRoom(const Json& j) {
                                   Int(w, "PlaceCount", -1)});
     }
     for (const Json& g : Arr(j, "GatheringZones")) {
-        room.GatheringZones.push_back({Str(g, "Id", owner + "/gathering"), Str(g, "Kind", "Square"), Vec(g, "TopLeft"),
-                                       Vec(g, "BottomRight"), Vec(g, "Center"), Num(g, "Distance", 5)});
+        room.GatheringZones.push_back({Str(g, "Id", owner + "/gathering"), Str(g, "Kind", "Square"),
+                                       Vec(g, "TopLeft"), Vec(g, "BottomRight"), Vec(g, "Center"),
+                                       Num(g, "Distance", 5)});
     }
     room.BedPoints = Points(j, "BedPoints", owner + "/bed");
     return room;
@@ -307,9 +308,10 @@ void Check(LevelLayout& level) {
         const int count = static_cast<int>(level.FindWay(p.Way)->Points.size());
         for (GuardLayout& g : p.Guards) {
             if (g.StartPoint < 0 || g.StartPoint >= count) {
-                Engine::Log::Warning("[Level] A guard of the patrol '{}' starts at point {}, which the way does not "
-                                     "have; it starts at 0",
-                                     p.Way, g.StartPoint);
+                Engine::Log::Warning(
+                    "[Level] A guard of the patrol '{}' starts at point {}, which the way does not "
+                    "have; it starts at 0",
+                    p.Way, g.StartPoint);
                 g.StartPoint = 0;
             }
         }
@@ -368,7 +370,8 @@ std::optional<LevelLayout> ParseLevel(std::string_view text, std::string_view so
             if (const LayoutPoint* found = level.FindPoint(id); found != nullptr && !id.empty()) {
                 way.Points[at] = *found;
             } else {
-                Engine::Log::Warning("[Level] The way '{}' names a missing point '{}'; it is skipped", way.Id, id);
+                Engine::Log::Warning("[Level] The way '{}' names a missing point '{}'; it is skipped", way.Id,
+                                     id);
                 missing.push_back(at);
             }
         }
@@ -377,8 +380,8 @@ std::optional<LevelLayout> ParseLevel(std::string_view text, std::string_view so
         }
     }
     for (const Json& g : Arr(root, "WayGroups")) {
-        level.WayGroups.push_back({Str(g, "Id"), Str(g, "Kind", "WayGroup"), Strings(g, "Ways"), Strings(g, "SpawnWays"),
-                                   Strings(g, "EndWays")});
+        level.WayGroups.push_back({Str(g, "Id"), Str(g, "Kind", "WayGroup"), Strings(g, "Ways"),
+                                   Strings(g, "SpawnWays"), Strings(g, "EndWays")});
     }
     for (const Json& s : Arr(root, "Selectors")) {
         level.Selectors.push_back({Str(s, "Id"), Bool(s, "Cached"), Str(s, "In"), Strings(s, "Out")});
@@ -389,8 +392,8 @@ std::optional<LevelLayout> ParseLevel(std::string_view text, std::string_view so
         for (const Json& s : Arr(*it, "Sectors")) {
             SectorLayout sector{Int(s, "Id"), Str(s, "InsideWay"), {}};
             for (const Json& b : Arr(s, "Blocks")) {
-                BlockLayout block{Int(b, "Id"), Str(b, "InsideWay"), {}, Int(b, "Bathroom"), Int(b, "DiningRoom"),
-                                  Int(b, "PrisonYardRoom")};
+                BlockLayout block{Int(b, "Id"),       Str(b, "InsideWay"),  {},
+                                  Int(b, "Bathroom"), Int(b, "DiningRoom"), Int(b, "PrisonYardRoom")};
                 for (const Json& c : Arr(b, "Cells")) {
                     if (c.is_number_integer()) {
                         block.Cells.push_back(c.get<int>());
@@ -427,8 +430,9 @@ std::optional<LevelLayout> ParseLevel(std::string_view text, std::string_view so
                 if (const LayoutPoint* found = level.FindPoint(res.Point.Id)) {
                     out = *found;
                 } else {
-                    Engine::Log::Warning("[Level] The van road '{}' names a missing point '{}'; it is skipped", road.Id,
-                                         res.Point.Id);
+                    Engine::Log::Warning(
+                        "[Level] The van road '{}' names a missing point '{}'; it is skipped", road.Id,
+                        res.Point.Id);
                 }
             } else if (res.Ok) {
                 out = res.Point;

@@ -149,7 +149,8 @@ private:
             co_await Engine::WaitUntil{[this] { return _arrived; }};
             co_await Engine::WaitForSeconds{6.0};
             _arrived = false;
-            mover->Follow(*_road, false, 8.0f, Engine::Ease::InSine, [this] { _arrived = true; }, false);
+            mover->Follow(
+                *_road, false, 8.0f, Engine::Ease::InSine, [this] { _arrived = true; }, false);
             co_await Engine::WaitUntil{[this] { return _arrived; }};
             co_await Engine::WaitForSeconds{4.0};
         }
@@ -159,10 +160,14 @@ private:
 };
 
 Ways::WayType ParseWayType(const std::string& type) {
-    if (type == "Full") return Ways::WayType::Full;
-    if (type == "Part") return Ways::WayType::Part;
-    if (type == "Begin") return Ways::WayType::Begin;
-    if (type == "End") return Ways::WayType::End;
+    if (type == "Full")
+        return Ways::WayType::Full;
+    if (type == "Part")
+        return Ways::WayType::Part;
+    if (type == "Begin")
+        return Ways::WayType::Begin;
+    if (type == "End")
+        return Ways::WayType::End;
     return Ways::WayType::NULL_;
 }
 
@@ -189,7 +194,8 @@ LevelRoot* BuildLevel(Engine::Runtime& runtime, const LevelLayout& layout, const
     } else {
         Engine::Log::Error("[Level] '{}' has no navigation mesh; visitors walk straight lines", layout.Name);
     }
-    level._navMeshBuildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    level._navMeshBuildSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     if (!runtime.HasTemplate("Prisoner")) {
         RegisterFigureTemplates(runtime, options.DecorateFigure);
@@ -249,7 +255,8 @@ LevelRoot* BuildLevel(Engine::Runtime& runtime, const LevelLayout& layout, const
             way = &object.AddComponent<Ways::CachedStandartWay>();
         } else {
             if (w.Kind != "Standart") {
-                Engine::Log::Warning("[Level] The way '{}' has an unknown kind '{}'; it is a plain way", w.Id, w.Kind);
+                Engine::Log::Warning("[Level] The way '{}' has an unknown kind '{}'; it is a plain way", w.Id,
+                                     w.Kind);
             }
             way = &object.AddComponent<Ways::StandartWay>();
         }
@@ -263,7 +270,8 @@ LevelRoot* BuildLevel(Engine::Runtime& runtime, const LevelLayout& layout, const
     for (const WayLayout& w : layout.Ways) {
         auto* advanced = dynamic_cast<Ways::AdvancedWay*>(standard[w.Id]);
         if (advanced != nullptr && !w.NextWay.empty()) {
-            advanced->SetNextWayData({level.FindWay(w.NextWay), w.NextPoint.empty() ? nullptr : level.FindPoint(w.NextPoint)});
+            advanced->SetNextWayData(
+                {level.FindWay(w.NextWay), w.NextPoint.empty() ? nullptr : level.FindPoint(w.NextPoint)});
         }
     }
 
@@ -281,10 +289,12 @@ LevelRoot* BuildLevel(Engine::Runtime& runtime, const LevelLayout& layout, const
             std::vector<Ways::AdvancedWay*> spawn;
             std::vector<Ways::AdvancedWay*> end;
             for (const auto& id : g.SpawnWays) {
-                if (auto* w = dynamic_cast<Ways::AdvancedWay*>(level.FindWay(id))) spawn.push_back(w);
+                if (auto* w = dynamic_cast<Ways::AdvancedWay*>(level.FindWay(id)))
+                    spawn.push_back(w);
             }
             for (const auto& id : g.EndWays) {
-                if (auto* w = dynamic_cast<Ways::AdvancedWay*>(level.FindWay(id))) end.push_back(w);
+                if (auto* w = dynamic_cast<Ways::AdvancedWay*>(level.FindWay(id)))
+                    end.push_back(w);
             }
             object.AddComponent<Ways::AdvancedWayGroup>().SetWays(std::move(spawn), std::move(end));
         } else if (g.Kind == "RandomWayGroup") {
@@ -322,7 +332,8 @@ LevelRoot* BuildLevel(Engine::Runtime& runtime, const LevelLayout& layout, const
         for (const PatrolLayout& p : layout.Patrols) {
             auto* way = dynamic_cast<Ways::AdvancedWay*>(level.FindWay(p.Way));
             if (way == nullptr) {
-                Engine::Log::Warning("[Level] The patrol way '{}' is no advanced way; the patrol is skipped", p.Way);
+                Engine::Log::Warning("[Level] The patrol way '{}' is no advanced way; the patrol is skipped",
+                                     p.Way);
                 continue;
             }
             std::vector<PatrolRunner::Guard> list;

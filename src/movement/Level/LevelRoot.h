@@ -7,10 +7,10 @@
 // The app's level builder adds the look and the camera on top. Pieces the layout names but does not
 // hold were reported and skipped by the loader; nothing here fails on them.
 
-#include "movement/Level/LevelLayout.h"
 #include "engine/core/Behaviour.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/spline/Spline.h"
+#include "movement/Level/LevelLayout.h"
 
 #include <functional>
 #include <map>

@@ -9,7 +9,9 @@
 
 namespace Game::Visitors::Common {
 
-void Visitor::Awake() { _movement = GetGameObject().GetComponent<VisitorMovement>(); }
+void Visitor::Awake() {
+    _movement = GetGameObject().GetComponent<VisitorMovement>();
+}
 
 VisitorMovement& Visitor::Movement() {
     if (_movement == nullptr) {

@@ -69,7 +69,9 @@ void SingleVisitorAnimation::Start() {
     }
 }
 
-void VisitorsAnimatorHandler::OnAwake() { _visitorAnimations.reserve(100); }
+void VisitorsAnimatorHandler::OnAwake() {
+    _visitorAnimations.reserve(100);
+}
 
 void VisitorsAnimatorHandler::BindToggle(Vorn::Common::Values::IValue<bool>& toggle) {
     const bool wasListening = _listening;
@@ -84,7 +86,8 @@ void VisitorsAnimatorHandler::BindToggle(Vorn::Common::Values::IValue<bool>& tog
 // A connection rather than a member subscription: the toggle may be gone before the handler is, and
 // a connection lets go safely either way.
 void VisitorsAnimatorHandler::Listen() {
-    _toggleConnection = _animatorToggle->ValueChanged().Subscribe([this](bool value) { OnToggleChanged(value); });
+    _toggleConnection =
+        _animatorToggle->ValueChanged().Subscribe([this](bool value) { OnToggleChanged(value); });
     _listening = true;
 }
 
@@ -118,7 +121,9 @@ void VisitorsAnimatorHandler::OnEnable() {
     }
 }
 
-void VisitorsAnimatorHandler::OnDisable() { StopListening(); }
+void VisitorsAnimatorHandler::OnDisable() {
+    StopListening();
+}
 
 void VisitorsAnimatorHandler::OnDestroy() {
     for (VisitorAnimation* animation : _visitorAnimations) {
@@ -127,7 +132,9 @@ void VisitorsAnimatorHandler::OnDestroy() {
     _visitorAnimations.clear();
 }
 
-void VisitorsAnimatorHandler::OnToggleChanged(bool value) { Apply(value); }
+void VisitorsAnimatorHandler::OnToggleChanged(bool value) {
+    Apply(value);
+}
 
 void VisitorsAnimatorHandler::Apply(bool value) {
     for (VisitorAnimation* animation : _visitorAnimations) {

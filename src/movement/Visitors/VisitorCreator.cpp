@@ -50,7 +50,8 @@ void PrisonerCreator::Setup(std::vector<std::string> templates, Engine::GameObje
 }
 
 Detainable::Prisoner* PrisonerCreator::Take(Engine::Vector3 position, float rotation) {
-    return TakeFromPool<Detainable::Prisoner>(_templates, position, rotation, _parentItems, "PrisonerCreator");
+    return TakeFromPool<Detainable::Prisoner>(_templates, position, rotation, _parentItems,
+                                              "PrisonerCreator");
 }
 
 Detainable::Prisoner* PrisonerCreator::Get() {

@@ -103,11 +103,14 @@ VisitorMovement& VisitorMovement::SetPosition(Engine::Vector3 position) {
     return *this;
 }
 
-void VisitorMovement::SetRotation(float rotation) { GetGameObject().SetRotation(rotation); }
+void VisitorMovement::SetRotation(float rotation) {
+    GetGameObject().SetRotation(rotation);
+}
 
 void VisitorMovement::Rotate(float rotation) {
-    Engine::Tweener::Of(GetGameObject()).Rotate(rotation, TurnSeconds, Engine::Ease::Linear,
-                                                [this] { _actionCompleted.Invoke(*_visitor); });
+    Engine::Tweener::Of(GetGameObject()).Rotate(rotation, TurnSeconds, Engine::Ease::Linear, [this] {
+        _actionCompleted.Invoke(*_visitor);
+    });
 }
 
 Engine::Routine VisitorMovement::WaitForArrival() {

@@ -1,9 +1,9 @@
-#include "movement/Ways/AdvancedWay.h"
 #include "movement/Ways/StandartWay.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "movement/Visitors/Visitor.h"
+#include "movement/Ways/AdvancedWay.h"
 
 #include <stdexcept>
 
@@ -24,7 +24,9 @@ Engine::NavPath CalculatePath(Engine::Vector3 from, Engine::Vector3 to) {
     return path;
 }
 
-std::size_t PathsCalculated() { return PathCounter; }
+std::size_t PathsCalculated() {
+    return PathCounter;
+}
 
 std::vector<Engine::NavPath> CachePaths(const std::vector<const Engine::GameObject*>& points) {
     std::vector<Engine::NavPath> paths;
@@ -98,7 +100,9 @@ void StandartWay::MoveToNext(Visitors::Common::Visitor& visitor, int index) {
     _visitorMoveToPointGroup.Add(visitor, *_points[static_cast<std::size_t>(index + 1)], index + 1);
 }
 
-void StandartWay::OnVisitorFreed(Visitors::Common::Visitor& visitor) { _visitorLeft.Invoke(visitor); }
+void StandartWay::OnVisitorFreed(Visitors::Common::Visitor& visitor) {
+    _visitorLeft.Invoke(visitor);
+}
 
 // ---- CachedStandartWay --------------------------------------------------------------------------------
 void CachedStandartWay::Awake() {

@@ -62,8 +62,12 @@ void VisitorMoveToPoint::Clear() {
 }
 
 // ---- VisitorMoveToPointGroup --------------------------------------------------------------------------
-std::size_t VisitorMoveToPointGroup::ReserveCount() { return SharedReserve().Free.size(); }
-std::size_t VisitorMoveToPointGroup::RecordsMade() { return SharedReserve().All.size(); }
+std::size_t VisitorMoveToPointGroup::ReserveCount() {
+    return SharedReserve().Free.size();
+}
+std::size_t VisitorMoveToPointGroup::RecordsMade() {
+    return SharedReserve().All.size();
+}
 
 VisitorMoveToPointGroup::~VisitorMoveToPointGroup() {
     auto steps = std::move(_inProgress);
@@ -93,11 +97,13 @@ VisitorMoveToPoint& VisitorMoveToPointGroup::Take() {
     return *step;
 }
 
-void VisitorMoveToPointGroup::Add(Visitors::Common::Visitor& visitor, const Engine::GameObject& point, int index) {
+void VisitorMoveToPointGroup::Add(Visitors::Common::Visitor& visitor, const Engine::GameObject& point,
+                                  int index) {
     Take().Set(visitor, point, index);
 }
 
-void VisitorMoveToPointGroup::Add(Visitors::Common::Visitor& visitor, const Engine::NavPath& path, int index) {
+void VisitorMoveToPointGroup::Add(Visitors::Common::Visitor& visitor, const Engine::NavPath& path,
+                                  int index) {
     Take().Set(visitor, path, index);
 }
 
@@ -117,6 +123,8 @@ void VisitorMoveToPointGroup::OnCompleted(VisitorMoveToPoint& step) {
     _visitorLeft.Invoke(visitor, index);
 }
 
-void VisitorMoveToPointGroup::OnAbandoned(VisitorMoveToPoint& step) { Release(step); }
+void VisitorMoveToPointGroup::OnAbandoned(VisitorMoveToPoint& step) {
+    Release(step);
+}
 
 } // namespace Game::Ways

@@ -11,8 +11,7 @@
 namespace Game::Ways {
 
 namespace {
-template <class T>
-T* PickRandom(const std::vector<T*>& items) {
+template <class T> T* PickRandom(const std::vector<T*>& items) {
     if (items.empty()) {
         return nullptr;
     }
@@ -33,7 +32,9 @@ void WayGroup::OnDestroy() {
     }
 }
 
-void WayGroup::OnMemberLeft(Visitors::Common::Visitor& visitor) { _visitorLeft.Invoke(visitor); }
+void WayGroup::OnMemberLeft(Visitors::Common::Visitor& visitor) {
+    _visitorLeft.Invoke(visitor);
+}
 
 void WayGroup::AddVisitor(Visitors::Common::Visitor& visitor, const Engine::GameObject*) {
     if (Way* way = PickRandom(_ways)) {
@@ -48,8 +49,12 @@ void WayGroup::AddVisitor(Visitors::Common::Visitor&, const Engine::NavPath&) {
     throw std::logic_error("not implemented");
 }
 
-const Engine::GameObject& WayGroup::GetPoint(int) const { throw std::logic_error("not implemented"); }
-const Engine::GameObject& WayGroup::GetLastPoint() const { throw std::logic_error("not implemented"); }
+const Engine::GameObject& WayGroup::GetPoint(int) const {
+    throw std::logic_error("not implemented");
+}
+const Engine::GameObject& WayGroup::GetLastPoint() const {
+    throw std::logic_error("not implemented");
+}
 
 // ---- AdvancedWayGroup ---------------------------------------------------------------------------------
 void AdvancedWayGroup::Awake() {
@@ -64,7 +69,9 @@ void AdvancedWayGroup::OnDestroy() {
     }
 }
 
-void AdvancedWayGroup::OnEndWayLeft(Visitors::Common::Visitor& visitor) { visitor.Destroy(); }
+void AdvancedWayGroup::OnEndWayLeft(Visitors::Common::Visitor& visitor) {
+    visitor.Destroy();
+}
 
 void AdvancedWayGroup::AddVisitor(Visitors::Common::Visitor& visitor) {
     AdvancedWay* way = PickRandom(_spawnWays);
@@ -127,7 +134,8 @@ void CachedRandomWaySelector::OnInWayLeft(Visitors::Common::Visitor& visitor) {
     if (_outWays.empty() || _pathes.size() != _outWays.size()) {
         return;
     }
-    const auto k = static_cast<std::size_t>(Engine::Random::Game().Range(0, static_cast<int>(_outWays.size())));
+    const auto k =
+        static_cast<std::size_t>(Engine::Random::Game().Range(0, static_cast<int>(_outWays.size())));
     _outWays[k]->AddVisitor(visitor, _pathes[k]);
 }
 

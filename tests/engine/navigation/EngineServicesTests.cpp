@@ -1,15 +1,13 @@
 // The small services the walking people stand on: object pool, tweens, animator, spline mover.
 #include "engine/animation/Animator.h"
 #include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/spline/Spline.h"
 #include "engine/tween/Tween.h"
 
-#include "engine/log/Log.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace Engine;
 
@@ -98,7 +96,8 @@ TEST(TweenTest, CancelledTweensStopWithoutCompleting) {
     TweenId move = tweener.Move({10, 0, 0}, 1.0, Ease::InOutQuad, [&] { ++completed; });
     tweener.Rotate(90.0f, 1.0, Ease::Linear, [&] { ++completed; });
     float faded = -1.0f;
-    tweener.Float(1.0f, 0.0f, 1.0, Ease::Linear, [&](float v) { faded = v; }, [&] { ++completed; }, true);
+    tweener.Float(
+        1.0f, 0.0f, 1.0, Ease::Linear, [&](float v) { faded = v; }, [&] { ++completed; }, true);
     Step(runtime, 0.5);
     tweener.Kill(move);
     EXPECT_FALSE(tweener.IsRunning(move));

@@ -1,11 +1,9 @@
-#include "engine/navigation/NavMeshAgent.h"
-
 #include "engine/core/Runtime.h"
 #include "engine/navigation/NavMesh.h"
-
-#include <gtest/gtest.h>
+#include "engine/navigation/NavMeshAgent.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 using namespace Engine;
@@ -17,8 +15,9 @@ constexpr double Frame = 1.0 / 60.0;
 class NavMeshAgentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(_mesh.Build({NavFloorPolygon::Rectangle(0, 0, 10, 10), NavFloorPolygon::Rectangle(10, 4, 20, 6),
-                                 NavFloorPolygon::Rectangle(20, 0, 30, 10), NavFloorPolygon::Rectangle(40, 0, 44, 4)}));
+        ASSERT_TRUE(_mesh.Build(
+            {NavFloorPolygon::Rectangle(0, 0, 10, 10), NavFloorPolygon::Rectangle(10, 4, 20, 6),
+             NavFloorPolygon::Rectangle(20, 0, 30, 10), NavFloorPolygon::Rectangle(40, 0, 44, 4)}));
         NavMesh::SetActive(&_mesh);
         GameObject& object = _runtime.CreateObject("walker");
         object.SetPosition({2, 0, 2});

@@ -1,10 +1,8 @@
+#include "engine/log/Log.h"
 #include "engine/navigation/NavMesh.h"
 
-#include "engine/log/Log.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using Engine::NavFloorPolygon;
 using Engine::NavMesh;
@@ -20,7 +18,9 @@ std::vector<NavFloorPolygon> TwoRoomsAndIsland() {
             NavFloorPolygon::Rectangle(20, 0, 30, 10), NavFloorPolygon::Rectangle(40, 0, 44, 4)};
 }
 
-float FlatDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+float FlatDistance(Vector3 a, Vector3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 
 class NavMeshTest : public ::testing::Test {
 protected:

@@ -1,14 +1,12 @@
-#include "movement/Level/LevelLayout.h"
-#include "movement/Level/LevelRoot.h"
-
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "movement/Level/LevelLayout.h"
+#include "movement/Level/LevelRoot.h"
 #include "movement/Ways/StandartWay.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
 #include <set>
 
 using namespace Game::Level;
@@ -40,10 +38,11 @@ TEST(LevelLayoutTest, MissingRoomsWaysAndPointsAreNamedAndSkipped) {
     Engine::Log::Capture capture;
     std::optional<LevelLayout> level = ParseLevel(BrokenLayout, "broken");
     ASSERT_TRUE(level.has_value());
-    for (const char* named : {"missing point 'nowhere'", "missing way 'lost'", "missing point 'gone'",
-                              "missing way 'ghost'", "missing way 'phantom'", "missing point 'moon'",
-                              "missing room 99", "missing room 55", "missing way 'vanished'", "missing way 'none'",
-                              "starts at point 9", "fewer than two points", "has no points"}) {
+    for (const char* named :
+         {"missing point 'nowhere'", "missing way 'lost'", "missing point 'gone'", "missing way 'ghost'",
+          "missing way 'phantom'", "missing point 'moon'", "missing room 99", "missing room 55",
+          "missing way 'vanished'", "missing way 'none'", "starts at point 9", "fewer than two points",
+          "has no points"}) {
         EXPECT_TRUE(capture.Contains(named)) << named;
     }
     const WayLayout* in = level->FindWay("in");

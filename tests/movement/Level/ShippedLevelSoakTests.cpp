@@ -1,19 +1,17 @@
 // Many visitors walking random ways of the shipped prison: nobody gets stuck.
-#include "movement/Level/LevelLayout.h"
-#include "movement/Level/LevelRoot.h"
-
 #include "engine/core/Runtime.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/random/Random.h"
+#include "movement/Level/LevelLayout.h"
+#include "movement/Level/LevelRoot.h"
 #include "movement/Visitors/Visitor.h"
 #include "movement/Visitors/VisitorMovement.h"
 #include "movement/Ways/VisitorMoveToPoint.h"
 #include "movement/Ways/Way.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <unordered_map>
 
 using namespace Game::Level;
@@ -42,7 +40,9 @@ TEST(ShippedLevelSoakTest, FiveHundredVisitorsOnRandomWaysNeverStallForLong) {
         ways.push_back(way);
     }
     ASSERT_FALSE(ways.empty());
-    auto randomWay = [&] { return ways[static_cast<std::size_t>(Engine::Random::Game().Range(0, static_cast<int>(ways.size())))]; };
+    auto randomWay = [&] {
+        return ways[static_cast<std::size_t>(Engine::Random::Game().Range(0, static_cast<int>(ways.size())))];
+    };
 
     struct Progress {
         Engine::Vector3 Last;
@@ -55,7 +55,8 @@ TEST(ShippedLevelSoakTest, FiveHundredVisitorsOnRandomWaysNeverStallForLong) {
     double now = 0;
     // A visitor done with a way goes on to another one at random.
     for (Game::Ways::Way* way : ways) {
-        connections.emplace_back(way->VisitorLeft().Subscribe([&](Visitor& v) { randomWay()->AddVisitor(v, nullptr); }));
+        connections.emplace_back(
+            way->VisitorLeft().Subscribe([&](Visitor& v) { randomWay()->AddVisitor(v, nullptr); }));
     }
     auto& pool = Engine::ObjectPool::Instance();
     for (int i = 0; i < VisitorCount; ++i) {
@@ -66,7 +67,8 @@ TEST(ShippedLevelSoakTest, FiveHundredVisitorsOnRandomWaysNeverStallForLong) {
         } catch (const std::logic_error&) {
             start = nullptr; // a group has no points of its own
         }
-        Engine::GameObject* object = pool.Take("Visitor", start != nullptr ? start->Position() : Engine::Vector3{-38, 0, 2}, 0, nullptr);
+        Engine::GameObject* object = pool.Take(
+            "Visitor", start != nullptr ? start->Position() : Engine::Vector3{-38, 0, 2}, 0, nullptr);
         ASSERT_NE(object, nullptr);
         Visitor* visitor = object->GetComponent<Visitor>();
         progress[visitor] = {object->Position(), 0, 0, 0};
@@ -100,7 +102,8 @@ TEST(ShippedLevelSoakTest, FiveHundredVisitorsOnRandomWaysNeverStallForLong) {
     EXPECT_LE(worst, MaxStallSeconds);
     EXPECT_GT(arrivals, VisitorCount * 2);
     // Step records stay bounded by the visitors walking at once.
-    EXPECT_LE(Game::Ways::VisitorMoveToPointGroup::RecordsMade(), static_cast<std::size_t>(VisitorCount) + 64);
+    EXPECT_LE(Game::Ways::VisitorMoveToPointGroup::RecordsMade(),
+              static_cast<std::size_t>(VisitorCount) + 64);
 }
 
 TEST(ShippedLevelGuardsTest, GuardsWalkTheirPatrolLoopsRoundAndRound) {
@@ -124,7 +127,8 @@ TEST(ShippedLevelGuardsTest, GuardsWalkTheirPatrolLoopsRoundAndRound) {
     std::unordered_map<Visitor*, int> arrivals;
     std::vector<Vorn::ScopedConnection> connections;
     for (Visitor* g : guards) {
-        connections.emplace_back(g->Movement().Stopped().Subscribe([&arrivals](Visitor& v) { ++arrivals[&v]; }));
+        connections.emplace_back(
+            g->Movement().Stopped().Subscribe([&arrivals](Visitor& v) { ++arrivals[&v]; }));
     }
     // Three game minutes: even the slowest guard on the longest loop passes a few of its points.
     for (int f = 0; f < 180 * 30; ++f) {

@@ -1,7 +1,6 @@
-#include "movement/MovementTestSupport.h"
-
 #include "engine/log/Log.h"
 #include "engine/pool/ObjectPool.h"
+#include "movement/MovementTestSupport.h"
 #include "movement/Visitors/VisitorCreator.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,7 @@
-#include "movement/MovementTestSupport.h"
-
 #include "engine/pool/ObjectPool.h"
 #include "engine/tween/Tween.h"
 #include "framework/Values/BoolValue.h"
+#include "movement/MovementTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -165,7 +164,8 @@ TEST(VisitorAnimationTest, SettingSwitchesEveryFigureAndResetsItsModelNode) {
 
 TEST(VisitorAnimationTest, FiguresGoneBeforeTheHandlerAreDropped) {
     WalkingWorld world;
-    auto& handler = world.Runtime.CreateObject("animations").AddComponent<Game::Visitors::VisitorsAnimatorHandler>();
+    auto& handler =
+        world.Runtime.CreateObject("animations").AddComponent<Game::Visitors::VisitorsAnimatorHandler>();
     Vorn::Common::Values::BoolValue setting(true);
     handler.BindToggle(setting);
     Visitor& gone = world.MakeVisitor({1, 0, 1});

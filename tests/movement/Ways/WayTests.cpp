@@ -1,13 +1,11 @@
-#include "movement/MovementTestSupport.h"
-
 #include "engine/log/Log.h"
 #include "engine/pool/ObjectPool.h"
+#include "movement/MovementTestSupport.h"
 #include "movement/Ways/AdvancedWay.h"
 #include "movement/Ways/StandartWay.h"
 #include "movement/Ways/WayGroups.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <stdexcept>
 
@@ -19,8 +17,7 @@ namespace {
 
 class WayTest : public ::testing::Test {
 protected:
-    template <class W>
-    W& MakeWay(std::vector<Engine::Vector3> at, const char* name = "way") {
+    template <class W> W& MakeWay(std::vector<Engine::Vector3> at, const char* name = "way") {
         std::vector<const Engine::GameObject*> points;
         for (Engine::Vector3 p : at) {
             points.push_back(&_world.Point(p));
@@ -61,13 +58,14 @@ protected:
     std::vector<std::shared_ptr<int>> _counters;
 };
 
-const std::vector<Engine::Vector3> Loop = {{2, 0, 2}, {8, 0, 2}, {8, 0, 8}, {25, 0, 8}, {25, 0, 2}, {2, 0, 5}};
+const std::vector<Engine::Vector3> Loop = {{2, 0, 2},  {8, 0, 2},  {8, 0, 8},
+                                           {25, 0, 8}, {25, 0, 2}, {2, 0, 5}};
 
 TEST_F(WayTest, PatrolStartedMidWayWalksToTheEndThenFromTheStart) {
     for (bool cached : {false, true}) {
         SCOPED_TRACE(cached ? "cached" : "standard");
-        StandartWay& way = cached ? static_cast<StandartWay&>(MakeWay<CachedStandartWay>(Loop))
-                                  : MakeWay<StandartWay>(Loop);
+        StandartWay& way =
+            cached ? static_cast<StandartWay&>(MakeWay<CachedStandartWay>(Loop)) : MakeWay<StandartWay>(Loop);
         const int left = LeftCount(way);
         Visitor& guard = _world.MakeVisitor({8, 0, 7});
         MovementLog log(guard.Movement());
@@ -106,10 +104,12 @@ TEST_F(WayTest, VisitorCountDipsOnlyInsideTheStepEvent) {
     way.AddVisitor(visitor, nullptr);
     EXPECT_EQ(way.VisitorCount(), 1);
     int maxSeen = 0;
-    _world.RunUntil([&] {
-        maxSeen = std::max(maxSeen, way.VisitorCount());
-        return way.VisitorCount() == 0;
-    }, 3000);
+    _world.RunUntil(
+        [&] {
+            maxSeen = std::max(maxSeen, way.VisitorCount());
+            return way.VisitorCount() == 0;
+        },
+        3000);
     EXPECT_EQ(maxSeen, 1);
     EXPECT_EQ(way.VisitorCount(), 0);
 }
@@ -133,10 +133,12 @@ TEST_F(WayTest, AdvancedWaysChainIntoTheNextWay) {
         AdvancedWay& second = MakeWay<AdvancedWay>({{22, 0, 2}, {28, 0, 2}, {28, 0, 8}});
         AdvancedWay* first = nullptr;
         {
-            std::vector<const Engine::GameObject*> points = {&_world.Point({2, 0, 2}), &_world.Point({8, 0, 5})};
+            std::vector<const Engine::GameObject*> points = {&_world.Point({2, 0, 2}),
+                                                             &_world.Point({8, 0, 5})};
             Engine::GameObject& object = _world.Runtime.CreateObject("first");
             Engine::Runtime::BuildScope scope(_world.Runtime);
-            first = c.Cached ? &object.AddComponent<CachedAdvancedWay>() : &object.AddComponent<AdvancedWay>();
+            first =
+                c.Cached ? &object.AddComponent<CachedAdvancedWay>() : &object.AddComponent<AdvancedWay>();
             first->SetPoints(std::move(points));
             first->SetNextWayData({&second, c.WithEntryPoint ? &second.GetPoint(1) : nullptr});
         }
@@ -357,8 +359,10 @@ TEST_F(WayTest, AVisitorRoutedTwiceOnLeavingFollowsTheLastRoute) {
     StandartWay& first = MakeWay<StandartWay>({{2, 0, 2}});
     StandartWay& second = MakeWay<StandartWay>({{8, 0, 8}});
     StandartWay& third = MakeWay<StandartWay>({{25, 0, 5}});
-    Vorn::ScopedConnection a = first.VisitorLeft().Subscribe([&](Visitor& v) { second.AddVisitor(v, nullptr); });
-    Vorn::ScopedConnection b = first.VisitorLeft().Subscribe([&](Visitor& v) { third.AddVisitor(v, nullptr); });
+    Vorn::ScopedConnection a =
+        first.VisitorLeft().Subscribe([&](Visitor& v) { second.AddVisitor(v, nullptr); });
+    Vorn::ScopedConnection b =
+        first.VisitorLeft().Subscribe([&](Visitor& v) { third.AddVisitor(v, nullptr); });
     const int secondLeft = LeftCount(second);
     const int thirdLeft = LeftCount(third);
     Visitor& visitor = _world.MakeVisitor({1, 0, 1});
