@@ -84,6 +84,15 @@ bool RunCipher(bool encrypt, const unsigned char* in, std::size_t length, unsign
 
 constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
+constexpr std::array<bool, 256> AlphabetTable() {
+    std::array<bool, 256> table{};
+    for (const char c : Alphabet) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}
+constexpr std::array<bool, 256> InAlphabet = AlphabetTable();
+
 } // namespace
 
 const SaveCipherSettings& AesEncryption::Settings() {
@@ -147,7 +156,7 @@ std::optional<std::string> AesEncryption::DecodeBase64(std::string_view text) {
         padding = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
     }
     for (std::size_t i = 0; i < text.size() - padding; ++i) {
-        if (Alphabet.find(text[i]) == std::string_view::npos) {
+        if (!InAlphabet[static_cast<unsigned char>(text[i])]) {
             return std::nullopt;
         }
     }
