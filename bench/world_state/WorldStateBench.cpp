@@ -1,10 +1,10 @@
 // Building the whole world state from a late-game save of the shipped content, taking its
 // snapshot, and one level upgrade rippling through every value that follows it.
-#include <benchmark/benchmark.h>
-
 #include "engine/log/Log.h"
 #include "world_state/Core/GlobalBonuses.h"
 #include "world_state/Core/WorldState.h"
+
+#include <benchmark/benchmark.h>
 
 using namespace Game::Core::World;
 
@@ -30,13 +30,16 @@ Data::WorldStateData LateGameSave() {
         room.Improvement = {1, std::max(1, config.Improvement.UpgradeLevelData.MaximumLevel * 3 / 4)};
         int point = 1;
         for (const auto& place : config.ServicePlaces) {
-            room.Service.Places.push_back({place.Id, std::max(1, place.UpgradeLevelData.MaximumLevel * 3 / 4)});
+            room.Service.Places.push_back(
+                {place.Id, std::max(1, place.UpgradeLevelData.MaximumLevel * 3 / 4)});
             for (int i = 0; i < place.PointsCount; ++i) {
-                room.Service.Points.push_back({point++, 1, {true, place.InteractTime, place.InteractTime / 2}});
+                room.Service.Points.push_back(
+                    {point++, 1, {true, place.InteractTime, place.InteractTime / 2}});
             }
         }
         for (const auto& item : config.Content) {
-            room.Content.Content.push_back({item.Id, std::max(1, item.UpgradeLevelData.MaximumLevel * 3 / 4)});
+            room.Content.Content.push_back(
+                {item.Id, std::max(1, item.UpgradeLevelData.MaximumLevel * 3 / 4)});
         }
         record.Business.Rooms.Content.push_back(room);
     }

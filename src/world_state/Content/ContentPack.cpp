@@ -7,19 +7,18 @@
 //   [pack]            ContentPack::Load, Current, the folder source
 #include "world_state/Content/ContentPack.h"
 
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
 
 namespace Game::Core::World {
 
@@ -107,8 +106,7 @@ void Read(const json& object, const char* name, const Where& where, std::string&
     }
 }
 
-template <class Enum>
-void ReadEnum(const json& object, const char* name, const Where& where, Enum& out) {
+template <class Enum> void ReadEnum(const json& object, const char* name, const Where& where, Enum& out) {
     int raw = static_cast<int>(out);
     Read(object, name, where, raw);
     out = static_cast<Enum>(raw);
@@ -138,14 +136,14 @@ std::vector<T> ReadList(const json& object, const char* name, const Where& where
 }
 
 // Drops every item whose id was seen before in the list.
-template <class T, class Id>
-void DropDuplicateIds(std::vector<T>& items, const Where& where, Id id) {
+template <class T, class Id> void DropDuplicateIds(std::vector<T>& items, const Where& where, Id id) {
     std::set<int> seen;
     std::vector<T> kept;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const int value = id(items[i]);
         if (!seen.insert(value).second) {
-            Problem(where.At(i), "has an Id " + std::to_string(value) + " that is used twice; the item is skipped");
+            Problem(where.At(i),
+                    "has an Id " + std::to_string(value) + " that is used twice; the item is skipped");
             continue;
         }
         kept.push_back(std::move(items[i]));
@@ -216,13 +214,14 @@ RoomConfig ReadRoom(const json& o, const Where& w) {
     c.ServicePlaces = ReadList<ImprovedConfig>(o, "ServicePlaces", w, ReadImproved);
     c.Content = ReadList<ImprovedConfig>(o, "Content", w, ReadImproved);
     c.BonusContent = ReadList<BonusImprovedConfig>(o, "BonusContent", w, ReadBonus);
-    c.UnlockContent = ReadList<UnlockEntitieConfig>(o, "UnlockContent", w, [](const json& u, const Where& uw) {
-        UnlockEntitieConfig e;
-        Read(u, "Id", uw, e.Id);
-        Read(u, "UnlockLevel", uw, e.UnlockLevel);
-        Read(u, "InteractTime", uw, e.InteractTime);
-        return e;
-    });
+    c.UnlockContent =
+        ReadList<UnlockEntitieConfig>(o, "UnlockContent", w, [](const json& u, const Where& uw) {
+            UnlockEntitieConfig e;
+            Read(u, "Id", uw, e.Id);
+            Read(u, "UnlockLevel", uw, e.UnlockLevel);
+            Read(u, "InteractTime", uw, e.InteractTime);
+            return e;
+        });
     return c;
 }
 
@@ -307,7 +306,8 @@ Fillable::Data::FillableConfig ReadFillable(const json& o, const Where& w) {
     }
     Read(o, "ProfitCoef", w, c.ProfitCoef);
     if (const json* interval = Member(o, "FillingTimeInterval")) {
-        if (interval->is_array() && interval->size() == 2 && (*interval)[0].is_number() && (*interval)[1].is_number()) {
+        if (interval->is_array() && interval->size() == 2 && (*interval)[0].is_number() &&
+            (*interval)[1].is_number()) {
             c.FillingTimeIntervalMin = (*interval)[0].get<float>();
             c.FillingTimeIntervalMax = (*interval)[1].get<float>();
         } else {
@@ -318,7 +318,8 @@ Fillable::Data::FillableConfig ReadFillable(const json& o, const Where& w) {
 }
 
 // Parses one asset's text; a missing or broken asset gives none and one message.
-std::optional<json> ParseAsset(const std::string& path, const std::optional<std::string>& text, bool required) {
+std::optional<json> ParseAsset(const std::string& path, const std::optional<std::string>& text,
+                               bool required) {
     if (!text) {
         if (required) {
             Engine::Log::Error("[Content] {}: the asset is missing; defaults are used", path);
@@ -363,7 +364,8 @@ void CheckUnit(ImprovedConfig& unit, const Where& w, bool isServicePlace) {
         }
         const int levels = std::max(0, level.MaximumLevel - 1);
         if (!(unit.InteractTime + unit.IncreaseInteractTime * levels > 0)) {
-            Problem(w.Sub("IncreaseInteractTime"), "makes the service time reach 0 before the maximum level; 0 is used");
+            Problem(w.Sub("IncreaseInteractTime"),
+                    "makes the service time reach 0 before the maximum level; 0 is used");
             unit.IncreaseInteractTime = 0;
         }
     }
@@ -380,9 +382,11 @@ void CheckRoom(RoomConfig& room, const std::string& file) {
         Problem(w.Sub("OpenTime"), "is negative; 0 is used");
         room.OpenTime = 0;
     }
-    DropDuplicateIds(room.ServicePlaces, w.Sub("ServicePlaces"), [](const ImprovedConfig& c) { return c.Id; });
+    DropDuplicateIds(room.ServicePlaces, w.Sub("ServicePlaces"),
+                     [](const ImprovedConfig& c) { return c.Id; });
     DropDuplicateIds(room.Content, w.Sub("Content"), [](const ImprovedConfig& c) { return c.Id; });
-    DropDuplicateIds(room.BonusContent, w.Sub("BonusContent"), [](const BonusImprovedConfig& c) { return c.Id; });
+    DropDuplicateIds(room.BonusContent, w.Sub("BonusContent"),
+                     [](const BonusImprovedConfig& c) { return c.Id; });
     for (std::size_t i = 0; i < room.ServicePlaces.size(); ++i) {
         CheckUnit(room.ServicePlaces[i], w.Sub("ServicePlaces").At(i), true);
         if (room.ServicePlaces[i].PointsCount < 0) {
@@ -413,18 +417,21 @@ void CheckPrison(PrisonConfig& prison, const ContentPack& pack, bool loaded) {
             int first = 0;
             int last = 0;
             if (!TryParseCellIds(block.CellIds, first, last)) {
-                Problem(bw, "\"" + block.CellIds + "\" is not a range such as 301-310; the block has no cells");
+                Problem(bw,
+                        "\"" + block.CellIds + "\" is not a range such as 301-310; the block has no cells");
                 block.CellIds.clear();
                 continue;
             }
             for (int id = first; id <= last; ++id) {
                 if (pack.FindRoom(id) == nullptr) {
-                    Problem(bw, "names cell room " + std::to_string(id) + ", which is not configured; it is skipped");
+                    Problem(bw, "names cell room " + std::to_string(id) +
+                                    ", which is not configured; it is skipped");
                 }
             }
         }
     }
-    DropDuplicateIds(prison.PrisonerNeeds, w.Sub("PrisonerNeeds"), [](const PrisonerNeedData& n) { return n.Id; });
+    DropDuplicateIds(prison.PrisonerNeeds, w.Sub("PrisonerNeeds"),
+                     [](const PrisonerNeedData& n) { return n.Id; });
     if (prison.PrisonerNeeds.empty() && loaded) { // a missing asset was reported already
         Problem(w.Sub("PrisonerNeeds"), "is empty; satisfaction stays 1");
     }
@@ -455,7 +462,8 @@ void CheckSchedule(ScheduleConfig& schedule) {
                          [](const auto& a, const auto& b) { return a.StartTime < b.StartTime; });
     }
     if (schedule.Tasks.front().StartTime > 0) {
-        Problem(w.Sub("Tasks").At(0).Sub("StartTime"), "is after midnight; the early hours fall back to this task");
+        Problem(w.Sub("Tasks").At(0).Sub("StartTime"),
+                "is after midnight; the early hours fall back to this task");
     }
 }
 
@@ -471,16 +479,19 @@ void CheckMissions(std::vector<MissionConfig>& missions, int group, const Conten
                                      "; the mission is skipped");
             continue;
         }
-        const bool needsRoom = m.MissionType == MissionType::PurchaseRoom || m.MissionType == MissionType::UpgradeContent;
+        const bool needsRoom =
+            m.MissionType == MissionType::PurchaseRoom || m.MissionType == MissionType::UpgradeContent;
         const RoomConfig* room = needsRoom ? pack.FindRoom(m.RoomId) : nullptr;
         if (needsRoom && room == nullptr) {
-            Problem(w.Sub("RoomId"), std::to_string(m.RoomId) + " is not a configured room; the mission is skipped");
+            Problem(w.Sub("RoomId"),
+                    std::to_string(m.RoomId) + " is not a configured room; the mission is skipped");
             continue;
         }
         if (m.MissionType == MissionType::UpgradeContent &&
             std::none_of(room->Content.begin(), room->Content.end(),
                          [&](const ImprovedConfig& c) { return c.Id == m.TotalContentIds; })) {
-            Problem(w.Sub("TotalContentIds"), std::to_string(m.TotalContentIds) + " is not a content item of room " +
+            Problem(w.Sub("TotalContentIds"), std::to_string(m.TotalContentIds) +
+                                                  " is not a content item of room " +
                                                   std::to_string(m.RoomId) + "; the mission is skipped");
             continue;
         }
@@ -493,7 +504,8 @@ void CheckPrestige(ContentPack& pack) {
     const long long maximum = pack.MaximumPrestige();
     auto clamp = [&](int& required, const std::string& file, const std::string& field) {
         if (required > maximum) {
-            Problem(Where{file, field}, std::to_string(required) + " is more prestige than the levels can reach (" +
+            Problem(Where{file, field}, std::to_string(required) +
+                                            " is more prestige than the levels can reach (" +
                                             std::to_string(maximum) + "); that maximum is used");
             required = static_cast<int>(maximum);
         }
@@ -502,7 +514,8 @@ void CheckPrestige(ContentPack& pack) {
         const std::string file = std::string(RoomsPath) + std::to_string(room.Id);
         clamp(room.RequiredPrestige, file, "RequiredPrestige");
         for (std::size_t i = 0; i < room.BonusContent.size(); ++i) {
-            clamp(room.BonusContent[i].RequiredPrestige, file, "BonusContent[" + std::to_string(i) + "].RequiredPrestige");
+            clamp(room.BonusContent[i].RequiredPrestige, file,
+                  "BonusContent[" + std::to_string(i) + "].RequiredPrestige");
         }
     }
     for (std::size_t s = 0; s < pack.Prison.Sectors.size(); ++s) {
@@ -557,7 +570,8 @@ ContentPack ContentPack::Load(IContentSource& source) {
         }
         RoomConfig room = ReadRoom(*parsed, Where{path, ""});
         if (!roomIds.insert(room.Id).second) {
-            Problem(Where{path, "Id"}, std::to_string(room.Id) + " is used by another room; the room is skipped");
+            Problem(Where{path, "Id"},
+                    std::to_string(room.Id) + " is used by another room; the room is skipped");
             continue;
         }
         CheckRoom(room, path);
@@ -591,45 +605,48 @@ ContentPack ContentPack::Load(IContentSource& source) {
         CheckMissions(missions, group, pack, files);
     }
 
-    if (const auto parsed = ParseAsset(DailyMissionGroupConfigPath, source.Load(DailyMissionGroupConfigPath), false)) {
+    if (const auto parsed =
+            ParseAsset(DailyMissionGroupConfigPath, source.Load(DailyMissionGroupConfigPath), false)) {
         const Where w{DailyMissionGroupConfigPath, ""};
         Read(*parsed, "CountPerDay", w, pack.DailyMissions.CountPerDay);
         pack.DailyMissions.Missions = ReadList<MissionConfig>(*parsed, "Missions", w, ReadMission);
         if (pack.DailyMissions.CountPerDay < 0 ||
             pack.DailyMissions.CountPerDay > static_cast<int>(pack.DailyMissions.Missions.size())) {
             Problem(w.Sub("CountPerDay"), "is more than the missions there are; it is clamped");
-            pack.DailyMissions.CountPerDay =
-                std::clamp(pack.DailyMissions.CountPerDay, 0, static_cast<int>(pack.DailyMissions.Missions.size()));
+            pack.DailyMissions.CountPerDay = std::clamp(pack.DailyMissions.CountPerDay, 0,
+                                                        static_cast<int>(pack.DailyMissions.Missions.size()));
         }
     }
-    if (const auto parsed = ParseAsset(ImprovedMetricConfigPath, source.Load(ImprovedMetricConfigPath), false)) {
-        pack.Metrics._data = ReadList<ImprovedMetricData>(*parsed, "_data", Where{ImprovedMetricConfigPath, ""},
-                                                          [](const json& o, const Where& w) {
-                                                              ImprovedMetricData d;
-                                                              ReadEnum(o, "BonusType", w, d.BonusType);
-                                                              Read(o, "Icon", w, d.Icon);
-                                                              Read(o, "HeadName", w, d.HeadName);
-                                                              Read(o, "ProfitFormat", w, d.ProfitFormat);
-                                                              Read(o, "UpgradeFormat", w, d.UpgradeFormat);
-                                                              Read(o, "RoundUpTo", w, d.RoundUpTo);
-                                                              return d;
-                                                          });
+    if (const auto parsed =
+            ParseAsset(ImprovedMetricConfigPath, source.Load(ImprovedMetricConfigPath), false)) {
+        pack.Metrics._data = ReadList<ImprovedMetricData>(
+            *parsed, "_data", Where{ImprovedMetricConfigPath, ""}, [](const json& o, const Where& w) {
+                ImprovedMetricData d;
+                ReadEnum(o, "BonusType", w, d.BonusType);
+                Read(o, "Icon", w, d.Icon);
+                Read(o, "HeadName", w, d.HeadName);
+                Read(o, "ProfitFormat", w, d.ProfitFormat);
+                Read(o, "UpgradeFormat", w, d.UpgradeFormat);
+                Read(o, "RoundUpTo", w, d.RoundUpTo);
+                return d;
+            });
     }
     if (const auto parsed = ParseAsset(RewardsConfigPath, source.Load(RewardsConfigPath), false)) {
-        pack.Rewards._rewards = ReadList<::Game::Data::RewardData>(*parsed, "_rewards", Where{RewardsConfigPath, ""},
-                                                           [](const json& o, const Where& w) {
-                                                               ::Game::Data::RewardData d;
-                                                               ReadEnum(o, "Type", w, d.Type);
-                                                               Read(o, "MiniIcon", w, d.MiniIcon);
-                                                               return d;
-                                                           });
+        pack.Rewards._rewards = ReadList<::Game::Data::RewardData>(
+            *parsed, "_rewards", Where{RewardsConfigPath, ""}, [](const json& o, const Where& w) {
+                ::Game::Data::RewardData d;
+                ReadEnum(o, "Type", w, d.Type);
+                Read(o, "MiniIcon", w, d.MiniIcon);
+                return d;
+            });
     }
     using Fillable::Data::RubbishBinConfigPath;
     using Fillable::Data::VendingMachineConfigPath;
     if (const auto parsed = ParseAsset(RubbishBinConfigPath, source.Load(RubbishBinConfigPath), false)) {
         pack.RubbishBin = ReadFillable(*parsed, Where{RubbishBinConfigPath, ""});
     }
-    if (const auto parsed = ParseAsset(VendingMachineConfigPath, source.Load(VendingMachineConfigPath), false)) {
+    if (const auto parsed =
+            ParseAsset(VendingMachineConfigPath, source.Load(VendingMachineConfigPath), false)) {
         pack.VendingMachine = ReadFillable(*parsed, Where{VendingMachineConfigPath, ""});
     }
     CheckPrestige(pack);
@@ -645,7 +662,9 @@ std::shared_ptr<const ContentPack> ContentPack::Current() {
     return pack;
 }
 
-void ContentPack::SetCurrent(std::shared_ptr<const ContentPack> pack) { CurrentPack() = std::move(pack); }
+void ContentPack::SetCurrent(std::shared_ptr<const ContentPack> pack) {
+    CurrentPack() = std::move(pack);
+}
 
 std::optional<std::string> ResourcesContentSource::Load(const std::string& path) {
     // Checked first so a missing asset is reported once, by the loader, with its fallback.
@@ -712,8 +731,21 @@ namespace Game::Improved::Data {
 
 bool IsKnownBonusType(std::int32_t value) {
     switch (value) {
-    case 0: case 1: case 2: case 101: case 102: case 103: case 104: case 105:
-    case 1001: case 1002: case 1003: case 1004: case 1005: case 1006: case 2001:
+    case 0:
+    case 1:
+    case 2:
+    case 101:
+    case 102:
+    case 103:
+    case 104:
+    case 105:
+    case 1001:
+    case 1002:
+    case 1003:
+    case 1004:
+    case 1005:
+    case 1006:
+    case 2001:
         return true;
     default:
         return false;

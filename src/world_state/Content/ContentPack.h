@@ -7,18 +7,18 @@
 // message per problem naming the asset and the field, and a safe fallback for each.
 // Does not support: reloading while a world is alive (states point into the pack they were built from).
 
+#include "world_state/Core/GameConfigs.h"
+#include "world_state/Missions/MissionConfig.h"
+#include "world_state/Prison/PrisonConfig.h"
+#include "world_state/Rooms/RoomConfig.h"
+#include "world_state/Schedule/ScheduleConfig.h"
+
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "world_state/Core/GameConfigs.h"
-#include "world_state/Missions/MissionConfig.h"
-#include "world_state/Prison/PrisonConfig.h"
-#include "world_state/Rooms/RoomConfig.h"
-#include "world_state/Schedule/ScheduleConfig.h"
 
 namespace Game::Core::World {
 

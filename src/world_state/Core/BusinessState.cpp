@@ -23,8 +23,8 @@ BusinessState::BusinessState(const Data::BusinessStateData& record, const Conten
     _energy = std::make_unique<Utilities::BuildingEnergy>(*_rooms);
     _water = std::make_unique<Utilities::BuildingWater>(*_rooms);
     _schedule = std::make_unique<Schedule::ScheduleState>(content.Schedule, worldTime);
-    _prison = std::make_unique<Prisonable::PrisonState>(record.Prison.AdmissionVisitorCount, record.Prison.Content,
-                                                        content.Prison, *_rooms, *_prestige);
+    _prison = std::make_unique<Prisonable::PrisonState>(
+        record.Prison.AdmissionVisitorCount, record.Prison.Content, content.Prison, *_rooms, *_prestige);
     _serviceRoomHandler = std::make_unique<Core::ServiceRoomHandler>(*_rooms, money);
 }
 

@@ -2,8 +2,6 @@
 // The business: rooms, prestige, energy, water, the daily schedule, the prison and the service
 // payments, made in that order from the saved record and the content pack.
 
-#include <memory>
-
 #include "framework/Update/Singleton.h"
 #include "saving/Records/WorldRecords.h"
 #include "world_state/Content/ContentPack.h"
@@ -14,6 +12,8 @@
 #include "world_state/Rooms/RoomStateCollection.h"
 #include "world_state/Schedule/ScheduleState.h"
 
+#include <memory>
+
 namespace Game::Core::World {
 
 class WorldTime;
@@ -23,8 +23,8 @@ public:
     // Follows WorldTime::Instance() and pays into GameCurrency::Instance().
     BusinessState(const Data::BusinessStateData& record, const ContentPack& content);
     // Follows this clock and pays into this money (a world passes its own, so two worlds never mix).
-    BusinessState(const Data::BusinessStateData& record, const ContentPack& content, World::WorldTime* worldTime,
-                  Vorn::Common::Currency::ICurrency<double>* money);
+    BusinessState(const Data::BusinessStateData& record, const ContentPack& content,
+                  World::WorldTime* worldTime, Vorn::Common::Currency::ICurrency<double>* money);
     ~BusinessState();
     BusinessState(const BusinessState&) = delete;
     BusinessState& operator=(const BusinessState&) = delete;

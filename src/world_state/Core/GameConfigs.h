@@ -1,11 +1,11 @@
 #pragma once
 // Small configuration assets of "Game/Configs": metric presentation, reward icons, fillables.
 
-#include <string>
-#include <vector>
-
 #include "world_state/Improved/ImprovedConfig.h"
 #include "world_state/Missions/MissionConfig.h"
+
+#include <string>
+#include <vector>
 
 namespace Game::Improved::Data {
 

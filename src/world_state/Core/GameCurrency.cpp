@@ -10,7 +10,8 @@ GameCurrency::GameCurrency(const Data::GameCurrencyStateData& record)
 }
 
 Data::GameCurrencyStateData GameCurrency::GetStateData() const {
-    return {_gems.Value(), ScientificNotationData(_money.Value()), ScientificNotationData(_reputation.Value())};
+    return {_gems.Value(), ScientificNotationData(_money.Value()),
+            ScientificNotationData(_reputation.Value())};
 }
 
 } // namespace Game::Core::World

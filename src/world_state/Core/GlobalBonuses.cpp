@@ -12,13 +12,15 @@ GlobalBonuses::GlobalBonuses(World::WorldState& world) {
 GlobalBonuses::~GlobalBonuses() {
     // Leave the profit's group if the world is still there (the world may go first at shutdown).
     if (_world != nullptr && World::WorldState::Instance() == _world) {
-        _world->Business().Prison().PrisonersProfit().TotalProfitBoosters().MultiplyBoosterGroup().Remove(_profitBonus);
+        _world->Business().Prison().PrisonersProfit().TotalProfitBoosters().MultiplyBoosterGroup().Remove(
+            _profitBonus);
     }
 }
 
 void GlobalBonuses::Dispatch(World::WorldState& world) {
     _world = &world;
-    world.Business().Prison().PrisonersProfit().TotalProfitBoosters().MultiplyBoosterGroup().Add(_profitBonus);
+    world.Business().Prison().PrisonersProfit().TotalProfitBoosters().MultiplyBoosterGroup().Add(
+        _profitBonus);
 }
 
 void GlobalBonuses::FoldingBoosterDispatch(Vorn::Boosters::Common::IBooster& booster, BonusType type) {

@@ -6,11 +6,16 @@
 namespace Game::Core {
 
 OfflineEarnings::OfflineEarnings(double multiplier, int time)
-    : _bonusMultiplier(multiplier), _bonusTime(time), _tempBonusMultiplier(_multiplierBase), _tempBonusTime(_timeBase) {}
+    : _bonusMultiplier(multiplier), _bonusTime(time), _tempBonusMultiplier(_multiplierBase),
+      _tempBonusTime(_timeBase) {}
 
-double OfflineEarnings::Multiplier() const { return _bonusMultiplier + _baseMultiplier + _tempBonusMultiplier.Value(); }
+double OfflineEarnings::Multiplier() const {
+    return _bonusMultiplier + _baseMultiplier + _tempBonusMultiplier.Value();
+}
 
-double OfflineEarnings::Time() const { return _tempBonusTime.Value() + _bonusTime + _baseTime; }
+double OfflineEarnings::Time() const {
+    return _tempBonusTime.Value() + _bonusTime + _baseTime;
+}
 
 long long OfflineEarnings::CountedSeconds(double secondsAway) const {
     if (!(secondsAway > 0)) {

@@ -1,8 +1,8 @@
 #include "world_state/Core/Prestige.h"
 
-#include <memory>
-
 #include "world_state/Rooms/RoomStateCollection.h"
+
+#include <memory>
 
 namespace Game::Core::World {
 

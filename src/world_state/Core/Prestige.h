@@ -3,10 +3,10 @@
 // rooms' own improvements and bonus items do not count). It follows each real change of a level,
 // new minus old, so a level set to its own value adds nothing and an upgrade by k adds k.
 
-#include <vector>
-
 #include "framework/Events/Event.h"
 #include "framework/Values/IValue.h"
+
+#include <vector>
 
 namespace Game::Improved {
 class ImprovedState;

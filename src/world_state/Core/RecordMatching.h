@@ -6,8 +6,7 @@
 
 namespace Game::Core::World {
 
-template <class Record>
-Record FindRecord(const std::vector<Record>& records, int id) {
+template <class Record> Record FindRecord(const std::vector<Record>& records, int id) {
     for (const auto& record : records) {
         if (record.Id == id) {
             return record;

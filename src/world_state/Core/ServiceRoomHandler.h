@@ -2,11 +2,11 @@
 // Pays each completed service of a paid-per-service room (content profit type ServiceProfit, any
 // id but 101) its room's current content profit, before the scene hears of the service.
 
-#include <memory>
-#include <vector>
-
 #include "framework/Currencies/ICurrency.h"
 #include "framework/Events/Event.h"
+
+#include <memory>
+#include <vector>
 
 namespace Game::Core::World::Rooms {
 class RoomState;
@@ -34,7 +34,8 @@ public:
     };
 
     // money: where payments go (the game's money; without one nothing is paid).
-    ServiceRoomHandler(World::Rooms::RoomStateCollection& rooms, Vorn::Common::Currency::ICurrency<double>* money);
+    ServiceRoomHandler(World::Rooms::RoomStateCollection& rooms,
+                       Vorn::Common::Currency::ICurrency<double>* money);
     Vorn::Sink<>& Serviced() { return _serviced; }
     const std::vector<std::unique_ptr<ServiceRoom>>& Rooms() const { return _serviceRooms; }
 

@@ -9,11 +9,12 @@ using namespace Vorn::Common::Values::Groups::MatchGroup;
 using Improved::Data::ImprovedBonusType;
 
 UtilityService::UtilityService(Rooms::RoomStateCollection& rooms, Kind kind)
-    : _generation(std::make_unique<AdditionDoubleMatchGroup>()), _costs(std::make_unique<AdditionIntMatchGroup>()) {
-    _generationConnection = _generation.ValueChanged().Subscribe([this](double generation) {
-        _changed.Invoke(_costs.Value(), generation);
-    });
-    _costsConnection = _costs.ValueChanged().Subscribe([this](int costs) { _changed.Invoke(costs, _generation.Value()); });
+    : _generation(std::make_unique<AdditionDoubleMatchGroup>()),
+      _costs(std::make_unique<AdditionIntMatchGroup>()) {
+    _generationConnection = _generation.ValueChanged().Subscribe(
+        [this](double generation) { _changed.Invoke(_costs.Value(), generation); });
+    _costsConnection =
+        _costs.ValueChanged().Subscribe([this](int costs) { _changed.Invoke(costs, _generation.Value()); });
     const auto producer = kind == Kind::Energy ? ImprovedBonusType::Energy : ImprovedBonusType::Water;
     for (auto& room : rooms) {
         if (kind == Kind::Energy) {

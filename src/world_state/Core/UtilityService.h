@@ -2,11 +2,11 @@
 // Energy and water of the building: what the open rooms use against what the producing rooms make.
 // IsEnough(v) tells whether one more consumer of v still fits.
 
-#include <memory>
-
 #include "framework/Events/Event.h"
 #include "framework/Values/Groups/DoubleValueGroup.h"
 #include "framework/Values/Groups/IntValueGroup.h"
+
+#include <memory>
 
 namespace Game::Core::World::Rooms {
 class RoomStateCollection;

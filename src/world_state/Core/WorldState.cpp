@@ -9,7 +9,8 @@ WorldState::WorldState(const Data::WorldStateData& record, std::shared_ptr<const
     SetInstance(this); // parts made below already find the world
     _worldTime = std::make_unique<World::WorldTime>(record.WorldTime.Value);
     _currency = std::make_unique<GameCurrency>(record.Currency);
-    _business = std::make_unique<BusinessState>(record.Business, *_content, _worldTime.get(), &_currency->Money());
+    _business =
+        std::make_unique<BusinessState>(record.Business, *_content, _worldTime.get(), &_currency->Money());
     _missions = std::make_unique<Missions::MissionStateCollection>(record.Missions.GeneralMissions.Groups,
                                                                    _content->Missions, &_business->Rooms());
 }

@@ -2,8 +2,6 @@
 // The world half of the game state: the in-game clock, the currencies, the business and the
 // general missions, made from the saved record and the content pack, and written back whole.
 
-#include <memory>
-
 #include "framework/Update/Singleton.h"
 #include "saving/Records/WorldRecords.h"
 #include "world_state/Content/ContentPack.h"
@@ -11,6 +9,8 @@
 #include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/WorldTime.h"
 #include "world_state/Missions/GeneralMissions.h"
+
+#include <memory>
 
 namespace Game::Core::World {
 

@@ -1,11 +1,10 @@
 #include "world_state/Core/WorldTime.h"
 
-#include <cmath>
-
 #include "engine/log/Log.h"
-
 #include "engine/time/Time.h"
 #include "framework/Timers/TimerTicker.h"
+
+#include <cmath>
 
 namespace Game::Core::World {
 
@@ -82,6 +81,8 @@ void WorldTime::SetTime() {
     }
 }
 
-std::int64_t WorldTime::GetStateData() const { return Clock::ToFileTime(_value); }
+std::int64_t WorldTime::GetStateData() const {
+    return Clock::ToFileTime(_value);
+}
 
 } // namespace Game::Core::World

@@ -3,11 +3,11 @@
 // Fires ValueChanged on every advance, HourChanged and MinuteChanged only when the hour or minute
 // differs from the last one reported (a jump reports only the new value).
 
-#include <cstdint>
-
 #include "engine/time/Clock.h"
 #include "framework/Events/Event.h"
 #include "framework/Values/IValue.h"
+
+#include <cstdint>
 
 namespace Game::Core::World {
 

@@ -2,15 +2,15 @@
 // Things that fill up over time (rubbish bins, vending machines): an amount up to the configured
 // volume, emptied by Clear. Nothing in the game makes them yet; the state is ready for the scene.
 
-#include <memory>
-#include <vector>
-
 #include "framework/Boosters/MixedBoosterGroup.h"
 #include "framework/Collections/ItemCollection.h"
 #include "framework/Events/Event.h"
 #include "framework/Increments/IntProgress.h"
 #include "saving/Records/WorldRecords.h"
 #include "world_state/Core/GameConfigs.h"
+
+#include <memory>
+#include <vector>
 
 namespace Game::Core::World::Fillable {
 
@@ -35,7 +35,8 @@ private:
 
 class FillableStateCollection final : public Vorn::ItemCollection<FillableState> {
 public:
-    FillableStateCollection(const std::vector<Data::FillableStateData>& records, const Data::FillableConfig& config);
+    FillableStateCollection(const std::vector<Data::FillableStateData>& records,
+                            const Data::FillableConfig& config);
 
     const Data::FillableConfig& Config() const { return _config; }
     Vorn::Boosters::Groups::MixedBoosterGroup& BoosterGroup() { return _boosterGroup; }

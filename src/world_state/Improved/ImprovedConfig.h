@@ -43,16 +43,16 @@ struct ImprovedConfig {
     std::string CloseDescription;
     std::string Description;
     std::string Icon;
-    int PointsCount = 0;              // service points of a service place
-    double InteractTime = 0;          // seconds
-    double IncreaseInteractTime = 0;  // seconds per level
+    int PointsCount = 0;             // service points of a service place
+    double InteractTime = 0;         // seconds
+    double IncreaseInteractTime = 0; // seconds per level
     ImprovedBonusType BonusType = ImprovedBonusType::Null;
     double Bonus = 0;
-    double IncreaseBonus = 0;  // per level
+    double IncreaseBonus = 0; // per level
     int Energy = 0;
-    int IncreaseEnergy = 0;    // per level
+    int IncreaseEnergy = 0; // per level
     int Water = 0;
-    int IncreaseWater = 0;     // per level
+    int IncreaseWater = 0; // per level
     LevelUpgradableData UpgradeLevelData;
 };
 

@@ -9,8 +9,7 @@ LevelUpgradable::LevelUpgradable(int savedLevel, const Data::LevelUpgradableData
       _upgradePrice(_level, data.UpgradePrice, data.CoefPrice, true) {}
 
 ImprovedState::ImprovedState(const Data::ImprovedStateData& record, const Data::ImprovedConfig& config)
-    : _config(config),
-      _upgradable(record.Level, config.UpgradeLevelData),
+    : _config(config), _upgradable(record.Level, config.UpgradeLevelData),
       _bonusBase(_upgradable.Level(), config.Bonus, config.IncreaseBonus, false),
       _interactTimeBase(_upgradable.Level(), config.InteractTime, config.IncreaseInteractTime, false),
       _bonus(std::make_unique<BoostedValue>(_bonusBase, _bonusBoosters)),
@@ -24,7 +23,9 @@ ImprovedState::ImprovedState(const Data::ImprovedStateData& record, const Data::
     }
 }
 
-ImprovedState::~ImprovedState() { Level().ValueChanged().Unsubscribe(this, &ImprovedState::OnLevelChanged); }
+ImprovedState::~ImprovedState() {
+    Level().ValueChanged().Unsubscribe(this, &ImprovedState::OnLevelChanged);
+}
 
 void ImprovedState::OnLevelChanged(int level) {
     // The level fires also when set to the same value; only leaving 0 opens the unit.

@@ -3,8 +3,6 @@
 // (bonus and interaction time, boosted; energy and water costs). Level 0 is not bought; the unit
 // opens (OpenChanged(true), once) when its level first leaves 0 and never closes again.
 
-#include <memory>
-
 #include "framework/Boosters/MixedBoosterGroup.h"
 #include "framework/Boosters/VariableBoosterValue.h"
 #include "framework/Common/Openable.h"
@@ -14,6 +12,8 @@
 #include "framework/Increments/Level.h"
 #include "saving/Records/ImprovedRecords.h"
 #include "world_state/Improved/ImprovedConfig.h"
+
+#include <memory>
 
 namespace Game::Improved {
 

@@ -1,11 +1,11 @@
 #include "world_state/Missions/DailyMissions.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/log/Log.h"
 #include "framework/Extensions/ListExtension.h"
 #include "world_state/Missions/GeneralMissions.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Game::Core::World::Missions {
 
@@ -20,7 +20,9 @@ bool SameDay(Engine::DateTime a, Engine::DateTime b) {
 DailyMissionState::DailyMissionState(const Data::DailyMissionStateData& record)
     : _isCollected(record.IsCollected), _isCompleted(record.IsCompleted), _savedProgress(record.Progress) {}
 
-DailyMissionState::~DailyMissionState() { _goalConnection.Disconnect(); }
+DailyMissionState::~DailyMissionState() {
+    _goalConnection.Disconnect();
+}
 
 void DailyMissionState::Set(const Data::MissionConfig& config, bool isNew) {
     if (isNew) {
@@ -37,7 +39,8 @@ void DailyMissionState::Set(const Data::MissionConfig& config, bool isNew) {
     } else {
         _goal = std::make_unique<Goals::EmptyGoal>();
     }
-    _goalConnection = _goal->ProgressChanged().Subscribe([this](double p, double t) { OnProgressChanged(p, t); });
+    _goalConnection =
+        _goal->ProgressChanged().Subscribe([this](double p, double t) { OnProgressChanged(p, t); });
     OnProgressChanged(_goal->Progress(), _goal->TargetProgress());
 }
 
@@ -64,14 +67,15 @@ void DailyMissionState::Collect() {
 }
 
 Data::DailyMissionStateData DailyMissionState::GetStateData() const {
-    return {_config ? _config->Id : 0, _isCompleted, _isCollected, _goal->Progress(), _goal->TargetProgress()};
+    return {_config ? _config->Id : 0, _isCompleted, _isCollected, _goal->Progress(),
+            _goal->TargetProgress()};
 }
 
 // ===== DailyMissionStateCollection ==============================================================
 
-DailyMissionStateCollection::DailyMissionStateCollection(std::int64_t lastUpdateDate,
-                                                         const std::vector<Data::DailyMissionStateData>& records,
-                                                         const Data::DailyMissionGroupConfig& config)
+DailyMissionStateCollection::DailyMissionStateCollection(
+    std::int64_t lastUpdateDate, const std::vector<Data::DailyMissionStateData>& records,
+    const Data::DailyMissionGroupConfig& config)
     : _config(config), _lastUpdateDate(Engine::Clock::FromFileTime(lastUpdateDate)) {
     if (!SameDay(_lastUpdateDate, Engine::Clock::Now())) {
         MakeNewSet();
@@ -82,7 +86,8 @@ DailyMissionStateCollection::DailyMissionStateCollection(std::int64_t lastUpdate
         const auto it = std::find_if(config.Missions.begin(), config.Missions.end(),
                                      [&](const auto& m) { return m.Id == record.ConfigId; });
         if (it == config.Missions.end()) {
-            Engine::Log::Warning("DailyMissions: saved mission {} is not configured; a new set is made", record.ConfigId);
+            Engine::Log::Warning("DailyMissions: saved mission {} is not configured; a new set is made",
+                                 record.ConfigId);
             MakeNewSet();
             return;
         }

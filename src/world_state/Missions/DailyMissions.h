@@ -2,15 +2,15 @@
 // Daily missions: a fresh random set each calendar day, kept for the day. The game state does not
 // make them yet (their record is not in the save tree); the state is here for when it does.
 
-#include <memory>
-#include <vector>
-
 #include "engine/time/Clock.h"
 #include "framework/Collections/ItemCollection.h"
 #include "framework/Events/Event.h"
 #include "saving/Records/WorldRecords.h"
 #include "world_state/Missions/Goals.h"
 #include "world_state/Missions/MissionConfig.h"
+
+#include <memory>
+#include <vector>
 
 namespace Game::Core::World::Missions {
 
@@ -56,7 +56,8 @@ private:
 class DailyMissionStateCollection final : public Vorn::ItemCollection<DailyMissionState> {
 public:
     // lastUpdateDate: file time of the day the saved set was made.
-    DailyMissionStateCollection(std::int64_t lastUpdateDate, const std::vector<Data::DailyMissionStateData>& records,
+    DailyMissionStateCollection(std::int64_t lastUpdateDate,
+                                const std::vector<Data::DailyMissionStateData>& records,
                                 const Data::DailyMissionGroupConfig& config);
 
     const Data::DailyMissionGroupConfig& Config() const { return _config; }

@@ -1,10 +1,10 @@
 #include "world_state/Missions/GeneralMissions.h"
 
-#include <algorithm>
-
 #include "engine/log/Log.h"
 #include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/RecordMatching.h"
+
+#include <algorithm>
 
 namespace Game::Core::World::Missions {
 
@@ -31,8 +31,12 @@ void AccrueToCurrency(RewardType type, int amount) {
 }
 } // namespace
 
-IRewardAccrual* IRewardAccrual::Current() { return CurrentAccrual(); }
-void IRewardAccrual::SetCurrent(IRewardAccrual* accrual) { CurrentAccrual() = accrual; }
+IRewardAccrual* IRewardAccrual::Current() {
+    return CurrentAccrual();
+}
+void IRewardAccrual::SetCurrent(IRewardAccrual* accrual) {
+    CurrentAccrual() = accrual;
+}
 
 void IRewardAccrual::Pay(RewardType type, int amount) {
     if (auto* accrual = Current()) {
@@ -47,7 +51,9 @@ void IRewardAccrual::Pay(RewardType type, int amount) {
 GeneralMissionState::GeneralMissionState(double progress, Rooms::RoomStateCollection* rooms)
     : _progress(progress), _goal(std::make_unique<Goals::EmptyGoal>()), _rooms(rooms) {}
 
-GeneralMissionState::~GeneralMissionState() { _goalConnection.Disconnect(); }
+GeneralMissionState::~GeneralMissionState() {
+    _goalConnection.Disconnect();
+}
 
 void GeneralMissionState::SetIsCompleted(bool value) {
     if (_isCompleted == value) {
@@ -88,7 +94,8 @@ void GeneralMissionState::Set(const Data::MissionConfig& config) {
         break;
     }
     ReplaceGoal(std::move(goal));
-    _goalConnection = _goal->ProgressChanged().Subscribe([this](double p, double t) { OnProgressChanged(p, t); });
+    _goalConnection =
+        _goal->ProgressChanged().Subscribe([this](double p, double t) { OnProgressChanged(p, t); });
     OnProgressChanged(_goal->Progress(), _goal->TargetProgress());
     _changed.Invoke();
 }

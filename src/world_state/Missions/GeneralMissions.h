@@ -5,16 +5,16 @@
 //   GeneralMissionStateGroup      the queue of a group's missions
 //   GeneralMissionStateCollection groups 1 to 4; MissionStateCollection holds it
 
-#include <array>
-#include <deque>
-#include <memory>
-#include <vector>
-
 #include "framework/Collections/ItemCollection.h"
 #include "framework/Events/Event.h"
 #include "saving/Records/WorldRecords.h"
 #include "world_state/Missions/Goals.h"
 #include "world_state/Missions/MissionConfig.h"
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <vector>
 
 namespace Game::Core::World::Missions {
 
@@ -74,7 +74,8 @@ class GeneralMissionStateGroup {
 public:
     // configs: the group's missions sorted by id.
     GeneralMissionStateGroup(const Data::GeneralMissionGroupStateData& record,
-                             const std::vector<Data::MissionConfig>& configs, Rooms::RoomStateCollection* rooms);
+                             const std::vector<Data::MissionConfig>& configs,
+                             Rooms::RoomStateCollection* rooms);
     GeneralMissionStateGroup(const GeneralMissionStateGroup&) = delete;
     GeneralMissionStateGroup& operator=(const GeneralMissionStateGroup&) = delete;
 
@@ -86,7 +87,9 @@ public:
     const GeneralMissionState& Mission() const { return *_mission; }
 
     void SetMission();
-    Data::GeneralMissionGroupStateData GetStateData() const { return {_groupId, _missionId, _mission->GetStateData()}; }
+    Data::GeneralMissionGroupStateData GetStateData() const {
+        return {_groupId, _missionId, _mission->GetStateData()};
+    }
 
 private:
     void SetIsCompleted(bool value);
@@ -120,7 +123,9 @@ public:
         : _generalMissions(groups, configs, rooms) {}
 
     GeneralMissionStateCollection& GeneralMissions() { return _generalMissions; }
-    std::vector<Data::GeneralMissionGroupStateData> GetStateData() const { return _generalMissions.GetStateData(); }
+    std::vector<Data::GeneralMissionGroupStateData> GetStateData() const {
+        return _generalMissions.GetStateData();
+    }
 
 private:
     GeneralMissionStateCollection _generalMissions;

@@ -1,19 +1,21 @@
 #include "world_state/Missions/Goals.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/log/Log.h"
 #include "framework/Formatting/ILocalization.h"
 #include "framework/Formatting/TimeConvertor.h"
 #include "framework/Timers/TimerTicker.h"
 #include "world_state/Rooms/RoomStateCollection.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Game::Core::World::Missions::Goals {
 
 namespace {
 
-std::string Localized(const std::string& key) { return Vorn::ILocalization::Current().GetValue(key); }
+std::string Localized(const std::string& key) {
+    return Vorn::ILocalization::Current().GetValue(key);
+}
 
 std::string Number(double value) {
     if (std::isfinite(value) && std::trunc(value) == value && std::fabs(value) < 1e15) {
@@ -84,14 +86,17 @@ std::string PlayTimeGoal::GetDescription() const {
     return FormatText(Localized(_config.Description), {TimeText(_targetProgress)});
 }
 
-std::string PlayTimeGoal::ProgressToString() const { return TimeText(_progress); }
+std::string PlayTimeGoal::ProgressToString() const {
+    return TimeText(_progress);
+}
 
 // ===== PurchaseRoomGoal =========================================================================
 
 PurchaseRoomGoal::PurchaseRoomGoal(const Data::MissionConfig& config, Rooms::RoomStateCollection* rooms)
     : _config(config), _roomState(rooms != nullptr ? rooms->GetItem(config.RoomId) : nullptr) {
     if (_roomState == nullptr) {
-        Engine::Log::Warning("Mission {}: room {} does not exist; the mission cannot be done", config.Id, config.RoomId);
+        Engine::Log::Warning("Mission {}: room {} does not exist; the mission cannot be done", config.Id,
+                             config.RoomId);
         return;
     }
     _openConnection = _roomState->OpenChanged().Subscribe([this](Rooms::RoomState&, bool isOpen) {
@@ -115,7 +120,9 @@ std::string PurchaseRoomGoal::GetDescription() const {
     return FormatText(Localized(_config.Description), {room});
 }
 
-std::string PurchaseRoomGoal::ProgressToString() const { return Number(_progress) + "/1"; }
+std::string PurchaseRoomGoal::ProgressToString() const {
+    return Number(_progress) + "/1";
+}
 
 // ===== UpgradeContentsGoal ======================================================================
 
@@ -125,11 +132,12 @@ UpgradeContentsGoal::UpgradeContentsGoal(const Data::MissionConfig& config, Room
         _improvedState = _roomState->Content().GetItem(config.TotalContentIds);
     }
     if (_improvedState == nullptr) {
-        Engine::Log::Warning("Mission {}: room {} has no content item {}; the mission cannot be done", config.Id,
-                             config.RoomId, config.TotalContentIds);
+        Engine::Log::Warning("Mission {}: room {} has no content item {}; the mission cannot be done",
+                             config.Id, config.RoomId, config.TotalContentIds);
         return; // progress stays 0
     }
-    _levelConnection = _improvedState->Level().ValueChanged().Subscribe([this](int level) { OnLevelChanged(level); });
+    _levelConnection =
+        _improvedState->Level().ValueChanged().Subscribe([this](int level) { OnLevelChanged(level); });
     OnLevelChanged(config.TargetProgress);
 }
 
@@ -142,7 +150,8 @@ void UpgradeContentsGoal::OnLevelChanged(int level) {
 }
 
 std::string UpgradeContentsGoal::GetDescription() const {
-    const std::string item = _improvedState != nullptr ? Localized(_improvedState->Config().Name) : std::string();
+    const std::string item =
+        _improvedState != nullptr ? Localized(_improvedState->Config().Name) : std::string();
     const std::string room = _roomState != nullptr ? Localized(_roomState->Config().Name) : std::string();
     return FormatText(Localized(_config.Description), {item, room, Number(_config.TargetProgress)});
 }

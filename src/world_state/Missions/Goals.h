@@ -6,11 +6,11 @@
 //   UpgradeContentsGoal the level of one content item of a room, reported at set and at the target
 // A goal whose room or item is missing stays at 0 (and logs once); it never completes.
 
-#include <string>
-#include <vector>
-
 #include "framework/Events/Event.h"
 #include "world_state/Missions/MissionConfig.h"
+
+#include <string>
+#include <vector>
 
 namespace Game::Core::World::Rooms {
 class RoomState;

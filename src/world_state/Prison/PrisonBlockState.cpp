@@ -35,8 +35,8 @@ void PrisonPlaceCounter::AddPlaces() {
 
 // ===== PrisonBlockState =========================================================================
 
-PrisonBlockState::PrisonBlockState(const Data::PrisonBlockStateData& record, const Data::PrisonBlockConfig& config,
-                                   Rooms::RoomStateCollection& rooms)
+PrisonBlockState::PrisonBlockState(const Data::PrisonBlockStateData& record,
+                                   const Data::PrisonBlockConfig& config, Rooms::RoomStateCollection& rooms)
     : _isOpen(config.IsOpen || record.IsOpen), _config(config), _rooms(rooms),
       _openTimer(std::make_unique<Vorn::Time::Timer::TimeTimer>(record.OpenTimer)) {
     if (_isOpen) {
@@ -49,11 +49,14 @@ PrisonBlockState::PrisonBlockState(const Data::PrisonBlockStateData& record, con
     }
 }
 
-PrisonBlockState::~PrisonBlockState() { _timerConnection.Disconnect(); }
+PrisonBlockState::~PrisonBlockState() {
+    _timerConnection.Disconnect();
+}
 
 void PrisonBlockState::Build() {
     if (_isOpen || _openTimer->IsActive()) {
-        Engine::Log::Warning("PrisonBlockState {}: Build() called while {}; ignored", Id(), _isOpen ? "open" : "building");
+        Engine::Log::Warning("PrisonBlockState {}: Build() called while {}; ignored", Id(),
+                             _isOpen ? "open" : "building");
         return;
     }
     _timerConnection = _openTimer->Stopped().Subscribe([this] { OnTimerStopped(); });
@@ -75,7 +78,8 @@ void PrisonBlockState::FillPlaceCounter(const std::string& cellIds) {
     int last = 0;
     if (!Data::TryParseCellIds(cellIds, first, last)) {
         if (!cellIds.empty()) {
-            Engine::Log::Warning("PrisonBlockState {}: CellIds \"{}\" is not a range; no places", Id(), cellIds);
+            Engine::Log::Warning("PrisonBlockState {}: CellIds \"{}\" is not a range; no places", Id(),
+                                 cellIds);
         }
         return;
     }
@@ -88,13 +92,15 @@ void PrisonBlockState::FillPlaceCounter(const std::string& cellIds) {
 
 // ===== PrisonSectorState ========================================================================
 
-PrisonSectorState::PrisonSectorState(const Data::PrisonSectorStateData& record, const Data::PrisonSectorConfig& config,
+PrisonSectorState::PrisonSectorState(const Data::PrisonSectorStateData& record,
+                                     const Data::PrisonSectorConfig& config,
                                      Rooms::RoomStateCollection& rooms)
     : _config(config), _placeCounter(std::make_unique<AdditionIntMatchGroup>()) {
     for (const auto& blockConfig : config.Blocks) {
         auto blockRecord = FindRecord(record.Content, blockConfig.Id);
         blockRecord.Id = blockConfig.Id;
-        if (auto* block = AddItem(blockConfig.Id, std::make_unique<PrisonBlockState>(blockRecord, blockConfig, rooms))) {
+        if (auto* block = AddItem(blockConfig.Id,
+                                  std::make_unique<PrisonBlockState>(blockRecord, blockConfig, rooms))) {
             _placeCounter.Add(block->PlaceCounter(), false);
         }
     }
@@ -111,7 +117,9 @@ PrisonSectorState::PrisonSectorState(const Data::PrisonSectorStateData& record, 
     }
 }
 
-PrisonSectorState::~PrisonSectorState() { _timerConnection.Disconnect(); }
+PrisonSectorState::~PrisonSectorState() {
+    _timerConnection.Disconnect();
+}
 
 void PrisonSectorState::SetVisitorCount(int count) {
     _visitorCount = count;
@@ -128,7 +136,8 @@ void PrisonSectorState::SetIsOpen(bool isOpen) {
 
 void PrisonSectorState::Build() {
     if (_isOpen || _openTimer->IsActive()) {
-        Engine::Log::Warning("PrisonSectorState {}: Build() called while {}; ignored", Id(), _isOpen ? "open" : "building");
+        Engine::Log::Warning("PrisonSectorState {}: Build() called while {}; ignored", Id(),
+                             _isOpen ? "open" : "building");
         return;
     }
     _timerConnection = _openTimer->Stopped().Subscribe([this] { OnTimerStopped(); });

@@ -2,15 +2,15 @@
 // Prison blocks and sectors: bought, built on a wall-clock timer, open once and for good. A block
 // offers two places per open cell room of its CellIds range; a sector's places are its blocks'.
 
-#include <memory>
-#include <vector>
-
 #include "framework/Collections/ItemCollection.h"
 #include "framework/Events/Event.h"
 #include "framework/Timers/TimeTimer.h"
 #include "framework/Values/Groups/IntValueGroup.h"
 #include "saving/Records/WorldRecords.h"
 #include "world_state/Prison/PrisonConfig.h"
+
+#include <memory>
+#include <vector>
 
 namespace Game::Core::World::Rooms {
 class RoomState;

@@ -1,10 +1,10 @@
 #pragma once
 // Configuration of the prison: sectors, blocks, needs (loaded from "Game/Prison/PrisonConfig").
 
+#include "world_state/Improved/ImprovedConfig.h"
+
 #include <string>
 #include <vector>
-
-#include "world_state/Improved/ImprovedConfig.h"
 
 namespace Game::Core::World::Prisonable::Data {
 

@@ -25,8 +25,9 @@ PrisonState::PrisonState(int admissionVisitorCount, const std::vector<Data::Pris
     }
     _placeCounter.Recalculate();
     _prisonerNeeds = std::make_unique<Prisonable::PrisonerNeeds>(config, rooms, _placeCounter);
-    _prisonersProfit = std::make_unique<Prisonable::PrisonersProfit>(prestige, _visitorCount, _prisonerNeeds->Satisfaction(),
-                                                         config.ProfitPerPrisoner, config.SatisfactionShareProfit);
+    _prisonersProfit = std::make_unique<Prisonable::PrisonersProfit>(
+        prestige, _visitorCount, _prisonerNeeds->Satisfaction(), config.ProfitPerPrisoner,
+        config.SatisfactionShareProfit);
     CountVisitors();
 }
 

@@ -2,15 +2,15 @@
 // The prison: its sectors (config order), the prisoners living in them and waiting in admission,
 // the places, the needs and the prisoners' profit.
 
-#include <memory>
-#include <vector>
-
 #include "framework/Collections/ItemCollection.h"
 #include "framework/Values/Groups/IntValueGroup.h"
 #include "framework/Values/IntValue.h"
 #include "world_state/Prison/PrisonBlockState.h"
 #include "world_state/Prison/PrisonerNeeds.h"
 #include "world_state/Prison/PrisonersProfit.h"
+
+#include <memory>
+#include <vector>
 
 namespace Game::Core::World::Prisonable {
 

@@ -1,9 +1,9 @@
 #include "world_state/Prison/PrisonerNeeds.h"
 
-#include <algorithm>
-
 #include "framework/Values/Groups/MatchGroups.h"
 #include "world_state/Rooms/RoomStateCollection.h"
+
+#include <algorithm>
 
 namespace Game::Core::World::Prisonable {
 
@@ -25,7 +25,8 @@ PrisonerNeeds::PrisonerNeeds(const Data::PrisonConfig& config, Rooms::RoomStateC
                              Vorn::Common::Values::IValue<int>& placeCounter) {
     _placeConnection = placeCounter.ValueChanged().Subscribe([this](int places) { OnPlacesChanged(places); });
     if (!config.PrisonerNeeds.empty()) {
-        _average = std::make_unique<Vorn::Common::Values::Groups::DoubleValueGroup>(std::make_unique<AverageDoubleMatchGroup>());
+        _average = std::make_unique<Vorn::Common::Values::Groups::DoubleValueGroup>(
+            std::make_unique<AverageDoubleMatchGroup>());
     }
     for (const auto& data : config.PrisonerNeeds) {
         auto need = std::make_unique<PrisonerNeed>(data.Id, data.NeedType, data.Points);

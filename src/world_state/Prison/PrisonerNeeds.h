@@ -3,14 +3,14 @@
 // satisfaction is min(1, points the rooms provide / (places × points per place)), 1 with no places;
 // the prison's satisfaction is their average, and 1 when no need is configured.
 
-#include <memory>
-#include <vector>
-
 #include "framework/Collections/ItemCollection.h"
 #include "framework/Values/DoubleValue.h"
 #include "framework/Values/Groups/DoubleValueGroup.h"
 #include "framework/Values/IntValue.h"
 #include "world_state/Prison/PrisonConfig.h"
+
+#include <memory>
+#include <vector>
 
 namespace Game::Core::World::Rooms {
 class RoomStateCollection;

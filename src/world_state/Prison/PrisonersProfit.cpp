@@ -2,11 +2,13 @@
 
 namespace Game::Core::World::Prisonable {
 
-PrisonersProfit::PrisonersProfit(Vorn::Common::Values::IValue<int>& prestige, Vorn::Common::Values::IValue<int>& prisoners,
+PrisonersProfit::PrisonersProfit(Vorn::Common::Values::IValue<int>& prestige,
+                                 Vorn::Common::Values::IValue<int>& prisoners,
                                  Vorn::Common::Values::IValue<double>& satisfaction, double profitPerPrisoner,
                                  double satisfactionShareProfit)
     : _prisoners(prisoners), _satisfaction(satisfaction), _profitPerPrisoner(profitPerPrisoner),
-      _satisfactionShareProfit(satisfactionShareProfit), _prisonersShareProfit(1.0 - satisfactionShareProfit) {
+      _satisfactionShareProfit(satisfactionShareProfit),
+      _prisonersShareProfit(1.0 - satisfactionShareProfit) {
     _prestige = std::make_unique<Vorn::Common::Values::Wrappers::IntToDoubleValueWrapper>(prestige);
     _prestigeProfit = std::make_unique<PrestigeValue>(*_prestige, _prestigeFactor);
     _prisonersConnection = _prisoners.ValueChanged().Subscribe([this](int) { ComputeBase(); });
@@ -39,8 +41,8 @@ void PrisonersProfit::ComputeBase() {
 }
 
 double PrisonersProfit::GetProfitByPrisonerCount(int count) const {
-    return _profitPerPrisoner * count * (_prisonersShareProfit + _satisfactionShareProfit * _satisfaction.Value()) *
-           _boosters->Value();
+    return _profitPerPrisoner * count *
+           (_prisonersShareProfit + _satisfactionShareProfit * _satisfaction.Value()) * _boosters->Value();
 }
 
 } // namespace Game::Core::World::Prisonable

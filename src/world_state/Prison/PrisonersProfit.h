@@ -3,20 +3,21 @@
 //   P × prisoners × (1 − s + s × satisfaction) × (2 + 0.001 × prestige + other additive boosters)
 //                 × (product of the active multiplicative boosters, the global profit bonus among them)
 
-#include <memory>
-
 #include "framework/Boosters/Booster.h"
 #include "framework/Boosters/MixedBoosterGroup.h"
 #include "framework/Boosters/VariableBoosterValue.h"
 #include "framework/Values/DoubleValue.h"
 #include "framework/Values/Wrappers/IntToDoubleValueWrapper.h"
 
+#include <memory>
+
 namespace Game::Core::World::Prisonable {
 
 class PrisonersProfit final : public Vorn::Common::Values::IValue<double> {
 public:
-    using PrestigeValue = Vorn::Boosters::VariableBoosterValue<Vorn::Common::Values::Wrappers::IntToDoubleValueWrapper,
-                                                               Vorn::Boosters::Booster>;
+    using PrestigeValue =
+        Vorn::Boosters::VariableBoosterValue<Vorn::Common::Values::Wrappers::IntToDoubleValueWrapper,
+                                             Vorn::Boosters::Booster>;
     using TotalValue = Vorn::Boosters::VariableBoosterValue<Vorn::Common::Values::DoubleValue,
                                                             Vorn::Boosters::Groups::MixedBoosterGroup>;
 

@@ -2,15 +2,15 @@
 // Bonus items of a room (bought once each; only a save record can hold a bought flag today) and
 // the room's profit multiplier they make: 1 + the sum of the bought items' bonuses.
 
-#include <memory>
-#include <vector>
-
 #include "framework/Boosters/Booster.h"
 #include "framework/Boosters/FoldingBoosterGroup.h"
 #include "framework/Collections/ItemCollection.h"
 #include "framework/Events/Event.h"
 #include "saving/Records/WorldRecords.h"
 #include "world_state/Rooms/RoomConfig.h"
+
+#include <memory>
+#include <vector>
 
 namespace Game::Core::World::Rooms::BonusContent {
 

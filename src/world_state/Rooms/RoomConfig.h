@@ -1,10 +1,10 @@
 #pragma once
 // Configuration of a room, its bonus items and its unlock entries (loaded from "Game/Rooms/").
 
+#include "world_state/Improved/ImprovedConfig.h"
+
 #include <string>
 #include <vector>
-
-#include "world_state/Improved/ImprovedConfig.h"
 
 namespace Game::Core::World::Rooms::BonusContent::Data {
 
@@ -35,8 +35,8 @@ struct RoomConfig {
     std::string Icon;
     std::string MiniIcon;
     double OpenPrice = 0;
-    int OpenTime = 0;        // seconds of building after buying
-    int RequiredRoomId = 0;  // 0: none
+    int OpenTime = 0;       // seconds of building after buying
+    int RequiredRoomId = 0; // 0: none
     int RequiredPrestige = 0;
     Improved::Data::ImprovedConfig Improvement;
     std::vector<Improved::Data::ImprovedConfig> ServicePlaces;

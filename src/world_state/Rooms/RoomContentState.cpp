@@ -7,7 +7,8 @@ namespace Game::Core::World::Rooms {
 
 using Vorn::Common::Values::Groups::MatchGroup::AdditionDoubleMatchGroup;
 
-RoomContentState::RoomContentState(int visitorCount, const std::vector<Improved::Data::ImprovedStateData>& records,
+RoomContentState::RoomContentState(int visitorCount,
+                                   const std::vector<Improved::Data::ImprovedStateData>& records,
                                    const std::vector<Improved::Data::ImprovedConfig>& configs)
     : VisitorCount(visitorCount), _base(std::make_unique<AdditionDoubleMatchGroup>()) {
     for (const auto& config : configs) {
@@ -25,7 +26,9 @@ RoomContentState::RoomContentState(int visitorCount, const std::vector<Improved:
 }
 
 // The profit value leaves the groups before the items it sums go away.
-RoomContentState::~RoomContentState() { _profit.reset(); }
+RoomContentState::~RoomContentState() {
+    _profit.reset();
+}
 
 std::vector<Improved::Data::ImprovedStateData> RoomContentState::GetStateData() const {
     std::vector<Improved::Data::ImprovedStateData> list;

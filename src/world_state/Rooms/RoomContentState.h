@@ -2,14 +2,14 @@
 // The content items of a room and what they earn: Profit = (sum of the items' bonuses + the room
 // improvement's bonus) × the active multipliers; ProfitType is the first item's bonus type.
 
-#include <memory>
-#include <vector>
-
 #include "framework/Boosters/MultiplyBoosterGroup.h"
 #include "framework/Boosters/VariableBoosterValue.h"
 #include "framework/Collections/ItemCollection.h"
 #include "framework/Values/Groups/DoubleValueGroup.h"
 #include "world_state/Improved/ImprovedState.h"
+
+#include <memory>
+#include <vector>
 
 namespace Game::Core::World::Rooms {
 

@@ -18,7 +18,8 @@ RoomUtilityCosts::RoomUtilityCosts(RoomState& room, Utility utility) : _roomStat
     }
     auto consumes = [&](const ImprovedState& unit) {
         const auto& c = unit.Config();
-        return utility == Utility::Energy ? (c.Energy != 0 || c.IncreaseEnergy != 0) : (c.Water != 0 || c.IncreaseWater != 0);
+        return utility == Utility::Energy ? (c.Energy != 0 || c.IncreaseEnergy != 0)
+                                          : (c.Water != 0 || c.IncreaseWater != 0);
     };
     auto collect = [&](ImprovedState& unit) {
         if (consumes(unit)) {

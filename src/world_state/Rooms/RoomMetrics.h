@@ -5,15 +5,15 @@
 //   FlowPerTime        time / base, 0 for a base of 0 (services per minute from a service time)
 //   RoomMetric(s)      one boosted sum per bonus type over the room's places and items
 
-#include <memory>
-#include <type_traits>
-#include <vector>
-
 #include "framework/Boosters/MultiplyBoosterGroup.h"
 #include "framework/Boosters/VariableBoosterValue.h"
 #include "framework/Values/Groups/DoubleValueGroup.h"
 #include "framework/Values/IntValue.h"
 #include "world_state/Improved/ImprovedState.h"
+
+#include <memory>
+#include <type_traits>
+#include <vector>
 
 namespace Game::Core::World::Rooms {
 
@@ -61,12 +61,14 @@ public:
     double Value() const override { return _value; }
     const Vorn::Common::Values::IValue<int>& Current() const { return _current; }
     Vorn::Common::Values::IValue<int>& Current() { return _current; }
-    std::pair<double, double> GetValues() const { return {static_cast<double>(_current.Value()), static_cast<double>(_maximum)}; }
+    std::pair<double, double> GetValues() const {
+        return {static_cast<double>(_current.Value()), static_cast<double>(_maximum)};
+    }
 
     ImprovedProgress& Add(Improved::ImprovedState& unit);
     template <class Collection>
-        requires(!std::is_base_of_v<Improved::ImprovedState, Collection>)
-    ImprovedProgress& Add(Collection& units) {
+    requires(!std::is_base_of_v<Improved::ImprovedState, Collection>)
+        ImprovedProgress& Add(Collection& units) {
         for (auto& unit : units) {
             Subscribe(unit);
         }
@@ -130,8 +132,7 @@ class RoomMetrics {
 public:
     RoomMetrics& Add(Improved::ImprovedState& unit);
     template <class Collection>
-        requires(!std::is_base_of_v<Improved::ImprovedState, Collection>)
-    RoomMetrics& Add(Collection& units) {
+    requires(!std::is_base_of_v<Improved::ImprovedState, Collection>) RoomMetrics& Add(Collection& units) {
         for (auto& unit : units) {
             Add(unit);
         }

@@ -5,23 +5,28 @@
 namespace Game::Core::World::Rooms {
 
 RoomState::RoomState(const Data::RoomStateData& record, const Data::RoomConfig& config)
-    : _config(config), _improvedProgress(std::make_unique<Rooms::ImprovedProgress>()), _metrics(std::make_unique<RoomMetrics>()) {
+    : _config(config), _improvedProgress(std::make_unique<Rooms::ImprovedProgress>()),
+      _metrics(std::make_unique<RoomMetrics>()) {
     auto improvementRecord = record.Improvement;
     improvementRecord.Id = config.Improvement.Id;
     _improvement = std::make_unique<Improved::ImprovedState>(improvementRecord, config.Improvement);
-    _service = std::make_unique<Service::ServiceState>(record.Service.Places, record.Service.Points, config.ServicePlaces);
-    _content = std::make_unique<RoomContentState>(record.Content.VisitorCount, record.Content.Content, config.Content);
+    _service = std::make_unique<Service::ServiceState>(record.Service.Places, record.Service.Points,
+                                                       config.ServicePlaces);
+    _content = std::make_unique<RoomContentState>(record.Content.VisitorCount, record.Content.Content,
+                                                  config.Content);
     // The room's own level raises what its content earns.
     _content->ProfitBase().Add(_improvement->Bonus(), true);
     SetIsOpen(_improvement->CurrentLevel() != 0);
-    _bonusContent = std::make_unique<BonusContent::BonusContentState>(record.BonusContent.Content, config.BonusContent);
+    _bonusContent =
+        std::make_unique<BonusContent::BonusContentState>(record.BonusContent.Content, config.BonusContent);
     _energyCosts = std::make_unique<RoomEnergyCosts>(*this);
     _waterCosts = std::make_unique<RoomWaterCosts>(*this);
     _improvedProgress->Add(*_service).Add(*_content);
     _metrics->Add(*_service).Add(*_content).Recalculate();
     _content->ProfitBoosters().Add(_bonusContent->Bonus());
     if (!_isOpen) {
-        _levelConnection = _improvement->Level().ValueChanged().Subscribe([this](int level) { OnImprovementLevelChanged(level); });
+        _levelConnection = _improvement->Level().ValueChanged().Subscribe(
+            [this](int level) { OnImprovementLevelChanged(level); });
     }
     _openTimer = std::make_unique<Vorn::Time::Timer::TimeTimer>(record.OpenTimer);
     if (_isOpen) {
@@ -59,7 +64,8 @@ void RoomState::SetIsOpen(bool isOpen) {
 
 void RoomState::Build() {
     if (_isOpen || _openTimer->IsActive()) {
-        Engine::Log::Warning("RoomState {}: Build() called while {}; ignored", Id(), _isOpen ? "open" : "building");
+        Engine::Log::Warning("RoomState {}: Build() called while {}; ignored", Id(),
+                             _isOpen ? "open" : "building");
         return;
     }
     _timerConnection = _openTimer->Stopped().Subscribe([this] { OnTimerStopped(); });

@@ -3,9 +3,6 @@
 // timer and derived values. It opens once, when the improvement's level first leaves 0 (after the
 // building timer, or any other raise), and never closes.
 
-#include <memory>
-#include <vector>
-
 #include "framework/Events/Event.h"
 #include "framework/Timers/TimeTimer.h"
 #include "saving/Records/WorldRecords.h"
@@ -15,6 +12,9 @@
 #include "world_state/Rooms/RoomContentState.h"
 #include "world_state/Rooms/RoomMetrics.h"
 #include "world_state/Service/ServiceState.h"
+
+#include <memory>
+#include <vector>
 
 namespace Game::Core::World::Rooms {
 

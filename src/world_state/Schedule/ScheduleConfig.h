@@ -7,7 +7,14 @@
 
 namespace Game::Core::World::Schedule::Data {
 
-enum class ScheduleTaskType : std::int32_t { NULL_ = 0, Sleep = 1, RestInCell = 2, Shower = 3, Walk = 4, Dining = 5 };
+enum class ScheduleTaskType : std::int32_t {
+    NULL_ = 0,
+    Sleep = 1,
+    RestInCell = 2,
+    Shower = 3,
+    Walk = 4,
+    Dining = 5
+};
 
 struct ScheduleTaskConfig {
     int Id = 0;

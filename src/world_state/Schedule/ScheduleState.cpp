@@ -5,7 +5,8 @@
 
 namespace Game::Core::World::Schedule {
 
-ScheduleState::ScheduleState(const Data::ScheduleConfig& config) : ScheduleState(config, WorldTime::Instance()) {}
+ScheduleState::ScheduleState(const Data::ScheduleConfig& config)
+    : ScheduleState(config, WorldTime::Instance()) {}
 
 ScheduleState::ScheduleState(const Data::ScheduleConfig& config, WorldTime* worldTime)
     : _config(config), _worldTime(worldTime) {
@@ -26,7 +27,9 @@ ScheduleState::~ScheduleState() {
     }
 }
 
-void ScheduleState::OnMinuteChanged(int) { Recompute(); }
+void ScheduleState::OnMinuteChanged(int) {
+    Recompute();
+}
 
 void ScheduleState::Recompute() {
     const auto& tasks = *_tasks;

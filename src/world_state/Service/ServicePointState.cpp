@@ -31,6 +31,8 @@ bool ServicePointState::Serve() {
     return true;
 }
 
-void ServicePointState::SilentStop() { _timer.Stop(); }
+void ServicePointState::SilentStop() {
+    _timer.Stop();
+}
 
 } // namespace Game::Core::World::Rooms::Service

@@ -13,7 +13,8 @@ namespace Game::Core::World::Rooms::Service {
 class ServicePointState final : public Vorn::Common::IOpenable {
 public:
     // serviceTime: the owning place's boosted interaction time, in seconds.
-    ServicePointState(const Data::ServicePointStateData& record, Vorn::Common::Values::IValue<double>& serviceTime);
+    ServicePointState(const Data::ServicePointStateData& record,
+                      Vorn::Common::Values::IValue<double>& serviceTime);
     ~ServicePointState() override;
     ServicePointState(const ServicePointState&) = delete;
     ServicePointState& operator=(const ServicePointState&) = delete;

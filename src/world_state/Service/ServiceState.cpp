@@ -1,9 +1,9 @@
 #include "world_state/Service/ServiceState.h"
 
+#include "world_state/Core/RecordMatching.h"
+
 #include <stdexcept>
 #include <string>
-
-#include "world_state/Core/RecordMatching.h"
 
 namespace Game::Core::World::Rooms::Service {
 
@@ -15,7 +15,9 @@ ServicePlaceState::ServicePlaceState(const Improved::Data::ImprovedStateData& re
     OpenChanged().Subscribe(this, &ServicePlaceState::OnOpenChanged);
 }
 
-ServicePlaceState::~ServicePlaceState() { OpenChanged().Unsubscribe(this, &ServicePlaceState::OnOpenChanged); }
+ServicePlaceState::~ServicePlaceState() {
+    OpenChanged().Unsubscribe(this, &ServicePlaceState::OnOpenChanged);
+}
 
 void ServicePlaceState::AddServicePoint(ServicePointState& point) {
     _pointConnections.push_back(point.Serviced().Subscribe([this] { _serviced.Invoke(); }));

@@ -3,19 +3,20 @@
 // points numbered from 1 in place order, the room's service flow, and Serviced for every completed
 // service of any point.
 
-#include <map>
-#include <memory>
-#include <vector>
-
 #include "framework/Collections/ItemCollection.h"
 #include "world_state/Improved/ImprovedState.h"
 #include "world_state/Service/ServicePointState.h"
+
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace Game::Core::World::Rooms::Service {
 
 class ServicePlaceState final : public Improved::ImprovedState {
 public:
-    ServicePlaceState(const Improved::Data::ImprovedStateData& record, const Improved::Data::ImprovedConfig& config);
+    ServicePlaceState(const Improved::Data::ImprovedStateData& record,
+                      const Improved::Data::ImprovedConfig& config);
     ~ServicePlaceState() override;
 
     Vorn::Sink<>& Serviced() { return _serviced; }

@@ -1,9 +1,9 @@
 // Loading and checking configuration assets: each bad asset gives one message naming the asset
 // and field, and a safe fallback.
-#include <gtest/gtest.h>
-
-#include "world_state/Support/Fixtures.h"
 #include "engine/log/Log.h"
+#include "world_state/Support/Fixtures.h"
+
+#include <gtest/gtest.h>
 
 using namespace Game::Core::World;
 using nlohmann::json;
@@ -37,39 +37,42 @@ TEST_P(BadContent, LogsOneMessageAndFallsBack) {
     c.Fallback(pack);
 }
 
-json& Room(MapSource& s, int id) { return s.Assets.at("Game/Rooms/" + std::to_string(id)); }
-json& Prison(MapSource& s) { return s.Assets.at("Game/Prison/PrisonConfig"); }
+json& Room(MapSource& s, int id) {
+    return s.Assets.at("Game/Rooms/" + std::to_string(id));
+}
+json& Prison(MapSource& s) {
+    return s.Assets.at("Game/Prison/PrisonConfig");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Loader, BadContent,
     testing::Values(
-        BadContentCase{"duplicate room id",
-                       [](MapSource& s) { s.Assets["Game/Rooms/999"] = Room(s, 104); },
+        BadContentCase{"duplicate room id", [](MapSource& s) { s.Assets["Game/Rooms/999"] = Room(s, 104); },
                        "Game/Rooms/999: Id 104 is used by another room",
                        [](const ContentPack& p) { EXPECT_EQ(p.Rooms.size(), 9u); }},
-        BadContentCase{"duplicate content id",
-                       [](MapSource& s) { Room(s, 103)["Content"][1]["Id"] = 1; },
+        BadContentCase{"duplicate content id", [](MapSource& s) { Room(s, 103)["Content"][1]["Id"] = 1; },
                        "Game/Rooms/103: Content[1] has an Id 1 that is used twice",
                        [](const ContentPack& p) { EXPECT_EQ(p.FindRoom(103)->Content.size(), 1u); }},
-        BadContentCase{"bad CellIds",
-                       [](MapSource& s) { Prison(s)["Sectors"][0]["Blocks"][0]["CellIds"] = "301to305"; },
-                       "Sectors[0].Blocks[0].CellIds \"301to305\" is not a range",
-                       [](const ContentPack& p) { EXPECT_TRUE(p.Prison.Sectors[0].Blocks[0].CellIds.empty()); }},
-        BadContentCase{"cell with no room",
-                       [](MapSource& s) { Prison(s)["Sectors"][0]["Blocks"][0]["CellIds"] = "301-306"; },
-                       "names cell room 306, which is not configured",
-                       [](const ContentPack& p) { EXPECT_EQ(p.Prison.Sectors[0].Blocks[0].CellIds, "301-306"); }},
-        BadContentCase{"no prisoner need",
-                       [](MapSource& s) { Prison(s)["PrisonerNeeds"] = json::array(); },
+        BadContentCase{
+            "bad CellIds", [](MapSource& s) { Prison(s)["Sectors"][0]["Blocks"][0]["CellIds"] = "301to305"; },
+            "Sectors[0].Blocks[0].CellIds \"301to305\" is not a range",
+            [](const ContentPack& p) { EXPECT_TRUE(p.Prison.Sectors[0].Blocks[0].CellIds.empty()); }},
+        BadContentCase{
+            "cell with no room",
+            [](MapSource& s) { Prison(s)["Sectors"][0]["Blocks"][0]["CellIds"] = "301-306"; },
+            "names cell room 306, which is not configured",
+            [](const ContentPack& p) { EXPECT_EQ(p.Prison.Sectors[0].Blocks[0].CellIds, "301-306"); }},
+        BadContentCase{"no prisoner need", [](MapSource& s) { Prison(s)["PrisonerNeeds"] = json::array(); },
                        "Game/Prison/PrisonConfig: PrisonerNeeds is empty",
                        [](const ContentPack& p) { EXPECT_TRUE(p.Prison.PrisonerNeeds.empty()); }},
-        BadContentCase{"no schedule task",
-                       [](MapSource& s) { s.Assets.at("Game/Schedule/ScheduleConfig")["Tasks"] = json::array(); },
-                       "Game/Schedule/ScheduleConfig: Tasks is empty",
-                       [](const ContentPack& p) {
-                           ASSERT_EQ(p.Schedule.Tasks.size(), 1u);
-                           EXPECT_EQ(p.Schedule.Tasks[0].StartTime, 0);
-                       }},
+        BadContentCase{
+            "no schedule task",
+            [](MapSource& s) { s.Assets.at("Game/Schedule/ScheduleConfig")["Tasks"] = json::array(); },
+            "Game/Schedule/ScheduleConfig: Tasks is empty",
+            [](const ContentPack& p) {
+                ASSERT_EQ(p.Schedule.Tasks.size(), 1u);
+                EXPECT_EQ(p.Schedule.Tasks[0].StartTime, 0);
+            }},
         BadContentCase{"mission names a missing room",
                        [](MapSource& s) { s.Assets.at("Data/Missions/1/01")["RoomId"] = 777; },
                        "Data/Missions/1/01: RoomId 777 is not a configured room",
@@ -78,22 +81,24 @@ INSTANTIATE_TEST_SUITE_P(
                        [](MapSource& s) { s.Assets.at("Data/Missions/1/02")["TotalContentIds"] = 9; },
                        "Data/Missions/1/02: TotalContentIds 9 is not a content item of room 104",
                        [](const ContentPack& p) { EXPECT_EQ(p.Missions[0].size(), 2u); }},
-        BadContentCase{"non-positive service time",
-                       [](MapSource& s) { Room(s, 102)["ServicePlaces"][1]["InteractTime"] = 0; },
-                       "Game/Rooms/102: ServicePlaces[1].InteractTime is not a positive service time",
-                       [](const ContentPack& p) { EXPECT_EQ(p.FindRoom(102)->ServicePlaces[1].InteractTime, 1.0); }},
+        BadContentCase{
+            "non-positive service time",
+            [](MapSource& s) { Room(s, 102)["ServicePlaces"][1]["InteractTime"] = 0; },
+            "Game/Rooms/102: ServicePlaces[1].InteractTime is not a positive service time",
+            [](const ContentPack& p) { EXPECT_EQ(p.FindRoom(102)->ServicePlaces[1].InteractTime, 1.0); }},
         BadContentCase{"service time running out before the maximum level",
                        [](MapSource& s) { Room(s, 102)["ServicePlaces"][1]["IncreaseInteractTime"] = -10; },
                        "Game/Rooms/102: ServicePlaces[1].IncreaseInteractTime makes the service time reach 0",
                        [](const ContentPack& p) {
                            EXPECT_EQ(p.FindRoom(102)->ServicePlaces[1].IncreaseInteractTime, 0.0);
                        }},
-        BadContentCase{"price coefficient not above 1",
-                       [](MapSource& s) { Room(s, 104)["Content"][0]["UpgradeLevelData"]["CoefPrice"] = 1.0; },
-                       "Game/Rooms/104: Content[0].UpgradeLevelData.CoefPrice is not above 1",
-                       [](const ContentPack& p) {
-                           EXPECT_EQ(p.FindRoom(104)->Content[0].UpgradeLevelData.CoefPrice, 1.15);
-                       }},
+        BadContentCase{
+            "price coefficient not above 1",
+            [](MapSource& s) { Room(s, 104)["Content"][0]["UpgradeLevelData"]["CoefPrice"] = 1.0; },
+            "Game/Rooms/104: Content[0].UpgradeLevelData.CoefPrice is not above 1",
+            [](const ContentPack& p) {
+                EXPECT_EQ(p.FindRoom(104)->Content[0].UpgradeLevelData.CoefPrice, 1.15);
+            }},
         BadContentCase{"unreachable prestige",
                        [](MapSource& s) { Prison(s)["Sectors"][1]["RequiredPrestige"] = 1000; },
                        "Sectors[1].RequiredPrestige 1000 is more prestige than the levels can reach (65)",
@@ -102,8 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                        [](MapSource& s) { s.Assets["Game/Rooms/999"] = json::array(); },
                        "Game/Rooms/999: the asset is not a JSON record",
                        [](const ContentPack& p) { EXPECT_EQ(p.Rooms.size(), 9u); }},
-        BadContentCase{"field of the wrong type",
-                       [](MapSource& s) { Room(s, 104)["OpenTime"] = "soon"; },
+        BadContentCase{"field of the wrong type", [](MapSource& s) { Room(s, 104)["OpenTime"] = "soon"; },
                        "Game/Rooms/104: OpenTime is not a whole number",
                        [](const ContentPack& p) { EXPECT_EQ(p.FindRoom(104)->OpenTime, 0); }},
         BadContentCase{"missing prison asset",
@@ -113,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadContentCase>& info) {
         std::string name = info.param.Name;
         for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
         }
         return name;
     });
@@ -125,9 +130,10 @@ TEST(CellIds, ParsesTwoDecimalIdsJoinedByAHyphen) {
         bool Ok;
         int First, Last;
     };
-    for (const Case& c : {Case{"301-310", true, 301, 310}, Case{"5-5", true, 5, 5}, Case{"301-310-9", true, 301, 310},
-                          Case{"310-301", false, 0, 0}, Case{"301", false, 0, 0}, Case{"-3", false, 0, 0},
-                          Case{"a-b", false, 0, 0}, Case{"", false, 0, 0}, Case{"3 -4", false, 0, 0}}) {
+    for (const Case& c :
+         {Case{"301-310", true, 301, 310}, Case{"5-5", true, 5, 5}, Case{"301-310-9", true, 301, 310},
+          Case{"310-301", false, 0, 0}, Case{"301", false, 0, 0}, Case{"-3", false, 0, 0},
+          Case{"a-b", false, 0, 0}, Case{"", false, 0, 0}, Case{"3 -4", false, 0, 0}}) {
         int first = 0, last = 0;
         EXPECT_EQ(TryParseCellIds(c.Text, first, last), c.Ok) << c.Text;
         if (c.Ok) {

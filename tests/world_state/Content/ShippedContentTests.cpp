@@ -1,11 +1,10 @@
 // The content pack the game ships: loads clean, is consistent, and a new game can buy something.
-#include <gtest/gtest.h>
-
-#include <set>
-
 #include "engine/log/Log.h"
 #include "world_state/Core/WorldState.h"
 #include "world_state/Support/Fixtures.h"
+
+#include <gtest/gtest.h>
+#include <set>
 
 using namespace Game::Core::World;
 using Game::Improved::Data::ImprovedBonusType;
@@ -39,12 +38,14 @@ TEST(ShippedContent, LoadsWithoutAProblemAndMeetsTheDesign) {
             const auto type = room.Content.front().BonusType;
             energy |= type == ImprovedBonusType::Energy;
             water |= type == ImprovedBonusType::Water;
-            paidService |= type == ImprovedBonusType::ServiceProfit && room.Id != 101 && !room.ServicePlaces.empty();
+            paidService |=
+                type == ImprovedBonusType::ServiceProfit && room.Id != 101 && !room.ServicePlaces.empty();
         }
         EXPECT_TRUE(room.RequiredRoomId == 0 || pack->FindRoom(room.RequiredRoomId) != nullptr) << room.Id;
     }
-    for (auto need : {ImprovedBonusType::Food, ImprovedBonusType::Health, ImprovedBonusType::Mood,
-                      ImprovedBonusType::Hygiene, ImprovedBonusType::Security, ImprovedBonusType::Cleanliness}) {
+    for (auto need :
+         {ImprovedBonusType::Food, ImprovedBonusType::Health, ImprovedBonusType::Mood,
+          ImprovedBonusType::Hygiene, ImprovedBonusType::Security, ImprovedBonusType::Cleanliness}) {
         EXPECT_TRUE(met.contains(need)) << static_cast<int>(need);
     }
     EXPECT_TRUE(energy);
@@ -56,7 +57,8 @@ TEST(ShippedContent, LoadsWithoutAProblemAndMeetsTheDesign) {
     }
     EXPECT_EQ(tasks.size(), 5u);
     EXPECT_EQ(pack->Schedule.Tasks.front().StartTime, 0);
-    EXPECT_LT(pack->Schedule.PrisonersRelease.ReleaseTimeStart, pack->Schedule.PrisonersRelease.ReleaseTimeEnd);
+    EXPECT_LT(pack->Schedule.PrisonersRelease.ReleaseTimeStart,
+              pack->Schedule.PrisonersRelease.ReleaseTimeEnd);
 }
 
 TEST(ShippedContent, ANewGameStartsPartlyOpenAndCanAffordItsFirstPurchase) {
@@ -84,7 +86,8 @@ TEST(ShippedContent, ANewGameStartsPartlyOpenAndCanAffordItsFirstPurchase) {
         const auto& c = room.Config();
         auto* required = c.RequiredRoomId != 0 ? business.Rooms().GetItem(c.RequiredRoomId) : nullptr;
         if (!room.IsOpen() && (c.RequiredRoomId == 0 || (required && required->IsOpen())) &&
-            c.RequiredPrestige <= business.Prestige().Value() && state.Currency().Money().CheckSpend(c.OpenPrice)) {
+            c.RequiredPrestige <= business.Prestige().Value() &&
+            state.Currency().Money().CheckSpend(c.OpenPrice)) {
             affordable = true;
             room.Build();
             world.Step(1.0, c.OpenTime + 1);

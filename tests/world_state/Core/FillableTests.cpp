@@ -1,7 +1,7 @@
 // Fillables: saved amounts, clearing, and getting a state that is not there yet.
-#include <gtest/gtest.h>
-
 #include "world_state/Fillable/FillableState.h"
+
+#include <gtest/gtest.h>
 
 using namespace Game::Core::World::Fillable;
 

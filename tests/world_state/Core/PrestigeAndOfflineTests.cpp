@@ -1,9 +1,9 @@
 // Prestige as the sum of levels, and the offline-earnings limits.
-#include <gtest/gtest.h>
-
 #include "world_state/Core/OfflineEarnings.h"
 #include "world_state/Core/WorldState.h"
 #include "world_state/Support/Fixtures.h"
+
+#include <gtest/gtest.h>
 
 using namespace Game::Core::World;
 

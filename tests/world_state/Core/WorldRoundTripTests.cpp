@@ -1,8 +1,8 @@
 // The whole world written back and read again gives the same record; the clock keeps its value.
-#include <gtest/gtest.h>
-
 #include "world_state/Core/WorldState.h"
 #include "world_state/Support/Fixtures.h"
+
+#include <gtest/gtest.h>
 
 using namespace Game::Core::World;
 
@@ -19,8 +19,8 @@ TEST(WorldRoundTrip, ASnapshotLoadsBackIntoTheSameSnapshot) {
         WorldState state(record, pack);
         auto& rooms = state.Business().Rooms();
         rooms.GetItem(104)->Content().GetItem(2)->Upgradable().Upgrade();
-        rooms.GetItem(305)->Build();                              // building: a running wall-clock timer
-        rooms.GetItem(102)->Service().GetPointItem(1).Serve();    // serving: a running ticker timer
+        rooms.GetItem(305)->Build();                           // building: a running wall-clock timer
+        rooms.GetItem(102)->Service().GetPointItem(1).Serve(); // serving: a running ticker timer
         rooms.GetItem(102)->Content().VisitorCount = 3;
         state.Business().Prison().GetItem(1)->SetVisitorCount(5);
         state.Business().Prison().AdmissionVisitorCount().Set(2);
@@ -34,7 +34,8 @@ TEST(WorldRoundTrip, ASnapshotLoadsBackIntoTheSameSnapshot) {
     EXPECT_EQ(second.Currency, first.Currency);
     ASSERT_EQ(second.Business.Rooms.Content.size(), first.Business.Rooms.Content.size());
     for (std::size_t i = 0; i < first.Business.Rooms.Content.size(); ++i) {
-        EXPECT_EQ(second.Business.Rooms.Content[i], first.Business.Rooms.Content[i]) << "room " << first.Business.Rooms.Content[i].Id;
+        EXPECT_EQ(second.Business.Rooms.Content[i], first.Business.Rooms.Content[i])
+            << "room " << first.Business.Rooms.Content[i].Id;
     }
     EXPECT_EQ(second.Business.Prison, first.Business.Prison);
     EXPECT_EQ(second.Missions, first.Missions);

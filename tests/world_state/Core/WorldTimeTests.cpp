@@ -1,9 +1,9 @@
 // The in-game clock: ticks, hour and minute events across boundaries, start and stop.
-#include <gtest/gtest.h>
-
 #include "engine/time/Clock.h"
 #include "world_state/Core/WorldTime.h"
 #include "world_state/Support/Fixtures.h"
+
+#include <gtest/gtest.h>
 
 using Engine::Clock;
 using Engine::DateTime;
@@ -20,8 +20,10 @@ struct Recorder {
     std::vector<Vorn::ScopedConnection> Connections;
     explicit Recorder(WorldTime& time) {
         Connections.push_back(time.ValueChanged().Subscribe([this](DateTime) { Events.push_back("value"); }));
-        Connections.push_back(time.HourChanged().Subscribe([this](int h) { Events.push_back("hour " + std::to_string(h)); }));
-        Connections.push_back(time.MinuteChanged().Subscribe([this](int m) { Events.push_back("minute " + std::to_string(m)); }));
+        Connections.push_back(
+            time.HourChanged().Subscribe([this](int h) { Events.push_back("hour " + std::to_string(h)); }));
+        Connections.push_back(time.MinuteChanged().Subscribe(
+            [this](int m) { Events.push_back("minute " + std::to_string(m)); }));
     }
 };
 
@@ -53,7 +55,7 @@ TEST(WorldTime, RunsSixtyGameSecondsPerSecondOnlyWhileStarted) {
     WorldStateTests::World world;
     WorldTime time(LocalFileTime(2025, 3, 10, 12, 30));
     time.Start();
-    time.Start(); // a second start does not subscribe twice
+    time.Start();         // a second start does not subscribe twice
     world.Step(0.05, 20); // one second of play
     EXPECT_EQ(time.Value().Hour(), 12);
     EXPECT_EQ(time.Value().Minute(), 31);

@@ -1,11 +1,10 @@
 // Daily missions: a new set for a new day, the saved set kept the same day, play-time goals.
-#include <gtest/gtest.h>
-
-#include <set>
-
 #include "engine/random/Random.h"
 #include "world_state/Missions/DailyMissions.h"
 #include "world_state/Support/Fixtures.h"
+
+#include <gtest/gtest.h>
+#include <set>
 
 using namespace Game::Core::World::Missions;
 using Game::Core::World::Missions::Data::DailyMissionGroupConfig;

@@ -1,8 +1,8 @@
 // General missions: saved ids, completion, collection and rewards, play time, missing targets.
-#include <gtest/gtest.h>
-
 #include "world_state/Core/WorldState.h"
 #include "world_state/Support/Fixtures.h"
+
+#include <gtest/gtest.h>
 
 using namespace Game::Core::World;
 using namespace Game::Core::World::Missions;
@@ -119,8 +119,10 @@ TEST(MissionGoals, AMissingTargetKeepsProgressZeroAndANewMissionDetachesTheOldGo
     WorldStateTests::World world;
     WorldState state(Game::Core::World::Data::WorldStateData{}, WorldStateTests::FixturePack());
     auto& rooms = state.Business().Rooms();
-    MissionConfig missingRoom{1, 1, MissionType::PurchaseRoom, 777, 0, 0, 1, "m", RewardType::SoftCurrency, 5};
-    MissionConfig missingItem{1, 2, MissionType::UpgradeContent, 104, 9, 0, 3, "m", RewardType::SoftCurrency, 5};
+    MissionConfig missingRoom{1, 1,   MissionType::PurchaseRoom, 777, 0, 0,
+                              1, "m", RewardType::SoftCurrency,  5};
+    MissionConfig missingItem{1, 2,   MissionType::UpgradeContent, 104, 9, 0,
+                              3, "m", RewardType::SoftCurrency,    5};
     MissionConfig realItem{1, 3, MissionType::UpgradeContent, 104, 2, 0, 5, "m", RewardType::SoftCurrency, 5};
     GeneralMissionState mission(0, &rooms);
     for (const auto* config : {&missingRoom, &missingItem}) {
@@ -140,7 +142,8 @@ TEST(MissionGoals, AMissingTargetKeepsProgressZeroAndANewMissionDetachesTheOldGo
 
 TEST(MissionGoals, FormatTextFillsNumberedPlaces) {
     using Goals::FormatText;
-    EXPECT_EQ(FormatText("Upgrade {0} in {1} to {2}", {"tables", "dining", "5"}), "Upgrade tables in dining to 5");
+    EXPECT_EQ(FormatText("Upgrade {0} in {1} to {2}", {"tables", "dining", "5"}),
+              "Upgrade tables in dining to 5");
     EXPECT_EQ(FormatText("{1}{0}{3}", {"a", "b"}), "ba{3}");
     EXPECT_EQ(FormatText("no {x} places {", {"a"}), "no {x} places {");
 }

@@ -1,10 +1,10 @@
 // Places from CellIds, blocks and sectors opening, needs satisfaction and the prisoners' profit.
-#include <gtest/gtest.h>
-
 #include "framework/Boosters/Booster.h"
 #include "world_state/Core/GlobalBonuses.h"
 #include "world_state/Core/WorldState.h"
 #include "world_state/Support/Fixtures.h"
+
+#include <gtest/gtest.h>
 
 using namespace Game::Core::World;
 using Game::Core::World::Prisonable::Data::PrisonSectorStateData;
@@ -57,7 +57,8 @@ TEST_F(Prison, AClosedBlockCountsItsCellsOnceWhenItsTimerStops) {
 TEST_F(Prison, SavedSectorAndBlockTimersThatEndedWhileClosedOpenAtLoad) {
     Data::WorldStateData record;
     const auto past = Engine::Clock::ToFileTime(world.Clock.Now().AddSeconds(-5));
-    PrisonSectorStateData sector{2, false, {true, past, past}, 7, {{2, false, {true, past, past}}, {99, true, {}}}};
+    PrisonSectorStateData sector{
+        2, false, {true, past, past}, 7, {{2, false, {true, past, past}}, {99, true, {}}}};
     record.Business.Prison = {3, {sector}};
     Load(record);
     auto& loaded = *PrisonState().GetItem(2);
@@ -87,9 +88,10 @@ TEST_F(Prison, SatisfactionIsPointsOverPlacesCappedAtOne) {
     auto& tables = *Room(102).Content().GetItem(2);
     tables.Upgradable().Upgrade(); // 4
     EXPECT_DOUBLE_EQ(satisfaction.Value(), 10.0 / 60);
-    for (int i = 0; i < 4; ++i) tables.Upgradable().Upgrade(); // level 5: 8
-    Room(104).Content().GetItem(1)->Level().Set(5);             // 6
-    Room(104).Content().GetItem(2)->Level().Set(5);             // 7
+    for (int i = 0; i < 4; ++i)
+        tables.Upgradable().Upgrade();              // level 5: 8
+    Room(104).Content().GetItem(1)->Level().Set(5); // 6
+    Room(104).Content().GetItem(2)->Level().Set(5); // 7
     EXPECT_DOUBLE_EQ(satisfaction.Value(), 21.0 / 60);
 }
 

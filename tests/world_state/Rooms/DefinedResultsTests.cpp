@@ -1,12 +1,11 @@
 // Edge values with defined results: no NaN, no infinity, no error.
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "framework/Values/DoubleValue.h"
 #include "world_state/Improved/ImprovedState.h"
 #include "world_state/Rooms/RoomMetrics.h"
 #include "world_state/Service/ServiceState.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 using namespace Game::Core::World::Rooms;
 using Game::Improved::ImprovedState;

@@ -1,9 +1,9 @@
 // Rooms built from records and the fixture pack: start states, opening, building timers,
 // profit with bonus items, costs, progress and metrics.
-#include <gtest/gtest.h>
-
 #include "world_state/Core/WorldState.h"
 #include "world_state/Support/Fixtures.h"
+
+#include <gtest/gtest.h>
 
 using namespace Game::Core::World;
 using Game::Core::World::Rooms::Data::RoomStateData;
@@ -26,7 +26,9 @@ protected:
         room.Id = id;
         return room;
     }
-    std::int64_t FileTimeIn(double seconds) { return Engine::Clock::ToFileTime(world.Clock.Now().AddSeconds(seconds)); }
+    std::int64_t FileTimeIn(double seconds) {
+        return Engine::Clock::ToFileTime(world.Clock.Now().AddSeconds(seconds));
+    }
 };
 
 TEST_F(Rooms, NewGameStartsEveryRoomFromItsStartLevel) {

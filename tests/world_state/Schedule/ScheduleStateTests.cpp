@@ -1,9 +1,9 @@
 // The daily task in force follows the world clock's minutes.
-#include <gtest/gtest.h>
-
 #include "engine/time/Clock.h"
 #include "world_state/Core/WorldTime.h"
 #include "world_state/Schedule/ScheduleState.h"
+
+#include <gtest/gtest.h>
 
 using namespace Game::Core::World;
 using Game::Core::World::Schedule::Data::ScheduleConfig;
@@ -12,7 +12,8 @@ using Game::Core::World::Schedule::Data::ScheduleTaskType;
 namespace {
 
 std::int64_t At(int h, int m) {
-    return Engine::Clock::ToFileTime(Engine::DateTime::FromParts(2025, 3, 10, h, m, 0, 0, Engine::DateTimeKind::Local));
+    return Engine::Clock::ToFileTime(
+        Engine::DateTime::FromParts(2025, 3, 10, h, m, 0, 0, Engine::DateTimeKind::Local));
 }
 
 ScheduleConfig Tasks(std::vector<std::pair<int, ScheduleTaskType>> tasks) {
@@ -25,7 +26,8 @@ ScheduleConfig Tasks(std::vector<std::pair<int, ScheduleTaskType>> tasks) {
 }
 
 TEST(ScheduleState, PicksTheLatestStartedTaskAndFiresOnceOnChange) {
-    const auto config = Tasks({{0, ScheduleTaskType::Sleep}, {420, ScheduleTaskType::Dining}, {480, ScheduleTaskType::Walk}});
+    const auto config =
+        Tasks({{0, ScheduleTaskType::Sleep}, {420, ScheduleTaskType::Dining}, {480, ScheduleTaskType::Walk}});
     WorldTime time(At(7, 59));
     Schedule::ScheduleState schedule(config, &time);
     EXPECT_EQ(schedule.TaskConfig()->TaskType, ScheduleTaskType::Dining);

@@ -1,8 +1,8 @@
 // Service places and points: numbering, resumed services, payment (and the unpaid room 101), flow.
-#include <gtest/gtest.h>
-
 #include "world_state/Core/WorldState.h"
 #include "world_state/Support/Fixtures.h"
+
+#include <gtest/gtest.h>
 
 using namespace Game::Core::World;
 using Game::Core::World::Rooms::Service::Data::ServicePointStateData;
@@ -26,8 +26,10 @@ TEST_F(Services, PointsAreNumberedOverAllPlacesInConfigurationOrder) {
     const auto points = service.GetPoints();
     ASSERT_EQ(points.size(), 5u);
     std::vector<int> first, second;
-    for (auto* p : *service.GetItem(1)) first.push_back(p->Id());
-    for (auto* p : *service.GetItem(2)) second.push_back(p->Id());
+    for (auto* p : *service.GetItem(1))
+        first.push_back(p->Id());
+    for (auto* p : *service.GetItem(2))
+        second.push_back(p->Id());
     EXPECT_EQ(first, (std::vector<int>{1, 2}));
     EXPECT_EQ(second, (std::vector<int>{3, 4, 5}));
     EXPECT_TRUE(service.GetPointItem(1).IsOpen());  // its place is bought
@@ -45,7 +47,8 @@ TEST_F(Services, ASavedRunningServiceResumesAndIsPaidWhenItCompletes) {
     Data::WorldStateData record;
     Rooms::Data::RoomStateData room;
     room.Id = 102;
-    room.Service.Points = {ServicePointStateData{1, 1, {true, 20, 6.5}}, ServicePointStateData{9, 0, {true, 10, 1}}};
+    room.Service.Points = {ServicePointStateData{1, 1, {true, 20, 6.5}},
+                           ServicePointStateData{9, 0, {true, 10, 1}}};
     record.Business.Rooms.Content.push_back(room);
     Load(record);
     auto& point = Room(102).Service().GetPointItem(1);
@@ -103,7 +106,7 @@ TEST_F(Services, FlowCountsOnlyBoughtPlaces) {
     EXPECT_TRUE(flow.IsExist());
     EXPECT_DOUBLE_EQ(flow.Value(), 3); // 20 s
     Room(102).Service().GetItem(2)->Upgradable().Upgrade();
-    EXPECT_DOUBLE_EQ(flow.Value(), 5); // + 30 s
+    EXPECT_DOUBLE_EQ(flow.Value(), 5);                      // + 30 s
     Room(102).Service().GetItem(1)->Upgradable().Upgrade(); // 18 s
     EXPECT_DOUBLE_EQ(flow.Value(), 60.0 / 18 + 2);
     EXPECT_FALSE(Room(104).Service().Flow().IsExist());

@@ -39,7 +39,8 @@ std::vector<std::pair<std::string, std::string>> MapSource::LoadAll(const std::s
 
 std::shared_ptr<const Game::Core::World::ContentPack> FixturePack() {
     Game::Core::World::FolderContentSource source(FixturePackRoot());
-    return std::make_shared<const Game::Core::World::ContentPack>(Game::Core::World::ContentPack::Load(source));
+    return std::make_shared<const Game::Core::World::ContentPack>(
+        Game::Core::World::ContentPack::Load(source));
 }
 
 World::World() : Clock(Engine::DateTime::FromParts(2025, 3, 10, 12, 0, 0, 0, Engine::DateTimeKind::Utc)) {
@@ -50,7 +51,9 @@ World::World() : Clock(Engine::DateTime::FromParts(2025, 3, 10, 12, 0, 0, 0, Eng
     _ticker->SetActive(true);
 }
 
-World::~World() { Engine::Clock::SetCurrent(nullptr); }
+World::~World() {
+    Engine::Clock::SetCurrent(nullptr);
+}
 
 void World::Step(double seconds, int frames) {
     for (int i = 0; i < frames; ++i) {

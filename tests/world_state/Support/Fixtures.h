@@ -2,20 +2,21 @@
 // Shared helpers of the world-state tests: the fixture content pack, an editable in-memory
 // content source, and a runtime with a running timer ticker.
 
-#include <map>
-#include <memory>
-#include <string>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Runtime.h"
 #include "engine/time/Clock.h"
 #include "framework/Timers/TimerTicker.h"
 #include "world_state/Content/ContentPack.h"
 
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
 namespace WorldStateTests {
 
-inline std::string FixturePackRoot() { return std::string(IW_TEST_FIXTURES) + "/world_state/pack"; }
+inline std::string FixturePackRoot() {
+    return std::string(IW_TEST_FIXTURES) + "/world_state/pack";
+}
 
 // Asset texts by resource path, editable as JSON before loading.
 class MapSource final : public Game::Core::World::IContentSource {
