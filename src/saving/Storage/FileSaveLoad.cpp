@@ -1,5 +1,6 @@
 #include "saving/Storage/FileSaveLoad.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,6 +11,14 @@
 
 namespace Vorn::Saving {
 namespace {
+
+namespace fs = std::filesystem;
+
+// Unique per write, so two writes in flight never share a temporary file.
+std::string TempSuffix() {
+    static std::atomic<unsigned> counter{0};
+    return ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+}
 
 void CheckName(const std::string& fileName) {
     if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find('/') != std::string::npos ||
@@ -42,7 +51,7 @@ void WriteAll(int fd, const char* data, std::size_t size, const std::string& pat
 void WriteAtomically(const std::string& folder, const std::string& path, const std::string& data) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const std::string tempPath = path + ".tmp-" + std::to_string(::getpid());
+    const std::string tempPath = path + TempSuffix();
     const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         Raise("Cannot create", tempPath, errno);
@@ -141,7 +150,7 @@ void FileSaveLoad::Save(const std::string& data, const std::string& fileName) co
 void FileSaveLoad::CopyAside(const std::string& fileName, const std::string& newName) const {
     const std::string source = GetPath(fileName);
     const std::string target = GetPath(newName);
-    const std::string tempPath = target + ".tmp-" + std::to_string(::getpid());
+    const std::string tempPath = target + TempSuffix();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(source, ec)) {
         throw std::runtime_error("Cannot copy " + source + ": not a regular file");
@@ -151,9 +160,14 @@ void FileSaveLoad::CopyAside(const std::string& fileName, const std::string& new
         std::filesystem::remove(tempPath, ec);
         throw std::runtime_error("Cannot copy " + source + ": " + ec.message());
     }
-    // link() refuses an existing target, so a copy never replaces another file.
-    const int linked = ::link(tempPath.c_str(), target.c_str());
-    const int error = errno;
+    // link() refuses an existing target, so a copy never replaces another file. Folders without hard
+    // links get a rename after a check instead.
+    int linked = ::link(tempPath.c_str(), target.c_str());
+    int error = errno;
+    if (linked != 0 && error != EEXIST && !fs::exists(target, ec)) {
+        linked = ::rename(tempPath.c_str(), target.c_str());
+        error = errno;
+    }
     ::unlink(tempPath.c_str());
     if (linked != 0) {
         Raise("Cannot create", target, error);
