@@ -61,6 +61,23 @@ TEST(ShippedContent, LoadsWithoutAProblemAndMeetsTheDesign) {
               pack->Schedule.PrisonersRelease.ReleaseTimeEnd);
 }
 
+TEST(ShippedContent, TheEnginesResourcesGiveTheSamePack) {
+    ResourcesContentSource resources;
+    Engine::Log::Capture capture;
+    const auto pack = ContentPack::Load(resources);
+    EXPECT_EQ(capture.Count(Engine::Log::Level::Warning) + capture.Count(Engine::Log::Level::Error), 0u);
+    const auto folder = Shipped();
+    ASSERT_EQ(pack.Rooms.size(), folder->Rooms.size());
+    for (std::size_t i = 0; i < pack.Rooms.size(); ++i) {
+        EXPECT_EQ(pack.Rooms[i].Id, folder->Rooms[i].Id);
+    }
+    for (int g = 0; g < MissionGroupCount; ++g) {
+        EXPECT_EQ(pack.Missions[g].size(), folder->Missions[g].size());
+    }
+    EXPECT_EQ(pack.DailyMissions.Missions.size(), folder->DailyMissions.Missions.size());
+    EXPECT_EQ(pack.Metrics._data.size(), folder->Metrics._data.size());
+}
+
 TEST(ShippedContent, ANewGameStartsPartlyOpenAndCanAffordItsFirstPurchase) {
     WorldStateTests::World world;
     WorldState state(Data::WorldStateData{}, Shipped());
