@@ -1,8 +1,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/resources/Resources.h"
 #include "movement/Level/LevelLayout.h"
 #include "movement/Level/LevelRoot.h"
+#include "movement/Visitors/Visitor.h"
+#include "movement/Visitors/VisitorMovement.h"
 #include "movement/Ways/StandartWay.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +84,54 @@ TEST(LevelLayoutTest, TextThatIsNoLayoutIsRefused) {
     }
     Engine::Log::Capture capture;
     EXPECT_FALSE(LoadLevel("Levels/NoSuchLevel").has_value());
+}
+
+// Two rooms joined by a hall: a chained pair of ways, a selector into two branches, a group.
+constexpr const char* SmallLayout = R"({
+  "Floor": [{"Name": "hall", "Rect": [0, 0, 30, 4]}],
+  "Points": [{"Id": "mid", "At": [15, 2]}],
+  "Rooms": [{"Id": 1, "Rect": [0, 5, 8, 12], "Doors": [[3, 4, 5, 5]]},
+            {"Id": 2, "Rect": [22, 5, 30, 12], "Doors": [[25, 4, 27, 5]]}],
+  "Ways": [
+    {"Id": "a", "Kind": "CachedAdvanced", "Points": [[4, 8], [4, 2]], "Next": {"Way": "b", "Point": "mid"}},
+    {"Id": "b", "Kind": "Advanced", "Points": [[10, 2], "mid", [26, 2]]},
+    {"Id": "left", "Kind": "Standart", "Points": [[26, 2], [24, 8]]},
+    {"Id": "right", "Kind": "CachedStandart", "Points": [[26, 2], [28, 10]]}
+  ],
+  "WayGroups": [{"Id": "branches", "Kind": "WayGroup", "Ways": ["left", "right"]}],
+  "Selectors": [{"Id": "fork", "Cached": true, "In": "b", "Out": ["left", "right"]}]
+})";
+
+TEST(LevelLayoutTest, BuiltWaysWalkAsLaidOut) {
+    std::optional<LevelLayout> level = ParseLevel(SmallLayout, "small");
+    ASSERT_TRUE(level.has_value());
+    Engine::Runtime runtime;
+    runtime.RegisterTemplate("Walker", [](Engine::GameObject& root) {
+        root.AddComponent<Engine::NavMeshAgent>().SetSpeed(6.0f);
+        root.AddComponent<Game::Visitors::Common::Visitor>();
+        root.AddComponent<Game::Visitors::Common::VisitorMovement>();
+    });
+    BuildOptions options;
+    options.Vans = false;
+    LevelRoot* root = BuildLevel(runtime, *level, options);
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->FindWay("branches"), nullptr); // a group is a way of its own
+    std::set<std::string> ends;
+    std::vector<Vorn::ScopedConnection> connections;
+    for (const char* id : {"a", "b", "left", "right"}) {
+        connections.emplace_back(root->FindWay(id)->VisitorLeft().Subscribe(
+            [&ends, id](Game::Visitors::Common::Visitor&) { ends.insert(id); }));
+    }
+    for (int i = 0; i < 12; ++i) {
+        Engine::GameObject* o = runtime.Instantiate("Walker", nullptr, {4, 0, 9});
+        root->FindWay("a")->AddVisitor(*o->GetComponent<Game::Visitors::Common::Visitor>(), nullptr);
+    }
+    for (int f = 0; f < 1200 && ends.size() < 3; ++f) {
+        runtime.StepFrame(1.0 / 30.0);
+    }
+    // "a" hands on to "b" at its middle point; "b" fires its end into the fork, which sends the
+    // visitors down both branches.
+    EXPECT_EQ(ends, (std::set<std::string>{"b", "left", "right"}));
 }
 
 // ---- the shipped prison -------------------------------------------------------------------------------
