@@ -13,6 +13,7 @@
 #include "movement/Level/LevelLayout.h"
 #include "movement/Level/LevelRoot.h"
 #include "movement/Visitors/Visitor.h"
+#include "movement/Visitors/VisitorMovement.h"
 #include "movement/Ways/Way.h"
 
 #include <benchmark/benchmark.h>
@@ -75,6 +76,11 @@ void SimulationFrameThousandVisitors(benchmark::State& state) {
     for (auto _ : state) {
         runtime.StepFrame(1.0 / 60.0);
     }
+    int walking = 0;
+    for (auto* visitor : runtime.FindObjectsOfType<Game::Visitors::Common::Visitor>()) {
+        walking += visitor->Movement().IsMoving() ? 1 : 0;
+    }
+    state.counters["walking"] = walking;
 }
 BENCHMARK(SimulationFrameThousandVisitors)->Unit(benchmark::kMillisecond);
 
