@@ -102,7 +102,7 @@ def core_rooms():
              water=2, inc_water=1),
     ], bonus=[bonus_item(1, "dining.special", 20000, 0.5, 120)]))
     # Showers: water-hungry; the first paid-per-service room after the dining room.
-    rooms.append(room(103, "room.showers", 400, 60, required_room=102, improvement_max=10, improvement_inc=1,
+    rooms.append(room(103, "room.showers", 250, 60, required_room=102, improvement_max=10, improvement_inc=1,
                       improvement_price=1500, places=[
         service_place(i, "showers.stall%d" % i, 1, 10.0, -0.3, [80, 300, 1100, 4000][i - 1],
                       water=3, inc_water=1) for i in range(1, 5)
@@ -136,7 +136,7 @@ def core_rooms():
                     improvement_inc=price / 400.0, improvement_price=price * 0.5, places=place_specs,
                     content=content)
 
-    rooms.append(room(201, "room.infirmary", 2000, 180, required_room=103, prestige=20, improvement_max=10,
+    rooms.append(room(201, "room.infirmary", 2000, 180, required_room=103, prestige=40, improvement_max=10,
                       improvement_inc=5, improvement_price=1000, places=[
         service_place(1, "infirmary.desk1", 1, 15.0, -0.5, 400, energy=3, inc_energy=1),
         service_place(2, "infirmary.desk2", 1, 15.0, -0.5, 5000, energy=3, inc_energy=1),
@@ -145,7 +145,7 @@ def core_rooms():
         unit(2, "infirmary.beds", HEALTH, 12, 5, price=800, coef=1.16, maximum=25, energy=1, inc_energy=0),
         unit(3, "infirmary.xray", HEALTH, 20, 8, price=12000, coef=1.18, maximum=25, energy=5, inc_energy=1),
     ]))
-    rooms.append(room(202, "room.laundry", 8000, 600, required_room=103, prestige=45, improvement_max=10,
+    rooms.append(room(202, "room.laundry", 8000, 600, required_room=103, prestige=150, improvement_max=10,
                       improvement_inc=10, improvement_price=4000, places=[
         service_place(1, "laundry.machine1", 2, 20.0, -0.6, 1500, energy=2, inc_energy=1, water=3, inc_water=1),
         service_place(2, "laundry.machine2", 2, 20.0, -0.6, 15000, energy=2, inc_energy=1, water=3, inc_water=1),
@@ -154,7 +154,7 @@ def core_rooms():
         unit(2, "laundry.dryers", CLEANLINESS, 15, 6, price=3000, coef=1.17, maximum=25, energy=2, inc_energy=1),
         unit(3, "laundry.ironing", CLEANLINESS, 20, 8, price=30000, coef=1.18, maximum=25),
     ]))
-    rooms.append(room(203, "room.commissary", 15000, 900, required_room=102, prestige=70, improvement_max=10,
+    rooms.append(room(203, "room.commissary", 15000, 900, required_room=102, prestige=250, improvement_max=10,
                       improvement_inc=15, improvement_price=7500, places=[
         service_place(1, "commissary.till1", 1, 12.0, -0.4, 3000, energy=1, inc_energy=1),
         service_place(2, "commissary.till2", 1, 12.0, -0.4, 40000, energy=1, inc_energy=1),
@@ -162,7 +162,7 @@ def core_rooms():
         unit(1, "commissary.shelves", SERVICE_PROFIT, 50, 20, price=5000, coef=1.16, maximum=25),
         unit(2, "commissary.fridge", MOOD, 18, 7, price=8000, coef=1.17, maximum=25, energy=3, inc_energy=1),
     ]))
-    rooms.append(room(204, "room.visiting", 40000, 1800, required_room=201, prestige=100, improvement_max=10,
+    rooms.append(room(204, "room.visiting", 40000, 1800, required_room=201, prestige=400, improvement_max=10,
                       improvement_inc=40, improvement_price=20000, places=[
         service_place(i, "visiting.booth%d" % i, 1, 25.0, -0.8, [8000, 30000, 120000][i - 1], energy=1,
                       inc_energy=0) for i in range(1, 4)
@@ -171,24 +171,24 @@ def core_rooms():
         unit(2, "visiting.playcorner", MOOD, 25, 10, price=20000, coef=1.17, maximum=25),
     ]))
     # Security office and janitor room: no service, only content for their needs.
-    rooms.append(room(205, "room.security", 3500, 300, required_room=101, prestige=30, content=[
+    rooms.append(room(205, "room.security", 3500, 300, required_room=101, prestige=80, content=[
         unit(1, "security.cameras", SECURITY, 10, 5, price=1200, coef=1.16, maximum=25, energy=2, inc_energy=1),
         unit(2, "security.armory", SECURITY, 15, 6, price=9000, coef=1.17, maximum=25),
         unit(3, "security.control", SECURITY, 30, 12, price=90000, coef=1.18, maximum=25, energy=4, inc_energy=1),
     ]))
-    rooms.append(room(206, "room.janitor", 900, 120, required_room=102, prestige=10, content=[
+    rooms.append(room(206, "room.janitor", 600, 120, required_room=102, prestige=8, content=[
         unit(1, "janitor.mops", CLEANLINESS, 8, 4, price=300, coef=1.16, maximum=25, water=1, inc_water=0),
         unit(2, "janitor.scrubber", CLEANLINESS, 14, 6, price=6000, coef=1.17, maximum=25, energy=2, inc_energy=1,
              water=2, inc_water=1),
     ]))
-    rooms.append(room(207, "room.library", 250000, 3600, required_room=204, prestige=200, improvement_max=10,
+    rooms.append(room(207, "room.library", 250000, 3600, required_room=204, prestige=850, improvement_max=10,
                       improvement_inc=150, improvement_price=125000, places=[
         service_place(1, "library.desk", 2, 30.0, -1.0, 50000, energy=2, inc_energy=1),
     ], content=[
         unit(1, "library.bookstand", SERVICE_PROFIT, 400, 150, price=60000, coef=1.16, maximum=25),
         unit(2, "library.tables", MOOD, 40, 15, price=90000, coef=1.17, maximum=25, energy=1, inc_energy=1),
     ]))
-    rooms.append(room(208, "room.bakery", 600000, 7200, required_room=102, prestige=280, improvement_max=10,
+    rooms.append(room(208, "room.bakery", 600000, 7200, required_room=102, prestige=1150, improvement_max=10,
                       improvement_inc=300, improvement_price=300000, places=[
         service_place(1, "bakery.counter1", 1, 18.0, -0.6, 120000, energy=3, inc_energy=1, water=2, inc_water=1),
         service_place(2, "bakery.counter2", 1, 18.0, -0.6, 500000, energy=3, inc_energy=1, water=2, inc_water=1),
@@ -201,11 +201,11 @@ def core_rooms():
 
 SECTORS = [
     # (sector id, open, price, seconds, prestige, [(block id, open, price, seconds, prestige)])
-    (1, True, 0, 0, 0, [(1, True, 0, 0, 0), (2, False, 5000, 300, 25), (3, False, 25000, 900, 60)]),
-    (2, False, 150000, 1800, 150, [(4, False, 50000, 1800, 150), (5, False, 500000, 3600, 250),
-                                   (6, False, 1500000, 7200, 330)]),
-    (3, False, 10000000, 14400, 450, [(7, False, 5000000, 14400, 450), (8, False, 20000000, 28800, 600),
-                                      (9, False, 60000000, 43200, 750)]),
+    (1, True, 0, 0, 0, [(1, True, 0, 0, 0), (2, False, 5000, 300, 60), (3, False, 25000, 900, 200)]),
+    (2, False, 150000, 1800, 700, [(4, False, 50000, 1800, 700), (5, False, 500000, 3600, 1000),
+                                   (6, False, 1500000, 7200, 1300)]),
+    (3, False, 10000000, 14400, 1500, [(7, False, 5000000, 14400, 1500), (8, False, 20000000, 28800, 1650),
+                                      (9, False, 60000000, 43200, 1800)]),
 ]
 CELLS_PER_BLOCK = 10
 OPEN_CELLS_AT_START = 4
@@ -375,3 +375,121 @@ def main():
 
 if __name__ == "__main__":
     main()
+
+
+def simulate(hours=200.0, step=5.0):
+    """Rough pacing check: a player who always buys the cheapest thing available.
+
+    Income per real second: the prisoners' profit of a full prison (one game hour per real minute)
+    plus the paid rooms serving at half their flow. Energy, water and travel times are ignored, so
+    real play is slower; the order of openings and their spacing is what this shows.
+    """
+    rooms = {r["Id"]: r for r in core_rooms() + cell_rooms()}
+    prison = prison_config()
+    level = {}  # (room, kind, id) -> level
+    open_rooms = set()
+    for r in rooms.values():
+        if r["Improvement"]["UpgradeLevelData"]["StartLevel"] > 0:
+            open_rooms.add(r["Id"])
+        for kind in ("ServicePlaces", "Content"):
+            for u in r[kind]:
+                level[(r["Id"], kind, u["Id"])] = u["UpgradeLevelData"]["StartLevel"]
+    open_blocks = {b["Id"] for s in prison["Sectors"] for b in s["Blocks"] if b["IsOpen"]}
+    open_sectors = {s["Id"] for s in prison["Sectors"] if s["IsOpen"]}
+    needs = {n["NeedType"]: n["Points"] for n in prison["PrisonerNeeds"]}
+
+    def bonus(u, n):
+        return 0 if n == 0 else u["Bonus"] + u["IncreaseBonus"] * (n - 1)
+
+    def places():
+        count = 0
+        for s in prison["Sectors"]:
+            for b in s["Blocks"]:
+                if b["Id"] in open_blocks:
+                    first, last = map(int, b["CellIds"].split("-"))
+                    count += 2 * sum(1 for i in range(first, last + 1) if i in open_rooms)
+        return count
+
+    def income():
+        p = places()
+        prestige = sum(v for (rid, kind, uid), v in level.items())
+        sat = []
+        for need, points in needs.items():
+            total = sum(bonus(u, level[(r["Id"], "Content", u["Id"])]) for r in rooms.values()
+                        for u in r["Content"] if u["BonusType"] == need)
+            sat.append(1.0 if p == 0 else min(1.0, total / (p * points)))
+        q = sum(sat) / len(sat)
+        per_hour = 10 * p * (0.5 + 0.5 * q) * (2 + 0.001 * prestige)
+        service = 0.0
+        for r in rooms.values():
+            if r["Id"] == 101 or r["Id"] not in open_rooms or not r["Content"] or r["Content"][0]["BonusType"] != SERVICE_PROFIT:
+                continue
+            pay = sum(bonus(u, level[(r["Id"], "Content", u["Id"])]) for u in r["Content"])
+            flow = sum(60.0 / (u["InteractTime"] + u["IncreaseInteractTime"] * (level[(r["Id"], "ServicePlaces", u["Id"])] - 1))
+                       for u in r["ServicePlaces"] if level[(r["Id"], "ServicePlaces", u["Id"])] > 0)
+            service += 0.5 * flow * pay  # per minute
+        return (per_hour + service) / 60.0, prestige
+
+    def offers(prestige):
+        for r in rooms.values():
+            if r["Id"] not in open_rooms:
+                req = r["RequiredRoomId"]
+                block_ok = True
+                if r["Id"] >= 301:
+                    block = (r["Id"] - 301) // CELLS_PER_BLOCK + 1
+                    block_ok = block in open_blocks
+                if (req == 0 or req in open_rooms) and r["RequiredPrestige"] <= prestige and block_ok:
+                    yield r["OpenPrice"], ("room", r["Id"])
+            else:
+                for kind in ("ServicePlaces", "Content"):
+                    for u in r[kind]:
+                        n = level[(r["Id"], kind, u["Id"])]
+                        d = u["UpgradeLevelData"]
+                        if n < d["MaximumLevel"]:
+                            yield d["UpgradePrice"] * d["CoefPrice"] ** n, ("unit", r["Id"], kind, u["Id"])
+        for s in prison["Sectors"]:
+            if s["Id"] not in open_sectors and s["RequiredPrestige"] <= prestige:
+                yield s["OpenPrice"], ("sector", s["Id"])
+            if s["Id"] in open_sectors:
+                for b in s["Blocks"]:
+                    if b["Id"] not in open_blocks and b["RequiredPrestige"] <= prestige:
+                        yield b["OpenPrice"], ("block", b["Id"])
+
+    money, t, log = 0.0, 0.0, []
+    while t < hours * 3600:
+        rate, prestige = income()
+        available = list(offers(prestige))
+        if not available:
+            break
+        # Save for the next opening when it costs at most half an hour of income; otherwise buy
+        # the cheapest upgrade (what an idle player does between openings).
+        openings = [o for o in available if o[1][0] != "unit"]
+        cheapest_opening = min(openings, key=lambda o: o[0], default=None)
+        if cheapest_opening and cheapest_opening[0] <= rate * 1800:
+            price, what = cheapest_opening
+        else:
+            price, what = min(available, key=lambda o: o[0])
+        if money < price:
+            wait = max(step, (price - money) / max(rate, 1e-9))
+            money += rate * wait
+            t += wait
+            continue
+        money -= price
+        if what[0] == "room":
+            open_rooms.add(what[1])
+            if what[1] < 301:
+                log.append((t, "room %d (%.0f a minute, prestige %d)" % (what[1], rate * 60, prestige)))
+        elif what[0] == "unit":
+            level[what[1:]] += 1
+        elif what[0] == "sector":
+            open_sectors.add(what[1])
+            log.append((t, "sector %d (%.0f a minute, prestige %d)" % (what[1], rate * 60, prestige)))
+        else:
+            open_blocks.add(what[1])
+            log.append((t, "block %d" % what[1]))
+    for when, name in log:
+        print("%8.1f min  %s" % (when / 60, name))
+
+
+if __name__ == "__main__" and os.environ.get("SIMULATE"):
+    simulate()
