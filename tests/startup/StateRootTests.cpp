@@ -2,10 +2,14 @@
 #include "startup/Core/TotalPlayTime.h"
 #include "startup/Core/UniqueIdGenerator.h"
 
+#include "saving/Json/SaveJson.h"
+
 #include "engine/core/Runtime.h"
 #include "engine/time/Clock.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using Game::Core::Data::GameInfoStateData;
 
@@ -119,6 +123,85 @@ TEST_F(GameInfoTest, SnapshotIsAFreshStampedRecordOfTheLiveState) {
     expected.World = snapshot.World;
     EXPECT_EQ(snapshot, expected);
     EXPECT_EQ(gameInfo->SystemInfo()->DateSaved(), 5); // the live value is not restamped
+}
+
+} // namespace
+
+namespace {
+
+// Records no game of ours writes, as a damaged or hand-edited file could hold them.
+std::vector<std::pair<const char*, GameInfoStateData>> AbsurdRecords() {
+    constexpr auto maxLong = std::numeric_limits<std::int64_t>::max();
+    constexpr auto minLong = std::numeric_limits<std::int64_t>::min();
+    constexpr auto maxInt = std::numeric_limits<std::int32_t>::max();
+    constexpr auto minInt = std::numeric_limits<std::int32_t>::min();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<std::pair<const char*, GameInfoStateData>> records;
+
+    GameInfoStateData times = SavedRecord();
+    times.SystemInfo.DateSaved = maxLong;
+    times.SystemInfo.TotalPlayTime = maxLong;
+    times.World.WorldTime.Value = minLong;
+    times.Purchases.AdsBonuses.TemporaryMoneyBonus.TimerData = {true, minLong, maxLong};
+    records.emplace_back("file times out of range", times);
+
+    GameInfoStateData numbers = SavedRecord();
+    numbers.OfflineEarnings = {nan, minInt};
+    numbers.World.Currency.Gems = minInt;
+    numbers.World.Currency.Money = {inf, maxInt};
+    numbers.World.Currency.Reputation = {-inf, minInt};
+    records.emplace_back("non-finite and extreme numbers", numbers);
+
+    GameInfoStateData counts = SavedRecord();
+    Game::Core::World::Rooms::Data::RoomStateData room;
+    for (int id = -2; id <= 40; ++id) {
+        room.Id = id;
+        room.Improvement = {id, maxInt};
+        room.Content.VisitorCount = maxInt;
+        room.Service.Points = {{1, maxInt, {true, inf, nan}}, {1, minInt, {true, -1.0, 1e300}}};
+        room.Service.Places = {{1, minInt}, {1, maxInt}};
+        room.OpenTimer = {true, maxLong, minLong};
+        counts.World.Business.Rooms.Content.push_back(room);
+    }
+    Game::Core::World::Prisonable::Data::PrisonSectorStateData sector;
+    for (int id = 0; id <= 40; ++id) {
+        sector.Id = id;
+        sector.IsOpen = true;
+        sector.VisitorCount = id % 2 == 0 ? maxInt : minInt;
+        sector.Content = {{id, true, {true, 0, maxLong}}};
+        counts.World.Business.Prison.Content.push_back(sector);
+    }
+    counts.World.Business.Prison.AdmissionVisitorCount = maxInt;
+    for (int group = -1; group <= 6; ++group) {
+        counts.World.Missions.GeneralMissions.Groups.push_back({group, group == 2 ? maxInt : minInt, {maxInt, nan}});
+    }
+    records.emplace_back("absurd counts and ids", counts);
+    return records;
+}
+
+TEST(GameInfoRecords, AbsurdValuesNeverCrashALoadNorMakeAFileTheNextLoadRejects) {
+    for (const auto& [name, record] : AbsurdRecords()) {
+        Engine::FakeClock clock;
+        Engine::Clock::SetCurrent(&clock);
+        {
+            Engine::Runtime runtime;
+            Game::Core::GameInfo* gameInfo = nullptr;
+            {
+                Engine::Runtime::BuildScope scope(runtime);
+                gameInfo = &runtime.CreateObject("Game State").AddComponent<Game::Core::GameInfo>();
+            }
+            gameInfo->Init(record);
+            ASSERT_TRUE(gameInfo->IsLoaded()) << name;
+            runtime.StepFrame(1.0);
+            const GameInfoStateData snapshot = gameInfo->GetStateData();
+            GameInfoStateData back;
+            std::string error;
+            EXPECT_TRUE(Vorn::Saving::FromJsonText(Vorn::Saving::ToJsonText(snapshot), back, &error))
+                << name << ": " << error;
+        }
+        Engine::Clock::SetCurrent(nullptr);
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "startup/Core/GameInfo.h"
 
+#include "saving/Records/RecordLimits.h"
+
 // ---- world state (plugged in by world-state) ------------------------------------------------------
 #include "world_state/Core/GlobalBonuses.h"
 #include "world_state/Core/OfflineEarnings.h"
@@ -17,10 +19,13 @@ GameInfo::~GameInfo() {
     // ---- end world state -------------------------------------------------------------------------
 }
 
-void GameInfo::Init(const Game::Core::Data::GameInfoStateData& stateData) {
+void GameInfo::Init(const Game::Core::Data::GameInfoStateData& record) {
     if (_isLoaded) {
         return;
     }
+    // A damaged or hand-edited record must not make the state objects overflow.
+    Game::Core::Data::GameInfoStateData stateData = record;
+    Vorn::Saving::RecordLimits::Apply(stateData);
     // ---- step 1: the settings singleton (carried as saved until it is part of the build) -----------
     // ---- step 2: system info ---------------------------------------------------------------------
     _systemInfo = std::make_unique<Game::Core::SystemInfo>(stateData.SystemInfo);

@@ -1,0 +1,106 @@
+#include "saving/Records/RecordLimits.h"
+
+#include "engine/log/Log.h"
+
+#include <cmath>
+
+namespace Vorn::Saving {
+namespace {
+
+struct Limiter {
+    int changed = 0;
+
+    void Count(std::int32_t& value) { Clamp(value, 0, RecordLimits::MaxCount); }
+    void Level(std::int32_t& value) { Clamp(value, 0, RecordLimits::MaxLevel); }
+    void Clamp(std::int32_t& value, std::int32_t lo, std::int32_t hi) {
+        const std::int32_t clamped = value < lo ? lo : (value > hi ? hi : value);
+        changed += clamped != value ? 1 : 0;
+        value = clamped;
+    }
+    void Finite(double& value) {
+        if (!std::isfinite(value)) {
+            value = 0.0;
+            ++changed;
+        }
+    }
+    void Seconds(double& value) {
+        Finite(value);
+        if (value < 0.0) {
+            value = 0.0;
+            ++changed;
+        }
+    }
+    void FileTime(std::int64_t& value) {
+        if (value < 0 || value > RecordLimits::MaxFileTime) {
+            value = 0;
+            ++changed;
+        }
+    }
+    void Timer(Vorn::Time::Timer::TimerData& timer) {
+        FileTime(timer.StartDate);
+        FileTime(timer.EndDate);
+    }
+    void Timer(Vorn::Time::Timer::ProgressTimerData& timer) {
+        Seconds(timer.TargetTime);
+        Seconds(timer.LeftTime);
+    }
+    void Improved(Game::Improved::Data::ImprovedStateData& item) { Level(item.Level); }
+};
+
+} // namespace
+
+int RecordLimits::Apply(Game::Core::Data::GameInfoStateData& data) {
+    Limiter l;
+    l.FileTime(data.SystemInfo.DateSaved);
+    if (data.SystemInfo.TotalPlayTime < 0) {
+        data.SystemInfo.TotalPlayTime = 0;
+        ++l.changed;
+    }
+    l.Finite(data.OfflineEarnings.Multiplier);
+    if (data.OfflineEarnings.Time < 0) {
+        data.OfflineEarnings.Time = 0;
+        ++l.changed;
+    }
+    auto& world = data.World;
+    l.FileTime(world.WorldTime.Value);
+    if (world.Currency.Gems < 0) {
+        world.Currency.Gems = 0;
+        ++l.changed;
+    }
+    l.Finite(world.Currency.Money.Mantissa);
+    l.Finite(world.Currency.Reputation.Mantissa);
+    for (auto& room : world.Business.Rooms.Content) {
+        l.Improved(room.Improvement);
+        for (auto& place : room.Service.Places) {
+            l.Improved(place);
+        }
+        for (auto& point : room.Service.Points) {
+            l.Count(point.VisitorCount);
+            l.Timer(point.Timer);
+        }
+        l.Count(room.Content.VisitorCount);
+        for (auto& item : room.Content.Content) {
+            l.Improved(item);
+        }
+        l.Timer(room.OpenTimer);
+    }
+    l.Count(world.Business.Prison.AdmissionVisitorCount);
+    for (auto& sector : world.Business.Prison.Content) {
+        l.Count(sector.VisitorCount);
+        l.Timer(sector.OpenTimer);
+        for (auto& block : sector.Content) {
+            l.Timer(block.OpenTimer);
+        }
+    }
+    for (auto& group : world.Missions.GeneralMissions.Groups) {
+        l.Finite(group.Mission.Progress);
+    }
+    l.Timer(data.Purchases.AdsBonuses.TemporaryMoneyBonus.TimerData);
+    if (l.changed > 0) {
+        Engine::Log::Warning("[Saving] The save record held {} values out of range; they were set within bounds",
+                             l.changed);
+    }
+    return l.changed;
+}
+
+} // namespace Vorn::Saving

@@ -1,0 +1,46 @@
+#include "saving/Records/RecordLimits.h"
+
+#include "saving/Storage/StartingSavedData.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using Game::Core::Data::GameInfoStateData;
+using Vorn::Saving::RecordLimits;
+
+namespace {
+
+TEST(RecordLimits, LeavesEveryValueAGameWritesAlone) {
+    GameInfoStateData d = Game::Core::Saving::SaveLoadDataConvertor::GetDefaultData();
+    d.SystemInfo.TotalPlayTime = 86400;
+    d.World.Currency.Money = Vorn::ScientificNotation::ScientificNotationData(3.5e40);
+    d.World.Business.Prison.Content.push_back({1, true, {true, 133'000'000'000'000'000LL, 133'000'000'100'000'000LL}, 48, {}});
+    d.World.Business.Rooms.Content.emplace_back().Service.Points.push_back({1, 3, {true, 12.0, 4.5}});
+    const GameInfoStateData before = d;
+    EXPECT_EQ(RecordLimits::Apply(d), 0);
+    EXPECT_EQ(d, before);
+}
+
+TEST(RecordLimits, BringsDamagedValuesWithinBounds) {
+    GameInfoStateData d;
+    d.SystemInfo.DateSaved = -5;
+    d.World.WorldTime.Value = std::numeric_limits<std::int64_t>::max();
+    d.OfflineEarnings.Multiplier = std::numeric_limits<double>::quiet_NaN();
+    d.World.Business.Prison.AdmissionVisitorCount = -1;
+    d.World.Business.Prison.Content.push_back({1, true, {}, std::numeric_limits<std::int32_t>::max(), {}});
+    d.World.Business.Rooms.Content.emplace_back().Service.Points.push_back(
+        {1, -7, {true, -1.0, std::numeric_limits<double>::infinity()}});
+    EXPECT_EQ(RecordLimits::Apply(d), 8);
+    EXPECT_EQ(d.SystemInfo.DateSaved, 0);
+    EXPECT_EQ(d.World.WorldTime.Value, 0);
+    EXPECT_EQ(d.OfflineEarnings.Multiplier, 0.0);
+    EXPECT_EQ(d.World.Business.Prison.AdmissionVisitorCount, 0);
+    EXPECT_EQ(d.World.Business.Prison.Content[0].VisitorCount, RecordLimits::MaxCount);
+    const auto& point = d.World.Business.Rooms.Content[0].Service.Points[0];
+    EXPECT_EQ(point.VisitorCount, 0);
+    EXPECT_EQ(point.Timer.TargetTime, 0.0);
+    EXPECT_EQ(point.Timer.LeftTime, 0.0);
+}
+
+} // namespace
