@@ -6,18 +6,16 @@
 // odd = the bytes are plain text (our reader against the JSON library's syntax check, the import path,
 // which also takes cipher text, and the same text sealed by our cipher and opened again).
 
+#include "engine/log/Log.h"
 #include "saving/Json/SaveJson.h"
 #include "saving/Storage/AesEncryption.h"
 #include "saving/Storage/LocalSaveLoadT.h"
 #include "saving/Storage/SaveTransfer.h"
 
-#include "engine/log/Log.h"
-
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {

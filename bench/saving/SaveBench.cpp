@@ -9,10 +9,8 @@
 #include "startup/Core/GameInfo.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <memory>
-
 #include <stdlib.h>
 
 namespace {
@@ -85,7 +83,8 @@ GameInfoStateData Record(int which) {
         Engine::Runtime::BuildScope scope(runtime);
         gameInfo = &runtime.CreateObject("Game State").AddComponent<Game::Core::GameInfo>();
     }
-    gameInfo->Init(which == 0 ? Game::Core::Saving::SaveLoadDataConvertor::GetDefaultData() : LateGameRecord());
+    gameInfo->Init(which == 0 ? Game::Core::Saving::SaveLoadDataConvertor::GetDefaultData()
+                              : LateGameRecord());
     return gameInfo->GetStateData();
 }
 
@@ -111,7 +110,8 @@ BENCHMARK(BM_Autosave)->Arg(0)->Arg(1)->ArgName("late")->Unit(benchmark::kMicros
 
 void BM_Load(benchmark::State& state) {
     Folder folder;
-    state.counters["bytes"] = static_cast<double>(Vorn::Saving::ToJsonText(Record(static_cast<int>(state.range(0)))).size());
+    state.counters["bytes"] =
+        static_cast<double>(Vorn::Saving::ToJsonText(Record(static_cast<int>(state.range(0)))).size());
     Game::Core::Saving::LocalSaveLoad(folder.path).Save(Record(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         Game::Core::Saving::LocalSaveLoad store(folder.path);

@@ -30,7 +30,8 @@ bool SavingGame::SaveSnapshot() {
         }
     } catch (const std::exception& e) {
         if (!_failing) {
-            Engine::Log::Error("[Saving] The game could not be saved ({}); trying again each frame", e.what());
+            Engine::Log::Error("[Saving] The game could not be saved ({}); trying again each frame",
+                               e.what());
         }
         _failing = true;
         return false;

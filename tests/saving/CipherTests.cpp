@@ -1,6 +1,5 @@
-#include "saving/Storage/AesEncryption.h"
-
 #include "SavingTestSupport.h"
+#include "saving/Storage/AesEncryption.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +16,7 @@ struct Vector {
 const Vector Vectors[] = {
     {R"({"IsNew":true})", "iV1pc3rjOrOG0MqHDMwXBQ=="},
     {"0123456789abcdef0123456789abcdef", "/ryLRby0wr5WOCTA8fxCHxEBRo6Leq2tR0lBU/OQc7g="},
-    {"0123456789abcdef0123456789abcdefX",
-     "/ryLRby0wr5WOCTA8fxCHxEBRo6Leq2tR0lBU/OQc7h+EQwp2nyarLl93T59Bu4E"},
+    {"0123456789abcdef0123456789abcdefX", "/ryLRby0wr5WOCTA8fxCHxEBRo6Leq2tR0lBU/OQc7h+EQwp2nyarLl93T59Bu4E"},
 };
 
 TEST(AesEncryption, MatchesKnownCipherTextsBothWays) {
@@ -44,12 +42,12 @@ TEST(AesEncryption, PadsWithZerosOnlyUpToAWholeBlock) {
 TEST(AesEncryption, RefusesTextThatIsNotStrictBase64OfWholeBlocks) {
     const std::string good = Vectors[0].cipher;
     const std::string cases[] = {
-        "abc",                                   // not a multiple of 4
-        "iV1pc3rjOrOG0MqHDMwXBQ=",               // padding cut
-        "iV1pc3rjOrOG0MqH\nDMwXBQ==",            // line break
-        "iV1pc3rjOrOG0Mq!DMwXBQ==",              // outside the alphabet
-        "iV1p=3rjOrOG0MqHDMwXBQ==",              // padding inside
-        "AAAAAAA=",                              // 5 bytes: not a whole block
+        "abc",                        // not a multiple of 4
+        "iV1pc3rjOrOG0MqHDMwXBQ=",    // padding cut
+        "iV1pc3rjOrOG0MqH\nDMwXBQ==", // line break
+        "iV1pc3rjOrOG0Mq!DMwXBQ==",   // outside the alphabet
+        "iV1p=3rjOrOG0MqHDMwXBQ==",   // padding inside
+        "AAAAAAA=",                   // 5 bytes: not a whole block
         AesEncryption::EncodeBase64(std::vector<std::uint8_t>(17, 1)),
     };
     for (const std::string& text : cases) {

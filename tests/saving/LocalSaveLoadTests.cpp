@@ -1,13 +1,10 @@
-#include "saving/Storage/LocalSaveLoad.h"
-
+#include "SavingTestSupport.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "saving/Storage/LocalSaveLoad.h"
 #include "saving/Storage/StartingSavedData.h"
 
-#include "SavingTestSupport.h"
-
 #include <gtest/gtest.h>
-
 #include <regex>
 
 using Game::Core::Data::GameInfoStateData;
@@ -51,13 +48,15 @@ TEST_F(LocalSaveLoadTest, FirstRunGivesAStartingRecordOfANewGame) {
     EXPECT_EQ(d.SystemInfo.TotalPlayTime, 0);
     EXPECT_TRUE(d.Settings.IsAutoLanguage);
     EXPECT_FALSE(d.Settings.IsInitialized);
-    EXPECT_TRUE(std::regex_match(d.SystemInfo.Guid,
-                                 std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+    EXPECT_TRUE(
+        std::regex_match(d.SystemInfo.Guid,
+                         std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
     EXPECT_EQ(d.SystemInfo.DateSaved, Engine::Clock::ToFileTime(clock.Now()));
     const Engine::DateTime world = Engine::Clock::FromFileTime(d.World.WorldTime.Value);
     const Engine::DateTime today = clock.Now();
-    EXPECT_EQ(std::tuple(world.Year(), world.Month(), world.Day(), world.Hour(), world.Minute(), world.Second()),
-              std::tuple(today.Year(), today.Month(), today.Day(), 12, 30, 0));
+    EXPECT_EQ(
+        std::tuple(world.Year(), world.Month(), world.Day(), world.Hour(), world.Minute(), world.Second()),
+        std::tuple(today.Year(), today.Month(), today.Day(), 12, 30, 0));
     EXPECT_NE(LoadFresh().SystemInfo.Guid, d.SystemInfo.Guid);
     EXPECT_TRUE(folder.Names().empty()); // loading writes nothing
 }
@@ -203,7 +202,8 @@ TEST(SaveLoadDataConvertor, TextFromElsewhereNeverRaises) {
     const GameInfoStateData played = PlayedRecord(GuidA, 10);
     EXPECT_EQ(SaveLoadDataConvertor::GetData(Encrypted(played), true), played);
     EXPECT_EQ(SaveLoadDataConvertor::GetData(Vorn::Saving::ToJsonText(played), false), played);
-    for (const std::string& bad : {std::string("x"), std::string(""), Encrypted(PlayedRecord(GuidA, 10, 1))}) {
+    for (const std::string& bad :
+         {std::string("x"), std::string(""), Encrypted(PlayedRecord(GuidA, 10, 1))}) {
         EXPECT_TRUE(SaveLoadDataConvertor::GetData(bad, true).IsNew);
     }
 }

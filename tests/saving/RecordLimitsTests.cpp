@@ -1,9 +1,7 @@
 #include "saving/Records/RecordLimits.h"
-
 #include "saving/Storage/StartingSavedData.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 using Game::Core::Data::GameInfoStateData;
@@ -15,7 +13,8 @@ TEST(RecordLimits, LeavesEveryValueAGameWritesAlone) {
     GameInfoStateData d = Game::Core::Saving::SaveLoadDataConvertor::GetDefaultData();
     d.SystemInfo.TotalPlayTime = 86400;
     d.World.Currency.Money = Vorn::ScientificNotation::ScientificNotationData(3.5e40);
-    d.World.Business.Prison.Content.push_back({1, true, {true, 133'000'000'000'000'000LL, 133'000'000'100'000'000LL}, 48, {}});
+    d.World.Business.Prison.Content.push_back(
+        {1, true, {true, 133'000'000'000'000'000LL, 133'000'000'100'000'000LL}, 48, {}});
     d.World.Business.Rooms.Content.emplace_back().Service.Points.push_back({1, 3, {true, 12.0, 4.5}});
     const GameInfoStateData before = d;
     EXPECT_EQ(RecordLimits::Apply(d), 0);

@@ -1,11 +1,9 @@
-#include "saving/Json/SaveJson.h"
-
 #include "engine/log/Log.h"
-
-#include <gtest/gtest.h>
+#include "saving/Json/SaveJson.h"
 
 #include <bit>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 using Game::Core::Data::GameInfoStateData;
@@ -26,7 +24,8 @@ const std::string AllZeroText =
     R"("World":{"WorldTime":{"Value":0},"Currency":{"Gems":0,"Money":{"Mantissa":0.0,"Order":0},)"
     R"("Reputation":{"Mantissa":0.0,"Order":0}},"Business":{"Rooms":{"Content":[]},)"
     R"("Prison":{"AdmissionVisitorCount":0,"Content":[]}},"Missions":{"GeneralMissions":{"Groups":[]}}},)"
-    R"("Purchases":{"AdsBonuses":{"TemporaryMoneyBonus":{"TimerData":)" + ZeroTimer + "}}}}";
+    R"("Purchases":{"AdsBonuses":{"TemporaryMoneyBonus":{"TimerData":)" +
+    ZeroTimer + "}}}}";
 
 GameInfoStateData FullRecord() {
     GameInfoStateData d;
@@ -59,14 +58,16 @@ TEST(SaveJson, WritesEveryFieldCompactlyInDeclarationOrder) {
     EXPECT_EQ(ToJsonText(GameInfoStateData{}), AllZeroText);
 
     const std::string text = ToJsonText(FullRecord());
-    const std::string room = R"({"Id":3,"Improvement":{"Id":3,"Level":1},"Service":{"Places":[{"Id":1,"Level":2}],)"
-                             R"("Points":[{"Id":1,"VisitorCount":2,"Timer":{"IsActive":true,"TargetTime":1.5,)"
-                             R"("LeftTime":0.25}}]},"Content":{"VisitorCount":0,"Content":[]},)"
-                             R"("BonusContent":{"Content":[{"Id":4,"IsPurchased":true}]},"OpenTimer":)" +
-                             ZeroTimer + "}";
+    const std::string room =
+        R"({"Id":3,"Improvement":{"Id":3,"Level":1},"Service":{"Places":[{"Id":1,"Level":2}],)"
+        R"("Points":[{"Id":1,"VisitorCount":2,"Timer":{"IsActive":true,"TargetTime":1.5,)"
+        R"("LeftTime":0.25}}]},"Content":{"VisitorCount":0,"Content":[]},)"
+        R"("BonusContent":{"Content":[{"Id":4,"IsPurchased":true}]},"OpenTimer":)" +
+        ZeroTimer + "}";
     EXPECT_NE(text.find(R"("Rooms":{"Content":[)" + room + "]}"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("Content":[{"Id":1,"IsOpen":true,"OpenTimer":)" + ZeroTimer +
-                        R"(,"VisitorCount":5,"Content":[{"Id":2,"IsOpen":false,"OpenTimer":)" + ZeroTimer + "}]}]"),
+                        R"(,"VisitorCount":5,"Content":[{"Id":2,"IsOpen":false,"OpenTimer":)" + ZeroTimer +
+                        "}]}]"),
               std::string::npos);
     EXPECT_NE(text.find(R"("Groups":[{"GroupId":1,"MissionId":2,"Mission":{"Id":2,"Progress":0.5}}])"),
               std::string::npos);
@@ -103,7 +104,8 @@ TEST(SaveJson, RoundTripsEveryValueExactly) {
         GameInfoStateData d;
         d.OfflineEarnings.Multiplier = v;
         ASSERT_TRUE(FromJsonText(ToJsonText(d), back));
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(back.OfflineEarnings.Multiplier), std::bit_cast<std::uint64_t>(v));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(back.OfflineEarnings.Multiplier),
+                  std::bit_cast<std::uint64_t>(v));
     }
 }
 
@@ -177,10 +179,13 @@ TEST(SaveJson, RefusesTextOfTheWrongShapeAndSaysWhere) {
         {R"({"OfflineEarnings":{"Multiplier":1e999}})", ""}, // overflow: refused by the parser or by us
         {R"({"SystemInfo":{"Guid":12}})", "Guid"},
         {std::string(100000, '[') + std::string(100000, ']'), "nesting"},
-        {R"({"Unknown":1e400})", "not valid JSON"},           // no double holds it, wherever it is
+        {R"({"Unknown":1e400})", "not valid JSON"},                     // no double holds it, wherever it is
         {"{\"SystemInfo\":{\"Guid\":\"\xC3\x28\"}}", "not valid JSON"}, // not UTF-8
         {R"({"SystemInfo":{"Guid":"\uD800"}})", "not valid JSON"},      // a lone surrogate
-        {R"({"SystemInfo":{"Guid":"a)" "\n" R"("}})", "not valid JSON"}, // a raw line break in a string
+        {R"({"SystemInfo":{"Guid":"a)"
+         "\n"
+         R"("}})",
+         "not valid JSON"}, // a raw line break in a string
         {R"({"IsNew":true} x)", "not valid JSON"},
         {R"({"IsNew":true,})", "not valid JSON"},
         {R"({"World":{"Currency":{"Gems":01}}})", "not valid JSON"},

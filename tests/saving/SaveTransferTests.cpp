@@ -1,13 +1,10 @@
-#include "saving/Storage/SaveTransfer.h"
-
+#include "SavingTestSupport.h"
 #include "engine/time/Clock.h"
 #include "saving/Json/SaveJson.h"
 #include "saving/Storage/LocalSaveLoad.h"
-
-#include "SavingTestSupport.h"
+#include "saving/Storage/SaveTransfer.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 using Game::Core::Data::GameInfoStateData;
@@ -65,7 +62,8 @@ TEST_F(SaveTransferTest, ExportRefusesWithoutASaveOrOverTheSaveFile) {
     EXPECT_NE(ExportSave(data.Path(), "", text).find("no saved game"), std::string::npos);
     data.Write("saved.data.vorn", Encrypted(PlayedRecord(Guid, 100)));
     const auto before = Snapshot(data);
-    EXPECT_NE(ExportSave(data.Path(), data.File("saved.data.vorn"), text).find("will not write"), std::string::npos);
+    EXPECT_NE(ExportSave(data.Path(), data.File("saved.data.vorn"), text).find("will not write"),
+              std::string::npos);
     EXPECT_NE(ExportSave(data.Path(), data.Path() + "/./saved.data_backup.vorn", text).find("will not write"),
               std::string::npos);
     EXPECT_EQ(Snapshot(data), before);

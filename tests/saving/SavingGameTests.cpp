@@ -1,11 +1,9 @@
-#include "saving/SaveLoad.h"
-#include "saving/SavingGame.h"
-
+#include "SavingTestSupport.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "framework/Update/GlobalUpdate.h"
-
-#include "SavingTestSupport.h"
+#include "saving/SaveLoad.h"
+#include "saving/SavingGame.h"
 
 #include <gtest/gtest.h>
 

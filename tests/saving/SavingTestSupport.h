@@ -8,10 +8,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <stdlib.h>
 #include <string>
 #include <vector>
-
-#include <stdlib.h>
 
 namespace SavingTests {
 
@@ -64,7 +63,7 @@ private:
 
 // A record of a game with play time, as a snapshot would write it.
 inline Game::Core::Data::GameInfoStateData PlayedRecord(const std::string& guid, std::int64_t dateSaved,
-                                                       std::int64_t playTime = 120, std::int32_t gems = 0) {
+                                                        std::int64_t playTime = 120, std::int32_t gems = 0) {
     Game::Core::Data::GameInfoStateData data;
     data.SystemInfo.BundleVersionCode = 1;
     data.SystemInfo.Guid = guid;

@@ -1,12 +1,11 @@
-#include "startup/Core/GameInfo.h"
-#include "startup/Core/GameInfoInitializer.h"
-#include "startup/Initialization/Initializer.h"
-#include "startup/Initialization/Interfaces.h"
-
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "startup/Core/GameInfo.h"
+#include "startup/Core/GameInfoInitializer.h"
+#include "startup/Initialization/Initializer.h"
+#include "startup/Initialization/Interfaces.h"
 
 #include <gtest/gtest.h>
 
@@ -76,10 +75,10 @@ TEST_F(InitializerTest, SpreadsTheSecondListOverFramesWithAHundredMillisecondBud
         std::vector<std::int64_t> frames; // frame of each entry, counted from Init's frame
         int initialized;
     } cases[] = {
-        {5, 0.060, {1, 1, 2, 2, 3}, 4},  // 16, then 76 ms: run; 136 ms: yield
+        {5, 0.060, {1, 1, 2, 2, 3}, 4}, // 16, then 76 ms: run; 136 ms: yield
         {3, 0.001, {1, 1, 1}, 2},
-        {2, 0.150, {1, 2}, 3},           // an entry is never split
-        {0, 0.0, {}, 2},                 // empty list: two frames after Init
+        {2, 0.150, {1, 2}, 3}, // an entry is never split
+        {0, 0.0, {}, 2},       // empty list: two frames after Init
     };
     for (const auto& c : cases) {
         firstFrames.clear();

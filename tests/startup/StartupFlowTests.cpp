@@ -1,5 +1,3 @@
-#include "startup/StartupScene.h"
-
 #include "engine/appinfo/AppInfo.h"
 #include "engine/core/Runtime.h"
 #include "engine/time/Clock.h"
@@ -9,13 +7,12 @@
 #include "startup/Core/GameInfo.h"
 #include "startup/Initialization/Initializer.h"
 #include "startup/Preloading/PreloadWindow.h"
-
-#include <gtest/gtest.h>
+#include "startup/StartupScene.h"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 namespace {
@@ -106,9 +103,7 @@ TEST_F(StartupFlowTest, ABadMainFileStartsFromTheBackupAndIsKeptAside) {
     backup.SystemInfo.DateSaved = 1000;
     backup.World.Currency.Gems = 21;
     Game::Core::Saving::LocalSaveLoad(folder).Backup().Save(backup);
-    {
-        std::ofstream(folder + "/saved.data.vorn") << "half a save fi";
-    }
+    { std::ofstream(folder + "/saved.data.vorn") << "half a save fi"; }
     ASSERT_TRUE(runtime.Scenes().LoadScene(0));
     Game::Core::GameInfo* gameInfo = Game::Core::GameInfo::Instance();
     ASSERT_TRUE(gameInfo != nullptr && gameInfo->IsLoaded());

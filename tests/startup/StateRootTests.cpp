@@ -1,14 +1,11 @@
+#include "engine/core/Runtime.h"
+#include "engine/time/Clock.h"
+#include "saving/Json/SaveJson.h"
 #include "startup/Core/GameInfo.h"
 #include "startup/Core/TotalPlayTime.h"
 #include "startup/Core/UniqueIdGenerator.h"
 
-#include "saving/Json/SaveJson.h"
-
-#include "engine/core/Runtime.h"
-#include "engine/time/Clock.h"
-
 #include <gtest/gtest.h>
-
 #include <limits>
 
 using Game::Core::Data::GameInfoStateData;
@@ -23,7 +20,8 @@ TEST(UniqueIdGenerator, StartsFromTheSavedCounterWithZeroReadAsOne) {
     for (const auto& c : cases) {
         Vorn::UniqueIdGenerator generator(c.saved);
         EXPECT_EQ(Vorn::UniqueIdGenerator::GenerateUniqueId(), c.first) << c.saved;
-        EXPECT_EQ(Vorn::UniqueIdGenerator::LastUniqueId, static_cast<std::int32_t>(static_cast<std::uint32_t>(c.first) + 1u));
+        EXPECT_EQ(Vorn::UniqueIdGenerator::LastUniqueId,
+                  static_cast<std::int32_t>(static_cast<std::uint32_t>(c.first) + 1u));
     }
 }
 
@@ -88,7 +86,8 @@ protected:
 
 TEST_F(GameInfoTest, InitBuildsOnceAndFiresLoadedWhileLoaded) {
     std::vector<bool> seen;
-    Vorn::ScopedConnection connection = gameInfo->Loaded().Subscribe([&] { seen.push_back(gameInfo->IsLoaded()); });
+    Vorn::ScopedConnection connection =
+        gameInfo->Loaded().Subscribe([&] { seen.push_back(gameInfo->IsLoaded()); });
     gameInfo->Init(SavedRecord());
     EXPECT_EQ(seen, std::vector<bool>{true});
     EXPECT_EQ(gameInfo->SystemInfo()->Guid(), SavedRecord().SystemInfo.Guid);
@@ -174,7 +173,8 @@ std::vector<std::pair<const char*, GameInfoStateData>> AbsurdRecords() {
     }
     counts.World.Business.Prison.AdmissionVisitorCount = maxInt;
     for (int group = -1; group <= 6; ++group) {
-        counts.World.Missions.GeneralMissions.Groups.push_back({group, group == 2 ? maxInt : minInt, {maxInt, nan}});
+        counts.World.Missions.GeneralMissions.Groups.push_back(
+            {group, group == 2 ? maxInt : minInt, {maxInt, nan}});
     }
     records.emplace_back("absurd counts and ids", counts);
     return records;

@@ -7,11 +7,10 @@
 
 #include "engine/log/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <type_traits>
 
@@ -36,7 +35,8 @@ using Vorn::ScientificNotation::ScientificNotationData;
 // ==== field lists ==================================================================================
 // Each lists the record's fields in declaration order. `R` is the record, const or not.
 
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, CD::GameInfoStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, CD::GameInfoStateData>
 void Fields(V& v, R& d) {
     v("IsNew", d.IsNew);
     v("SystemInfo", d.SystemInfo);
@@ -46,7 +46,8 @@ void Fields(V& v, R& d) {
     v("World", d.World);
     v("Purchases", d.Purchases);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, CD::SystemInfoStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, CD::SystemInfoStateData>
 void Fields(V& v, R& d) {
     v("BundleVersionCode", d.BundleVersionCode);
     v("IsNew", d.IsNew);
@@ -57,7 +58,8 @@ void Fields(V& v, R& d) {
     v("FPS", d.FPS);
     v("LastUniqueId", d.LastUniqueId);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, GD::GameSettingsData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, GD::GameSettingsData>
 void Fields(V& v, R& d) {
     v("IsInitialized", d.IsInitialized);
     v("FPS", d.FPS);
@@ -67,53 +69,63 @@ void Fields(V& v, R& d) {
     v("IsAutoLanguage", d.IsAutoLanguage);
     v("Langauge", d.Langauge);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, GD::SettingsBoolValueData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, GD::SettingsBoolValueData>
 void Fields(V& v, R& d) {
     v("IsInitialized", d.IsInitialized);
     v("IsAuto", d.IsAuto);
     v("Value", d.Value);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, CD::TutorialInfoStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, CD::TutorialInfoStateData>
 void Fields(V& v, R& d) {
     v("IsTutorialCompleted", d.IsTutorialCompleted);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, CD::OfflineEarningsStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, CD::OfflineEarningsStateData>
 void Fields(V& v, R& d) {
     v("Multiplier", d.Multiplier);
     v("Time", d.Time);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, WD::WorldStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, WD::WorldStateData>
 void Fields(V& v, R& d) {
     v("WorldTime", d.WorldTime);
     v("Currency", d.Currency);
     v("Business", d.Business);
     v("Missions", d.Missions);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, WD::WorldTimeStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, WD::WorldTimeStateData>
 void Fields(V& v, R& d) {
     v("Value", d.Value);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, WD::GameCurrencyStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, WD::GameCurrencyStateData>
 void Fields(V& v, R& d) {
     v("Gems", d.Gems);
     v("Money", d.Money);
     v("Reputation", d.Reputation);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, ScientificNotationData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, ScientificNotationData>
 void Fields(V& v, R& d) {
     v("Mantissa", d.Mantissa);
     v("Order", d.Order);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, WD::BusinessStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, WD::BusinessStateData>
 void Fields(V& v, R& d) {
     v("Rooms", d.Rooms);
     v("Prison", d.Prison);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, RD::RoomStateCollectionData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, RD::RoomStateCollectionData>
 void Fields(V& v, R& d) {
     v("Content", d.Content);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, RD::RoomStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, RD::RoomStateData>
 void Fields(V& v, R& d) {
     v("Id", d.Id);
     v("Improvement", d.Improvement);
@@ -122,42 +134,50 @@ void Fields(V& v, R& d) {
     v("BonusContent", d.BonusContent);
     v("OpenTimer", d.OpenTimer);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, ID::ImprovedStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, ID::ImprovedStateData>
 void Fields(V& v, R& d) {
     v("Id", d.Id);
     v("Level", d.Level);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, SD::ServiceStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, SD::ServiceStateData>
 void Fields(V& v, R& d) {
     v("Places", d.Places);
     v("Points", d.Points);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, SD::ServicePointStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, SD::ServicePointStateData>
 void Fields(V& v, R& d) {
     v("Id", d.Id);
     v("VisitorCount", d.VisitorCount);
     v("Timer", d.Timer);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, RD::RoomContentStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, RD::RoomContentStateData>
 void Fields(V& v, R& d) {
     v("VisitorCount", d.VisitorCount);
     v("Content", d.Content);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, BD::BonusContentStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, BD::BonusContentStateData>
 void Fields(V& v, R& d) {
     v("Content", d.Content);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, BD::BonusImprovedStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, BD::BonusImprovedStateData>
 void Fields(V& v, R& d) {
     v("Id", d.Id);
     v("IsPurchased", d.IsPurchased);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, PD::PrisonStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, PD::PrisonStateData>
 void Fields(V& v, R& d) {
     v("AdmissionVisitorCount", d.AdmissionVisitorCount);
     v("Content", d.Content);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, PD::PrisonSectorStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, PD::PrisonSectorStateData>
 void Fields(V& v, R& d) {
     v("Id", d.Id);
     v("IsOpen", d.IsOpen);
@@ -165,51 +185,60 @@ void Fields(V& v, R& d) {
     v("VisitorCount", d.VisitorCount);
     v("Content", d.Content);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, PD::PrisonBlockStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, PD::PrisonBlockStateData>
 void Fields(V& v, R& d) {
     v("Id", d.Id);
     v("IsOpen", d.IsOpen);
     v("OpenTimer", d.OpenTimer);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, MD::MissionStateCollectionData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, MD::MissionStateCollectionData>
 void Fields(V& v, R& d) {
     v("GeneralMissions", d.GeneralMissions);
 }
 template <class V, class R>
-    requires std::is_same_v<std::remove_const_t<R>, MD::GeneralMissionStateCollectionData>
+requires std::is_same_v<std::remove_const_t<R>, MD::GeneralMissionStateCollectionData>
 void Fields(V& v, R& d) {
     v("Groups", d.Groups);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, MD::GeneralMissionGroupStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, MD::GeneralMissionGroupStateData>
 void Fields(V& v, R& d) {
     v("GroupId", d.GroupId);
     v("MissionId", d.MissionId);
     v("Mission", d.Mission);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, MD::MissionStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, MD::MissionStateData>
 void Fields(V& v, R& d) {
     v("Id", d.Id);
     v("Progress", d.Progress);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, UD::PurchasesStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, UD::PurchasesStateData>
 void Fields(V& v, R& d) {
     v("AdsBonuses", d.AdsBonuses);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, UD::AdsBonusesStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, UD::AdsBonusesStateData>
 void Fields(V& v, R& d) {
     v("TemporaryMoneyBonus", d.TemporaryMoneyBonus);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, UD::TemporaryMoneyBonusStateData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, UD::TemporaryMoneyBonusStateData>
 void Fields(V& v, R& d) {
     v("TimerData", d.TimerData);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, TD::TimerData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, TD::TimerData>
 void Fields(V& v, R& d) {
     v("IsActive", d.IsActive);
     v("StartDate", d.StartDate);
     v("EndDate", d.EndDate);
 }
-template <class V, class R> requires std::is_same_v<std::remove_const_t<R>, TD::ProgressTimerData>
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, TD::ProgressTimerData>
 void Fields(V& v, R& d) {
     v("IsActive", d.IsActive);
     v("TargetTime", d.TargetTime);
@@ -219,10 +248,12 @@ void Fields(V& v, R& d) {
 // ==== writing ======================================================================================
 // Straight into the text, no document in between: a save runs every 15 s on the main thread.
 
-void Write(std::string& out, bool value) { out += value ? "true" : "false"; }
+void Write(std::string& out, bool value) {
+    out += value ? "true" : "false";
+}
 
 template <class I>
-    requires std::is_same_v<I, std::int32_t> || std::is_same_v<I, std::int64_t>
+requires std::is_same_v<I, std::int32_t> || std::is_same_v<I, std::int64_t>
 void Write(std::string& out, I value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -261,11 +292,10 @@ void Write(std::string& out, const std::string& value) {
 }
 
 template <class R>
-    requires std::is_class_v<R>
+requires std::is_class_v<R>
 void Write(std::string& out, const R& record);
 
-template <class T>
-void Write(std::string& out, const std::vector<T>& list) {
+template <class T> void Write(std::string& out, const std::vector<T>& list) {
     out += '[';
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i > 0) {
@@ -279,8 +309,7 @@ void Write(std::string& out, const std::vector<T>& list) {
 struct TextWriter {
     std::string& out;
     bool first = true;
-    template <class T>
-    void operator()(const char* key, const T& value) {
+    template <class T> void operator()(const char* key, const T& value) {
         if (!first) {
             out += ',';
         }
@@ -293,7 +322,7 @@ struct TextWriter {
 };
 
 template <class R>
-    requires std::is_class_v<R>
+requires std::is_class_v<R>
 void Write(std::string& out, const R& record) {
     out += '{';
     TextWriter writer{out};
@@ -301,8 +330,7 @@ void Write(std::string& out, const R& record) {
     out += '}';
 }
 
-template <class R>
-std::string WriteText(const R& record) {
+template <class R> std::string WriteText(const R& record) {
     std::string out;
     out.reserve(4096);
     Write(out, record);
@@ -347,8 +375,7 @@ public:
         }
     }
 
-    template <class R>
-    void ReadRoot(R& out) {
+    template <class R> void ReadRoot(R& out) {
         SkipWhitespace();
         ReadRecord(out, Path{});
         SkipWhitespace();
@@ -464,7 +491,8 @@ private:
             }
             cp = (cp << 6) | (b & 0x3F);
         }
-        if ((length == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (length == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
+        if ((length == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+            (length == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
             Syntax();
         }
         if (out != nullptr) {
@@ -505,14 +533,30 @@ private:
             const char e = *_p++;
             char plain = 0;
             switch (e) {
-            case '"': plain = '"'; break;
-            case '\\': plain = '\\'; break;
-            case '/': plain = '/'; break;
-            case 'b': plain = '\b'; break;
-            case 'f': plain = '\f'; break;
-            case 'n': plain = '\n'; break;
-            case 'r': plain = '\r'; break;
-            case 't': plain = '\t'; break;
+            case '"':
+                plain = '"';
+                break;
+            case '\\':
+                plain = '\\';
+                break;
+            case '/':
+                plain = '/';
+                break;
+            case 'b':
+                plain = '\b';
+                break;
+            case 'f':
+                plain = '\f';
+                break;
+            case 'n':
+                plain = '\n';
+                break;
+            case 'r':
+                plain = '\r';
+                break;
+            case 't':
+                plain = '\t';
+                break;
             case 'u': {
                 std::uint32_t cp = Hex4();
                 if (cp >= 0xD800 && cp <= 0xDBFF) {
@@ -532,7 +576,8 @@ private:
                 }
                 continue;
             }
-            default: Syntax();
+            default:
+                Syntax();
             }
             if (out != nullptr) {
                 *out += plain;
@@ -543,8 +588,8 @@ private:
     // ---- numbers --------------------------------------------------------------------------------
     struct Number {
         std::string_view text;
-        bool integral = true;      // no fraction and no exponent
-        bool negativeExp = false;  // the exponent is negative
+        bool integral = true;     // no fraction and no exponent
+        bool negativeExp = false; // the exponent is negative
     };
     Number ReadNumber() {
         SkipWhitespace();
@@ -616,8 +661,7 @@ private:
         }
     }
 
-    template <class I>
-    void ReadInteger(I& out, const Path& path) {
+    template <class I> void ReadInteger(I& out, const Path& path) {
         constexpr auto lo = std::numeric_limits<I>::min();
         constexpr auto hi = std::numeric_limits<I>::max();
         const char c = Peek();
@@ -672,8 +716,7 @@ private:
         ReadString(&out);
     }
 
-    template <class T>
-    void ReadValue(std::vector<T>& out, const Path& path) {
+    template <class T> void ReadValue(std::vector<T>& out, const Path& path) {
         if (Peek() != '[') {
             SkipValue(0);
             Shape(path, "expected a list");
@@ -704,19 +747,15 @@ private:
     }
 
     template <class R>
-        requires std::is_class_v<R>
-    void ReadValue(R& out, const Path& path) {
-        ReadRecord(out, path);
-    }
+    requires std::is_class_v<R>
+    void ReadValue(R& out, const Path& path) { ReadRecord(out, path); }
 
-    template <class R>
-    struct FieldMatcher {
+    template <class R> struct FieldMatcher {
         Parser& parser;
         std::string_view key;
         const Path& path;
         bool matched = false;
-        template <class T>
-        void operator()(const char* name, T& value) {
+        template <class T> void operator()(const char* name, T& value) {
             if (matched || key != name) {
                 return;
             }
@@ -729,8 +768,7 @@ private:
         }
     };
 
-    template <class R>
-    void ReadRecord(R& out, const Path& path) {
+    template <class R> void ReadRecord(R& out, const Path& path) {
         if (Peek() != '{') {
             SkipValue(0);
             Shape(path, "expected a record");
@@ -833,8 +871,7 @@ private:
     int _depth = 0;
 };
 
-template <class R>
-bool Parse(std::string_view text, R& out, std::string* error) {
+template <class R> bool Parse(std::string_view text, R& out, std::string* error) {
     out = R{};
     auto fail = [&](const std::string& why) {
         out = R{};
@@ -863,8 +900,12 @@ std::string Indented(const std::string& compact) {
 
 // ==== public functions =============================================================================
 
-std::string ToJsonText(const Game::Core::Data::GameInfoStateData& data) { return WriteText(data); }
-std::string ToJsonText(const Game::Core::World::Data::WorldStateData& data) { return WriteText(data); }
+std::string ToJsonText(const Game::Core::Data::GameInfoStateData& data) {
+    return WriteText(data);
+}
+std::string ToJsonText(const Game::Core::World::Data::WorldStateData& data) {
+    return WriteText(data);
+}
 std::string ToReadableJsonText(const Game::Core::Data::GameInfoStateData& data) {
     return Indented(WriteText(data));
 }

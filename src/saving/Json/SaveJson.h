@@ -26,18 +26,18 @@ std::string ToReadableJsonText(const Game::Core::Data::GameInfoStateData& data);
 
 // Parses text into a record. On failure returns false, leaves `out` all-zero and, when `error` is
 // given, says why (with the path of the offending key).
-bool FromJsonText(std::string_view text, Game::Core::Data::GameInfoStateData& out, std::string* error = nullptr);
+bool FromJsonText(std::string_view text, Game::Core::Data::GameInfoStateData& out,
+                  std::string* error = nullptr);
 bool FromJsonText(std::string_view text, Game::Core::World::Data::WorldStateData& out,
                   std::string* error = nullptr);
 
 // The text form a record type is kept in; LocalSaveLoad<T> goes through it.
-template <class T>
-struct RecordJson;
+template <class T> struct RecordJson;
 
-template <>
-struct RecordJson<Game::Core::Data::GameInfoStateData> {
+template <> struct RecordJson<Game::Core::Data::GameInfoStateData> {
     static std::string ToText(const Game::Core::Data::GameInfoStateData& data) { return ToJsonText(data); }
-    static bool FromText(std::string_view text, Game::Core::Data::GameInfoStateData& out, std::string* error) {
+    static bool FromText(std::string_view text, Game::Core::Data::GameInfoStateData& out,
+                         std::string* error) {
         return FromJsonText(text, out, error);
     }
 };

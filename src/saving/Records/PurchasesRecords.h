@@ -8,7 +8,8 @@ namespace Game::Purchasing::Data {
 struct TemporaryMoneyBonusStateData {
     Vorn::Time::Timer::TimerData TimerData;
 
-    friend bool operator==(const TemporaryMoneyBonusStateData&, const TemporaryMoneyBonusStateData&) = default;
+    friend bool operator==(const TemporaryMoneyBonusStateData&,
+                           const TemporaryMoneyBonusStateData&) = default;
 };
 
 struct AdsBonusesStateData {

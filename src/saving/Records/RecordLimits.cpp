@@ -97,8 +97,8 @@ int RecordLimits::Apply(Game::Core::Data::GameInfoStateData& data) {
     }
     l.Timer(data.Purchases.AdsBonuses.TemporaryMoneyBonus.TimerData);
     if (l.changed > 0) {
-        Engine::Log::Warning("[Saving] The save record held {} values out of range; they were set within bounds",
-                             l.changed);
+        Engine::Log::Warning(
+            "[Saving] The save record held {} values out of range; they were set within bounds", l.changed);
     }
     return l.changed;
 }

@@ -12,8 +12,8 @@
 namespace Vorn::Saving {
 
 struct RecordLimits {
-    static constexpr std::int32_t MaxCount = 1'000'000;  // far above any prison's places
-    static constexpr std::int32_t MaxLevel = 100'000;    // far above any configured level
+    static constexpr std::int32_t MaxCount = 1'000'000;                      // far above any prison's places
+    static constexpr std::int32_t MaxLevel = 100'000;                        // far above any configured level
     static constexpr std::int64_t MaxFileTime = 2'650'467'743'999'999'999LL; // 9999-12-31 as a file time
 
     // Returns the number of values changed.

@@ -125,7 +125,8 @@ struct GeneralMissionGroupStateData {
     std::int32_t MissionId = 0; // 0 is read as 1; one past the last id when the group is finished
     MissionStateData Mission;
 
-    friend bool operator==(const GeneralMissionGroupStateData&, const GeneralMissionGroupStateData&) = default;
+    friend bool operator==(const GeneralMissionGroupStateData&,
+                           const GeneralMissionGroupStateData&) = default;
 };
 
 struct GeneralMissionStateCollectionData {
@@ -156,7 +157,8 @@ struct DailyMissionStateCollectionData {
     std::int64_t LastUpdateDate = 0; // file time
     std::vector<DailyMissionStateData> Content;
 
-    friend bool operator==(const DailyMissionStateCollectionData&, const DailyMissionStateCollectionData&) = default;
+    friend bool operator==(const DailyMissionStateCollectionData&,
+                           const DailyMissionStateCollectionData&) = default;
 };
 
 } // namespace Game::Core::World::Missions::Data

@@ -1,10 +1,9 @@
 #include "saving/Storage/AesEncryption.h"
 
-#include <openssl/evp.h>
-
 #include <array>
 #include <memory>
 #include <mutex>
+#include <openssl/evp.h>
 #include <stdexcept>
 
 namespace Vorn::Saving {
@@ -67,7 +66,8 @@ bool RunCipher(bool encrypt, const unsigned char* in, std::size_t length, unsign
     std::array<unsigned char, 16> iv{};
     KeyAndIv(key, iv);
     CtxPtr ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1) {
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key.data(), iv.data(),
+                                  encrypt ? 1 : 0) != 1) {
         return false;
     }
     EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
@@ -164,8 +164,9 @@ std::optional<std::string> AesEncryption::DecodeBase64(std::string_view text) {
         return std::string();
     }
     std::string out(text.size() / 4 * 3, '\0');
-    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    const int n =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (n < 0 || static_cast<std::size_t>(n) != out.size()) {
         return std::nullopt;
     }

@@ -5,7 +5,6 @@
 #include "saving/Storage/StartingSavedData.h"
 
 #include <fmt/format.h>
-
 #include <stdexcept>
 
 namespace Game::Core::Saving {
@@ -17,8 +16,9 @@ namespace {
 
 std::string AsideName(const Vorn::Saving::FileSaveLoad& files, const std::string& fileName) {
     const Engine::DateTime now = Engine::Clock::Now();
-    const std::string base = fmt::format("{}.unreadable-{:04}{:02}{:02}-{:02}{:02}{:02}", fileName, now.Year(),
-                                         now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second());
+    const std::string base =
+        fmt::format("{}.unreadable-{:04}{:02}{:02}-{:02}{:02}{:02}", fileName, now.Year(), now.Month(),
+                    now.Day(), now.Hour(), now.Minute(), now.Second());
     std::string name = base;
     for (int i = 2; files.Exists(name); ++i) {
         name = fmt::format("{}-{}", base, i);
@@ -141,11 +141,10 @@ void LocalSaveLoad::Import(const GameInfoStateData& data) {
     GameInfoStateData record = data;
     const auto& files = _saveLoad.Source();
     Result previous = _saveLoad.TryLoad();
-    if (previous.Status == LoadStatus::Loaded &&
-        Choose(record, previous.Data) == ChosenSave::Backup) {
+    if (previous.Status == LoadStatus::Loaded && Choose(record, previous.Data) == ChosenSave::Backup) {
         // An older record of the same game would lose to the kept one at the next start.
-        record.SystemInfo.DateSaved = std::max(Engine::Clock::ToFileTime(Engine::Clock::Now()),
-                                               previous.Data.SystemInfo.DateSaved + 1);
+        record.SystemInfo.DateSaved =
+            std::max(Engine::Clock::ToFileTime(Engine::Clock::Now()), previous.Data.SystemInfo.DateSaved + 1);
     }
     const std::string text = Store::Encrypt(record);
     if (previous.Status == LoadStatus::Loaded) {

@@ -43,7 +43,9 @@ public:
     void Import(const Game::Core::Data::GameInfoStateData& data);
 
     const Vorn::Saving::LocalSaveLoad<Game::Core::Data::GameInfoStateData>& Main() const { return _saveLoad; }
-    const Vorn::Saving::LocalSaveLoad<Game::Core::Data::GameInfoStateData>& Backup() const { return _backupSaveLoad; }
+    const Vorn::Saving::LocalSaveLoad<Game::Core::Data::GameInfoStateData>& Backup() const {
+        return _backupSaveLoad;
+    }
 
 private:
     struct Header {

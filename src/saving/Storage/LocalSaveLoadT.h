@@ -19,15 +19,13 @@ namespace Vorn::Saving {
 
 enum class LoadStatus { Missing, Loaded, Unreadable };
 
-template <class T>
-struct LoadResult {
+template <class T> struct LoadResult {
     T Data{};
     LoadStatus Status = LoadStatus::Missing;
     std::string Reason; // why an unreadable file was refused
 };
 
-template <class T>
-class LocalSaveLoad {
+template <class T> class LocalSaveLoad {
 public:
     LocalSaveLoad(std::string fileName, const std::string& pathApplication)
         : _fileName(std::move(fileName)), _source(pathApplication) {}

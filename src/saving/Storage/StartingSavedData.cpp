@@ -4,10 +4,9 @@
 #include "saving/Json/SaveJson.h"
 #include "saving/Storage/AesEncryption.h"
 
-#include <openssl/rand.h>
-
 #include <array>
 #include <cstdio>
+#include <openssl/rand.h>
 #include <random>
 
 namespace Game::Core::Saving {
@@ -23,9 +22,9 @@ std::string StartingSavedData::NewGuid() {
     bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40); // version 4
     bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80); // RFC 4122 variant
     char text[37];
-    std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", bytes[0],
-                  bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
-                  bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+    std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x",
+                  bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8],
+                  bytes[9], bytes[10], bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
     return text;
 }
 
@@ -43,8 +42,8 @@ Game::Core::Data::GameInfoStateData StartingSavedData::GetData() const {
     system.TotalPlayTime = 0;
     system.FPS = 0;
     data.Settings.IsAutoLanguage = true;
-    const Engine::DateTime noon =
-        Engine::DateTime::FromParts(now.Year(), now.Month(), now.Day(), 12, 30, 0, 0, Engine::DateTimeKind::Local);
+    const Engine::DateTime noon = Engine::DateTime::FromParts(now.Year(), now.Month(), now.Day(), 12, 30, 0,
+                                                              0, Engine::DateTimeKind::Local);
     data.World.WorldTime.Value = Engine::Clock::ToFileTime(noon);
     return data;
 }
@@ -54,14 +53,17 @@ const StartingSavedData& SaveLoadDataConvertor::StartingData() {
     return startingData;
 }
 
-Game::Core::Data::GameInfoStateData SaveLoadDataConvertor::GetData(const Game::Core::Data::GameInfoStateData& data) {
+Game::Core::Data::GameInfoStateData
+SaveLoadDataConvertor::GetData(const Game::Core::Data::GameInfoStateData& data) {
     if (data.SystemInfo.TotalPlayTime < MinimumPlayTime) {
         return GetDefaultData();
     }
     return data;
 }
 
-Game::Core::Data::GameInfoStateData SaveLoadDataConvertor::GetDefaultData() { return StartingData().GetData(); }
+Game::Core::Data::GameInfoStateData SaveLoadDataConvertor::GetDefaultData() {
+    return StartingData().GetData();
+}
 
 Game::Core::Data::GameInfoStateData SaveLoadDataConvertor::GetData(std::string_view data, bool isEncrypted) {
     try {

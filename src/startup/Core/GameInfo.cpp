@@ -68,6 +68,8 @@ Game::Core::Data::GameInfoStateData GameInfo::GetStateData() {
     return data;
 }
 
-std::string GameInfo::LiveGuid() const { return _systemInfo ? _systemInfo->Guid() : std::string(); }
+std::string GameInfo::LiveGuid() const {
+    return _systemInfo ? _systemInfo->Guid() : std::string();
+}
 
 } // namespace Game::Core

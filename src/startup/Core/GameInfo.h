@@ -28,7 +28,8 @@ class WorldState;
 
 namespace Game::Core {
 
-class GameInfo final : public Vorn::Update::SingletonBehaviour<GameInfo>, public Game::Core::Saving::ISavedGame {
+class GameInfo final : public Vorn::Update::SingletonBehaviour<GameInfo>,
+                       public Game::Core::Saving::ISavedGame {
 public:
     GameInfo();
     ~GameInfo() override;
@@ -50,7 +51,9 @@ public:
 
     // The saved parts carried as they are until their state objects take them over.
     const Game::Settings::Data::GameSettingsData& SettingsData() const { return _settingsData; }
-    const Game::Core::Data::OfflineEarningsStateData& OfflineEarningsData() const { return _offlineEarningsData; }
+    const Game::Core::Data::OfflineEarningsStateData& OfflineEarningsData() const {
+        return _offlineEarningsData;
+    }
     const Game::Core::World::Data::WorldStateData& WorldData() const { return _worldData; }
     const Game::Purchasing::Data::PurchasesStateData& PurchasesData() const { return _purchasesData; }
 

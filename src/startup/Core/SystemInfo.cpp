@@ -5,12 +5,8 @@
 namespace Game::Core {
 
 SystemInfo::SystemInfo(const Game::Core::Data::SystemInfoStateData& data)
-    : _guid(data.Guid),
-      _dateSaved(data.DateSaved),
-      _isGameRated(data.IsGameRated),
-      _fps(data.FPS),
-      _uniqueIdGenerator(data.LastUniqueId),
-      _totalPlayTime(data.TotalPlayTime) {}
+    : _guid(data.Guid), _dateSaved(data.DateSaved), _isGameRated(data.IsGameRated), _fps(data.FPS),
+      _uniqueIdGenerator(data.LastUniqueId), _totalPlayTime(data.TotalPlayTime) {}
 
 Game::Core::Data::SystemInfoStateData SystemInfo::GetStateData() {
     Game::Core::Data::SystemInfoStateData data;

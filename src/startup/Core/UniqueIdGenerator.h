@@ -8,7 +8,9 @@ namespace Vorn {
 class UniqueIdGenerator {
 public:
     // 0 (an unsaved counter) starts at 1; any other value, negative too, is taken as it is.
-    explicit UniqueIdGenerator(std::int32_t lastUniqueId) { LastUniqueId = lastUniqueId == 0 ? 1 : lastUniqueId; }
+    explicit UniqueIdGenerator(std::int32_t lastUniqueId) {
+        LastUniqueId = lastUniqueId == 0 ? 1 : lastUniqueId;
+    }
 
     // The current value, then the counter moves on by one (wrapping like the 32-bit counter it is).
     static std::int32_t GenerateUniqueId() {

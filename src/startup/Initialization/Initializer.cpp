@@ -10,11 +10,11 @@
 namespace Vorn::Initialization {
 namespace {
 
-template <class Role>
-Role& As(Engine::Component* component, const char* role) {
+template <class Role> Role& As(Engine::Component* component, const char* role) {
     Role* entry = dynamic_cast<Role*>(component);
     if (entry == nullptr) {
-        const std::string name = component == nullptr ? std::string("(none)") : component->GetGameObject().Name();
+        const std::string name =
+            component == nullptr ? std::string("(none)") : component->GetGameObject().Name();
         throw std::logic_error(name + " does not implement " + role);
     }
     return *entry;
@@ -53,7 +53,9 @@ void Initializer::Destroy() {
     }
 }
 
-void Initializer::DestroyAsync() { StartRoutine(DestroyThreaded()); }
+void Initializer::DestroyAsync() {
+    StartRoutine(DestroyThreaded());
+}
 
 Engine::Routine Initializer::DestroyThreaded() {
     Engine::DateTime reference = Engine::Clock::UtcNow();

@@ -46,7 +46,8 @@ Engine::Routine PreloadWindow::LoadScene() {
     double faded = 0.0;
     while (faded < FadeSeconds) {
         if (_background != nullptr) {
-            _background->SetColor(_background->FillColor().WithAlpha(static_cast<float>(faded / FadeSeconds)));
+            _background->SetColor(
+                _background->FillColor().WithAlpha(static_cast<float>(faded / FadeSeconds)));
         }
         co_await Engine::NextFrame{};
         faded += Engine::Time::UnscaledDeltaTime();

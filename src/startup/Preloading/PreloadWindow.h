@@ -23,9 +23,9 @@ namespace Preloading::UI {
 class PreloadWindow final : public Engine::Behaviour {
 public:
     static constexpr int GameSceneIndex = 1;
-    static constexpr double WaitBeforeLoad = 1.0;   // seconds
-    static constexpr float ReadyProgress = 0.9f;    // where a held load stops
-    static constexpr double WaitAfterLoad = 0.25;   // seconds
+    static constexpr double WaitBeforeLoad = 1.0; // seconds
+    static constexpr float ReadyProgress = 0.9f;  // where a held load stops
+    static constexpr double WaitAfterLoad = 0.25; // seconds
     static constexpr double FadeSeconds = 0.5;
 
     // Scene data.
