@@ -112,8 +112,7 @@ void GeneralMissionState::OnProgressChanged(double progress, double target) {
 
 void GeneralMissionState::SetDefault() {
     ReplaceGoal(std::make_unique<Goals::EmptyGoal>());
-    _config = nullptr;
-    _isCompleted = false;
+    _isCompleted = false; // the last config stays, so the saved record still names it
     _changed.Invoke();
 }
 

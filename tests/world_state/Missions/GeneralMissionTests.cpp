@@ -62,7 +62,8 @@ TEST_F(MissionsTest, AGoalAlreadyMetCompletesAtSetAndCollectingPaysAndMovesOn) {
     EXPECT_TRUE(group.IsCompleted());
     EXPECT_EQ(groupCompleted, 1);
     EXPECT_EQ(group.MissionId(), 3);
-    EXPECT_EQ(mission.Config(), nullptr);
+    EXPECT_FALSE(mission.IsCompleted()); // cleared: an empty goal, nothing more to collect
+    mission.Collect();
     EXPECT_DOUBLE_EQ(state->Currency().Money().Value(), 20);
 }
 
