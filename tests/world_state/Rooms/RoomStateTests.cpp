@@ -147,8 +147,14 @@ TEST_F(Rooms, EnergyCostsCountOnlyOpenRoomsAndBoughtUnits) {
     auto& needRoom = *rooms.GetItem(104); // closed; items at levels 2 and 1, energy 3 each
     EXPECT_TRUE(needRoom.EnergyCosts().IsExist());
     EXPECT_EQ(needRoom.EnergyCosts().Value(), 0);
-    needRoom.Improvement().Upgradable().Upgrade();
+    std::vector<std::pair<int, double>> changed;
+    auto c = state->Business().Energy().Changed().Subscribe([&](int costs, double generation) {
+        changed.emplace_back(costs, generation);
+    });
+    needRoom.Improvement().Upgradable().Upgrade(); // opening alone brings the costs in
     EXPECT_EQ(needRoom.EnergyCosts().Value(), 6);
+    ASSERT_FALSE(changed.empty());
+    EXPECT_EQ(changed.back(), std::make_pair(6, 20.0));
 
     auto& service = *rooms.GetItem(102); // place 1 at level 1: water 2
     EXPECT_EQ(service.WaterCosts().Value(), 2);
