@@ -109,8 +109,7 @@ void DebugOverlay::Start() {
 }
 
 void DebugOverlay::Update() {
-    // F1 is not among the engine's keys yet; D (for debug) toggles the overlay meanwhile.
-    if (Engine::Input::GetKeyDown(Engine::Key::D)) {
+    if (Engine::Input::GetKeyDown(Engine::Key::F1)) {
         SetShown(!_shown);
     }
 }

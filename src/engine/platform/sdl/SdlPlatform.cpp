@@ -17,6 +17,9 @@ Key ToKey(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) {
         return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDL_SCANCODE_1));
     }
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) {
+        return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1));
+    }
     switch (code) {
     case SDL_SCANCODE_0: return Key::Digit0;
     case SDL_SCANCODE_ESCAPE: return Key::Escape;
