@@ -1,5 +1,5 @@
 #pragma once
-// The placeholder game scene (build index 1): the prison grounds, empty for now.
+// The game scene (build index 1): the start-up objects that initialize the scene, and the prison.
 
 namespace Engine {
 class Runtime;

@@ -162,8 +162,10 @@ void DrawLabel(ImDrawList& list, const LabelRenderer& label, const Placement& at
     if (pixels < 1.0f) {
         return; // too small to read: zoomed far out
     }
+    // Small text comes from the UI font, baked near that size: scaling the big label font far down
+    // drops thin strokes (a 't' became a dot) under the software renderer's nearest sampling.
     ImFont* font = ImGuiLayer::LabelFont();
-    if (font == nullptr) {
+    if (font == nullptr || pixels < ImGuiLayer::LabelFontPixels * 0.6f) {
         font = ImGui::GetFont();
     }
     const char* begin = label.Text().data();
