@@ -37,6 +37,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     exportSave->add_option("FILE", o.SaveFile, "Where to write it");
     CLI::App* importSave = app.add_subcommand("import-save", "Replace the save with a plain JSON file");
     importSave->add_option("FILE", o.SaveFile, "The JSON file")->required();
+    // `idle-warden export-save out.json --data-dir D` reads as naturally as with the option first.
+    exportSave->fallthrough();
+    importSave->fallthrough();
     app.require_subcommand(0, 1);
 
     // CLI11 wants the arguments last-first.

@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Seconds", {"--headless", "--seconds", "2.5"}, true, 0},
         Case{"ExportSaveWithoutFile", {"export-save"}, true, 0},
         Case{"ImportSave", {"import-save", "in.json"}, true, 0},
+        Case{"OptionAfterCommand", {"import-save", "in.json", "--data-dir", "/tmp/d"}, true, 0},
+        Case{"UnknownOptionAfterCommand", {"export-save", "--fly"}, false, 2},
         Case{"Help", {"--help"}, false, 0},
         Case{"Version", {"--version"}, false, 0},
         Case{"UnknownOption", {"--fly"}, false, 2},
