@@ -22,14 +22,13 @@ template <class T> T* PickRandom(const std::vector<T*>& items) {
 // ---- WayGroup -----------------------------------------------------------------------------------------
 void WayGroup::Awake() {
     for (Way* way : _ways) {
-        way->VisitorLeft().Subscribe(this, &WayGroup::OnMemberLeft);
+        _connections.emplace_back(
+            way->VisitorLeft().Subscribe([this](Visitors::Common::Visitor& v) { OnMemberLeft(v); }));
     }
 }
 
 void WayGroup::OnDestroy() {
-    for (Way* way : _ways) {
-        way->VisitorLeft().Unsubscribe(this, &WayGroup::OnMemberLeft);
-    }
+    _connections.clear();
 }
 
 void WayGroup::OnMemberLeft(Visitors::Common::Visitor& visitor) {
@@ -59,14 +58,13 @@ const Engine::GameObject& WayGroup::GetLastPoint() const {
 // ---- AdvancedWayGroup ---------------------------------------------------------------------------------
 void AdvancedWayGroup::Awake() {
     for (AdvancedWay* way : _endWays) {
-        way->VisitorLeft().Subscribe(this, &AdvancedWayGroup::OnEndWayLeft);
+        _connections.emplace_back(
+            way->VisitorLeft().Subscribe([this](Visitors::Common::Visitor& v) { OnEndWayLeft(v); }));
     }
 }
 
 void AdvancedWayGroup::OnDestroy() {
-    for (AdvancedWay* way : _endWays) {
-        way->VisitorLeft().Unsubscribe(this, &AdvancedWayGroup::OnEndWayLeft);
-    }
+    _connections.clear();
 }
 
 void AdvancedWayGroup::OnEndWayLeft(Visitors::Common::Visitor& visitor) {
@@ -95,14 +93,13 @@ void RandomWayGroup::AddVisitor(Visitors::Common::Visitor& visitor) {
 // ---- RandomWaySelector --------------------------------------------------------------------------------
 void RandomWaySelector::Awake() {
     if (_inWay != nullptr) {
-        _inWay->VisitorLeft().Subscribe(this, &RandomWaySelector::OnInWayLeft);
+        _inWayConnection =
+            _inWay->VisitorLeft().Subscribe([this](Visitors::Common::Visitor& v) { OnInWayLeft(v); });
     }
 }
 
 void RandomWaySelector::OnDestroy() {
-    if (_inWay != nullptr) {
-        _inWay->VisitorLeft().Unsubscribe(this, &RandomWaySelector::OnInWayLeft);
-    }
+    _inWayConnection.Disconnect();
 }
 
 void RandomWaySelector::OnInWayLeft(Visitors::Common::Visitor& visitor) {
@@ -116,7 +113,8 @@ void CachedRandomWaySelector::Awake() {
     if (_inWay == nullptr) {
         return;
     }
-    _inWay->VisitorLeft().Subscribe(this, &CachedRandomWaySelector::OnInWayLeft);
+    _inWayConnection =
+        _inWay->VisitorLeft().Subscribe([this](Visitors::Common::Visitor& v) { OnInWayLeft(v); });
     const Engine::Vector3 from = _inWay->GetPoint(0).Position();
     _pathes.reserve(_outWays.size());
     for (Way* way : _outWays) {
@@ -125,9 +123,7 @@ void CachedRandomWaySelector::Awake() {
 }
 
 void CachedRandomWaySelector::OnDestroy() {
-    if (_inWay != nullptr) {
-        _inWay->VisitorLeft().Unsubscribe(this, &CachedRandomWaySelector::OnInWayLeft);
-    }
+    _inWayConnection.Disconnect();
 }
 
 void CachedRandomWaySelector::OnInWayLeft(Visitors::Common::Visitor& visitor) {

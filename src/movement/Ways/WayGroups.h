@@ -2,6 +2,9 @@
 // Ways made of ways: WayGroup (a random member per visitor), AdvancedWayGroup (random spawn way; the
 // end ways give visitors back to the pool), RandomWayGroup, RandomWaySelector and its cached form
 // (branching after an in-way), SinglePointWay (a visitor placed at a point and sent on).
+//
+// The groups and selectors follow ways on other objects, which may be destroyed in an earlier frame
+// than they are; they hold scoped connections, which let go safely whichever goes first.
 
 #include "engine/core/Behaviour.h"
 #include "movement/Ways/AdvancedWay.h"
@@ -31,6 +34,7 @@ private:
     void OnMemberLeft(Visitors::Common::Visitor& visitor);
     std::vector<Way*> _ways;
     Delegates::VisitorLeft _visitorLeft;
+    std::vector<Vorn::ScopedConnection> _connections; // one per member way
 };
 
 class AdvancedWayGroup : public Engine::Behaviour {
@@ -49,6 +53,7 @@ private:
     void OnEndWayLeft(Visitors::Common::Visitor& visitor);
     std::vector<AdvancedWay*> _spawnWays;
     std::vector<AdvancedWay*> _endWays;
+    std::vector<Vorn::ScopedConnection> _connections; // one per end way
 };
 
 class RandomWayGroup : public Engine::Behaviour {
@@ -75,6 +80,7 @@ private:
     void OnInWayLeft(Visitors::Common::Visitor& visitor);
     Way* _inWay = nullptr;
     std::vector<Way*> _outWays;
+    Vorn::ScopedConnection _inWayConnection;
 };
 
 class CachedRandomWaySelector : public Engine::Behaviour {
@@ -94,6 +100,7 @@ private:
     Way* _inWay = nullptr;
     std::vector<Way*> _outWays;
     std::vector<Engine::NavPath> _pathes; // from the in-way's point 0 to each out way's point 0
+    Vorn::ScopedConnection _inWayConnection;
 };
 
 class SinglePointWay : public Engine::Behaviour {

@@ -5,9 +5,11 @@
 #include "movement/Ways/StandartWay.h"
 #include "movement/Ways/WayGroups.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
+#include <string>
 
 using namespace MovementTests;
 using namespace Game::Ways;
@@ -371,6 +373,59 @@ TEST_F(WayTest, AVisitorRoutedTwiceOnLeavingFollowsTheLastRoute) {
     EXPECT_EQ(Left(secondLeft), 0);
     EXPECT_EQ(second.VisitorCount(), 0);
     EXPECT_LT(FlatDistance(visitor.GetGameObject().Position(), {25, 0, 5}), 1e-3f);
+}
+
+// Groups and selectors follow a way on another object. Whichever of the two is destroyed first, in
+// whichever frame, the other is not touched afterwards: a follower gone is not called when the way
+// fires, and a way gone is not reached into when the follower goes.
+TEST_F(WayTest, FollowersAndTheirWayMayBeDestroyedInEitherOrder) {
+    using Attach = std::function<void(Engine::GameObject&, AdvancedWay&)>;
+    struct Case {
+        const char* Name;
+        Attach Follow;
+    };
+    const Case cases[] = {
+        {"way group",
+         [](Engine::GameObject& o, AdvancedWay& w) { o.AddComponent<WayGroup>().SetWays({&w}); }},
+        {"advanced way group",
+         [](Engine::GameObject& o, AdvancedWay& w) { o.AddComponent<AdvancedWayGroup>().SetWays({}, {&w}); }},
+        {"random selector",
+         [](Engine::GameObject& o, AdvancedWay& w) { o.AddComponent<RandomWaySelector>().SetWays(&w, {}); }},
+        {"cached random selector",
+         [](Engine::GameObject& o, AdvancedWay& w) {
+             o.AddComponent<CachedRandomWaySelector>().SetWays(&w, {});
+         }},
+    };
+    for (const Case& c : cases) {
+        for (bool wayFirst : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (wayFirst ? ", way first" : ", follower first"));
+            AdvancedWay& way = MakeWay<AdvancedWay>({{2, 0, 2}, {8, 0, 5}});
+            const std::size_t before = way.VisitorLeft().SubscriberCount();
+            Engine::GameObject& follower = _world.Runtime.CreateObject("follower");
+            {
+                Engine::Runtime::BuildScope scope(_world.Runtime);
+                c.Follow(follower, way);
+            }
+            ASSERT_EQ(way.VisitorLeft().SubscriberCount(), before + 1);
+            if (wayFirst) {
+                _world.Runtime.Destroy(way.GetGameObject());
+                _world.Step(1); // the way is freed a frame before the follower goes
+                _world.Runtime.Destroy(follower);
+                _world.Step(1);
+                continue;
+            }
+            _world.Runtime.Destroy(follower);
+            _world.Step(1);
+            EXPECT_EQ(way.VisitorLeft().SubscriberCount(), before);
+            const int left = LeftCount(way);
+            Visitor& visitor = _world.MakeVisitor({1, 0, 1});
+            way.AddVisitor(visitor, nullptr);
+            ASSERT_GE(_world.RunUntil([&] { return Left(left) == 1; }, 6000), 0);
+            EXPECT_TRUE(visitor.GetGameObject().ActiveSelf()); // no end-of-road group took it back
+            _world.Runtime.Destroy(way.GetGameObject());
+            _world.Step(1);
+        }
+    }
 }
 
 } // namespace
