@@ -16,16 +16,13 @@ ScheduleState::ScheduleState(const Data::ScheduleConfig& config, WorldTime* worl
     }
     _tasks = _config.Tasks.empty() ? &_fallback.Tasks : &_config.Tasks;
     if (_worldTime != nullptr) {
-        _worldTime->MinuteChanged().Subscribe(this, &ScheduleState::OnMinuteChanged);
+        _minuteConnection =
+            _worldTime->MinuteChanged().Subscribe([this](int minute) { OnMinuteChanged(minute); });
     }
     Recompute();
 }
 
-ScheduleState::~ScheduleState() {
-    if (_worldTime != nullptr) {
-        _worldTime->MinuteChanged().Unsubscribe(this, &ScheduleState::OnMinuteChanged);
-    }
-}
+ScheduleState::~ScheduleState() = default;
 
 void ScheduleState::OnMinuteChanged(int) {
     Recompute();

@@ -35,6 +35,8 @@ private:
     const std::vector<Data::ScheduleTaskConfig>* _tasks = nullptr;
     const Data::ScheduleTaskConfig* _taskConfig = nullptr;
     WorldTime* _worldTime = nullptr;
+    // Scoped: the world clock may be gone before the schedule (one made on WorldTime::Instance()).
+    Vorn::ScopedConnection _minuteConnection;
 };
 
 } // namespace Game::Core::World::Schedule

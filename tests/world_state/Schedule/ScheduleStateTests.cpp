@@ -4,6 +4,7 @@
 #include "world_state/Schedule/ScheduleState.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace Game::Core::World;
 using Game::Core::World::Schedule::Data::ScheduleConfig;
@@ -53,6 +54,26 @@ TEST(ScheduleState, AScheduleWithoutTasksStillHasATask) {
     Schedule::ScheduleState schedule(empty, &time);
     ASSERT_NE(schedule.TaskConfig(), nullptr);
     EXPECT_EQ(schedule.TaskConfig()->TaskType, ScheduleTaskType::RestInCell);
+}
+
+// Either may go first: a schedule gone is not called by the clock, and a clock gone is not touched by
+// the schedule as it goes.
+TEST(ScheduleState, ScheduleAndClockGoInEitherOrder) {
+    const auto config = Tasks({{0, ScheduleTaskType::Sleep}, {480, ScheduleTaskType::Walk}});
+    for (bool clockFirst : {false, true}) {
+        SCOPED_TRACE(clockFirst ? "clock first" : "schedule first");
+        auto time = std::make_unique<WorldTime>(At(7, 59));
+        auto schedule = std::make_unique<Schedule::ScheduleState>(config, time.get());
+        if (clockFirst) {
+            time.reset();
+            schedule.reset();
+        } else {
+            schedule.reset();
+            time->AddTime(60); // a minute change with nobody left to hear it
+            EXPECT_EQ(time->MinuteChanged().SubscriberCount(), 0u);
+            time.reset();
+        }
+    }
 }
 
 } // namespace
