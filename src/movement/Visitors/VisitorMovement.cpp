@@ -31,6 +31,15 @@ void VisitorMovement::Awake() {
     _agent->SetSpeed(Engine::Random::Game().Range(s - 1.0f, s + 1.0f));
 }
 
+// The runtime has stopped the walk's routine already; its listeners still wait for an end.
+void VisitorMovement::OnDestroy() {
+    if (_routine) {
+        _routine = {};
+        _isMoving = false;
+        _abandoned.Invoke(*_visitor);
+    }
+}
+
 Engine::NavMeshAgent& VisitorMovement::Agent() {
     if (_agent == nullptr) {
         throw std::logic_error("The movement has no navigation agent");

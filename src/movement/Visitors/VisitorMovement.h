@@ -5,7 +5,8 @@
 // Walk states: idle -> path pending -> walking (Moved) -> arrived (Stopped) -> idle. Stop returns to
 // idle from any state without Stopped. When Stop or a new Move ends a walk before its arrival, Abandoned
 // fires for it, so a listener waiting for that arrival (a way's step) can let go instead of waiting
-// forever and then reacting to a later walk that is not its own.
+// forever and then reacting to a later walk that is not its own. A walk ended by the movement's
+// destruction is abandoned as well.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector3.h"
@@ -48,6 +49,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void BeginWalk();

@@ -357,6 +357,24 @@ TEST_F(WayTest, StoppedVisitorLeavesNoStaleListenerOnItsWay) {
     EXPECT_EQ(Left(firstLeft), 0);
 }
 
+// A visitor destroyed outright in the middle of a step (not given back through Visitor::Destroy) lets
+// its step go too: the way no longer counts it and the record goes back to the reserve.
+TEST_F(WayTest, AVisitorDestroyedMidWayLeavesTheWay) {
+    StandartWay& way = MakeWay<StandartWay>({{2, 0, 2}, {8, 0, 2}, {8, 0, 8}});
+    const int left = LeftCount(way);
+    Visitor& visitor = _world.MakeVisitor({2, 0, 2});
+    way.AddVisitor(visitor, nullptr);
+    _world.Step(20);
+    ASSERT_EQ(way.VisitorCount(), 1);
+    const std::size_t reserve = VisitorMoveToPointGroup::ReserveCount();
+    _world.Runtime.Destroy(visitor.GetGameObject());
+    _world.Step(1);
+    EXPECT_EQ(way.VisitorCount(), 0);
+    EXPECT_EQ(VisitorMoveToPointGroup::ReserveCount(), reserve + 1);
+    _world.Step(120);
+    EXPECT_EQ(Left(left), 0); // it never reached the end
+}
+
 TEST_F(WayTest, AVisitorRoutedTwiceOnLeavingFollowsTheLastRoute) {
     StandartWay& first = MakeWay<StandartWay>({{2, 0, 2}});
     StandartWay& second = MakeWay<StandartWay>({{8, 0, 8}});
