@@ -92,6 +92,8 @@ void RegisterFigureTemplates(Engine::Runtime& runtime, FigureDecorator decorate)
 namespace {
 
 // Guards that walk their loop forever: started at their own points, re-added from the start at the end.
+// A member subscription is enough: the runner and its way are both built under the level root and go
+// in the same destruction, whose OnDestroy calls all come before anything is freed.
 class PatrolRunner : public Engine::Behaviour {
 public:
     struct Guard {

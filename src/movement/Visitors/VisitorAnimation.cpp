@@ -24,6 +24,8 @@ void VisitorAnimation::SetActive(bool isActive) {
     node.SetLocalRotation(0.0f);
 }
 
+// The movement is on the figure's root and this animation on a node under it: destroying the root
+// takes the node along in one destruction, so the OnDestroy below always reaches a live movement.
 void FullVisitorAnimation::Awake() {
     if (_movement == nullptr) {
         _movement = GetGameObject().GetComponentInParent<Common::VisitorMovement>();
