@@ -51,7 +51,8 @@ private:
     bool _perFrame;
 };
 
-// Sets TZ for the life of the object (conversions re-read it).
+// Sets the process time zone (TZ) for the life of the object and puts the old one back
+// (conversions re-read it). The timer tests use it too.
 class ScopedTimeZone {
 public:
     explicit ScopedTimeZone(const char* tz) {
@@ -69,6 +70,8 @@ public:
         }
         ::tzset();
     }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
 
 private:
     std::optional<std::string> _old;
