@@ -7,16 +7,8 @@
 
 namespace Vorn::Common::Capacity {
 
-DoubleValueCapacityTracker::DoubleValueCapacityTracker(Source& value, Source& maxValue)
-    : _value(&value), _maxValue(&maxValue) {
-    _onValue =
-        value.ValueChanged().Subscribe(_lifetime.Guard([this](double) { _valueChanged.Invoke(_value); }));
-    _onMaxValue = maxValue.ValueChanged().Subscribe(
-        _lifetime.Guard([this](double) { _maxValueChanged.Invoke(_maxValue); }));
-}
-
 std::string DoubleValueCapacityTracker::ToString() const {
-    return ToGeneralString(_value->Value()) + "/" + ToGeneralString(_maxValue->Value());
+    return ToGeneralString(Value()->Value()) + "/" + ToGeneralString(MaxValue()->Value());
 }
 
 std::string ToGeneralString(double value) {
