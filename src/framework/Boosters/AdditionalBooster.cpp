@@ -9,17 +9,8 @@ AdditionalBooster::AdditionalBooster(double additionalValue,
     Recalculate();
 }
 
-void AdditionalBooster::SetActive(bool isActive) {
-    if (_isActive == isActive) {
-        return;
-    }
-    _isActive = isActive;
-    _activeChanged.Invoke(isActive);
-}
-
 void AdditionalBooster::Recalculate() {
-    _value = _originalValue->Value() + _additionalValue;
-    _valueChanged.Invoke(_value);
+    SetValue(_originalValue->Value() + _additionalValue);
 }
 
 } // namespace Vorn::Boosters

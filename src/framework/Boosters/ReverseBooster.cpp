@@ -8,18 +8,9 @@ ReverseBooster::ReverseBooster(Vorn::Common::Values::IValue<double>& originalVal
     Recalculate();
 }
 
-void ReverseBooster::SetActive(bool isActive) {
-    if (_isActive == isActive) {
-        return;
-    }
-    _isActive = isActive;
-    _activeChanged.Invoke(isActive);
-}
-
 void ReverseBooster::Recalculate() {
     const double value = _baseValue - _originalValue->Value();
-    _value = value <= 0.0 ? kMinimum : value;
-    _valueChanged.Invoke(_value);
+    SetValue(value <= 0.0 ? kMinimum : value);
 }
 
 } // namespace Vorn::Boosters
