@@ -6,7 +6,7 @@ namespace Vorn::Common::Increments {
 
 DoubleLinearIncrement::DoubleLinearIncrement(Vorn::Common::Upgrade::IUpgradable& upgradable, double baseValue,
                                              double increase, bool hasZeroLevel)
-    : IncrementBase(upgradable), _baseValue(baseValue), _increase(increase), _hasZeroLevel(hasZeroLevel) {
+    : IncrementBase(upgradable, baseValue, increase, hasZeroLevel) {
     StartFollowing();
 }
 
@@ -14,7 +14,7 @@ void DoubleLinearIncrement::SetTableValue(std::int32_t level) {
     if (level <= 0) {
         _value = _hasZeroLevel ? _baseValue : 0.0;
     } else {
-        _value = _baseValue + _increase * (_hasZeroLevel ? level : level - 1);
+        _value = Math::LinearAt(_baseValue, _increase, IncreasesAt(level));
     }
 }
 
@@ -23,11 +23,11 @@ void DoubleLinearIncrement::SetLevelOneValue() {
 }
 
 void DoubleLinearIncrement::Advance(std::int32_t k) {
-    _value = _value + _increase * k;
+    _value = Math::LinearAt(_value, _increase, k);
 }
 
 double DoubleLinearIncrement::GetValueForCount(std::int32_t count) const {
-    return count <= 0 ? 0.0 : _baseValue + _increase * (count - 1);
+    return count <= 0 ? 0.0 : Math::LinearAt(_baseValue, _increase, count - 1);
 }
 
 double DoubleLinearIncrement::GetSumValueForNextCount(std::int32_t count) const {
@@ -36,13 +36,13 @@ double DoubleLinearIncrement::GetSumValueForNextCount(std::int32_t count) const 
     }
     double sum = 0.0;
     for (std::int32_t i = 0; i < count; ++i) {
-        sum += _value + _increase * i;
+        sum += Math::LinearAt(_value, _increase, i);
     }
     return sum;
 }
 
 double DoubleLinearIncrement::GetDifferentValueForNextCount(std::int32_t count) const {
-    return (_value + _increase * count) - _value;
+    return Math::LinearAt(_value, _increase, count) - _value;
 }
 
 std::int32_t DoubleLinearIncrement::GetCountIterationForValue(double value) const {

@@ -9,8 +9,7 @@ namespace Vorn::Common::Increments {
 DoubleMaxPowerIncrement::DoubleMaxPowerIncrement(Vorn::Common::Upgrade::IUpgradable& upgradable,
                                                  double baseValue, double maxValue, double increase,
                                                  bool hasZeroLevel)
-    : IncrementBase(upgradable), _baseValue(baseValue), _maxValue(maxValue), _increase(increase),
-      _hasZeroLevel(hasZeroLevel) {
+    : IncrementBase(upgradable, baseValue, increase, hasZeroLevel), _maxValue(maxValue) {
     StartFollowing();
 }
 
@@ -18,7 +17,7 @@ void DoubleMaxPowerIncrement::SetTableValue(std::int32_t level) {
     if (level <= 0) {
         _originalValue = _baseValue;
     } else {
-        _originalValue = _baseValue * std::pow(_increase, _hasZeroLevel ? level : level - 1);
+        _originalValue = Math::PowerAt(_baseValue, _increase, IncreasesAt(level));
     }
     _value = Math::Min(_maxValue, _originalValue);
 }
@@ -29,12 +28,12 @@ void DoubleMaxPowerIncrement::SetLevelOneValue() {
 }
 
 void DoubleMaxPowerIncrement::Advance(std::int32_t k) {
-    _originalValue = _originalValue * std::pow(_increase, k);
+    _originalValue = Math::PowerAt(_originalValue, _increase, k);
     _value = Math::Min(_maxValue, _originalValue);
 }
 
 double DoubleMaxPowerIncrement::GetValueForCount(std::int32_t count) const {
-    return count <= 0 ? 0.0 : _baseValue * std::pow(_increase, count - 1);
+    return count <= 0 ? 0.0 : Math::PowerAt(_baseValue, _increase, count - 1);
 }
 
 double DoubleMaxPowerIncrement::GetSumValueForNextCount(std::int32_t count) const {

@@ -23,10 +23,7 @@ private:
     void Advance(std::int32_t k) override;
 
     double _originalValue = 0.0;
-    double _baseValue;
     double _maxValue;
-    double _increase;
-    bool _hasZeroLevel;
 };
 
 } // namespace Vorn::Common::Increments

@@ -8,7 +8,7 @@ namespace Vorn::Common::Increments {
 
 DoublePowerIncrement::DoublePowerIncrement(Vorn::Common::Upgrade::IUpgradable& upgradable, double baseValue,
                                            double increase, bool hasZeroLevel)
-    : IncrementBase(upgradable), _baseValue(baseValue), _increase(increase), _hasZeroLevel(hasZeroLevel) {
+    : IncrementBase(upgradable, baseValue, increase, hasZeroLevel) {
     StartFollowing();
 }
 
@@ -16,7 +16,7 @@ void DoublePowerIncrement::SetTableValue(std::int32_t level) {
     if (level <= 0) {
         _value = _baseValue;
     } else {
-        _value = _baseValue * std::pow(_increase, _hasZeroLevel ? level : level - 1);
+        _value = Math::PowerAt(_baseValue, _increase, IncreasesAt(level));
     }
 }
 
@@ -25,11 +25,11 @@ void DoublePowerIncrement::SetLevelOneValue() {
 }
 
 void DoublePowerIncrement::Advance(std::int32_t k) {
-    _value = _value * std::pow(_increase, k);
+    _value = Math::PowerAt(_value, _increase, k);
 }
 
 double DoublePowerIncrement::GetValueForCount(std::int32_t count) const {
-    return count <= 0 ? 0.0 : _baseValue * std::pow(_increase, count - 1);
+    return count <= 0 ? 0.0 : Math::PowerAt(_baseValue, _increase, count - 1);
 }
 
 double DoublePowerIncrement::GetSumValueForNextCount(std::int32_t count) const {

@@ -19,10 +19,6 @@ private:
     void SetTableValue(std::int32_t level) override;
     void SetLevelOneValue() override;
     void Advance(std::int32_t k) override;
-
-    double _baseValue;
-    double _increase;
-    bool _hasZeroLevel;
 };
 
 } // namespace Vorn::Common::Increments

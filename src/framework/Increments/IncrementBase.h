@@ -19,7 +19,9 @@ namespace Vorn::Common::Increments {
 //   L <= 0 < n        the level-1 value, then n - 1 further levels by Advance;
 //   n >= L >= 1       n - L further levels by Advance (none when n == L);
 //   1 <= n < L        the table value of level n.
-// The derived types give the arithmetic of each step.
+// Every curve is given by a base value, an increase and whether it has a zero level (then level n
+// is n increases above the base, otherwise n - 1). The derived types give the arithmetic of each
+// step.
 template <class T> class IncrementBase : public IIncrement<T> {
 public:
     Vorn::Sink<T>& ValueChanged() override { return _valueChanged; }
@@ -38,7 +40,11 @@ public:
     }
 
 protected:
-    explicit IncrementBase(Vorn::Common::Upgrade::IUpgradable& upgradable) : _upgradable(&upgradable) {}
+    IncrementBase(Vorn::Common::Upgrade::IUpgradable& upgradable, T baseValue, T increase, bool hasZeroLevel)
+        : _baseValue(baseValue), _increase(increase), _hasZeroLevel(hasZeroLevel), _upgradable(&upgradable) {}
+
+    // How many increases above the base level `level` >= 1 is.
+    std::int32_t IncreasesAt(std::int32_t level) const { return _hasZeroLevel ? level : level - 1; }
 
     // Called last by each (final) derived constructor, once its fields are set: takes the current
     // level without firing (nobody can listen yet) and starts following.
@@ -59,6 +65,9 @@ protected:
     // k > 0 further levels from the current value.
     virtual void Advance(std::int32_t k) = 0;
 
+    const T _baseValue;
+    const T _increase;
+    const bool _hasZeroLevel;
     T _value{};
     std::int32_t _level = 0;
     Vorn::Common::Upgrade::IUpgradable* _upgradable;

@@ -49,6 +49,21 @@ inline std::int32_t WrappingPower(std::int32_t base, std::int32_t exponent) {
     return static_cast<std::int32_t>(result);
 }
 
+// The curves: the value `steps` increases above `base`. The int forms wrap in 32 bits.
+inline double LinearAt(double base, double increase, std::int32_t steps) {
+    return base + increase * steps;
+}
+inline std::int32_t LinearAt(std::int32_t base, std::int32_t increase, std::int32_t steps) {
+    return Vorn::Common::Arithmetic::WrappingAdd(base,
+                                                 Vorn::Common::Arithmetic::WrappingMultiply(increase, steps));
+}
+inline double PowerAt(double base, double increase, std::int32_t steps) {
+    return base * std::pow(increase, steps);
+}
+inline std::int32_t PowerAt(std::int32_t base, std::int32_t increase, std::int32_t steps) {
+    return Vorn::Common::Arithmetic::WrappingMultiply(base, WrappingPower(increase, steps));
+}
+
 // Pays the next values start, start + inc, ... from the budget until the next one is more than
 // what is left; at most kMaxCountIteration. A budget below start buys 0; NaN buys nothing.
 inline std::int32_t LinearCountIteration(double budget, double start, double increase) {

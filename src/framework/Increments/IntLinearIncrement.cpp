@@ -17,7 +17,7 @@ std::int32_t WrappingLinearSum(std::int32_t start, std::int32_t increase, std::i
 
 IntLinearIncrement::IntLinearIncrement(Vorn::Common::Upgrade::IUpgradable& upgradable, std::int32_t baseValue,
                                        std::int32_t increase, bool hasZeroLevel)
-    : IncrementBase(upgradable), _baseValue(baseValue), _increase(increase), _hasZeroLevel(hasZeroLevel) {
+    : IncrementBase(upgradable, baseValue, increase, hasZeroLevel) {
     StartFollowing();
 }
 
@@ -25,7 +25,7 @@ void IntLinearIncrement::SetTableValue(std::int32_t level) {
     if (level <= 0) {
         _value = _baseValue;
     } else {
-        _value = WrappingAdd(_baseValue, WrappingMultiply(_increase, _hasZeroLevel ? level : level - 1));
+        _value = Math::LinearAt(_baseValue, _increase, IncreasesAt(level));
     }
 }
 
@@ -34,11 +34,11 @@ void IntLinearIncrement::SetLevelOneValue() {
 }
 
 void IntLinearIncrement::Advance(std::int32_t k) {
-    _value = WrappingAdd(_value, WrappingMultiply(_increase, k));
+    _value = Math::LinearAt(_value, _increase, k);
 }
 
 std::int32_t IntLinearIncrement::GetValueForCount(std::int32_t count) const {
-    return count <= 0 ? 0 : WrappingAdd(_baseValue, WrappingMultiply(_increase, count - 1));
+    return count <= 0 ? 0 : Math::LinearAt(_baseValue, _increase, count - 1);
 }
 
 std::int32_t IntLinearIncrement::GetSumValueForNextCount(std::int32_t count) const {

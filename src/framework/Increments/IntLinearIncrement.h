@@ -22,10 +22,6 @@ private:
     void SetTableValue(std::int32_t level) override;
     void SetLevelOneValue() override;
     void Advance(std::int32_t k) override;
-
-    std::int32_t _baseValue;
-    std::int32_t _increase;
-    bool _hasZeroLevel;
 };
 
 // The sum start, start + inc, ..., start + inc * (count - 1) in wrapping 32-bit arithmetic

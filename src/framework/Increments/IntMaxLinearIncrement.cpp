@@ -13,8 +13,7 @@ using Vorn::Common::Arithmetic::WrappingMultiply;
 IntMaxLinearIncrement::IntMaxLinearIncrement(Vorn::Common::Upgrade::IUpgradable& upgradable,
                                              std::int32_t baseValue, std::int32_t maxValue,
                                              std::int32_t increase, bool hasZeroLevel)
-    : IncrementBase(upgradable), _baseValue(baseValue), _maxValue(maxValue), _increase(increase),
-      _hasZeroLevel(hasZeroLevel) {
+    : IncrementBase(upgradable, baseValue, increase, hasZeroLevel), _maxValue(maxValue) {
     StartFollowing();
 }
 
@@ -22,8 +21,7 @@ void IntMaxLinearIncrement::SetTableValue(std::int32_t level) {
     if (level <= 0) {
         _originalValue = _baseValue;
     } else {
-        _originalValue =
-            WrappingAdd(_baseValue, WrappingMultiply(_increase, _hasZeroLevel ? level : level - 1));
+        _originalValue = Math::LinearAt(_baseValue, _increase, IncreasesAt(level));
     }
     _value = std::min(_maxValue, _originalValue);
 }
@@ -34,12 +32,12 @@ void IntMaxLinearIncrement::SetLevelOneValue() {
 }
 
 void IntMaxLinearIncrement::Advance(std::int32_t k) {
-    _originalValue = WrappingAdd(_originalValue, WrappingMultiply(_increase, k));
+    _originalValue = Math::LinearAt(_originalValue, _increase, k);
     _value = std::min(_maxValue, _originalValue);
 }
 
 std::int32_t IntMaxLinearIncrement::GetValueForCount(std::int32_t count) const {
-    return count <= 0 ? 0 : WrappingAdd(_baseValue, WrappingMultiply(_increase, count - 1));
+    return count <= 0 ? 0 : Math::LinearAt(_baseValue, _increase, count - 1);
 }
 
 std::int32_t IntMaxLinearIncrement::GetSumValueForNextCount(std::int32_t count) const {

@@ -25,10 +25,7 @@ private:
     void Advance(std::int32_t k) override;
 
     std::int32_t _originalValue = 0;
-    std::int32_t _baseValue;
     std::int32_t _maxValue;
-    std::int32_t _increase;
-    bool _hasZeroLevel;
 };
 
 } // namespace Vorn::Common::Increments

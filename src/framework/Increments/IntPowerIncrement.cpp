@@ -11,7 +11,7 @@ using Vorn::Common::Arithmetic::WrappingSubtract;
 
 IntPowerIncrement::IntPowerIncrement(Vorn::Common::Upgrade::IUpgradable& upgradable, std::int32_t baseValue,
                                      std::int32_t increase, bool hasZeroLevel)
-    : IncrementBase(upgradable), _baseValue(baseValue), _increase(increase), _hasZeroLevel(hasZeroLevel) {
+    : IncrementBase(upgradable, baseValue, increase, hasZeroLevel) {
     StartFollowing();
 }
 
@@ -19,8 +19,7 @@ void IntPowerIncrement::SetTableValue(std::int32_t level) {
     if (level <= 0) {
         _value = _baseValue;
     } else {
-        _value =
-            WrappingMultiply(_baseValue, Math::WrappingPower(_increase, _hasZeroLevel ? level : level - 1));
+        _value = Math::PowerAt(_baseValue, _increase, IncreasesAt(level));
     }
 }
 
@@ -29,11 +28,11 @@ void IntPowerIncrement::SetLevelOneValue() {
 }
 
 void IntPowerIncrement::Advance(std::int32_t k) {
-    _value = WrappingMultiply(_value, Math::WrappingPower(_increase, k));
+    _value = Math::PowerAt(_value, _increase, k);
 }
 
 std::int32_t IntPowerIncrement::GetValueForCount(std::int32_t count) const {
-    return count <= 0 ? 0 : WrappingMultiply(_baseValue, Math::WrappingPower(_increase, count - 1));
+    return count <= 0 ? 0 : Math::PowerAt(_baseValue, _increase, count - 1);
 }
 
 std::int32_t IntPowerIncrement::GetSumValueForNextCount(std::int32_t) const {

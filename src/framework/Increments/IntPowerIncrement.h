@@ -23,10 +23,6 @@ private:
     void SetTableValue(std::int32_t level) override;
     void SetLevelOneValue() override;
     void Advance(std::int32_t k) override;
-
-    std::int32_t _baseValue;
-    std::int32_t _increase;
-    bool _hasZeroLevel;
 };
 
 } // namespace Vorn::Common::Increments
