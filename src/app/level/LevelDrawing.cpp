@@ -216,6 +216,7 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
     auto& view = roomObject.AddComponent<RoomView>();
     view.SetParts(&finished, &site);
     view.SetBuilt(room.OpenAtStart);
+    view.SetRoomId(room.Id);
     return view;
 }
 

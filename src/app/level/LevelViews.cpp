@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderComponents.h"
+#include "world_state/Core/BusinessState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,28 @@
 namespace Game::App::Level {
 
 // ---- RoomView -----------------------------------------------------------------------------------------
+void RoomView::SetRoomId(int roomId) {
+    _roomId = roomId;
+    if (IsActiveAndEnabled()) {
+        FollowRoom();
+    }
+}
+
+void RoomView::OnEnable() { FollowRoom(); }
+
+void RoomView::FollowRoom() {
+    _openChanged.Disconnect();
+    auto* business = Game::Core::World::BusinessState::Instance();
+    auto* room = business != nullptr && _roomId != 0 ? business->Rooms().GetItem(_roomId) : nullptr;
+    if (room == nullptr) {
+        return;
+    }
+    SetBuilt(room->IsOpen());
+    _openChanged = room->OpenChanged().Subscribe([this](auto&, bool isOpen) { SetBuilt(isOpen); });
+}
+
+void RoomView::OnDisable() { _openChanged.Disconnect(); }
+
 void RoomView::SetBuilt(bool built) {
     _built = built;
     if (_finished != nullptr) {

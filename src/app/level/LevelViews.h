@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/render/Color.h"
+#include "framework/Events/Event.h"
 
 #include <vector>
 
@@ -23,14 +24,25 @@ public:
         _finished = finished;
         _site = site;
     }
+    // The room of the game state this view follows while enabled; without a game state (tests, a
+    // layout preview) the view keeps the look it was given.
+    void SetRoomId(int roomId);
     // A bought room shows its floor and furniture; one not yet bought shows a building site.
     void SetBuilt(bool built);
     bool IsBuilt() const { return _built; }
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void FollowRoom();
+
     Engine::GameObject* _finished = nullptr;
     Engine::GameObject* _site = nullptr;
     bool _built = true;
+    int _roomId = 0;
+    Vorn::ScopedConnection _openChanged;
 };
 
 class FigureView : public Engine::Behaviour {
