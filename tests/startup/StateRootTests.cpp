@@ -115,7 +115,7 @@ TEST_F(GameInfoTest, SnapshotIsAFreshStampedRecordOfTheLiveState) {
     expected.SystemInfo.DateSaved = Engine::Clock::ToFileTime(clock.Now());
     expected.SystemInfo.TotalPlayTime = 302;
     expected.SystemInfo.LastUniqueId = 2;
-    // world state (plugged in by world-state): the world is rebuilt from the configured content, so
+    // The world is rebuilt from the configured content, so
     // its snapshot holds every configured room; the world's own tests check that record.
     EXPECT_EQ(snapshot.World.WorldTime, expected.World.WorldTime);
     EXPECT_EQ(snapshot.World.Currency, expected.World.Currency);

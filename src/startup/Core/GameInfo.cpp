@@ -2,21 +2,18 @@
 
 #include "saving/Records/RecordLimits.h"
 
-// ---- world state (plugged in by world-state) ------------------------------------------------------
 #include "world_state/Core/GlobalBonuses.h"
 #include "world_state/Core/OfflineEarnings.h"
 #include "world_state/Core/WorldState.h"
-// ---- end world state -----------------------------------------------------------------------------
 
 namespace Game::Core {
 
 GameInfo::GameInfo() = default;
 GameInfo::~GameInfo() {
-    // ---- world state (plugged in by world-state): the bonuses leave the world's profit first ------
+    // The bonuses leave the world's profit first.
     _globalBonuses.reset();
     _world.reset();
     _offlineEarnings.reset();
-    // ---- end world state -------------------------------------------------------------------------
 }
 
 void GameInfo::Init(const Game::Core::Data::GameInfoStateData& record) {
@@ -34,18 +31,13 @@ void GameInfo::Init(const Game::Core::Data::GameInfoStateData& record) {
     // ---- step 4: tutorial info --------------------------------------------------------------------
     _tutorialInfo = std::make_unique<Game::Core::TutorialInfo>(stateData.TutorialInfo.IsTutorialCompleted);
     // ---- step 5: offline earnings ---------------------------------------------------------------------
-    _offlineEarningsData = stateData.OfflineEarnings;
-    // world state (plugged in by world-state)
     _offlineEarnings = std::make_unique<Game::Core::OfflineEarnings>(stateData.OfflineEarnings.Multiplier,
                                                                      stateData.OfflineEarnings.Time);
     // ---- step 6: the world (time, currencies, business, missions) ---------------------------------
-    _worldData = stateData.World;
-    // world state (plugged in by world-state)
     _world = std::make_unique<Game::Core::World::WorldState>(stateData.World);
     // ---- step 7: purchases -------------------------------------------------------------------------
     _purchasesData = stateData.Purchases;
     // ---- step 8: global bonuses (built last: they reach into the prison's profit) ------------------
-    // world state (plugged in by world-state)
     _globalBonuses = std::make_unique<Game::Core::GlobalBonuses>(*_world);
 
     _isLoaded = true;
@@ -61,7 +53,6 @@ Game::Core::Data::GameInfoStateData GameInfo::GetStateData() {
     data.SystemInfo = _systemInfo->GetStateData();
     data.Settings = _settingsData;
     data.TutorialInfo = _tutorialInfo->GetStateData();
-    // world state (plugged in by world-state)
     data.OfflineEarnings = _offlineEarnings->GetStateData();
     data.World = _world->GetStateData();
     data.Purchases = _purchasesData;

@@ -16,7 +16,6 @@
 
 #include <memory>
 
-// ---- world state (plugged in by world-state) ------------------------------------------------------
 namespace Game::Core {
 class OfflineEarnings;
 class GlobalBonuses;
@@ -24,7 +23,6 @@ class GlobalBonuses;
 namespace Game::Core::World {
 class WorldState;
 }
-// ---- end world state -----------------------------------------------------------------------------
 
 namespace Game::Core {
 
@@ -44,17 +42,11 @@ public:
     // Null until loaded.
     Game::Core::SystemInfo* SystemInfo() { return _systemInfo.get(); }
     Game::Core::TutorialInfo* TutorialInfo() { return _tutorialInfo.get(); }
-    // ---- world state (plugged in by world-state): null until loaded -------------------------------
     Game::Core::OfflineEarnings* OfflineEarnings() { return _offlineEarnings.get(); }
     Game::Core::World::WorldState* World() { return _world.get(); }
-    // ---- end world state -------------------------------------------------------------------------
 
     // The saved parts carried as they are until their state objects take them over.
     const Game::Settings::Data::GameSettingsData& SettingsData() const { return _settingsData; }
-    const Game::Core::Data::OfflineEarningsStateData& OfflineEarningsData() const {
-        return _offlineEarningsData;
-    }
-    const Game::Core::World::Data::WorldStateData& WorldData() const { return _worldData; }
     const Game::Purchasing::Data::PurchasesStateData& PurchasesData() const { return _purchasesData; }
 
 private:
@@ -63,14 +55,11 @@ private:
     std::unique_ptr<Game::Core::SystemInfo> _systemInfo;
     std::unique_ptr<Game::Core::TutorialInfo> _tutorialInfo;
     Game::Settings::Data::GameSettingsData _settingsData;
-    Game::Core::Data::OfflineEarningsStateData _offlineEarningsData;
-    Game::Core::World::Data::WorldStateData _worldData;
     Game::Purchasing::Data::PurchasesStateData _purchasesData;
-    // ---- world state (plugged in by world-state): made in this order, destroyed in reverse -------
+    // Made in this order, destroyed in reverse.
     std::unique_ptr<Game::Core::OfflineEarnings> _offlineEarnings;
     std::unique_ptr<Game::Core::World::WorldState> _world;
     std::unique_ptr<Game::Core::GlobalBonuses> _globalBonuses;
-    // ---- end world state -------------------------------------------------------------------------
 };
 
 } // namespace Game::Core
