@@ -17,7 +17,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -114,9 +113,13 @@ public:
     // Any callable; keep the connection to remove it (or wrap it in a ScopedConnection).
     template <class F>
     Connection Subscribe(F&& callable) {
+        using Callable = std::decay_t<F>;
         Entry& entry = Append();
-        entry.Callable = std::function<void(Args...)>(std::forward<F>(callable));
-        entry.Invoke = &InvokeCallable;
+        // Kept on the heap behind the entry and called through one trampoline: one indirect call
+        // per handler, where std::function would add a second.
+        entry.Callable = OwnedCallable(new Callable(std::forward<F>(callable)), &DeleteCallable<Callable>);
+        entry.Object = entry.Callable.get();
+        entry.Invoke = &InvokeCallable<Callable>;
         return Connection(CoreHandle(), this, &DisconnectById, entry.Id);
     }
 
@@ -160,12 +163,14 @@ private:
     static constexpr std::uint64_t kNever = ~std::uint64_t{0};
     using MemberBytes = std::array<unsigned char, 2 * sizeof(void*)>;
 
+    using OwnedCallable = std::unique_ptr<void, void (*)(void*)>;
+
     struct Entry {
         void (*Invoke)(Entry&, Args...) = nullptr;
-        void* Object = nullptr;
+        void* Object = nullptr; // the subscriber, or the callable this entry owns
         MemberBytes Member{};
         bool IsMember = false;
-        std::function<void(Args...)> Callable;
+        OwnedCallable Callable{nullptr, nullptr};
         std::uint64_t Id = 0;
         std::uint64_t AddedAt = 0;
         std::uint64_t RemovedAt = kNever;
@@ -185,7 +190,14 @@ private:
         std::memcpy(&method, entry.Member.data(), sizeof(M));
         (static_cast<T*>(entry.Object)->*method)(args...);
     }
-    static void InvokeCallable(Entry& entry, Args... args) { entry.Callable(args...); }
+    template <class C>
+    static void InvokeCallable(Entry& entry, Args... args) {
+        (*static_cast<C*>(entry.Object))(args...);
+    }
+    template <class C>
+    static void DeleteCallable(void* callable) {
+        delete static_cast<C*>(callable);
+    }
 
     template <class T, class M>
     void AddMember(T* object, M method, bool) {
