@@ -40,4 +40,24 @@ std::future<void> SaveLoad::SaveAsync(const Game::Core::Data::GameInfoStateData&
     return _localSaveLoad->SaveAsync(data);
 }
 
+void SaveLoad::Queue(const Game::Core::Data::GameInfoStateData& data) {
+    if (!_localSaveLoad) {
+        throw std::logic_error("SaveLoad is not created yet");
+    }
+    _localSaveLoad->Queue(data);
+}
+
+void SaveLoad::Flush() {
+    if (_localSaveLoad) {
+        _localSaveLoad->Flush();
+    }
+}
+
+std::optional<LocalSaveLoad::WriteOutcome> SaveLoad::TakeOutcome() {
+    if (!_localSaveLoad) {
+        return std::nullopt;
+    }
+    return _localSaveLoad->TakeOutcome();
+}
+
 } // namespace Game::Core::Saving

@@ -3,8 +3,8 @@
 //
 // Supports: loading at creation (main, backup, the choice, the starting record) and handing the record
 // to the game state root; saving synchronously (raises when the main file cannot be written) and
-// asynchronously. The data folder is the app's persistent data folder unless one was set before
-// creation.
+// asynchronously; queueing a save for the store's writer thread, waiting for it, reading its outcome.
+// The data folder is the app's persistent data folder unless one was set before creation.
 // Does not support: reloading after creation (there is no later load).
 
 #include "framework/Update/SingletonBehaviour.h"
@@ -13,6 +13,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Game::Core::Saving {
@@ -27,6 +28,10 @@ public:
     Game::Core::Data::GameInfoStateData Load();
     void Save(const Game::Core::Data::GameInfoStateData& data);
     std::future<void> SaveAsync(const Game::Core::Data::GameInfoStateData& data);
+    // The autosave's path: the store's writer thread does the file work (see LocalSaveLoad).
+    void Queue(const Game::Core::Data::GameInfoStateData& data);
+    void Flush();
+    std::optional<LocalSaveLoad::WriteOutcome> TakeOutcome();
     void LoadAsync() {}
     void GetLoadData() {}
 

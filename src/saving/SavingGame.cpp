@@ -4,6 +4,8 @@
 #include "engine/time/Time.h"
 #include "saving/SaveLoad.h"
 
+#include <optional>
+
 namespace Game::Core::Saving {
 
 SavingGame::SavingGame() {
@@ -18,6 +20,20 @@ SavingGame::~SavingGame() {
     }
 }
 
+void SavingGame::Failed(const char* what) {
+    if (!_failing) {
+        Engine::Log::Error("[Saving] The game could not be saved ({}); trying again each frame", what);
+    }
+    _failing = true;
+}
+
+void SavingGame::Succeeded() {
+    if (_failing) {
+        Engine::Log::Info("[Saving] Saving works again");
+        _failing = false;
+    }
+}
+
 bool SavingGame::SaveSnapshot() {
     if (_gameInfo == nullptr || _saveLoad == nullptr) {
         Engine::Log::Error("[Saving] SavingGame has no GameInfo or SaveLoad set; nothing is saved");
@@ -25,28 +41,47 @@ bool SavingGame::SaveSnapshot() {
     }
     try {
         const Game::Core::Data::GameInfoStateData data = _gameInfo->GetStateData();
-        if (data.SystemInfo.Guid == _gameInfo->LiveGuid()) {
-            _saveLoad->Save(data);
+        if (data.SystemInfo.Guid != _gameInfo->LiveGuid()) {
+            Succeeded(); // deliberately not written
+            return true;
         }
+        _saveLoad->Queue(data); // the outcome comes back through TakeOutcome()
     } catch (const std::exception& e) {
-        if (!_failing) {
-            Engine::Log::Error("[Saving] The game could not be saved ({}); trying again each frame",
-                               e.what());
-        }
-        _failing = true;
+        Failed(e.what());
         return false;
     }
-    if (_failing) {
-        Engine::Log::Info("[Saving] Saving works again");
-        _failing = false;
-    }
     return true;
+}
+
+bool SavingGame::TakeOutcome() {
+    if (_saveLoad == nullptr) {
+        return true;
+    }
+    const std::optional<LocalSaveLoad::WriteOutcome> outcome = _saveLoad->TakeOutcome();
+    if (!outcome) {
+        return true;
+    }
+    if (outcome->Ok()) {
+        Succeeded();
+        return true;
+    }
+    Failed(outcome->Error.c_str());
+    _isSavingRequired = true; // the next late phase tries again
+    return false;
+}
+
+void SavingGame::Flush() {
+    if (_saveLoad != nullptr) {
+        _saveLoad->Flush();
+    }
+    TakeOutcome();
 }
 
 void SavingGame::LateRun() {
     if (_gameInfo == nullptr || !_gameInfo->IsLoaded()) {
         return;
     }
+    TakeOutcome();
     _currentInterval += static_cast<float>(Engine::Time::DeltaTime());
     if (_currentInterval > _interval) {
         _isSavingRequired = true;
@@ -70,8 +105,14 @@ void SavingGame::OnApplicationQuit() {
     if (_gameInfo == nullptr || !_gameInfo->IsLoaded()) {
         return;
     }
-    // Written also while a save is pending: at quit no later late phase comes to write it.
-    if (SaveSnapshot() && _isSavingRequired) {
+    // Written also while a save is pending: at quit no later late phase comes to write it. The app may
+    // be killed right after, so the write is waited for.
+    const bool queued = SaveSnapshot();
+    if (_saveLoad != nullptr) {
+        _saveLoad->Flush();
+    }
+    const bool written = TakeOutcome();
+    if (queued && written && _isSavingRequired) {
         _isSavingRequired = false;
         _currentInterval = 0.0f;
     }

@@ -5,7 +5,9 @@
 // Supports: the periodic save in the dispatcher's late phase (scaled time, strictly more than the
 // interval), a requested save in the next late phase, a snapshot at app pause and quit (also while a
 // save is pending, so the last rewards are never lost), retrying a failed write in every late phase
-// until one succeeds (logged once per failure streak; the game goes on).
+// until one succeeds (logged once per failure streak; the game goes on). The snapshot, its JSON and
+// cipher are made here; the file work is queued to the store's writer thread, whose outcome is read in
+// the next late phase (or by Flush()). Pause and quit wait for the write before they return.
 // Does not support: saving before the game state is loaded (time is not counted either).
 
 #include "framework/Update/MonoCache.h"
@@ -35,6 +37,9 @@ public:
     // A save in the next late phase.
     void Save() { _isSavingRequired = true; }
 
+    // Waits for the queued write and takes its outcome now (as the next late phase would).
+    void Flush();
+
     bool IsSavingRequired() const { return _isSavingRequired; }
     float CurrentInterval() const { return _currentInterval; }
 
@@ -44,8 +49,12 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    // True when the snapshot was written or deliberately not written; false when the write failed.
+    // True when the snapshot was queued or deliberately not written; false when it could not be queued.
     bool SaveSnapshot();
+    // Reads the outcome of the latest finished write: false (and a retry asked) when it failed.
+    bool TakeOutcome();
+    void Failed(const char* what);
+    void Succeeded();
 
     static inline SavingGame* _instance = nullptr;
 

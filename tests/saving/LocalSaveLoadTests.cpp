@@ -208,4 +208,72 @@ TEST(SaveLoadDataConvertor, TextFromElsewhereNeverRaises) {
     }
 }
 
+TEST_F(LocalSaveLoadTest, AQueuedSaveIsOnDiskAfterFlush) {
+    LocalSaveLoad store(folder.Path());
+    store.Queue(PlayedRecord(GuidA, 500, 120, 3));
+    store.Flush();
+    ASSERT_TRUE(folder.Exists(MainName));
+    EXPECT_EQ(LocalSaveLoad(folder.Path()).Main().Load().World.Currency.Gems, 3);
+    EXPECT_EQ(LocalSaveLoad(folder.Path()).Backup().Load().World.Currency.Gems, 3);
+    const auto outcome = store.TakeOutcome();
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_TRUE(outcome->Ok());
+    EXPECT_FALSE(store.TakeOutcome().has_value()); // read once
+}
+
+TEST_F(LocalSaveLoadTest, TwoSavesQueuedQuicklyLeaveTheNewerRecord) {
+    LocalSaveLoad store(folder.Path());
+    store.Queue(PlayedRecord(GuidA, 500, 120, 1));
+    store.Queue(PlayedRecord(GuidA, 600, 130, 2));
+    store.Flush();
+    EXPECT_EQ(LocalSaveLoad(folder.Path()).Main().Load().World.Currency.Gems, 2);
+    EXPECT_EQ(LocalSaveLoad(folder.Path()).Backup().Load().World.Currency.Gems, 2);
+    EXPECT_EQ(store.Load().World.Currency.Gems, 2);
+}
+
+TEST_F(LocalSaveLoadTest, TheStoreWritesItsPendingSaveBeforeItIsGone) {
+    {
+        LocalSaveLoad store(folder.Path());
+        store.Queue(PlayedRecord(GuidA, 700, 120, 4));
+    }
+    EXPECT_EQ(LocalSaveLoad(folder.Path()).Main().Load().World.Currency.Gems, 4);
+}
+
+TEST_F(LocalSaveLoadTest, AFailedQueuedWriteIsReportedToTheCallerAndTheNextOneCanSucceed) {
+    folder.Write("blocked", "not a folder");
+    const std::string dataFolder = folder.File("blocked") + "/data";
+    LocalSaveLoad store(dataFolder);
+    Engine::Log::Capture log;
+    store.Queue(PlayedRecord(GuidA, 500));
+    store.Flush();
+    auto outcome = store.TakeOutcome();
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_FALSE(outcome->Ok());
+    EXPECT_NE(outcome->Error.find("blocked"), std::string::npos);
+    EXPECT_EQ(log.Count(Engine::Log::Level::Error), 0u); // the caller decides what to log
+
+    std::filesystem::remove(folder.File("blocked"));
+    store.Queue(PlayedRecord(GuidA, 600, 120, 6));
+    store.Flush();
+    outcome = store.TakeOutcome();
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_TRUE(outcome->Ok());
+    EXPECT_EQ(LocalSaveLoad(dataFolder).Main().Load().World.Currency.Gems, 6);
+}
+
+TEST_F(LocalSaveLoadTest, AnUnreadableFileFoundByAQueuedSaveIsKeptAsideAndLoggedOnTheCallersThread) {
+    folder.Write(MainName, "garbage");
+    LocalSaveLoad store(folder.Path());
+    Engine::Log::Capture log;
+    store.Queue(PlayedRecord(GuidA, 500, 120, 8));
+    store.Flush();
+    EXPECT_TRUE(log.Contains("cannot be read"));
+    EXPECT_EQ(LocalSaveLoad(folder.Path()).Main().Load().World.Currency.Gems, 8);
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        keptAside = keptAside || entry.path().filename().string().rfind(MainName + ".unreadable-", 0) == 0;
+    }
+    EXPECT_TRUE(keptAside);
+}
+
 } // namespace

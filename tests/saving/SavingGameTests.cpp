@@ -72,6 +72,7 @@ protected:
     void Frames(int count, double seconds = 1.0) {
         for (int i = 0; i < count; ++i) {
             runtime.StepFrame(seconds);
+            saving->Flush(); // the queued write is on disk and its outcome read
         }
     }
 
@@ -144,6 +145,31 @@ TEST_F(SavingGameTest, ASnapshotOfAnotherGameIsNotWrittenButEndsTheWait) {
     EXPECT_EQ(saving->CurrentInterval(), 0.0f);
 }
 
+TEST_F(SavingGameTest, QuitWhileAWriteIsInFlightLeavesTheNewestRecord) {
+    for (int i = 0; i < 16; ++i) {
+        runtime.StepFrame(1.0); // no flush: the interval's write may still be pending or in flight
+    }
+    saving->Save();
+    runtime.Quit();
+    EXPECT_EQ(game.snapshots, 2);
+    EXPECT_EQ(SavedGems(), 2);
+    EXPECT_EQ(Game::Core::Saving::LocalSaveLoad(folder.Path()).Backup().Load().World.Currency.Gems, 2);
+    EXPECT_FALSE(saving->IsSavingRequired());
+}
+
+TEST_F(SavingGameTest, TheOutcomeOfAQueuedWriteIsReadInTheNextLatePhase) {
+    Engine::Log::Capture log;
+    for (int i = 0; i < 16; ++i) {
+        runtime.StepFrame(1.0);
+    }
+    saveLoad->Flush(); // the store is idle, but the game has not read the outcome yet
+    EXPECT_EQ(SavedGems(), 1);
+    runtime.StepFrame(1.0);
+    EXPECT_FALSE(saving->IsSavingRequired());
+    EXPECT_FALSE(saveLoad->TakeOutcome().has_value()); // taken by that late phase
+    EXPECT_EQ(log.Count(Engine::Log::Level::Error), 0u);
+}
+
 TEST(SavingGameFailure, AFailedWriteIsRetriedEachFrameAndTheGameGoesOn) {
     TempFolder parent;
     parent.Write("blocked", "not a folder");
@@ -165,6 +191,7 @@ TEST(SavingGameFailure, AFailedWriteIsRetriedEachFrameAndTheGameGoesOn) {
     Engine::Log::Capture log;
     for (int i = 0; i < 19; ++i) {
         runtime.StepFrame(1.0);
+        saving->Flush();
     }
     EXPECT_EQ(game.snapshots, 4); // frames 16 to 19
     EXPECT_TRUE(saving->IsSavingRequired());
@@ -172,6 +199,7 @@ TEST(SavingGameFailure, AFailedWriteIsRetriedEachFrameAndTheGameGoesOn) {
 
     std::filesystem::remove(parent.File("blocked"));
     runtime.StepFrame(1.0);
+    saving->Flush();
     EXPECT_FALSE(saving->IsSavingRequired());
     EXPECT_EQ(saving->CurrentInterval(), 0.0f);
     EXPECT_TRUE(log.Contains("works again"));

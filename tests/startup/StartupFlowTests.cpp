@@ -89,7 +89,15 @@ TEST_F(StartupFlowTest, FromThePreloadSceneToAnInitializedWorldAndAnAutosave) {
     // The autosave runs in the game scene.
     const std::string main = folder + "/saved.data.vorn";
     EXPECT_FALSE(std::filesystem::exists(main));
-    ASSERT_TRUE(RunUntil([&] { return std::filesystem::exists(main); }, 16 * 60));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            // The write is queued to the store's writer thread: wait for it, never for time.
+            if (auto* saving = Game::Core::Saving::SavingGame::Instance()) {
+                saving->Flush();
+            }
+            return std::filesystem::exists(main);
+        },
+        16 * 60));
     const auto saved = Game::Core::Saving::LocalSaveLoad(folder).Main().Load();
     EXPECT_EQ(saved.SystemInfo.Guid, gameInfo->LiveGuid());
     EXPECT_FALSE(saved.IsNew);

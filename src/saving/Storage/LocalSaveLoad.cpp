@@ -31,6 +31,18 @@ std::string AsideName(const Vorn::Saving::FileSaveLoad& files, const std::string
 LocalSaveLoad::LocalSaveLoad(const std::string& pathApplication)
     : _saveLoad(_fileName, pathApplication), _backupSaveLoad(_backupFileName, pathApplication) {}
 
+LocalSaveLoad::~LocalSaveLoad() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_all();
+    if (_writer.joinable()) {
+        _writer.join(); // the pending text is written first
+    }
+    WriteNotes();
+}
+
 ChosenSave LocalSaveLoad::Choose(const GameInfoStateData& main, const GameInfoStateData& backup) {
     if (backup.SystemInfo.TotalPlayTime <= 0) {
         return ChosenSave::Main;
@@ -47,6 +59,25 @@ ChosenSave LocalSaveLoad::Choose(const GameInfoStateData& main, const GameInfoSt
     return ChosenSave::Main;
 }
 
+void LocalSaveLoad::Note(Engine::Log::Level level, std::string message) {
+    if (_deferredNotes != nullptr) {
+        _deferredNotes->emplace_back(level, std::move(message)); // logged by the caller's thread later
+        return;
+    }
+    Engine::Log::Write(level, message);
+}
+
+void LocalSaveLoad::WriteNotes() {
+    std::vector<std::pair<Engine::Log::Level, std::string>> notes;
+    {
+        std::lock_guard lock(_mutex);
+        notes.swap(_notes);
+    }
+    for (const auto& [level, message] : notes) {
+        Engine::Log::Write(level, message);
+    }
+}
+
 LocalSaveLoad::Header LocalSaveLoad::HeaderOf(const GameInfoStateData& data) {
     return Header{true, data.SystemInfo.IsNew, data.SystemInfo.Guid, data.SystemInfo.DateSaved};
 }
@@ -57,22 +88,26 @@ LocalSaveLoad::Result LocalSaveLoad::ReadAndKeepAside(const Store& store, bool& 
         return result;
     }
     const auto& files = store.Source();
-    Engine::Log::Warning("[Saving] The save file {} cannot be read ({}); it is kept aside",
-                         files.GetPath(store.FileName()), result.Reason);
+    Note(Engine::Log::Level::Warning,
+         fmt::format("[Saving] The save file {} cannot be read ({}); it is kept aside",
+                     files.GetPath(store.FileName()), result.Reason));
     try {
         const std::string aside = AsideName(files, store.FileName());
         files.CopyAside(store.FileName(), aside);
-        Engine::Log::Warning("[Saving] Kept the unreadable save file as {}", files.GetPath(aside));
+        Note(Engine::Log::Level::Warning,
+             fmt::format("[Saving] Kept the unreadable save file as {}", files.GetPath(aside)));
     } catch (const std::exception& e) {
         protectedFlag = true;
-        Engine::Log::Error("[Saving] Could not keep the unreadable save file aside ({}); it will not be "
-                           "overwritten",
-                           e.what());
+        Note(Engine::Log::Level::Error,
+             fmt::format("[Saving] Could not keep the unreadable save file aside ({}); it will not be "
+                         "overwritten",
+                         e.what()));
     }
     return result;
 }
 
 GameInfoStateData LocalSaveLoad::Load() {
+    Flush();
     Result main = ReadAndKeepAside(_saveLoad, _mainProtected);
     Result backup = ReadAndKeepAside(_backupSaveLoad, _backupProtected);
     _checked = true;
@@ -95,33 +130,106 @@ void LocalSaveLoad::CheckFilesOnce() {
     _checked = true;
 }
 
-bool LocalSaveLoad::ShouldRefreshBackup(const GameInfoStateData& data) const {
+bool LocalSaveLoad::ShouldRefreshBackup(const Header& data) const {
     const Header& backup = _backupHeader;
-    if (backup.IsNew || backup.Guid.empty() || backup.Guid == data.SystemInfo.Guid) {
+    if (backup.IsNew || backup.Guid.empty() || backup.Guid == data.Guid) {
         // Same game (or none worth keeping): the backup follows the main file, so whichever of the two
         // survives a fault holds the newest record, whatever the clock did.
         return true;
     }
     // Another game's record is only replaced by a newer one.
-    return !data.SystemInfo.IsNew && data.SystemInfo.DateSaved >= backup.DateSaved;
+    return !data.IsNew && data.DateSaved >= backup.DateSaved;
 }
 
-void LocalSaveLoad::Save(const GameInfoStateData& data) {
+void LocalSaveLoad::Write(const Job& job) {
     CheckFilesOnce();
     if (_mainProtected) {
         throw std::runtime_error("The unreadable main save file could not be kept aside; not overwriting it");
     }
-    // One encryption serves both files.
-    const std::string text = Store::Encrypt(data);
-    _saveLoad.SaveText(text);
-    if (_backupProtected || !ShouldRefreshBackup(data)) {
+    _saveLoad.SaveText(job.Text);
+    if (_backupProtected || !ShouldRefreshBackup(job.Record)) {
         return;
     }
     try {
-        _backupSaveLoad.SaveText(text);
-        _backupHeader = HeaderOf(data);
+        _backupSaveLoad.SaveText(job.Text);
+        _backupHeader = job.Record;
     } catch (const std::exception& e) {
-        Engine::Log::Warning("[Saving] The backup save could not be written: {}", e.what());
+        Note(Engine::Log::Level::Warning,
+             fmt::format("[Saving] The backup save could not be written: {}", e.what()));
+    }
+}
+
+void LocalSaveLoad::Save(const GameInfoStateData& data) {
+    // One encryption serves both files.
+    const Job job{Store::Encrypt(data), HeaderOf(data)};
+    Flush();
+    Write(job);
+}
+
+void LocalSaveLoad::Queue(const GameInfoStateData& data) {
+    Job job{Store::Encrypt(data), HeaderOf(data)};
+    {
+        std::lock_guard lock(_mutex);
+        _pending = std::move(job); // only the newest state matters
+        if (!_writer.joinable()) {
+            _writer = std::thread([this] { WriterLoop(); });
+        }
+    }
+    _wake.notify_one();
+}
+
+void LocalSaveLoad::Flush() {
+    {
+        std::unique_lock lock(_mutex);
+        _idle.wait(lock, [this] { return !_pending && !_busy; });
+    }
+    WriteNotes();
+}
+
+std::optional<LocalSaveLoad::WriteOutcome> LocalSaveLoad::TakeOutcome() {
+    std::optional<WriteOutcome> outcome;
+    {
+        std::lock_guard lock(_mutex);
+        outcome = std::move(_outcome);
+        _outcome.reset();
+    }
+    WriteNotes();
+    return outcome;
+}
+
+void LocalSaveLoad::WriterLoop() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [this] { return _pending || _stopping; });
+        if (!_pending) {
+            return; // stopping with nothing left to write
+        }
+        Job job = std::move(*_pending);
+        _pending.reset();
+        _busy = true;
+        lock.unlock();
+        WriteOutcome outcome;
+        std::vector<std::pair<Engine::Log::Level, std::string>> notes;
+        _deferredNotes = &notes;
+        try {
+            Write(job);
+        } catch (const std::exception& e) {
+            outcome.Error = e.what();
+            if (outcome.Error.empty()) {
+                outcome.Error = "unknown error";
+            }
+        } catch (...) {
+            outcome.Error = "unknown error";
+        }
+        _deferredNotes = nullptr;
+        lock.lock();
+        _outcome = std::move(outcome);
+        _notes.insert(_notes.end(), std::make_move_iterator(notes.begin()),
+                      std::make_move_iterator(notes.end()));
+        _busy = false;
+        if (!_pending) {
+            _idle.notify_all();
+        }
     }
 }
 
@@ -130,10 +238,12 @@ std::future<GameInfoStateData> LocalSaveLoad::LoadAsync() {
 }
 
 std::future<void> LocalSaveLoad::SaveAsync(const GameInfoStateData& data) {
+    Flush(); // never two writes of the same file at once
     return _saveLoad.SaveAsync(data);
 }
 
 void LocalSaveLoad::Import(const GameInfoStateData& data) {
+    Flush();
     CheckFilesOnce();
     if (_mainProtected || _backupProtected) {
         throw std::runtime_error("An unreadable save file could not be kept aside");

@@ -7,13 +7,25 @@
 // marked new, is missing or unreadable, or is older), import of a record as the new main save with
 // the previous main kept as the backup; a file that exists but cannot be read, decrypted or parsed is
 // logged and copied aside ("<name>.unreadable-<date>") before anything may overwrite it.
-// Does not support: more than one process on the same folder at a time.
+// Autosaves are queued: the caller encrypts the record, and the store's one writer thread (started on
+// the first queued save, joined after the pending work in the destructor) does the file work in the
+// same order as a direct save. One pending slot: a newer text replaces one the writer has not taken
+// yet. Flush() waits until the writer is idle; TakeOutcome() tells the caller how the latest finished
+// queued write went. Load, Save and Import stay synchronous (they flush first).
+// Does not support: more than one process on the same folder at a time; queueing from two threads.
 
+#include "engine/log/Log.h"
 #include "saving/Records/GameInfoStateData.h"
 #include "saving/Storage/LocalSaveLoadT.h"
 
+#include <condition_variable>
 #include <future>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace Game::Core::Saving {
 
@@ -24,7 +36,16 @@ public:
     static constexpr const char* _fileName = "saved.data.vorn";
     static constexpr const char* _backupFileName = "saved.data_backup.vorn";
 
+    // How a queued write went: empty Error when both files were written as a direct save would.
+    struct WriteOutcome {
+        std::string Error;
+        bool Ok() const { return Error.empty(); }
+    };
+
     explicit LocalSaveLoad(const std::string& pathApplication);
+    ~LocalSaveLoad();
+    LocalSaveLoad(const LocalSaveLoad&) = delete;
+    LocalSaveLoad& operator=(const LocalSaveLoad&) = delete;
 
     // The load rule between two records (the all-zero record stands for a missing or bad file).
     static ChosenSave Choose(const Game::Core::Data::GameInfoStateData& main,
@@ -34,6 +55,12 @@ public:
     // Raises std::runtime_error when the main file cannot be written; a failed backup refresh is only
     // logged (the main file already holds the record) and tried again at the next save.
     void Save(const Game::Core::Data::GameInfoStateData& data);
+    // Encrypts `data` here and hands the text to the writer thread; returns at once.
+    void Queue(const Game::Core::Data::GameInfoStateData& data);
+    // Waits until nothing is pending and the writer is idle.
+    void Flush();
+    // The outcome of the latest queued write finished since the last call; none when there is none.
+    std::optional<WriteOutcome> TakeOutcome();
 
     std::future<Game::Core::Data::GameInfoStateData> LoadAsync();
     std::future<void> SaveAsync(const Game::Core::Data::GameInfoStateData& data);
@@ -58,9 +85,21 @@ private:
     using Store = Vorn::Saving::LocalSaveLoad<Game::Core::Data::GameInfoStateData>;
     using Result = Vorn::Saving::LoadResult<Game::Core::Data::GameInfoStateData>;
 
+    struct Job {
+        std::string Text;
+        Header Record;
+    };
+
+    // The file work of one save (main, then the backup refresh); raises as Save() does.
+    void Write(const Job& job);
+    void WriterLoop();
+    // Logs at once, or keeps the line for the caller's thread while the writer works.
+    void Note(Engine::Log::Level level, std::string message);
+    void WriteNotes();
+
     Result ReadAndKeepAside(const Store& store, bool& protectedFlag);
     void CheckFilesOnce();
-    bool ShouldRefreshBackup(const Game::Core::Data::GameInfoStateData& data) const;
+    bool ShouldRefreshBackup(const Header& data) const;
     static Header HeaderOf(const Game::Core::Data::GameInfoStateData& data);
 
     Store _saveLoad;
@@ -70,6 +109,20 @@ private:
     bool _mainProtected = false;
     bool _backupProtected = false;
     Header _backupHeader;
+
+    // Guards the fields below; the file state above belongs to the writer while it is busy and to the
+    // caller once Flush() returned.
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _idle;
+    std::optional<Job> _pending;
+    bool _busy = false;
+    bool _stopping = false;
+    std::optional<WriteOutcome> _outcome;
+    std::vector<std::pair<Engine::Log::Level, std::string>> _notes;
+    // Set by the writer while it works (its lines wait in _notes); null otherwise.
+    std::vector<std::pair<Engine::Log::Level, std::string>>* _deferredNotes = nullptr;
+    std::thread _writer;
 };
 
 } // namespace Game::Core::Saving
