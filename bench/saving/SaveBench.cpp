@@ -88,6 +88,8 @@ GameInfoStateData Record(int which) {
     return gameInfo->GetStateData();
 }
 
+// The autosave as the main thread pays for it: snapshot, JSON, cipher and the hand-over to the store's
+// writer thread (the file work goes on there; a newer text replaces a pending one).
 void BM_Autosave(benchmark::State& state) {
     Folder folder;
     Engine::Runtime runtime;
@@ -101,12 +103,34 @@ void BM_Autosave(benchmark::State& state) {
     Game::Core::Saving::LocalSaveLoad store(folder.path);
     store.Save(gameInfo->GetStateData()); // derives the key, checks the files once
     for (auto _ : state) {
-        store.Save(gameInfo->GetStateData());
+        store.Queue(gameInfo->GetStateData());
     }
+    store.Flush();
     state.counters["bytes"] = static_cast<double>(
         std::filesystem::file_size(folder.path + "/" + Game::Core::Saving::LocalSaveLoad::_fileName));
 }
 BENCHMARK(BM_Autosave)->Arg(0)->Arg(1)->ArgName("late")->Unit(benchmark::kMicrosecond);
+
+// The whole autosave including the wait for the writer (temporary file, fsync, rename, folder fsync,
+// backup), as pause and quit pay for it.
+void BM_AutosaveFlushed(benchmark::State& state) {
+    Folder folder;
+    Engine::Runtime runtime;
+    Game::Core::GameInfo* gameInfo = nullptr;
+    {
+        Engine::Runtime::BuildScope scope(runtime);
+        gameInfo = &runtime.CreateObject("Game State").AddComponent<Game::Core::GameInfo>();
+    }
+    gameInfo->Init(state.range(0) == 0 ? Game::Core::Saving::SaveLoadDataConvertor::GetDefaultData()
+                                       : LateGameRecord());
+    Game::Core::Saving::LocalSaveLoad store(folder.path);
+    store.Save(gameInfo->GetStateData());
+    for (auto _ : state) {
+        store.Queue(gameInfo->GetStateData());
+        store.Flush();
+    }
+}
+BENCHMARK(BM_AutosaveFlushed)->Arg(0)->Arg(1)->ArgName("late")->Unit(benchmark::kMicrosecond);
 
 void BM_Load(benchmark::State& state) {
     Folder folder;
