@@ -71,13 +71,8 @@ struct Folder {
     std::string path;
 };
 
-// 0: a new game; 1: late in the game, as the live state writes it (configured items only, all bought
-// and upgraded); 2: the late-game record with far more items than the content has (a stress case).
-GameInfoStateData Record(int which) {
-    if (which == 2) {
-        return LateGameRecord();
-    }
-    Engine::Runtime runtime;
+// The live game state root of a new (0) or late (1) game, built in the given runtime.
+Game::Core::GameInfo& LiveGameInfo(Engine::Runtime& runtime, int which) {
     Game::Core::GameInfo* gameInfo = nullptr;
     {
         Engine::Runtime::BuildScope scope(runtime);
@@ -85,7 +80,17 @@ GameInfoStateData Record(int which) {
     }
     gameInfo->Init(which == 0 ? Game::Core::Saving::SaveLoadDataConvertor::GetDefaultData()
                               : LateGameRecord());
-    return gameInfo->GetStateData();
+    return *gameInfo;
+}
+
+// 0: a new game; 1: late in the game, as the live state writes it (configured items only, all bought
+// and upgraded); 2: the late-game record with far more items than the content has (a stress case).
+GameInfoStateData Record(int which) {
+    if (which == 2) {
+        return LateGameRecord();
+    }
+    Engine::Runtime runtime;
+    return LiveGameInfo(runtime, which).GetStateData();
 }
 
 // The autosave as the main thread pays for it: snapshot, JSON, cipher and the hand-over to the store's
@@ -93,13 +98,7 @@ GameInfoStateData Record(int which) {
 void BM_Autosave(benchmark::State& state) {
     Folder folder;
     Engine::Runtime runtime;
-    Game::Core::GameInfo* gameInfo = nullptr;
-    {
-        Engine::Runtime::BuildScope scope(runtime);
-        gameInfo = &runtime.CreateObject("Game State").AddComponent<Game::Core::GameInfo>();
-    }
-    gameInfo->Init(state.range(0) == 0 ? Game::Core::Saving::SaveLoadDataConvertor::GetDefaultData()
-                                       : LateGameRecord());
+    Game::Core::GameInfo* gameInfo = &LiveGameInfo(runtime, static_cast<int>(state.range(0)));
     Game::Core::Saving::LocalSaveLoad store(folder.path);
     store.Save(gameInfo->GetStateData()); // derives the key, checks the files once
     for (auto _ : state) {
@@ -116,13 +115,7 @@ BENCHMARK(BM_Autosave)->Arg(0)->Arg(1)->ArgName("late")->Unit(benchmark::kMicros
 void BM_AutosaveFlushed(benchmark::State& state) {
     Folder folder;
     Engine::Runtime runtime;
-    Game::Core::GameInfo* gameInfo = nullptr;
-    {
-        Engine::Runtime::BuildScope scope(runtime);
-        gameInfo = &runtime.CreateObject("Game State").AddComponent<Game::Core::GameInfo>();
-    }
-    gameInfo->Init(state.range(0) == 0 ? Game::Core::Saving::SaveLoadDataConvertor::GetDefaultData()
-                                       : LateGameRecord());
+    Game::Core::GameInfo* gameInfo = &LiveGameInfo(runtime, static_cast<int>(state.range(0)));
     Game::Core::Saving::LocalSaveLoad store(folder.path);
     store.Save(gameInfo->GetStateData());
     for (auto _ : state) {
