@@ -2,7 +2,6 @@
 
 #include "app/level/LevelDrawing.h"
 #include "app/level/LevelViews.h"
-#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
@@ -89,14 +88,7 @@ Game::Level::LevelRoot* BuildGameLevel(Engine::Runtime& runtime) {
         }
     }
 
-    Engine::GameObject& camera = runtime.CreateObject("Main Camera", &root);
-    const auto& targets = level->Layout().CameraTargets;
-    const Engine::Vector3 at = targets.empty() ? Engine::Vector3{} : targets.front().At;
-    camera.SetPosition(at);
-    auto& view = camera.AddComponent<Engine::Camera>();
-    view.SetOrthographicSize(targets.empty() ? 20.0f : targets.front().Size);
-    view.SetBackgroundColor(Engine::Color::Hex(0x5B7F4A)); // grass beyond the walls
-    camera.AddComponent<CameraControl>().SetLimits(4.0f, 90.0f, -80.0f, -50.0f, 170.0f, 40.0f);
+    // The camera and the taps come with the selection (LevelSelection.h), built by the game scene.
     return level;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The prison of the game scene: the walking side built from the shipped layout, with its look, the
-// debug overlay and the camera (drag to pan, wheel to zoom).
+// debug overlay (the camera comes with LevelSelection.h).
 
 namespace Engine {
 class Runtime;

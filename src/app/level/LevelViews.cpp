@@ -66,59 +66,6 @@ void FigureView::LateUpdate() {
     }
 }
 
-// ---- CameraControl ------------------------------------------------------------------------------------
-void CameraControl::SetLimits(float minSize, float maxSize, float minX, float minZ, float maxX, float maxZ) {
-    _minSize = minSize;
-    _maxSize = maxSize;
-    _minX = minX;
-    _minZ = minZ;
-    _maxX = maxX;
-    _maxZ = maxZ;
-}
-
-void CameraControl::Update() {
-    auto* camera = GetGameObject().GetComponent<Engine::Camera>();
-    if (camera == nullptr) {
-        return;
-    }
-    Engine::GameObject& object = GetGameObject();
-    const float mouseX = Engine::Input::MouseX();
-    const float mouseY = Engine::Input::MouseY();
-    const bool overUi = Engine::Input::IsPointerOverUI();
-
-    // Wheel: zoom about the point under the pointer, so that point stays put.
-    const float wheel = Engine::Input::MouseScrollDelta();
-    if (wheel != 0.0f && !overUi) {
-        const Engine::Vector3 before = camera->ScreenToWorld({mouseX, mouseY});
-        const float size =
-            std::clamp(camera->OrthographicSize() * std::pow(0.88f, wheel), _minSize, _maxSize);
-        camera->SetOrthographicSize(size);
-        const Engine::Vector3 after = camera->ScreenToWorld({mouseX, mouseY});
-        object.SetPosition(object.Position() + (before - after));
-    }
-
-    // Drag: the ground follows the pointer.
-    if (Engine::Input::GetMouseButtonDown(0) && !overUi) {
-        _dragging = true;
-        _lastX = mouseX;
-        _lastY = mouseY;
-    }
-    if (!Engine::Input::GetMouseButton(0)) {
-        _dragging = false;
-    }
-    if (_dragging && (mouseX != _lastX || mouseY != _lastY)) {
-        const Engine::Vector3 a = camera->ScreenToWorld({_lastX, _lastY});
-        const Engine::Vector3 b = camera->ScreenToWorld({mouseX, mouseY});
-        object.SetPosition(object.Position() + (a - b));
-        _lastX = mouseX;
-        _lastY = mouseY;
-    }
-    Engine::Vector3 p = object.Position();
-    p.x = std::clamp(p.x, _minX, _maxX);
-    p.z = std::clamp(p.z, _minZ, _maxZ);
-    object.SetPosition(p);
-}
-
 // ---- DebugOverlay -------------------------------------------------------------------------------------
 void DebugOverlay::SetShown(bool shown) {
     _shown = shown;

@@ -1,6 +1,6 @@
 #pragma once
 // What the level draws beyond plain shapes: rooms that turn from building site to finished room,
-// walking figures whose legs and arms follow the walk cycle, the camera's pan and zoom, and the
+// walking figures whose legs and arms follow the walk cycle, and the
 // debug overlay (navigation mesh, ways, points and their ids).
 
 #include "engine/core/Behaviour.h"
@@ -61,20 +61,6 @@ private:
     Engine::Animator* _animator = nullptr;
     std::vector<Engine::ShapeRenderer*> _legs;
     std::vector<Engine::ShapeRenderer*> _arms;
-};
-
-class CameraControl : public Engine::Behaviour {
-public:
-    void SetLimits(float minSize, float maxSize, float minX, float minZ, float maxX, float maxZ);
-
-protected:
-    void Update() override;
-
-private:
-    float _minSize = 4, _maxSize = 80;
-    float _minX = -100, _minZ = -100, _maxX = 100, _maxZ = 100;
-    bool _dragging = false;
-    float _lastX = 0, _lastY = 0;
 };
 
 class DebugOverlay : public Engine::Behaviour {

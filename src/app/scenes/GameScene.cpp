@@ -1,6 +1,7 @@
 #include "app/scenes/GameScene.h"
 
 #include "app/level/GameLevel.h"
+#include "app/level/LevelSelection.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
@@ -10,7 +11,10 @@ namespace Game::App {
 
 void BuildGameScene(Engine::Runtime& runtime) {
     Startup::BuildGameSceneStartup(runtime);
-    if (Level::BuildGameLevel(runtime) == nullptr) {
+    Game::Level::LevelRoot* level = Level::BuildGameLevel(runtime);
+    if (level != nullptr) {
+        Level::BuildLevelSelection(runtime, *level);
+    } else {
         // Without a usable layout the game still runs (the state goes on earning); show the grass.
         Engine::Log::Error("[Game] The prison layout could not be built; the game scene is empty");
         Engine::GameObject& camera = runtime.CreateObject("Main Camera");

@@ -149,10 +149,17 @@ void SdlPlatform::Translate(const SDL_Event& event, std::vector<PlatformEvent>& 
         }
         break;
     case SDL_MOUSEMOTION:
+        // SDL copies every touch as a mouse event too; the touch itself already counts.
+        if (event.motion.which == SDL_TOUCH_MOUSEID) {
+            break;
+        }
         out.push_back(PlatformEvent::Mouse(T::MouseMove, float(event.motion.x), float(event.motion.y)));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+        if (event.button.which == SDL_TOUCH_MOUSEID) {
+            break;
+        }
         const int button = ToButton(event.button.button);
         if (button >= 0) {
             out.push_back(PlatformEvent::Mouse(event.type == SDL_MOUSEBUTTONDOWN ? T::MouseDown : T::MouseUp,

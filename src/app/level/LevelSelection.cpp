@@ -1,0 +1,201 @@
+#include "app/level/LevelSelection.h"
+
+#include "camera_input/CameraControl/CameraMovement.h"
+#include "camera_input/CameraControl/CameraStartPosition.h"
+#include "camera_input/CameraControl/CameraTargetPoint.h"
+#include "camera_input/CameraControl/TouchCameraController.h"
+#include "camera_input/Selectable/PrisonPartSelectable.h"
+#include "camera_input/Selectable/RoomSelectable.h"
+#include "camera_input/TapOnField/TapOnField.h"
+#include "camera_input/TapOnField/TapOnFieldAction.h"
+#include "camera_input/TapOnField/Tappable.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
+#include "movement/Level/LevelRoot.h"
+#include "world_state/Core/BusinessState.h"
+#include "world_state/Prison/PrisonBlockState.h"
+#include "world_state/Prison/PrisonState.h"
+#include "world_state/Rooms/RoomState.h"
+#include "world_state/Rooms/RoomStateCollection.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Game::App::Level {
+
+using Game::Level::LayoutRect;
+using Game::TapOnField::Tappable;
+using Game::TapOnField::TappableKind;
+using Game::TapOnField::TappableState;
+
+namespace {
+
+constexpr float CameraHeight = 100.0f; // world units above the ground
+// Colliders stand one above the other where parts overlap: a sector not yet bought over its blocks,
+// a block over its cells, rooms lowest. The nearest hit wins a tap.
+constexpr float RoomColliderHeight = 1.0f;
+constexpr float BlockColliderHeight = 2.0f;
+constexpr float SectorColliderHeight = 3.0f;
+constexpr float MinZoom = 8.0f, MaxZoom = 70.0f; // orthographic sizes
+
+LayoutRect Union(const LayoutRect& a, const LayoutRect& b) {
+    return {std::min(a.MinX, b.MinX), std::min(a.MinZ, b.MinZ), std::max(a.MaxX, b.MaxX),
+            std::max(a.MaxZ, b.MaxZ)};
+}
+
+// The size that shows the whole area with a margin on a 16:9 screen.
+float FitSize(const LayoutRect& area) {
+    return std::max(area.Depth() / 2, area.Width() / 2 * 9.0f / 16.0f) * 1.3f + 2.0f;
+}
+
+CameraControl::CameraTargetPoint& AddTarget(Engine::Runtime& runtime, Engine::GameObject& parent,
+                                            const LayoutRect& area) {
+    Engine::GameObject& object = runtime.CreateObject("Camera target", &parent);
+    object.SetPosition(area.Center());
+    auto& point = object.AddComponent<CameraControl::CameraTargetPoint>();
+    point.SetSize(FitSize(area));
+    return point;
+}
+
+Engine::GameObject& AddTappable(Engine::Runtime& runtime, Engine::GameObject& parent, const std::string& id,
+                                TappableKind kind, const LayoutRect& area, float height,
+                                std::function<TappableState()> state) {
+    Engine::GameObject& object = runtime.CreateObject(id, &parent);
+    object.SetPosition(area.Center());
+    object.AddComponent<Engine::BoxCollider>().SetSize(area.Width(), area.Depth(), height);
+    object.AddComponent<Tappable>().Setup(id, kind, std::move(state));
+    return object;
+}
+
+template <class T> TappableState StateOf(const T* state) {
+    if (state == nullptr || state->IsOpen()) {
+        return TappableState::Open;
+    }
+    return const_cast<T*>(state)->OpenTimer().IsActive() ? TappableState::Building : TappableState::Closed;
+}
+
+// A sector's collider is there only while the sector is not bought, so taps reach its blocks after.
+class SectorColliderSwitch final : public Engine::Behaviour {
+public:
+    void SetSector(Core::World::Prisonable::PrisonSectorState* sector) { _sector = sector; }
+
+protected:
+    void Update() override {
+        if (auto* collider = GetGameObject().GetComponent<Engine::BoxCollider>()) {
+            collider->SetEnabled(_sector == nullptr || !_sector->IsOpen());
+        }
+    }
+
+private:
+    Core::World::Prisonable::PrisonSectorState* _sector = nullptr;
+};
+
+} // namespace
+
+void LevelSelection::ConnectWindows(Selectable::ISelectionWindow* openingWindow,
+                                    Selectable::ISelectionWindow* roomWindow) const {
+    for (const auto& [id, room] : Rooms) {
+        room->SetWindows(openingWindow, roomWindow);
+    }
+    for (const auto& [id, block] : Blocks) {
+        block->SetOpeningWindow(openingWindow);
+    }
+    for (const auto& [id, sector] : Sectors) {
+        sector->SetOpeningWindow(openingWindow);
+    }
+}
+
+LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelRoot& level) {
+    Engine::Runtime::BuildScope scope(runtime);
+    LevelSelection selection;
+    Engine::GameObject& root = level.GetGameObject();
+    const Game::Level::LevelLayout& layout = level.Layout();
+
+    // ---- camera --------------------------------------------------------------------------------------
+    Engine::GameObject& cameraObject = runtime.CreateObject("Main Camera", &root);
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.SetBackgroundColor(Engine::Color::Hex(0x5B7F4A)); // grass beyond the walls
+    auto& controller = cameraObject.AddComponent<CameraControl::TouchCameraController>();
+    controller.SetBounds(-80.0f, -50.0f, 170.0f, 40.0f);
+    const auto& targets = layout.CameraTargets;
+    const Engine::Vector3 at = targets.empty() ? Engine::Vector3{} : targets.front().At;
+    const float startSize = targets.empty() ? 20.0f : targets.front().Size;
+    auto& start = cameraObject.AddComponent<CameraControl::CameraStartPosition>();
+    start.SetCamera(&camera, &controller);
+    start.SetPosition({at.x, CameraHeight, at.z});
+    start.SetCameraSize({startSize, MinZoom, MaxZoom});
+    start.Init(); // the flights below read the camera's height when they are made
+    auto& movement = cameraObject.AddComponent<CameraControl::CameraMovement>();
+    movement.SetCamera(&camera, &controller);
+    selection.Camera = &camera;
+    selection.Movement = &movement;
+    selection.Controller = &controller;
+
+    // ---- taps ----------------------------------------------------------------------------------------
+    Engine::GameObject& taps = runtime.CreateObject("Tap on field", &root);
+    auto& action = taps.AddComponent<TapOnField::TapOnFieldAction>();
+    auto& tap = taps.AddComponent<TapOnField::TapOnField>();
+    tap.SetTapOnFieldAction(&action);
+    tap.SetCamera(&camera);
+
+    // ---- rooms, blocks, sectors ----------------------------------------------------------------------
+    auto* business = Core::World::BusinessState::Instance();
+    Engine::GameObject& tappables = runtime.CreateObject("Tappables", &root);
+    for (const Game::Level::RoomLayout& room : layout.Rooms) {
+        if (room.Kind == "PrisonCellRoom") {
+            continue; // cells are bought with their block
+        }
+        Core::World::Rooms::RoomState* state =
+            business != nullptr ? business->Rooms().GetItem(room.Id) : nullptr;
+        Engine::GameObject& object =
+            AddTappable(runtime, tappables, "room:" + std::to_string(room.Id), TappableKind::Room, room.Area,
+                        RoomColliderHeight, [state] { return StateOf(state); });
+        auto& selectable = object.AddComponent<Selectable::RoomSelectable>();
+        selectable.SetRoom(state);
+        selectable.SetCameraMovement(&movement);
+        selectable.SetClosedRoomCameraTargetPoint(&AddTarget(runtime, object, room.Area));
+        selection.Rooms[room.Id] = &selectable;
+    }
+    for (const Game::Level::SectorLayout& sector : layout.Prison.Sectors) {
+        auto* sectorState = business != nullptr ? business->Prison().GetItem(sector.Id) : nullptr;
+        std::optional<LayoutRect> sectorArea;
+        for (const Game::Level::BlockLayout& block : sector.Blocks) {
+            std::optional<LayoutRect> area;
+            for (int cell : block.Cells) {
+                if (const Game::Level::RoomLayout* room = layout.FindRoom(cell)) {
+                    area = area ? Union(*area, room->Area) : room->Area;
+                }
+            }
+            if (!area) {
+                continue;
+            }
+            sectorArea = sectorArea ? Union(*sectorArea, *area) : *area;
+            auto* blockState = sectorState != nullptr ? sectorState->GetItem(block.Id) : nullptr;
+            Engine::GameObject& object =
+                AddTappable(runtime, tappables, "block:" + std::to_string(block.Id), TappableKind::Block,
+                            *area, BlockColliderHeight, [blockState] { return StateOf(blockState); });
+            auto& selectable = object.AddComponent<Selectable::PrisonBlockSelectable>();
+            selectable.SetPrisonBlock(blockState);
+            selectable.SetCameraMovement(&movement);
+            selectable.SetCameraTargetPoint(&AddTarget(runtime, object, *area));
+            selection.Blocks[block.Id] = &selectable;
+        }
+        if (!sectorArea) {
+            continue;
+        }
+        Engine::GameObject& object =
+            AddTappable(runtime, tappables, "sector:" + std::to_string(sector.Id), TappableKind::Sector,
+                        *sectorArea, SectorColliderHeight, [sectorState] { return StateOf(sectorState); });
+        object.AddComponent<SectorColliderSwitch>().SetSector(sectorState);
+        auto& selectable = object.AddComponent<Selectable::PrisonSectorSelectable>();
+        selectable.SetPrisonSector(sectorState);
+        selectable.SetCameraMovement(&movement);
+        selectable.SetCameraTargetPoint(&AddTarget(runtime, object, *sectorArea));
+        selection.Sectors[sector.Id] = &selectable;
+    }
+    return selection;
+}
+
+} // namespace Game::App::Level
