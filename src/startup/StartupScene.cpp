@@ -11,6 +11,9 @@
 #include "startup/Initialization/Initializer.h"
 #include "startup/Preloading/Preload.h"
 #include "startup/Preloading/PreloadWindow.h"
+#include "ui/Localization/Localization.h"
+#include "ui/Localization/Localized.h"
+#include "ui/Settings/GameSettings.h"
 
 namespace Game::Startup {
 namespace {
@@ -29,6 +32,9 @@ void BuildPreloadScene(Engine::Runtime& runtime) {
     Engine::GameObject& state = runtime.CreateObject("Game State");
     state.MarkSurviveSceneChange();
     state.AddComponent<Vorn::Update::GlobalUpdate>();
+    // The settings come before the game state that loads them, and the localization before any text.
+    state.AddComponent<Game::Settings::GameSettings>();
+    state.AddComponent<Game::UI::Localization>();
     auto& gameInfo = state.AddComponent<Game::Core::GameInfo>();
     auto& saveLoad = state.AddComponent<Game::Core::Saving::SaveLoad>();
     saveLoad.SetGameInfo(&gameInfo);
@@ -54,7 +60,7 @@ void BuildPreloadScene(Engine::Runtime& runtime) {
     Engine::GameObject& hint = runtime.CreateObject("Loading", &root);
     hint.SetPosition({0, 0, -0.8f});
     auto& hintLabel = hint.AddComponent<Engine::LabelRenderer>();
-    hintLabel.SetText("Loading...");
+    hint.AddComponent<Game::UI::LocalizedTmp>(Game::UI::Loc("loading"));
     hintLabel.SetSize(0.4f);
     hintLabel.SetColor(Engine::Color::Hex(0x8A93A6));
     hintLabel.SetSortingOrder(WindowOrder + 1);

@@ -4,6 +4,7 @@
 #include "startup/Core/GameInfo.h"
 #include "startup/Core/TotalPlayTime.h"
 #include "startup/Core/UniqueIdGenerator.h"
+#include "ui/Settings/GameSettings.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -122,6 +123,29 @@ TEST_F(GameInfoTest, SnapshotIsAFreshStampedRecordOfTheLiveState) {
     expected.World = snapshot.World;
     EXPECT_EQ(snapshot, expected);
     EXPECT_EQ(gameInfo->SystemInfo()->DateSaved(), 5); // the live value is not restamped
+}
+
+TEST(GameInfoSettings, TheScenesSettingsAreLoadedAndSavedWithTheGame) {
+    Engine::Runtime runtime;
+    Game::Core::GameInfo* gameInfo = nullptr;
+    Game::Settings::GameSettings* settings = nullptr;
+    {
+        Engine::Runtime::BuildScope scope(runtime);
+        Engine::GameObject& state = runtime.CreateObject("Game State");
+        settings = &state.AddComponent<Game::Settings::GameSettings>();
+        gameInfo = &state.AddComponent<Game::Core::GameInfo>();
+    }
+    GameInfoStateData record = SavedRecord();
+    record.Settings.IsMusicOn = true;
+    gameInfo->Init(record);
+    ASSERT_TRUE(Game::Settings::GameSettings::IsLoaded());
+    EXPECT_TRUE(settings->IsMusicOn());
+    EXPECT_FALSE(settings->IsSoundOn());
+    settings->SetSoundOn(true);
+    const auto saved = gameInfo->GetStateData().Settings;
+    EXPECT_TRUE(saved.IsSoundOn);
+    EXPECT_TRUE(saved.IsInitialized);
+    EXPECT_EQ(saved.Langauge, 10);
 }
 
 } // namespace

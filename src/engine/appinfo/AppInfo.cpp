@@ -17,6 +17,7 @@ namespace {
 
 struct AppState {
     std::optional<SystemLanguage> LanguageOverride;
+    std::vector<std::string> PreferredLocales;
     std::string DataPath;
     int ScreenWidth = 1280;
     int ScreenHeight = 720;
@@ -128,13 +129,23 @@ SystemLanguage AppInfo::DeviceLanguage() {
     if (State().LanguageOverride) {
         return *State().LanguageOverride;
     }
+    for (const std::string& locale : State().PreferredLocales) {
+        if (const SystemLanguage language = LanguageFromLocale(locale); language != SystemLanguage::Unknown) {
+            return language;
+        }
+    }
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value != nullptr && *value != '\0') {
-            return LanguageFromLocale(value);
+            const SystemLanguage language = LanguageFromLocale(value);
+            return language == SystemLanguage::Unknown ? SystemLanguage::English : language;
         }
     }
     return SystemLanguage::English;
+}
+
+void AppInfo::SetPreferredLocales(std::vector<std::string> locales) {
+    State().PreferredLocales = std::move(locales);
 }
 
 void AppInfo::SetDeviceLanguageOverride(std::optional<SystemLanguage> language) {

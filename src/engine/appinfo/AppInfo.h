@@ -3,8 +3,10 @@
 //
 // Supports:
 //  - the version string (the IW_VERSION compile definition);
-//  - the device language from the locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, first one set), as a
-//    SystemLanguage number; "C"/"POSIX" or no locale counts as English; tests can override it;
+//  - the device language: the first of the desktop's preferred locales (the window backend hands
+//    them over from SDL) that names a known language, else the locale variables (LANGUAGE, LC_ALL,
+//    LC_MESSAGES, LANG, first one set), as a SystemLanguage number; "C"/"POSIX", no locale or a
+//    locale no language is known for counts as English (never Unknown); tests can override it;
 //  - the persistent data folder: $XDG_DATA_HOME/idle-warden, else ~/.local/share/idle-warden, or what
 //    SetPersistentDataPath (--data-dir) set;
 //  - screen size and safe area in pixels, set by the platform backend;
@@ -19,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -38,6 +41,8 @@ public:
     // The language a locale name such as "ru_RU.UTF-8" or "pt-BR" stands for.
     static SystemLanguage LanguageFromLocale(std::string_view locale);
     static void SetDeviceLanguageOverride(std::optional<SystemLanguage> language);
+    // The desktop's locales, most wanted first ("pt_BR", "en"); empty: only the variables count.
+    static void SetPreferredLocales(std::vector<std::string> locales);
 
     static std::string PersistentDataPath();
     static void SetPersistentDataPath(std::string path); // empty returns to the default

@@ -1,6 +1,7 @@
 #include "startup/Core/GameInfo.h"
 
 #include "saving/Records/RecordLimits.h"
+#include "ui/Settings/GameSettings.h"
 
 #include "world_state/Core/GlobalBonuses.h"
 #include "world_state/Core/OfflineEarnings.h"
@@ -23,11 +24,15 @@ void GameInfo::Init(const Game::Core::Data::GameInfoStateData& record) {
     // A damaged or hand-edited record must not make the state objects overflow.
     Game::Core::Data::GameInfoStateData stateData = record;
     Vorn::Saving::RecordLimits::Apply(stateData);
-    // ---- step 1: the settings singleton (carried as saved until it is part of the build) -----------
+    // ---- step 1: the settings singleton (the scene's; without one the record is carried as saved) ---
+    _settings = Game::Settings::GameSettings::Instance();
     // ---- step 2: system info ---------------------------------------------------------------------
     _systemInfo = std::make_unique<Game::Core::SystemInfo>(stateData.SystemInfo);
     // ---- step 3: settings --------------------------------------------------------------------------
     _settingsData = stateData.Settings;
+    if (_settings != nullptr) {
+        _settings->Init(stateData.Settings);
+    }
     // ---- step 4: tutorial info --------------------------------------------------------------------
     _tutorialInfo = std::make_unique<Game::Core::TutorialInfo>(stateData.TutorialInfo.IsTutorialCompleted);
     // ---- step 5: offline earnings ---------------------------------------------------------------------
@@ -51,6 +56,11 @@ Game::Core::Data::GameInfoStateData GameInfo::GetStateData() {
     }
     data.IsNew = false;
     data.SystemInfo = _systemInfo->GetStateData();
+    // The settings object may be gone at the very end of the run; its last record is kept then.
+    if (Game::Settings::GameSettings* settings = Game::Settings::GameSettings::Instance();
+        settings != nullptr && settings == _settings) {
+        _settingsData = settings->GetData();
+    }
     data.Settings = _settingsData;
     data.TutorialInfo = _tutorialInfo->GetStateData();
     data.OfflineEarnings = _offlineEarnings->GetStateData();

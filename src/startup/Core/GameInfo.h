@@ -3,8 +3,9 @@
 //
 // Supports: Init (builds the state tree in its fixed order, then IsLoaded and Loaded; a second Init is
 // ignored), GetStateData (a fresh full snapshot each time), the save layer's ISavedGame view.
-// Parts whose owners are not part of the build yet (settings, offline earnings, world, purchases)
-// are carried from the loaded record into every snapshot unchanged, so no saved data is lost.
+// The settings go to the scene's GameSettings when there is one. Parts whose owners are not part
+// of the build yet (purchases) are carried from the loaded record into every snapshot unchanged, so
+// no saved data is lost.
 // Does not support: unloading or reloading.
 
 #include "framework/Events/Event.h"
@@ -22,6 +23,9 @@ class GlobalBonuses;
 } // namespace Game::Core
 namespace Game::Core::World {
 class WorldState;
+}
+namespace Game::Settings {
+class GameSettings;
 }
 
 namespace Game::Core {
@@ -45,8 +49,9 @@ public:
     Game::Core::OfflineEarnings* OfflineEarnings() { return _offlineEarnings.get(); }
     Game::Core::World::WorldState* World() { return _world.get(); }
 
-    // The saved parts carried as they are until their state objects take them over.
+    // The settings as last saved or loaded (the live ones are the scene's GameSettings).
     const Game::Settings::Data::GameSettingsData& SettingsData() const { return _settingsData; }
+    // The saved parts carried as they are until their state objects take them over.
     const Game::Purchasing::Data::PurchasesStateData& PurchasesData() const { return _purchasesData; }
 
 private:
@@ -54,6 +59,7 @@ private:
     Vorn::Event<> _loaded;
     std::unique_ptr<Game::Core::SystemInfo> _systemInfo;
     std::unique_ptr<Game::Core::TutorialInfo> _tutorialInfo;
+    Game::Settings::GameSettings* _settings = nullptr; // the scene's settings Init was given to
     Game::Settings::Data::GameSettingsData _settingsData;
     Game::Purchasing::Data::PurchasesStateData _purchasesData;
     // Made in this order, destroyed in reverse.

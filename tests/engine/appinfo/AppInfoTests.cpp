@@ -87,6 +87,16 @@ TEST(DeviceLanguage, ReadsTheFirstLocaleVariableSet) {
     AppInfo::SetDeviceLanguageOverride(std::nullopt);
 }
 
+TEST(DeviceLanguage, DesktopLocalesComeFirstAndUnknownOnesCountAsEnglish) {
+    ScopedEnv language("LANGUAGE", "eo");
+    AppInfo::SetPreferredLocales({"eo", "pt_BR", "de"});
+    EXPECT_EQ(AppInfo::DeviceLanguage(), SystemLanguage::Portuguese);
+    AppInfo::SetPreferredLocales({"eo"});
+    EXPECT_EQ(AppInfo::DeviceLanguage(), SystemLanguage::English); // the variable is no better
+    AppInfo::SetPreferredLocales({});
+    EXPECT_EQ(AppInfo::DeviceLanguage(), SystemLanguage::English);
+}
+
 TEST(DataFolder, FollowsXdgThenHomeThenTheOverride) {
     ScopedEnv home("HOME", "/home/warden");
     {

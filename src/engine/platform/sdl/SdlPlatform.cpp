@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
+#include "engine/appinfo/AppInfo.h"
 #include "engine/log/Log.h"
 
 #include <SDL.h>
@@ -67,6 +68,19 @@ SdlPlatform::SdlPlatform(std::string title, int width, int height)
 
 SdlPlatform::~SdlPlatform() { Stop(); }
 
+std::vector<std::string> SdlPlatform::PreferredLocales() {
+    std::vector<std::string> out;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (locales == nullptr) {
+        return out;
+    }
+    for (const SDL_Locale* l = locales; l->language != nullptr; ++l) {
+        out.push_back(l->country != nullptr ? std::string(l->language) + "_" + l->country : l->language);
+    }
+    SDL_free(locales);
+    return out;
+}
+
 bool SdlPlatform::Start() {
     if (_window != nullptr) {
         return true;
@@ -76,6 +90,7 @@ bool SdlPlatform::Start() {
         return false;
     }
     _videoStarted = true;
+    AppInfo::SetPreferredLocales(PreferredLocales());
     _window = SDL_CreateWindow(_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width, _height,
                                SDL_WINDOW_RESIZABLE);
     if (_window == nullptr) {

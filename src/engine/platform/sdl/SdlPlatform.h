@@ -9,6 +9,9 @@
 #include "engine/platform/IPlatform.h"
 #include "engine/platform/SdlRenderTarget.h"
 
+#include <string>
+#include <vector>
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -22,6 +25,8 @@ public:
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
     bool Start() override;
+    // The desktop's languages, most wanted first ("de_DE", "en"), as SDL reads them.
+    static std::vector<std::string> PreferredLocales();
     void StartGui() override { _target.StartGui(); }
     void StopGui() override { _target.StopGui(); }
     void Stop() override;
