@@ -8,7 +8,8 @@
 //    "remove the same handler again" and removing one that is not there does nothing;
 //  - lambdas and other callables, removed through the Connection handle they return;
 //  - ScopedConnection, which disconnects when it goes out of scope (for scene objects);
-//  - nested firing, and the event's owner being destroyed by one of its own handlers.
+//  - nested firing, and the event's owner being destroyed by one of its own handlers;
+//  - Clear, which removes every handler at once.
 // Does not support: threads (everything runs on the main thread).
 //
 // Publishing and subscribing are split: a class keeps an Event<...> as a private field, fires it
@@ -132,6 +133,18 @@ public:
     }
 
 protected:
+    void RemoveAll() {
+        for (auto& entry : _entries) {
+            if (entry->RemovedAt == kNever) {
+                entry->RemovedAt = _clock++;
+                _hasRemoved = true;
+            }
+        }
+        if (_hasRemoved && _firingDepth == 0) {
+            Compact();
+        }
+    }
+
     ~Sink() {
         if (_core) {
             _core->Alive = false;
@@ -305,6 +318,8 @@ public:
 
     void Invoke(Args... args) { this->FireAll(args...); }
     void operator()(Args... args) { this->FireAll(args...); }
+    // Removes every handler (a record going back to a free list keeps no listener).
+    void Clear() { this->RemoveAll(); }
 };
 
 } // namespace Vorn
