@@ -277,3 +277,31 @@ TEST_F(LocalSaveLoadTest, AnUnreadableFileFoundByAQueuedSaveIsKeptAsideAndLogged
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LocalSaveLoadTest, AFileWithABadValueLoadsTheRestAndIsKeptAsItWas) {
+    // The backup holds the same text, as it does after a save.
+    std::string text = Vorn::Saving::ToJsonText(PlayedRecord(GuidA, 500, 3600, 40));
+    text.replace(text.find(R"("Gems":40)"), 9, R"("Gems":"forty")");
+    const std::string bytes = AesEncryption::Encrypt(text);
+    folder.Write(MainName, bytes);
+    folder.Write(BackupName, bytes);
+    Engine::Log::Capture log;
+    LocalSaveLoad store(folder.Path());
+    EXPECT_EQ(store.Load(), PlayedRecord(GuidA, 500, 3600, 0)); // the game goes on, gems at their default
+    EXPECT_TRUE(log.Contains("World.Currency.Gems: expected an integer"));
+    for (const std::string& name : {MainName, BackupName}) {
+        const auto aside = folder.Names(name + ".unreadable-");
+        ASSERT_EQ(aside.size(), 1u) << name;
+        EXPECT_EQ(folder.Read(aside[0]), bytes);
+    }
+    // The next save writes the record whole again; the copies stay.
+    store.Save(PlayedRecord(GuidA, 600, 3700, 0));
+    log.Clear();
+    EXPECT_EQ(LocalSaveLoad(folder.Path()).Load(), PlayedRecord(GuidA, 600, 3700, 0));
+    EXPECT_FALSE(log.Contains("cannot be read"));
+    EXPECT_EQ(folder.Names(MainName + ".unreadable-").size(), 1u);
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -198,6 +199,88 @@ TEST(SaveJson, RefusesTextOfTheWrongShapeAndSaysWhere) {
         EXPECT_NE(error.find(c.where), std::string::npos) << error;
         EXPECT_EQ(d, GameInfoStateData{});
     }
+}
+
+} // namespace
+
+namespace {
+
+// A written record with one value damaged in its text.
+std::string Damaged(const GameInfoStateData& record, const std::string& from, const std::string& to) {
+    std::string text = ToJsonText(record);
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(SaveJson, ARepairingReadGivesABadValueItsDefaultNamesItAndReadsTheRest) {
+    GameInfoStateData record = FullRecord();
+    record.SystemInfo.TotalPlayTime = 3600;
+    record.World.Currency.Gems = 40;
+    record.TutorialInfo.IsTutorialCompleted = true;
+    const struct {
+        const char* name;
+        std::string text;
+        std::string path;
+        std::function<void(GameInfoStateData&)> expect; // the record as a repaired read gives it
+    } cases[] = {
+        {"gems beyond an int", Damaged(record, R"("Gems":40)", R"("Gems":3e9)"), "World.Currency.Gems",
+         [](GameInfoStateData& d) { d.World.Currency.Gems = 0; }},
+        {"a fractional play time", Damaged(record, R"("TotalPlayTime":3600)", R"("TotalPlayTime":3600.5)"),
+         "SystemInfo.TotalPlayTime", [](GameInfoStateData&) {}},
+        {"1 for a bool", Damaged(record, R"("IsTutorialCompleted":true)", R"("IsTutorialCompleted":1)"),
+         "TutorialInfo.IsTutorialCompleted",
+         [](GameInfoStateData& d) { d.TutorialInfo.IsTutorialCompleted = false; }},
+        {"a number for a string",
+         Damaged(record, R"("Guid":"5f0c3a52-3c55-4d7e-9c1b-2f7c3e1d2a4b")", R"("Guid":12)"),
+         "SystemInfo.Guid", [](GameInfoStateData& d) { d.SystemInfo.Guid.clear(); }},
+        {"a list item that is no record",
+         Damaged(record, R"("BonusContent":{"Content":[{"Id":4,"IsPurchased":true}]})",
+                 R"("BonusContent":{"Content":[7]})"),
+         "World.Business.Rooms.Content[0].BonusContent.Content[0]",
+         [](GameInfoStateData& d) { d.World.Business.Rooms.Content[0].BonusContent.Content = {{}}; }},
+        {"a record that is a list", Damaged(record, R"("Settings":{)", R"("Settings":[],"Was":{)"),
+         "Settings", [](GameInfoStateData& d) { d.Settings = {}; }},
+    };
+    for (const auto& c : cases) {
+        GameInfoStateData expected = record;
+        c.expect(expected);
+        GameInfoStateData d;
+        std::vector<std::string> repairs;
+        ASSERT_TRUE(FromJsonText(c.text, d, nullptr, &repairs)) << c.name;
+        EXPECT_EQ(d, expected) << c.name;
+        ASSERT_EQ(repairs.size(), 1u) << c.name;
+        EXPECT_EQ(repairs[0].rfind(c.path + ":", 0), 0u) << repairs[0];
+        // The strict read still refuses the same text.
+        EXPECT_FALSE(FromJsonText(c.text, d)) << c.name;
+    }
+    // Text that is not JSON, or not a record at all, fails the repairing read too.
+    for (const std::string text : {R"({"IsNew":tru})", "[1,2]", "5", ""}) {
+        GameInfoStateData d;
+        std::vector<std::string> repairs{"stale"};
+        EXPECT_FALSE(FromJsonText(text, d, nullptr, &repairs)) << text;
+        EXPECT_TRUE(repairs.empty());
+    }
+    // A good record needs no repair.
+    GameInfoStateData d;
+    std::vector<std::string> repairs{"stale"};
+    ASSERT_TRUE(FromJsonText(ToJsonText(record), d, nullptr, &repairs));
+    EXPECT_TRUE(repairs.empty());
+    EXPECT_EQ(d, record);
+}
+
+TEST(SaveJson, ARepairingReadDescribesTheFirstRepairsAndCountsTheRest) {
+    std::string text = R"({"World":{"Business":{"Rooms":{"Content":[)";
+    for (int i = 0; i < 30; ++i) {
+        text += i == 0 ? "1" : ",1";
+    }
+    text += "]}}}}";
+    GameInfoStateData d;
+    std::vector<std::string> repairs;
+    ASSERT_TRUE(FromJsonText(text, d, nullptr, &repairs));
+    EXPECT_EQ(d.World.Business.Rooms.Content.size(), 30u);
+    ASSERT_EQ(repairs.size(), 21u);
+    EXPECT_EQ(repairs.back(), "and 10 more values");
 }
 
 } // namespace

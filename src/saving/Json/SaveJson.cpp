@@ -9,6 +9,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <fmt/format.h>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -367,9 +368,15 @@ struct Path {
 
 constexpr int MaxDepth = 64; // six levels are ours; the rest is room for foreign extras
 
+// At most this many repairs are described one by one; the rest are only counted.
+constexpr std::size_t MaxRepairLines = 20;
+
 class Parser {
 public:
-    explicit Parser(std::string_view text) : _p(text.data()), _end(text.data() + text.size()) {
+    // repairs: null reads strictly (a bad value fails the whole read); otherwise a bad value takes its
+    // field's default and is described there.
+    Parser(std::string_view text, std::vector<std::string>* repairs)
+        : _p(text.data()), _end(text.data() + text.size()), _repairs(repairs) {
         if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") {
             _p += 3;
         }
@@ -382,6 +389,9 @@ public:
         if (_p != _end) {
             Syntax();
         }
+        if (_repairs != nullptr && _repairCount > MaxRepairLines) {
+            _repairs->push_back(fmt::format("and {} more values", _repairCount - MaxRepairLines));
+        }
     }
 
 private:
@@ -389,6 +399,26 @@ private:
     [[noreturn]] static void Shape(const Path& path, const char* what) {
         const std::string text = path.Text();
         throw ShapeError((text.empty() ? std::string("record") : text) + ": " + what);
+    }
+
+    void Repaired(std::string what) {
+        if (++_repairCount <= MaxRepairLines) {
+            _repairs->push_back(std::move(what));
+        }
+    }
+    // Reads one value into `out`; when repairing, a value of the wrong shape leaves `out` at its
+    // default instead (the value itself has been read past, so the rest of the text goes on).
+    template <class T, class Read> void ReadOrDefault(T& out, Read&& read) {
+        if (_repairs == nullptr) {
+            read();
+            return;
+        }
+        try {
+            read();
+        } catch (const ShapeError& e) {
+            out = T{};
+            Repaired(std::string(e.what()) + "; it takes its default");
+        }
     }
 
     void SkipWhitespace() {
@@ -681,8 +711,20 @@ private:
         }
         // Other writers may put a whole number as 5.0 or 1e3; anything with a fraction is not ours.
         double value = 0.0;
-        if (!ToDouble(n, value) || value != std::trunc(value)) {
-            Shape(path, "expected an integer");
+        if (!ToDouble(n, value)) {
+            Shape(path, "integer out of range");
+        }
+        if (value != std::trunc(value)) {
+            if (_repairs == nullptr) {
+                Shape(path, "expected an integer");
+            }
+            // The whole part is the nearest reading of a damaged whole number (a play time of 3600.5).
+            const double whole = std::trunc(value);
+            if (whole >= static_cast<double>(lo) && whole < -static_cast<double>(lo)) {
+                Repaired(fmt::format("{}: expected an integer; {} is read as {}", path.Text(), n.text,
+                                     static_cast<std::int64_t>(whole)));
+            }
+            value = whole;
         }
         if (!(value >= static_cast<double>(lo) && value < -static_cast<double>(lo))) {
             Shape(path, "integer out of range");
@@ -732,7 +774,8 @@ private:
         for (;;) {
             T& item = out.emplace_back();
             if (!TakeNull()) {
-                ReadRecord(item, Path{&path, nullptr, out.size() - 1});
+                const Path itemPath{&path, nullptr, out.size() - 1};
+                ReadOrDefault(item, [&] { ReadRecord(item, itemPath); });
             }
             const char c = Peek();
             ++_p;
@@ -764,7 +807,8 @@ private:
                 value = T{}; // null reads as the default
                 return;
             }
-            parser.ReadValue(value, Path{&path, name, 0});
+            const Path fieldPath{&path, name, 0};
+            parser.ReadOrDefault(value, [&] { parser.ReadValue(value, fieldPath); });
         }
     };
 
@@ -869,12 +913,21 @@ private:
     const char* _p;
     const char* _end;
     int _depth = 0;
+    std::vector<std::string>* _repairs;
+    std::size_t _repairCount = 0;
 };
 
-template <class R> bool Parse(std::string_view text, R& out, std::string* error) {
+template <class R>
+bool Parse(std::string_view text, R& out, std::string* error, std::vector<std::string>* repairs) {
     out = R{};
+    if (repairs != nullptr) {
+        repairs->clear();
+    }
     auto fail = [&](const std::string& why) {
         out = R{};
+        if (repairs != nullptr) {
+            repairs->clear();
+        }
         if (error != nullptr) {
             *error = why;
         }
@@ -884,7 +937,7 @@ template <class R> bool Parse(std::string_view text, R& out, std::string* error)
         return fail("text too large");
     }
     try {
-        Parser(text).ReadRoot(out);
+        Parser(text, repairs).ReadRoot(out);
     } catch (const std::exception& e) {
         return fail(e.what());
     }
@@ -910,11 +963,13 @@ std::string ToReadableJsonText(const Game::Core::Data::GameInfoStateData& data) 
     return Indented(WriteText(data));
 }
 
-bool FromJsonText(std::string_view text, Game::Core::Data::GameInfoStateData& out, std::string* error) {
-    return Parse(text, out, error);
+bool FromJsonText(std::string_view text, Game::Core::Data::GameInfoStateData& out, std::string* error,
+                  std::vector<std::string>* repairs) {
+    return Parse(text, out, error, repairs);
 }
-bool FromJsonText(std::string_view text, Game::Core::World::Data::WorldStateData& out, std::string* error) {
-    return Parse(text, out, error);
+bool FromJsonText(std::string_view text, Game::Core::World::Data::WorldStateData& out, std::string* error,
+                  std::vector<std::string>* repairs) {
+    return Parse(text, out, error, repairs);
 }
 
 } // namespace Vorn::Saving

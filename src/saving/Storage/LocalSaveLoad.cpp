@@ -84,13 +84,23 @@ LocalSaveLoad::Header LocalSaveLoad::HeaderOf(const GameInfoStateData& data) {
 
 LocalSaveLoad::Result LocalSaveLoad::ReadAndKeepAside(const Store& store, bool& protectedFlag) {
     Result result = store.TryLoad();
-    if (result.Status != LoadStatus::Unreadable) {
-        return result;
-    }
     const auto& files = store.Source();
-    Note(Engine::Log::Level::Warning,
-         fmt::format("[Saving] The save file {} cannot be read ({}); it is kept aside",
-                     files.GetPath(store.FileName()), result.Reason));
+    if (result.Status == LoadStatus::Loaded && !result.Repairs.empty()) {
+        // The rest of the record loads; the file as it was is kept like an unreadable one.
+        Note(Engine::Log::Level::Warning,
+             fmt::format("[Saving] The save file {} holds values that cannot be read; they take their "
+                         "defaults, the rest loads and the file is kept aside",
+                         files.GetPath(store.FileName())));
+        for (const std::string& repair : result.Repairs) {
+            Note(Engine::Log::Level::Warning, fmt::format("[Saving] {}: {}", store.FileName(), repair));
+        }
+    } else if (result.Status != LoadStatus::Unreadable) {
+        return result;
+    } else {
+        Note(Engine::Log::Level::Warning,
+             fmt::format("[Saving] The save file {} cannot be read ({}); it is kept aside",
+                         files.GetPath(store.FileName()), result.Reason));
+    }
     try {
         const std::string aside = AsideName(files, store.FileName());
         files.CopyAside(store.FileName(), aside);

@@ -6,7 +6,9 @@
 // atomically, then the backup refreshed with the same record when it belongs to the same game, is
 // marked new, is missing or unreadable, or is older), import of a record as the new main save with
 // the previous main kept as the backup; a file that exists but cannot be read, decrypted or parsed is
-// logged and copied aside ("<name>.unreadable-<date>") before anything may overwrite it.
+// logged and copied aside ("<name>.unreadable-<date>") before anything may overwrite it. A record with
+// values that cannot be read loads the rest (those values at their defaults, each logged with its
+// path) and its file is copied aside the same way.
 // Autosaves are queued: the caller encrypts the record, and the store's one writer thread (started on
 // the first queued save, joined after the pending work in the destructor) does the file work in the
 // same order as a direct save. One pending slot: a newer text replaces one the writer has not taken

@@ -3,7 +3,8 @@
 //
 // Supports: saving a record (JSON, cipher, atomic write), loading it back with the outcome told apart
 // (missing, readable, unreadable with the reason; an I/O error while reading counts as unreadable),
-// and the asynchronous forms.
+// and the asynchronous forms. A readable record is read field by field: a value that cannot be read
+// takes its default and is listed in the result's Repairs.
 // Does not support: any record type without a RecordJson<T> (saving/Json/SaveJson.h).
 
 #include "saving/Json/SaveJson.h"
@@ -14,6 +15,7 @@
 #include <future>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Vorn::Saving {
 
@@ -23,6 +25,8 @@ template <class T> struct LoadResult {
     T Data{};
     LoadStatus Status = LoadStatus::Missing;
     std::string Reason; // why an unreadable file was refused
+    // Values of a loaded record that could not be read and took their defaults (empty when none).
+    std::vector<std::string> Repairs;
 };
 
 template <class T> class LocalSaveLoad {
@@ -52,7 +56,7 @@ public:
         if (!text) {
             return result;
         }
-        if (!Decrypt(*text, result.Data, &result.Reason)) {
+        if (!Decrypt(*text, result.Data, &result.Reason, &result.Repairs)) {
             result.Status = LoadStatus::Unreadable;
             return result;
         }
@@ -62,8 +66,10 @@ public:
 
     static std::string Encrypt(const T& data) { return AesEncryption::Encrypt(RecordJson<T>::ToText(data)); }
 
-    // False (and the all-zero record) when the text does not decrypt or is not JSON of a T.
-    static bool Decrypt(const std::string& text, T& out, std::string* reason = nullptr) {
+    // False (and the all-zero record) when the text does not decrypt or is not JSON of a T. Strict
+    // unless `repairs` is given (see RecordJson).
+    static bool Decrypt(const std::string& text, T& out, std::string* reason = nullptr,
+                        std::vector<std::string>* repairs = nullptr) {
         out = T{};
         std::optional<std::string> plain = AesEncryption::Decrypt(text);
         if (!plain) {
@@ -72,7 +78,7 @@ public:
             }
             return false;
         }
-        return RecordJson<T>::FromText(*plain, out, reason);
+        return RecordJson<T>::FromText(*plain, out, reason, repairs);
     }
 
     std::future<void> SaveAsync(const T& data) const { return _source.SaveAsync(Encrypt(data), _fileName); }
