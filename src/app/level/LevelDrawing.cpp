@@ -21,6 +21,9 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/spline/Spline.h"
 #include "movement/Level/LevelLayout.h"
+#include "ui/Localization/Localization.h"
+#include "ui/Localization/Localized.h"
+#include "world_state/Core/BusinessState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,6 +116,13 @@ Engine::LabelRenderer& Label(GameObject& object, const std::string& text, Vector
     return label;
 }
 
+// The room's name key from its configuration; empty without a game state (the layout's name shows).
+std::string RoomNameKey(int roomId) {
+    auto* business = Game::Core::World::BusinessState::Instance();
+    auto* state = business != nullptr ? business->Rooms().GetItem(roomId) : nullptr;
+    return state != nullptr ? state->Config().Name : std::string();
+}
+
 } // namespace
 
 // ==== rooms ===========================================================================================
@@ -184,6 +194,9 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
             lines.SetOutlineWidth(2);
         }
         Label(finished, room.Name, {0, 0, room.Area.Depth() / 2 - 0.9f}, 0.9f, LabelDark, 8);
+        if (const std::string key = RoomNameKey(room.Id); !key.empty()) {
+            finished.AddComponent<Game::UI::LocalizedTmp>(key);
+        }
     }
 
     // Building site: bare ground, tape along the walls, crates.
@@ -206,6 +219,7 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
             Rect(site, crate, SiteCrate, 5).SetShadow(Shadow(0.12f, 0.25f));
         }
         Label(site, "Building site", {0, 0, -room.Area.Depth() / 2 + 1.2f}, 0.8f, Color::Hex(0x5A4A2A), 8);
+        site.AddComponent<Game::UI::LocalizedTmp>(Game::UI::Loc("room.building_site"));
     } else {
         LayoutRect crate = Grow(LayoutRect{room.Area.Center().x - 0.4f, room.Area.Center().z - 0.4f,
                                            room.Area.Center().x + 0.4f, room.Area.Center().z + 0.4f},

@@ -109,6 +109,15 @@ ImGuiLayer::ImGuiLayer(const std::string& fontPath, float fontSizePixels) {
 
 ImFont* ImGuiLayer::LabelFont() { return g_labelFont; }
 
+bool ImGuiLayer::CoversCodepoint(unsigned codepoint) {
+    for (const ImWchar* range = GlyphRanges; range[0] != 0; range += 2) {
+        if (codepoint >= range[0] && codepoint <= range[1]) {
+            return true;
+        }
+    }
+    return false;
+}
+
 ImGuiLayer::~ImGuiLayer() {
     g_labelFont = nullptr;
     if (_context != nullptr) {

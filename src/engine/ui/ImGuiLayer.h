@@ -32,6 +32,8 @@ public:
     // The same face baked larger for world labels, which are often drawn big (scaling the UI size up
     // would blur them); nullptr without a live layer or with the built-in font.
     static ImFont* LabelFont();
+    // Whether the font atlas is built with this character (the language files' letters must be).
+    static bool CoversCodepoint(unsigned codepoint);
     static constexpr float LabelFontPixels = 32.0f;
 
     void Feed(const PlatformEvent& event);
