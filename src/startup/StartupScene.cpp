@@ -3,14 +3,17 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderComponents.h"
+#include "framework/Initialization/Initializer.h"
+#include "framework/Timers/TimerTicker.h"
 #include "framework/Update/GlobalUpdate.h"
+#include "framework/Update/PauseGame.h"
 #include "saving/SaveLoad.h"
 #include "saving/SavingGame.h"
 #include "startup/Core/GameInfo.h"
 #include "startup/Core/GameInfoInitializer.h"
-#include "startup/Initialization/Initializer.h"
 #include "startup/Preloading/Preload.h"
 #include "startup/Preloading/PreloadWindow.h"
+#include "tutorial/WorldClockStart.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Localization/Localized.h"
 #include "ui/Settings/GameSettings.h"
@@ -74,9 +77,17 @@ void BuildPreloadScene(Engine::Runtime& runtime) {
 }
 
 void BuildGameSceneStartup(Engine::Runtime& runtime) {
+    // The shared ticker (switched on by the prison world once its visitors are rebuilt) and the
+    // measure of time spent in the background.
+    Engine::GameObject& clocks = runtime.CreateObject("Clocks");
+    clocks.AddComponent<Vorn::Time::Timer::TimerTicker>();
+    clocks.AddComponent<Vorn::Update::PauseGame>();
+
     Engine::GameObject& object = runtime.CreateObject("Initializer");
     auto& initializer = object.AddComponent<Vorn::Initialization::Initializer>();
     object.AddComponent<Game::Core::GameInfoInitializer>().SetInitializer(&initializer);
+    // The world clock starts once the scene is initialized (the tutorial's finishing step).
+    initializer.AddThreadInitializationComponent(&object.AddComponent<Game::Tutorial::WorldClockStart>());
 }
 
 } // namespace Game::Startup

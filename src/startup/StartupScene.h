@@ -12,7 +12,8 @@ namespace Game::Startup {
 // data folder (Engine::AppInfo, which --data-dir sets).
 void BuildPreloadScene(Engine::Runtime& runtime);
 
-// The game scene's start-up objects (Initializer and GameInfoInitializer), for its builder.
+// The game scene's start-up objects (the ticker and the pause measure, the Initializer with its
+// GameInfoInitializer, and the start of the world clock), for its builder.
 void BuildGameSceneStartup(Engine::Runtime& runtime);
 
 } // namespace Game::Startup

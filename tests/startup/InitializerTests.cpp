@@ -4,8 +4,8 @@
 #include "engine/time/Time.h"
 #include "startup/Core/GameInfo.h"
 #include "startup/Core/GameInfoInitializer.h"
-#include "startup/Initialization/Initializer.h"
-#include "startup/Initialization/Interfaces.h"
+#include "framework/Initialization/Initializer.h"
+#include "framework/Initialization/Interfaces.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "saving/SavingGame.h"
 #include "saving/Storage/LocalSaveLoad.h"
 #include "startup/Core/GameInfo.h"
-#include "startup/Initialization/Initializer.h"
+#include "framework/Initialization/Initializer.h"
 #include "startup/Preloading/PreloadWindow.h"
 #include "startup/StartupScene.h"
 

@@ -61,7 +61,12 @@ Game::Level::LevelRoot* BuildGameLevel(Engine::Runtime& runtime) {
     Engine::Runtime::BuildScope scope(runtime);
     Game::Level::BuildOptions options;
     options.DecorateFigure = DrawFigure;
-    Game::Level::LevelRoot* level = Game::Level::BuildLevel(runtime, *layout, options);
+    return Game::Level::BuildLevel(runtime, *layout, options);
+}
+
+void DrawGameLevel(Engine::Runtime& runtime, Game::Level::LevelRoot& levelRoot) {
+    Engine::Runtime::BuildScope scope(runtime);
+    Game::Level::LevelRoot* level = &levelRoot;
     Engine::GameObject& root = level->GetGameObject();
 
     for (const Game::Level::RoomLayout& room : level->Layout().Rooms) {
@@ -89,7 +94,6 @@ Game::Level::LevelRoot* BuildGameLevel(Engine::Runtime& runtime) {
     }
 
     // The camera and the taps come with the selection (LevelSelection.h), built by the game scene.
-    return level;
 }
 
 } // namespace Game::App::Level

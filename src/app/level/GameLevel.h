@@ -11,7 +11,10 @@ class LevelRoot;
 
 namespace Game::App::Level {
 
-// Loads "Levels/Prison" and builds it into the current scene; nullptr (logged) without a usable layout.
+// Loads "Levels/Prison" and builds its walking side into the current scene; nullptr (logged) without a
+// usable layout.
 Game::Level::LevelRoot* BuildGameLevel(Engine::Runtime& runtime);
+// Adds the look and the stand-in strollers to a built level.
+void DrawGameLevel(Engine::Runtime& runtime, Game::Level::LevelRoot& level);
 
 } // namespace Game::App::Level

@@ -5,23 +5,35 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "prison_world/PrisonWorld.h"
+#include "startup/Core/GameInfo.h"
 #include "startup/StartupScene.h"
+#include "world_state/Core/WorldState.h"
 
 namespace Game::App {
 
 void BuildGameScene(Engine::Runtime& runtime) {
     Startup::BuildGameSceneStartup(runtime);
+    GameWorld::RegisterPrisonWorldTemplates(runtime);
     Game::Level::LevelRoot* level = Level::BuildGameLevel(runtime);
-    if (level != nullptr) {
-        Level::BuildLevelSelection(runtime, *level);
-    } else {
+    if (level == nullptr) {
         // Without a usable layout the game still runs (the state goes on earning); show the grass.
         Engine::Log::Error("[Game] The prison layout could not be built; the game scene is empty");
         Engine::GameObject& camera = runtime.CreateObject("Main Camera");
         auto& view = camera.AddComponent<Engine::Camera>();
         view.SetOrthographicSize(9);
         view.SetBackgroundColor(Engine::Color::Hex(0x3E5C3A));
+        return;
     }
+    // The prison world binds the layout to the state between building the level and drawing it.
+    Core::GameInfo* gameInfo = Core::GameInfo::Instance();
+    if (gameInfo != nullptr && gameInfo->World() != nullptr) {
+        GameWorld::BuildPrisonWorld(runtime, *level, *gameInfo->World());
+    } else {
+        Engine::Log::Error("[Game] The game state is not loaded; the prison is not bound to it");
+    }
+    Level::DrawGameLevel(runtime, *level);
+    Level::BuildLevelSelection(runtime, *level);
 }
 
 } // namespace Game::App

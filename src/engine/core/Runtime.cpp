@@ -249,6 +249,16 @@ bool Runtime::HasTemplate(const std::string& name) const {
     return _templates.contains(name);
 }
 
+std::vector<std::string> Runtime::TemplateNames() const {
+    std::vector<std::string> names;
+    names.reserve(_templates.size());
+    for (const auto& [name, builder] : _templates) {
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 GameObject* Runtime::Instantiate(const std::string& name, GameObject* parent, Vector3 position,
                                  float rotation) {
     auto it = _templates.find(name);

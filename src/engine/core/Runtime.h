@@ -70,6 +70,8 @@ public:
 
     void RegisterTemplate(std::string name, TemplateBuilder builder);
     bool HasTemplate(const std::string& name) const;
+    // Every registered template name, sorted (the template sweep builds each one).
+    std::vector<std::string> TemplateNames() const;
     // Unknown names are refused: logged, returns nullptr.
     GameObject* Instantiate(const std::string& name, GameObject* parent = nullptr, Vector3 position = {},
                             float rotation = 0.0f);

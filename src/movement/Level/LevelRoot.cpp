@@ -183,156 +183,181 @@ GameObject& MakePoint(Engine::Runtime& runtime, GameObject& parent, const Layout
 } // namespace
 
 // ==== BuildLevel ======================================================================================
-LevelRoot* BuildLevel(Engine::Runtime& runtime, const LevelLayout& layout, const BuildOptions& options) {
-    Engine::Runtime::BuildScope scope(runtime);
-    GameObject& root = runtime.CreateObject("Level");
-    LevelRoot& level = root.AddComponent<LevelRoot>();
-    level._layout = layout;
+// The build is a list of named steps over one context, run in order by BuildLevel.
+struct LevelBuildSteps {
+    struct Context {
+        Engine::Runtime& Runtime;
+        const LevelLayout& Layout;
+        const BuildOptions& Options;
+        LevelRoot& Level;
+        GameObject& Root;
+        GameObject* WaysRoot = nullptr;
+        GameObject* People = nullptr;
+    };
 
     // Navigation first: the cached ways compute their paths over it when they wake.
-    const auto started = std::chrono::steady_clock::now();
-    if (level._navMesh.Build(layout.WalkableFloor(), layout.Navigation)) {
-        Engine::NavMesh::SetActive(&level._navMesh);
-    } else {
-        Engine::Log::Error("[Level] '{}' has no navigation mesh; visitors walk straight lines", layout.Name);
+    static void Navigation(Context& c) {
+        const auto started = std::chrono::steady_clock::now();
+        if (c.Level._navMesh.Build(c.Layout.WalkableFloor(), c.Layout.Navigation)) {
+            Engine::NavMesh::SetActive(&c.Level._navMesh);
+        } else {
+            Engine::Log::Error("[Level] '{}' has no navigation mesh; visitors walk straight lines",
+                               c.Layout.Name);
+        }
+        c.Level._navMeshBuildSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
-    level._navMeshBuildSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    if (!runtime.HasTemplate("Prisoner")) {
-        RegisterFigureTemplates(runtime, options.DecorateFigure);
+    static void FigureTemplates(Context& c) {
+        if (!c.Runtime.HasTemplate("Prisoner")) {
+            RegisterFigureTemplates(c.Runtime, c.Options.DecorateFigure);
+        }
     }
 
-    // Points.
-    GameObject& points = runtime.CreateObject("Points", &root);
-    for (const LayoutPoint& p : layout.Points) {
-        level._points[p.Id] = &MakePoint(runtime, points, p);
+    static void Points(Context& c) {
+        GameObject& points = c.Runtime.CreateObject("Points", &c.Root);
+        for (const LayoutPoint& p : c.Layout.Points) {
+            c.Level._points[p.Id] = &MakePoint(c.Runtime, points, p);
+        }
     }
 
     // Rooms and their inner points.
-    GameObject& rooms = runtime.CreateObject("Rooms", &root);
-    for (const RoomLayout& room : layout.Rooms) {
-        GameObject& object = runtime.CreateObject("Room " + std::to_string(room.Id), &rooms);
-        object.SetPosition(room.Area.Center());
-        level._rooms[room.Id] = &object;
-        auto add = [&](const LayoutPoint& p) {
-            if (!p.Id.empty()) {
-                level._points[p.Id] = &MakePoint(runtime, object, p);
+    static void Rooms(Context& c) {
+        GameObject& rooms = c.Runtime.CreateObject("Rooms", &c.Root);
+        for (const RoomLayout& room : c.Layout.Rooms) {
+            GameObject& object = c.Runtime.CreateObject("Room " + std::to_string(room.Id), &rooms);
+            object.SetPosition(room.Area.Center());
+            c.Level._rooms[room.Id] = &object;
+            auto add = [&](const LayoutPoint& p) {
+                if (!p.Id.empty()) {
+                    c.Level._points[p.Id] = &MakePoint(c.Runtime, object, p);
+                }
+            };
+            add(room.EntrancePoint);
+            for (const auto& s : room.ServicePlaces) {
+                std::for_each(s.Points.begin(), s.Points.end(), add);
             }
-        };
-        add(room.EntrancePoint);
-        for (const auto& s : room.ServicePlaces) {
-            std::for_each(s.Points.begin(), s.Points.end(), add);
-        }
-        for (const auto& c : room.Content) {
-            for (const auto& place : c.Places) {
-                std::for_each(place.Points.begin(), place.Points.end(), add);
+            for (const auto& content : room.Content) {
+                for (const auto& place : content.Places) {
+                    std::for_each(place.Points.begin(), place.Points.end(), add);
+                }
             }
+            for (const auto& q : room.Queues) {
+                std::for_each(q.Points.begin(), q.Points.end(), add);
+            }
+            std::for_each(room.BedPoints.begin(), room.BedPoints.end(), add);
         }
-        for (const auto& q : room.Queues) {
-            std::for_each(q.Points.begin(), q.Points.end(), add);
-        }
-        std::for_each(room.BedPoints.begin(), room.BedPoints.end(), add);
     }
 
     // Ways: made first, chained once all exist.
-    GameObject& waysRoot = runtime.CreateObject("Ways", &root);
-    std::map<std::string, Ways::StandartWay*> standard;
-    for (const WayLayout& w : layout.Ways) {
-        GameObject& object = runtime.CreateObject(w.Id, &waysRoot);
-        std::vector<const GameObject*> wayPoints;
-        for (const LayoutPoint& p : w.Points) {
-            GameObject*& known = level._points[p.Id];
-            if (known == nullptr) {
-                known = &MakePoint(runtime, object, p);
+    static void Ways(Context& c) {
+        c.WaysRoot = &c.Runtime.CreateObject("Ways", &c.Root);
+        for (const WayLayout& w : c.Layout.Ways) {
+            GameObject& object = c.Runtime.CreateObject(w.Id, c.WaysRoot);
+            std::vector<const GameObject*> wayPoints;
+            for (const LayoutPoint& p : w.Points) {
+                GameObject*& known = c.Level._points[p.Id];
+                if (known == nullptr) {
+                    known = &MakePoint(c.Runtime, object, p);
+                }
+                wayPoints.push_back(known);
             }
-            wayPoints.push_back(known);
-        }
-        Ways::StandartWay* way = nullptr;
-        if (w.Kind == "CachedAdvanced") {
-            way = &object.AddComponent<Ways::CachedAdvancedWay>();
-        } else if (w.Kind == "Advanced") {
-            way = &object.AddComponent<Ways::AdvancedWay>();
-        } else if (w.Kind == "CachedStandart") {
-            way = &object.AddComponent<Ways::CachedStandartWay>();
-        } else {
-            if (w.Kind != "Standart") {
-                Engine::Log::Warning("[Level] The way '{}' has an unknown kind '{}'; it is a plain way", w.Id,
-                                     w.Kind);
+            Ways::StandartWay* way = nullptr;
+            if (w.Kind == "CachedAdvanced") {
+                way = &object.AddComponent<Ways::CachedAdvancedWay>();
+            } else if (w.Kind == "Advanced") {
+                way = &object.AddComponent<Ways::AdvancedWay>();
+            } else if (w.Kind == "CachedStandart") {
+                way = &object.AddComponent<Ways::CachedStandartWay>();
+            } else {
+                if (w.Kind != "Standart") {
+                    Engine::Log::Warning("[Level] The way '{}' has an unknown kind '{}'; it is a plain way",
+                                         w.Id, w.Kind);
+                }
+                way = &object.AddComponent<Ways::StandartWay>();
             }
-            way = &object.AddComponent<Ways::StandartWay>();
+            way->SetPoints(std::move(wayPoints));
+            if (auto* advanced = dynamic_cast<Ways::AdvancedWay*>(way)) {
+                advanced->SetWayType(ParseWayType(w.Type));
+            }
+            c.Level._ways[w.Id] = way;
         }
-        way->SetPoints(std::move(wayPoints));
-        if (auto* advanced = dynamic_cast<Ways::AdvancedWay*>(way)) {
-            advanced->SetWayType(ParseWayType(w.Type));
-        }
-        level._ways[w.Id] = way;
-        standard[w.Id] = way;
-    }
-    for (const WayLayout& w : layout.Ways) {
-        auto* advanced = dynamic_cast<Ways::AdvancedWay*>(standard[w.Id]);
-        if (advanced != nullptr && !w.NextWay.empty()) {
-            advanced->SetNextWayData(
-                {level.FindWay(w.NextWay), w.NextPoint.empty() ? nullptr : level.FindPoint(w.NextPoint)});
+        for (const WayLayout& w : c.Layout.Ways) {
+            auto* advanced = dynamic_cast<Ways::AdvancedWay*>(c.Level.FindWay(w.Id));
+            if (advanced != nullptr && !w.NextWay.empty()) {
+                advanced->SetNextWayData({c.Level.FindWay(w.NextWay),
+                                          w.NextPoint.empty() ? nullptr : c.Level.FindPoint(w.NextPoint)});
+            }
         }
     }
 
-    // Groups and selectors.
-    auto waysOf = [&](const std::vector<std::string>& ids) {
+    static std::vector<Ways::Way*> WaysOf(Context& c, const std::vector<std::string>& ids) {
         std::vector<Ways::Way*> out;
         for (const std::string& id : ids) {
-            out.push_back(level.FindWay(id));
+            out.push_back(c.Level.FindWay(id));
         }
         return out;
-    };
-    for (const WayGroupLayout& g : layout.WayGroups) {
-        GameObject& object = runtime.CreateObject(g.Id, &waysRoot);
-        if (g.Kind == "AdvancedWayGroup") {
-            std::vector<Ways::AdvancedWay*> spawn;
-            std::vector<Ways::AdvancedWay*> end;
-            for (const auto& id : g.SpawnWays) {
-                if (auto* w = dynamic_cast<Ways::AdvancedWay*>(level.FindWay(id)))
-                    spawn.push_back(w);
+    }
+
+    static void WayGroups(Context& c) {
+        for (const WayGroupLayout& g : c.Layout.WayGroups) {
+            GameObject& object = c.Runtime.CreateObject(g.Id, c.WaysRoot);
+            if (g.Kind == "AdvancedWayGroup") {
+                std::vector<Ways::AdvancedWay*> spawn;
+                std::vector<Ways::AdvancedWay*> end;
+                for (const auto& id : g.SpawnWays) {
+                    if (auto* w = dynamic_cast<Ways::AdvancedWay*>(c.Level.FindWay(id)))
+                        spawn.push_back(w);
+                }
+                for (const auto& id : g.EndWays) {
+                    if (auto* w = dynamic_cast<Ways::AdvancedWay*>(c.Level.FindWay(id)))
+                        end.push_back(w);
+                }
+                object.AddComponent<Ways::AdvancedWayGroup>().SetWays(std::move(spawn), std::move(end));
+            } else if (g.Kind == "RandomWayGroup") {
+                object.AddComponent<Ways::RandomWayGroup>().SetWays(WaysOf(c, g.Ways));
+            } else {
+                auto& group = object.AddComponent<Ways::WayGroup>();
+                group.SetWays(WaysOf(c, g.Ways));
+                c.Level._ways[g.Id] = &group;
             }
-            for (const auto& id : g.EndWays) {
-                if (auto* w = dynamic_cast<Ways::AdvancedWay*>(level.FindWay(id)))
-                    end.push_back(w);
-            }
-            object.AddComponent<Ways::AdvancedWayGroup>().SetWays(std::move(spawn), std::move(end));
-        } else if (g.Kind == "RandomWayGroup") {
-            object.AddComponent<Ways::RandomWayGroup>().SetWays(waysOf(g.Ways));
-        } else {
-            auto& group = object.AddComponent<Ways::WayGroup>();
-            group.SetWays(waysOf(g.Ways));
-            level._ways[g.Id] = &group;
         }
     }
-    for (const SelectorLayout& s : layout.Selectors) {
-        GameObject& object = runtime.CreateObject(s.Id, &waysRoot);
-        if (s.Cached) {
-            object.AddComponent<Ways::CachedRandomWaySelector>().SetWays(level.FindWay(s.In), waysOf(s.Out));
-        } else {
-            object.AddComponent<Ways::RandomWaySelector>().SetWays(level.FindWay(s.In), waysOf(s.Out));
+
+    static void Selectors(Context& c) {
+        for (const SelectorLayout& s : c.Layout.Selectors) {
+            GameObject& object = c.Runtime.CreateObject(s.Id, c.WaysRoot);
+            if (s.Cached) {
+                object.AddComponent<Ways::CachedRandomWaySelector>().SetWays(c.Level.FindWay(s.In),
+                                                                             WaysOf(c, s.Out));
+            } else {
+                object.AddComponent<Ways::RandomWaySelector>().SetWays(c.Level.FindWay(s.In),
+                                                                       WaysOf(c, s.Out));
+            }
         }
     }
 
     // The creators and the figure animation switch.
-    GameObject& people = runtime.CreateObject("People", &root);
-    GameObject& prisoners = runtime.CreateObject("Prisoners", &people);
-    if (!layout.VanRoads.empty()) {
-        prisoners.SetPosition(layout.VanRoads.front().Spawn.At);
+    static void People(Context& c) {
+        c.People = &c.Runtime.CreateObject("People", &c.Root);
+        GameObject& prisoners = c.Runtime.CreateObject("Prisoners", c.People);
+        if (!c.Layout.VanRoads.empty()) {
+            prisoners.SetPosition(c.Layout.VanRoads.front().Spawn.At);
+        }
+        c.People->AddComponent<Visitors::PrisonerCreator>().Setup({"Prisoner"}, &prisoners);
+        GameObject& visitors = c.Runtime.CreateObject("Visitors", c.People);
+        c.People->AddComponent<Visitors::VisitorCreator>().Setup({"Visitor"}, &visitors);
+        // Figures animate until the player's setting is bound.
+        c.People->AddComponent<Visitors::VisitorsAnimatorHandler>().SetPlaceholder(true);
     }
-    people.AddComponent<Visitors::PrisonerCreator>().Setup({"Prisoner"}, &prisoners);
-    GameObject& visitors = runtime.CreateObject("Visitors", &people);
-    people.AddComponent<Visitors::VisitorCreator>().Setup({"Visitor"}, &visitors);
-    // Figures animate until the player's setting is bound.
-    people.AddComponent<Visitors::VisitorsAnimatorHandler>().SetPlaceholder(true);
 
-    // Patrols.
-    if (options.Guards) {
-        GameObject& guards = runtime.CreateObject("Guards", &people);
-        for (const PatrolLayout& p : layout.Patrols) {
-            auto* way = dynamic_cast<Ways::AdvancedWay*>(level.FindWay(p.Way));
+    static void Patrols(Context& c) {
+        if (!c.Options.Guards) {
+            return;
+        }
+        GameObject& guards = c.Runtime.CreateObject("Guards", c.People);
+        for (const PatrolLayout& p : c.Layout.Patrols) {
+            auto* way = dynamic_cast<Ways::AdvancedWay*>(c.Level.FindWay(p.Way));
             if (way == nullptr) {
                 Engine::Log::Warning("[Level] The patrol way '{}' is no advanced way; the patrol is skipped",
                                      p.Way);
@@ -340,29 +365,46 @@ LevelRoot* BuildLevel(Engine::Runtime& runtime, const LevelLayout& layout, const
             }
             std::vector<PatrolRunner::Guard> list;
             for (const GuardLayout& g : p.Guards) {
-                GameObject* guard = runtime.Instantiate(g.Template, &guards);
+                GameObject* guard = c.Runtime.Instantiate(g.Template, &guards);
                 auto* visitor = guard != nullptr ? guard->GetComponent<Visitors::Common::Visitor>() : nullptr;
                 if (visitor != nullptr) {
                     list.push_back({visitor, g.StartPoint});
                 }
             }
-            GameObject& object = runtime.CreateObject("Patrol " + p.Way, &guards);
+            GameObject& object = c.Runtime.CreateObject("Patrol " + p.Way, &guards);
             object.AddComponent<PatrolRunner>().Setup(way, std::move(list));
         }
     }
 
     // Van roads, each with a van shuttling on it.
-    for (const VanRoadLayout& r : layout.VanRoads) {
-        auto spline = std::make_unique<Engine::Spline>(r.Spline);
-        const Engine::Spline* road = spline.get();
-        level._roads[r.Id] = std::move(spline);
-        if (options.Vans) {
-            GameObject& van = runtime.CreateObject("Van " + r.Id, &root);
-            van.SetPosition(r.Spline.front());
-            van.AddComponent<Engine::SplineMover>();
-            van.AddComponent<VanShuttle>().Setup(road);
-            level._vans.push_back(&van);
+    static void VanRoads(Context& c) {
+        for (const VanRoadLayout& r : c.Layout.VanRoads) {
+            auto spline = std::make_unique<Engine::Spline>(r.Spline);
+            const Engine::Spline* road = spline.get();
+            c.Level._roads[r.Id] = std::move(spline);
+            if (c.Options.Vans) {
+                GameObject& van = c.Runtime.CreateObject("Van " + r.Id, &c.Root);
+                van.SetPosition(r.Spline.front());
+                van.AddComponent<Engine::SplineMover>();
+                van.AddComponent<VanShuttle>().Setup(road);
+                c.Level._vans.push_back(&van);
+            }
         }
+    }
+};
+
+LevelRoot* BuildLevel(Engine::Runtime& runtime, const LevelLayout& layout, const BuildOptions& options) {
+    Engine::Runtime::BuildScope scope(runtime);
+    GameObject& root = runtime.CreateObject("Level");
+    LevelRoot& level = root.AddComponent<LevelRoot>();
+    level._layout = layout;
+
+    using Steps = LevelBuildSteps;
+    Steps::Context context{runtime, level._layout, options, level, root};
+    for (void (*step)(Steps::Context&) :
+         {&Steps::Navigation, &Steps::FigureTemplates, &Steps::Points, &Steps::Rooms, &Steps::Ways,
+          &Steps::WayGroups, &Steps::Selectors, &Steps::People, &Steps::Patrols, &Steps::VanRoads}) {
+        step(context);
     }
     return &level;
 }

@@ -39,6 +39,8 @@ struct BuildOptions {
     FigureDecorator DecorateFigure;
 };
 
+struct LevelBuildSteps;
+
 class LevelRoot : public Engine::Behaviour {
 public:
     ~LevelRoot() override;
@@ -57,6 +59,7 @@ public:
 
 private:
     friend LevelRoot* BuildLevel(Engine::Runtime&, const LevelLayout&, const BuildOptions&);
+    friend struct LevelBuildSteps;
     LevelLayout _layout;
     Engine::NavMesh _navMesh;
     double _navMeshBuildSeconds = 0;

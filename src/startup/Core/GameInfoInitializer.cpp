@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "startup/Core/GameInfo.h"
-#include "startup/Initialization/Initializer.h"
+#include "framework/Initialization/Initializer.h"
 
 namespace Game::Core {
 

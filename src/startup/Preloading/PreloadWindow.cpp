@@ -3,7 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/time/Time.h"
 #include "startup/Core/GameInfoInitializer.h"
-#include "startup/Initialization/Initializer.h"
+#include "framework/Initialization/Initializer.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 #include "world_state/Core/WorldTime.h"
 
-#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "framework/Timers/TimerTicker.h"
 
@@ -36,14 +35,21 @@ void WorldTime::Start() {
     if (_isActive) {
         return;
     }
-    TimerTicker* ticker = TimerTicker::Instance();
-    if (ticker == nullptr) {
-        Engine::Log::Warning("WorldTime: there is no timer ticker; the clock cannot start");
+    _isActive = true;
+    // The state is built before the game scene brings its ticker, and a scene change replaces it: the
+    // running clock joins each ticker that appears.
+    _tickerAppeared = TimerTicker::Appeared().Subscribe([this] { ConnectTicker(); });
+    ConnectTicker();
+}
+
+void WorldTime::ConnectTicker() {
+    if (_tickConnection.IsConnected()) {
         return;
     }
-    _isActive = true;
-    _tickConnection = ticker->Tick().Subscribe([this] { OnTick(); });
-    _lastTime = Engine::Time::TimeSinceStartup();
+    if (TimerTicker* ticker = TimerTicker::Instance()) {
+        _tickConnection = ticker->Tick().Subscribe([this] { OnTick(); });
+        _lastTime = Engine::Time::TimeSinceStartup();
+    }
 }
 
 void WorldTime::Stop() {
@@ -52,6 +58,7 @@ void WorldTime::Stop() {
     }
     _isActive = false;
     _tickConnection.Disconnect();
+    _tickerAppeared.Disconnect();
 }
 
 void WorldTime::OnTick() {

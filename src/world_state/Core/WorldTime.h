@@ -2,6 +2,8 @@
 // The in-game clock: 60 game seconds per second of (scaled) play, times SpeedMultiplier.
 // Fires ValueChanged on every advance, HourChanged and MinuteChanged only when the hour or minute
 // differs from the last one reported (a jump reports only the new value).
+// A clock started while no ticker exists (the state is built before the game scene) runs from the
+// first ticker that appears; the time before it is not added.
 
 #include "engine/time/Clock.h"
 #include "framework/Events/Event.h"
@@ -42,6 +44,7 @@ public:
 
 private:
     void OnTick();
+    void ConnectTicker();
 
     static constexpr int _secondsInDay = 86400;
     static constexpr int _secondsInHour = 3600;
@@ -57,6 +60,7 @@ private:
     bool _isActive = false;
     double _lastTime = 0; // engine seconds since start (scaled) at the last tick
     Vorn::ScopedConnection _tickConnection;
+    Vorn::ScopedConnection _tickerAppeared; // while running: joins a ticker created later
 };
 
 } // namespace Game::Core::World

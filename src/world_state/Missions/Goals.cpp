@@ -56,16 +56,24 @@ std::string FormatText(const std::string& format, const std::vector<std::string>
 
 PlayTimeGoal::PlayTimeGoal(const Data::MissionConfig& config, double progress)
     : _config(config), _targetProgress(config.TargetProgress) {
-    if (auto* ticker = Vorn::Time::Timer::TimerTicker::Instance()) {
-        _tickConnection = ticker->TimeTick().Subscribe([this](float seconds) { OnTimeTick(seconds); });
-    } else {
-        Engine::Log::Warning("PlayTimeGoal: there is no timer ticker; play time is not counted");
-    }
+    // The goals are made with the state, before the game scene brings its ticker: play time counts from
+    // the first ticker that appears (and from the next one after a scene change).
+    _tickerAppeared = Vorn::Time::Timer::TimerTicker::Appeared().Subscribe([this] { ConnectTicker(); });
+    ConnectTicker();
     _progress = progress;
     _progressChanged.Invoke(_progress, _targetProgress);
 }
 
 PlayTimeGoal::~PlayTimeGoal() = default;
+
+void PlayTimeGoal::ConnectTicker() {
+    if (_tickConnection.IsConnected() || _progress >= _targetProgress) {
+        return;
+    }
+    if (auto* ticker = Vorn::Time::Timer::TimerTicker::Instance()) {
+        _tickConnection = ticker->TimeTick().Subscribe([this](float seconds) { OnTimeTick(seconds); });
+    }
+}
 
 void PlayTimeGoal::OnTimeTick(float seconds) {
     _tick += seconds;
@@ -78,6 +86,7 @@ void PlayTimeGoal::OnTimeTick(float seconds) {
     if (_progress >= _targetProgress) {
         _progress = _targetProgress;
         _tickConnection.Disconnect();
+        _tickerAppeared.Disconnect();
         _progressChanged.Invoke(_targetProgress, _targetProgress);
     }
 }

@@ -58,16 +58,21 @@ public:
     double Progress() const override { return _progress; }
     std::string GetDescription() const override;
     std::string ProgressToString() const override;
-    void Clear() override { _tickConnection.Disconnect(); }
+    void Clear() override {
+        _tickConnection.Disconnect();
+        _tickerAppeared.Disconnect();
+    }
 
 private:
     void OnTimeTick(float seconds);
+    void ConnectTicker();
 
     const Data::MissionConfig& _config;
     double _targetProgress;
     double _progress = 0; // seconds
     double _tick = 0;     // fraction of a second not yet counted
     Vorn::ScopedConnection _tickConnection;
+    Vorn::ScopedConnection _tickerAppeared;
 };
 
 class PurchaseRoomGoal final : public GoalBase {

@@ -25,6 +25,13 @@ public:
     void SetThreadInitializationComponents(std::vector<Engine::Component*> components) {
         _threadInitializationComponents = std::move(components);
     }
+    // A scene layer's builder appends its entries after those already listed.
+    void AddInitializationComponent(Engine::Component* component) {
+        _initializationComponents.push_back(component);
+    }
+    void AddThreadInitializationComponent(Engine::Component* component) {
+        _threadInitializationComponents.push_back(component);
+    }
     void SetDestroyableComponents(std::vector<Engine::Component*> components) {
         _destroyableComponents = std::move(components);
     }

@@ -1,8 +1,8 @@
-#include "startup/Initialization/Initializer.h"
+#include "framework/Initialization/Initializer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Clock.h"
-#include "startup/Initialization/Interfaces.h"
+#include "framework/Initialization/Interfaces.h"
 
 #include <stdexcept>
 #include <string>

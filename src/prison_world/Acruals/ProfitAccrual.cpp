@@ -1,0 +1,57 @@
+#include "prison_world/Acruals/ProfitAccrual.h"
+
+#include "engine/log/Log.h"
+#include "world_state/Core/WorldTime.h"
+
+#include <cmath>
+
+namespace Game::Acruals {
+
+void ProfitAccrual::SetTargetMinutes(std::vector<int> minutes) {
+    bool valid = minutes.size() >= 2;
+    for (std::size_t i = 0; valid && i < minutes.size(); ++i) {
+        valid = minutes[i] >= 0 && minutes[i] <= 60 && (i == 0 || minutes[i] > minutes[i - 1]);
+    }
+    if (!valid) {
+        Engine::Log::Error(
+            "[ProfitAccrual] The payment windows must be ascending minutes from 0 to 60, at least "
+            "two; the default quarters are kept");
+        return;
+    }
+    _targetMinutes = std::move(minutes);
+}
+
+void ProfitAccrual::Init() {
+    if (_worldTime == nullptr || _moneyCurrency == nullptr || _prisonersProfit == nullptr) {
+        Engine::Log::Error("[ProfitAccrual] No world time, money or profit set; nothing is paid");
+        return;
+    }
+    const int length = static_cast<int>(_targetMinutes.size());
+    _profitMultiplier = _profitMultiplier / (length - 1); // each payment is one window's share
+    // The window in progress is skipped: the first payment falls in the window after it.
+    const int minute = _worldTime->Minute();
+    for (int i = 0; i <= length - 2; ++i) {
+        if (_targetMinutes[i] <= minute && minute < _targetMinutes[i + 1]) {
+            index = i + 2;
+        }
+    }
+    if (index >= length) {
+        index = 1;
+    }
+    _minuteChanged = _worldTime->MinuteChanged().Subscribe([this](int m) { OnMinuteChanged(m); });
+}
+
+void ProfitAccrual::OnMinuteChanged(int minute) {
+    if (minute < _targetMinutes[index - 1] || minute >= _targetMinutes[index]) {
+        return;
+    }
+    index = index + 1 < static_cast<int>(_targetMinutes.size()) ? index + 1 : 1;
+    const double amount = _prisonersProfit->Value() * _profitMultiplier / _worldTime->SpeedMultiplier;
+    if (!(amount > 0.0) || !std::isfinite(amount)) {
+        return; // no prisoners, or a clock that stands still, pays nothing
+    }
+    _moneyCurrency->Add(amount);
+    _accrued.Invoke(amount);
+}
+
+} // namespace Game::Acruals

@@ -1,0 +1,108 @@
+#include "prison_world/PrisonWorld.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "framework/Initialization/Initializer.h"
+#include "framework/Timers/TemporaryTimerDisplay.h"
+#include "movement/Level/LevelRoot.h"
+#include "prison_world/Acruals/ProfitAccrual.h"
+#include "prison_world/NightTime.h"
+#include "prison_world/Rooms/EmptyRoom.h"
+#include "prison_world/Rooms/RoomImprovement.h"
+#include "prison_world/Rooms/RoomOpener.h"
+#include "prison_world/Rooms/TotalRooms.h"
+#include "prison_world/World.h"
+#include "world_state/Core/WorldState.h"
+
+namespace Game::GameWorld {
+
+namespace {
+
+using Engine::GameObject;
+
+struct BuildContext {
+    Engine::Runtime& Runtime;
+    Level::LevelRoot& Level;
+    Core::World::WorldState& State;
+    GameObject& Root;
+    Vorn::Initialization::Initializer* Initializer = nullptr;
+    TotalRooms* Rooms = nullptr;
+    World* StartUp = nullptr;
+    Acruals::ProfitAccrual* Accrual = nullptr;
+    NightTime* Night = nullptr;
+};
+
+// The room kind the layout names. The kinds that route visitors come with their service places and
+// content; until then every room is one that takes no one, which is still bound to its state.
+Rooms::Room& MakeRoom(GameObject& object, const Level::RoomLayout& layout) {
+    Rooms::Room& room = object.AddComponent<Rooms::EmptyRoom>();
+    room.SetId(layout.Id);
+    return room;
+}
+
+// ---- step: rooms ------------------------------------------------------------------------------------
+// Every room of the layout bound to its state by TotalRooms, with its own improvement and an opener
+// that holds the building timer while the room is a building site.
+void BuildRooms(BuildContext& c) {
+    c.Rooms = &c.Root.AddComponent<TotalRooms>();
+    std::vector<Rooms::Room*> rooms;
+    for (const Level::RoomLayout& layout : c.Level.Layout().Rooms) {
+        GameObject* object = c.Level.FindRoom(layout.Id);
+        if (object == nullptr) {
+            continue;
+        }
+        Rooms::Room& room = MakeRoom(*object, layout);
+        room.SetImprovement(&object->AddComponent<Rooms::Common::RoomImprovement>());
+        GameObject& timer = c.Runtime.CreateObject("Building Timer", object);
+        auto& display = timer.AddComponent<Vorn::Time::Timer::TimerDisplay>();
+        object->AddComponent<Rooms::Common::RoomOpener>().Setup(&room, &display, nullptr, nullptr);
+        rooms.push_back(&room);
+    }
+    c.Rooms->SetRooms(std::move(rooms));
+}
+
+// ---- step: profit -----------------------------------------------------------------------------------
+// The quarter-hour accrual of the prisoners' profit and the faster clock at night.
+void BuildProfit(BuildContext& c) {
+    auto& business = c.State.Business();
+    c.Accrual = &c.Root.AddComponent<Acruals::ProfitAccrual>();
+    c.Accrual->Setup(&c.State.WorldTime(), &c.State.Currency().Money(), &business.Prison().PrisonersProfit());
+    c.Night = &c.Root.AddComponent<NightTime>();
+    c.Night->SetWorldTime(&c.State.WorldTime());
+}
+
+// ---- step: start-up order ---------------------------------------------------------------------------
+// The World first (rooms, then the prison; the rest on Initialized), then the steps spread over frames.
+// The prison, its admission and the van arrival plug into the World here when they exist.
+void BuildStartUp(BuildContext& c) {
+    c.StartUp = &c.Root.AddComponent<World>();
+    c.StartUp->SetWorldState(&c.State);
+    c.StartUp->SetTotalRooms(c.Rooms);
+    if (c.Initializer == nullptr) {
+        Engine::Log::Warning("[World] The scene has no Initializer; the prison world waits to be started");
+        return;
+    }
+    c.Initializer->AddInitializationComponent(c.StartUp);
+    c.Initializer->AddThreadInitializationComponent(c.Accrual);
+    c.Initializer->AddThreadInitializationComponent(c.Night);
+}
+
+} // namespace
+
+void RegisterPrisonWorldTemplates(Engine::Runtime&) {
+    // The prison world instantiates no template of its own yet; the figures are the level's.
+}
+
+World& BuildPrisonWorld(Engine::Runtime& runtime, Level::LevelRoot& level, Core::World::WorldState& state) {
+    Engine::Runtime::BuildScope scope(runtime);
+    GameObject& root = runtime.CreateObject("Prison World", &level.GetGameObject());
+    BuildContext context{runtime, level, state, root};
+    context.Initializer = runtime.FindObjectOfType<Vorn::Initialization::Initializer>(true);
+    for (void (*step)(BuildContext&) : {&BuildRooms, &BuildProfit, &BuildStartUp}) {
+        step(context);
+    }
+    return *context.StartUp;
+}
+
+} // namespace Game::GameWorld

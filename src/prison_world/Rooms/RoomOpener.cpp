@@ -1,0 +1,43 @@
+#include "prison_world/Rooms/RoomOpener.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "framework/Timers/TemporaryTimerDisplay.h"
+#include "prison_world/Rooms/Room.h"
+#include "world_state/Rooms/RoomState.h"
+
+namespace Game::GameWorld::Rooms::Common {
+
+void RoomOpener::Start() {
+    Core::World::Rooms::RoomState* state = _room != nullptr ? _room->State() : nullptr;
+    if (state == nullptr) {
+        Engine::Log::Warning("[Rooms] The opener of '{}' has no bound room; it shows nothing",
+                             GetGameObject().Name());
+        return;
+    }
+    if (!state->IsOpen()) {
+        _openChanged = state->OpenChanged().Subscribe([this](Core::World::Rooms::RoomState& s, bool isOpen) {
+            if (isOpen) {
+                _openChanged.Disconnect();
+            }
+            Show(s.IsOpen());
+        });
+    }
+    if (_timerDisplay != nullptr) {
+        _timerDisplay->Init(&state->OpenTimer());
+        _timerDisplay->GetGameObject().SetActive(true);
+    }
+    Show(state->IsOpen());
+}
+
+void RoomOpener::Show(bool isOpen) {
+    _isConstruction = !isOpen;
+    if (_roomContent != nullptr) {
+        _roomContent->SetActive(isOpen);
+    }
+    if (_construction != nullptr) {
+        _construction->SetActive(!isOpen);
+    }
+}
+
+} // namespace Game::GameWorld::Rooms::Common

@@ -1,0 +1,125 @@
+// The whole game started headless (preload scene, then the game scene on the shipped content), as a
+// player starts it: the clocks run, builds finish, the prison earns, every template builds cleanly.
+#include "app/scenes/GameScene.h"
+#include "app/scenes/PreloadScene.h"
+#include "engine/appinfo/AppInfo.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/time/Clock.h"
+#include "framework/Initialization/Initializer.h"
+#include "framework/Timers/TimerTicker.h"
+#include "prison_world/Acruals/ProfitAccrual.h"
+#include "prison_world/World.h"
+#include "startup/Core/GameInfo.h"
+#include "world_state/Core/WorldState.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+namespace {
+
+using Game::Core::World::WorldState;
+
+constexpr double FrameSeconds = 1.0 / 60.0;
+
+class GameSceneRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "iw-game-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        Engine::AppInfo::SetPersistentDataPath(folder);
+        Engine::Clock::SetCurrent(&clock);
+        runtime.Scenes().Register(Game::App::PreloadSceneIndex, "Preload", Game::App::BuildPreloadScene);
+        runtime.Scenes().Register(Game::App::GameSceneIndex, "Game", Game::App::BuildGameScene);
+    }
+    void TearDown() override {
+        Engine::Clock::SetCurrent(nullptr);
+        Engine::AppInfo::SetPersistentDataPath("");
+        std::filesystem::remove_all(folder);
+    }
+
+    // Steps frames and the device clock together until the predicate holds.
+    bool RunUntil(const std::function<bool()>& predicate, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (predicate()) {
+                return true;
+            }
+            clock.AdvanceSeconds(FrameSeconds);
+            runtime.StepFrame(FrameSeconds);
+        }
+        return predicate();
+    }
+
+    // A new game from the preload scene to the started prison world.
+    void StartNewGame() {
+        ASSERT_TRUE(runtime.Scenes().LoadScene(Game::App::PreloadSceneIndex));
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                auto* world = runtime.FindObjectOfType<Game::GameWorld::World>();
+                return world != nullptr && world->IsStarted();
+            },
+            600));
+        state = Game::Core::GameInfo::Instance()->World();
+        ASSERT_NE(state, nullptr);
+    }
+
+    std::string folder;
+    Engine::FakeClock clock;
+    Engine::Runtime runtime;
+    WorldState* state = nullptr;
+};
+
+TEST_F(GameSceneRun, TheClocksRunABuildFinishesAndThePrisonEarnsFourTimesAGameHour) {
+    Engine::Log::Capture log;
+    StartNewGame();
+    auto* ticker = Vorn::Time::Timer::TimerTicker::Instance();
+    ASSERT_NE(ticker, nullptr);
+    EXPECT_TRUE(ticker->IsActive());
+    EXPECT_TRUE(state->WorldTime().IsActive());
+
+    // The world clock: one game minute per second of play.
+    const Engine::DateTime started = state->WorldTime().Value();
+    RunUntil([] { return false; }, 120);
+    EXPECT_NEAR(Engine::Clock::SecondsBetween(started, state->WorldTime().Value()), 120.0, 6.0);
+
+    // The dining room is bought and built on its timer.
+    auto* dining = state->Business().Rooms().GetItem(102);
+    ASSERT_NE(dining, nullptr);
+    ASSERT_FALSE(dining->IsOpen());
+    dining->Build();
+    EXPECT_TRUE(
+        RunUntil([&] { return dining->IsOpen(); }, int((dining->Config().OpenTime + 2) / FrameSeconds)));
+
+    // With prisoners in the cells, money comes in four payments per game hour.
+    state->Business().Prison().GetItem(1)->SetVisitorCount(8);
+    auto* accrual = runtime.FindObjectOfType<Game::Acruals::ProfitAccrual>();
+    ASSERT_NE(accrual, nullptr);
+    std::vector<double> payments;
+    Vorn::ScopedConnection paid =
+        accrual->Accrued().Subscribe([&](double amount) { payments.push_back(amount); });
+    const double money = state->Currency().Money().Value();
+    RunUntil([] { return false; }, int(60 / FrameSeconds)); // a game hour
+    ASSERT_EQ(payments.size(), 4u);
+    EXPECT_GT(payments.front(), 0.0);
+    EXPECT_GE(state->Currency().Money().Value(), money + payments.front() * 4 - 1e-6);
+    EXPECT_EQ(log.Count(Engine::Log::Level::Error), 0u);
+}
+
+TEST_F(GameSceneRun, EveryRegisteredTemplateBuildsAndStepsWithoutAnError) {
+    StartNewGame();
+    Engine::Log::Capture log;
+    Engine::GameObject& parent = runtime.CreateObject("Sweep");
+    for (const std::string& name : runtime.TemplateNames()) {
+        EXPECT_NE(runtime.Instantiate(name, &parent), nullptr) << name;
+        runtime.StepFrame(FrameSeconds);
+        for (const auto& entry : log.Entries()) {
+            EXPECT_NE(entry.Severity, Engine::Log::Level::Error) << name << ": " << entry.Message;
+        }
+        log.Clear();
+    }
+    EXPECT_FALSE(runtime.TemplateNames().empty());
+}
+
+} // namespace
