@@ -1,3 +1,4 @@
+#include "engine/log/Log.h"
 #include "saving/Records/RecordLimits.h"
 #include "saving/Storage/StartingSavedData.h"
 
@@ -40,6 +41,40 @@ TEST(RecordLimits, BringsDamagedValuesWithinBounds) {
     EXPECT_EQ(point.VisitorCount, 0);
     EXPECT_EQ(point.Timer.TargetTime, 0.0);
     EXPECT_EQ(point.Timer.LeftTime, 0.0);
+}
+
+TEST(RecordLimits, KeepsMoneyAndReputationFiniteWhateverTheOrderAndMoneyNotBelowZero) {
+    using Vorn::ScientificNotation::ScientificNotationData;
+    constexpr double largest = std::numeric_limits<double>::max();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        ScientificNotationData saved;
+        double money;      // as the money record then loads
+        double reputation; // the same amount saved as reputation
+    } cases[] = {
+        {"a huge order", {1.5e14, 400}, largest, largest},
+        {"the largest order an int holds", {2.0, std::numeric_limits<std::int32_t>::max()}, largest, largest},
+        {"a negative amount", {-5.0, 0}, 0.0, -5.0},
+        {"a huge negative amount", {-1.5e14, 400}, 0.0, -largest},
+        {"an infinite mantissa", {inf, 0}, largest, largest},
+        {"no number", {std::numeric_limits<double>::quiet_NaN(), 3}, 0.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        GameInfoStateData d;
+        d.World.Currency.Money = c.saved;
+        d.World.Currency.Reputation = c.saved;
+        Engine::Log::Capture log;
+        RecordLimits::Apply(d);
+        EXPECT_EQ(d.World.Currency.Money.ToDouble(), c.money) << c.name;
+        EXPECT_EQ(d.World.Currency.Reputation.ToDouble(), c.reputation) << c.name;
+        EXPECT_TRUE(log.Contains("World.Currency.Money of")) << c.name;
+    }
+    // An order past a double's powers of ten is kept when the amount itself fits.
+    GameInfoStateData d;
+    d.World.Currency.Money = {1e-100, 400};
+    EXPECT_EQ(RecordLimits::Apply(d), 0);
+    EXPECT_DOUBLE_EQ(d.World.Currency.Money.ToDouble(), 1e300);
 }
 
 } // namespace

@@ -24,10 +24,16 @@ ScientificNotationData::ScientificNotationData(double value) {
 }
 
 double ScientificNotationData::ToDouble() const {
-    if (Order == 0) {
+    if (Order == 0 || Mantissa == 0.0) {
         return Mantissa;
     }
-    return Mantissa * std::pow(10.0, static_cast<double>(Order));
+    if (Order >= -300 && Order <= 300) {
+        return Mantissa * std::pow(10.0, static_cast<double>(Order));
+    }
+    // Past a double's own powers of ten: in two steps, so a small mantissa with a large order (1e-100
+    // at 400) still gives its finite value; what no double holds gives an infinity or 0.
+    const double half = static_cast<double>(Order / 2);
+    return Mantissa * std::pow(10.0, half) * std::pow(10.0, static_cast<double>(Order) - half);
 }
 
 } // namespace Vorn::ScientificNotation

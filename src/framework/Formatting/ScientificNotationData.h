@@ -19,7 +19,8 @@ struct ScientificNotationData {
     ScientificNotationData(double mantissa, std::int32_t order) : Mantissa(mantissa), Order(order) {}
     explicit ScientificNotationData(double value);
 
-    // Mantissa × 10^Order; an order out of a double's range gives 0 or an infinity, never a fault.
+    // Mantissa × 10^Order, also when the order alone is past a double's range (1e-100 at order 400 is
+    // 1e300); a value no double holds gives 0 or an infinity, never a fault.
     double ToDouble() const;
 
     friend bool operator==(const ScientificNotationData&, const ScientificNotationData&) = default;

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Vorn::Saving {
 namespace {
@@ -45,6 +46,21 @@ struct Limiter {
         Seconds(timer.LeftTime);
     }
     void Improved(Game::Improved::Data::ImprovedStateData& item) { Level(item.Level); }
+    // An amount kept as mantissa and order: whatever the order, it loads as a finite value (at most the
+    // largest double, and not below 0 when `nonNegative`), never as an infinity the next save writes 0.
+    void Amount(Vorn::ScientificNotation::ScientificNotationData& amount, bool nonNegative,
+                const char* path) {
+        constexpr double largest = std::numeric_limits<double>::max();
+        const double value = std::isnan(amount.Mantissa) ? 0.0 : amount.ToDouble();
+        const double clamped = std::fmax(nonNegative ? 0.0 : -largest, std::fmin(value, largest));
+        if (clamped == value && !std::isnan(amount.Mantissa)) {
+            return;
+        }
+        Engine::Log::Warning("[Saving] {} of {} x 10^{} is out of range; it loads as {}", path,
+                             amount.Mantissa, amount.Order, clamped);
+        amount = Vorn::ScientificNotation::ScientificNotationData(clamped);
+        ++changed;
+    }
 };
 
 } // namespace
@@ -67,8 +83,8 @@ int RecordLimits::Apply(Game::Core::Data::GameInfoStateData& data) {
         world.Currency.Gems = 0;
         ++l.changed;
     }
-    l.Finite(world.Currency.Money.Mantissa);
-    l.Finite(world.Currency.Reputation.Mantissa);
+    l.Amount(world.Currency.Money, true, "World.Currency.Money");
+    l.Amount(world.Currency.Reputation, false, "World.Currency.Reputation");
     for (auto& room : world.Business.Rooms.Content) {
         l.Improved(room.Improvement);
         for (auto& place : room.Service.Places) {

@@ -4,7 +4,8 @@
 //
 // Supports: counts (visitors, prisoners) clamped into 0..MaxCount, levels into 0..MaxLevel, non-finite
 // doubles and negative timer seconds set to 0, file times outside the calendar set to 0 ("not set"),
-// each change logged once per kind.
+// money clamped into 0..the largest double and reputation into the finite range whatever the order
+// (each logged with its value), the other changes counted in one line.
 // Does not support: telling a damaged value from a deliberate one inside the bounds.
 
 #include "saving/Records/GameInfoStateData.h"
