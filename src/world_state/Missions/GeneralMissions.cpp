@@ -48,8 +48,9 @@ void IRewardAccrual::Pay(RewardType type, int amount) {
 
 // ===== GeneralMissionState ======================================================================
 
-GeneralMissionState::GeneralMissionState(double progress, Rooms::RoomStateCollection* rooms)
-    : _progress(progress), _goal(std::make_unique<Goals::EmptyGoal>()), _rooms(rooms) {}
+GeneralMissionState::GeneralMissionState(const Data::MissionStateData& saved,
+                                         Rooms::RoomStateCollection* rooms)
+    : _progress(saved.Progress), _saved(saved), _goal(std::make_unique<Goals::EmptyGoal>()), _rooms(rooms) {}
 
 GeneralMissionState::~GeneralMissionState() {
     _goalConnection.Disconnect();
@@ -76,6 +77,7 @@ void GeneralMissionState::ReplaceGoal(std::unique_ptr<Goals::IGoal> goal) {
 
 void GeneralMissionState::Set(const Data::MissionConfig& config) {
     _config = &config;
+    _isSet = true;
     _isCompleted = false;
     using Data::MissionType;
     std::unique_ptr<Goals::IGoal> goal;
@@ -112,6 +114,7 @@ void GeneralMissionState::OnProgressChanged(double progress, double target) {
 
 void GeneralMissionState::SetDefault() {
     ReplaceGoal(std::make_unique<Goals::EmptyGoal>());
+    _isSet = true;
     _isCompleted = false; // the last config stays, so the saved record still names it
     _changed.Invoke();
 }
@@ -132,7 +135,7 @@ GeneralMissionStateGroup::GeneralMissionStateGroup(const Data::GeneralMissionGro
                                                    const std::vector<Data::MissionConfig>& configs,
                                                    Rooms::RoomStateCollection* rooms)
     : _groupId(record.GroupId), _missionId(record.MissionId == 0 ? 1 : record.MissionId),
-      _mission(std::make_unique<GeneralMissionState>(record.Mission.Progress, rooms)) {
+      _mission(std::make_unique<GeneralMissionState>(record.Mission, rooms)) {
     if (configs.empty()) {
         SetIsCompleted(true);
         return;

@@ -32,7 +32,8 @@ public:
 
 class GeneralMissionState {
 public:
-    GeneralMissionState(double progress, Rooms::RoomStateCollection* rooms);
+    // saved: the group's saved mission; its progress resumes a play-time goal.
+    GeneralMissionState(const Data::MissionStateData& saved, Rooms::RoomStateCollection* rooms);
     ~GeneralMissionState();
     GeneralMissionState(const GeneralMissionState&) = delete;
     GeneralMissionState& operator=(const GeneralMissionState&) = delete;
@@ -51,7 +52,11 @@ public:
     void Collect();
     std::string GetDescription() const { return _goal->GetDescription(); }
     std::string ProgressToString() const { return _goal->ProgressToString(); }
-    Data::MissionStateData GetStateData() const { return {_config ? _config->Id : 0, _goal->Progress()}; }
+    // Until a mission is set (or cleared) the saved one is written back as it was loaded, so a
+    // snapshot taken before the missions window sets the groups keeps their progress.
+    Data::MissionStateData GetStateData() const {
+        return _isSet ? Data::MissionStateData{_config ? _config->Id : 0, _goal->Progress()} : _saved;
+    }
 
 private:
     void SetIsCompleted(bool value);
@@ -64,6 +69,8 @@ private:
     Vorn::Event<double, double> _progressChanged;
     bool _isCompleted = false;
     double _progress = 0; // saved progress, used to resume a play-time goal
+    Data::MissionStateData _saved;
+    bool _isSet = false; // Set or SetDefault has run
     const Data::MissionConfig* _config = nullptr;
     std::unique_ptr<Goals::IGoal> _goal;
     Vorn::ScopedConnection _goalConnection;

@@ -116,6 +116,22 @@ TEST_F(MissionsTest, PlayTimeResumesFromTheSavedProgressAndCountsTickerTime) {
     EXPECT_TRUE(group.IsCompleted());
 }
 
+TEST_F(MissionsTest, UntilAMissionIsSetTheGroupWritesBackWhatItLoaded) {
+    // Group 1 mid-way through its play-time mission; group 3 past its last mission.
+    Load({{1, 3, {3, 200}}, {3, 4, {4, 7}}});
+    world.Step(0.5, 6); // 3 s of play before the missions window sets the groups
+    auto saved = state->GetStateData().Missions.GeneralMissions.Groups;
+    ASSERT_EQ(saved.size(), 4u);
+    EXPECT_EQ(saved[0].MissionId, 3);
+    EXPECT_EQ(saved[0].Mission, (Missions::Data::MissionStateData{3, 200}));
+    EXPECT_EQ(saved[2].Mission, (Missions::Data::MissionStateData{4, 7}));
+    // Once set, the mission's own state is written.
+    Group(1).SetMission();
+    world.Step(0.5, 2);
+    saved = state->GetStateData().Missions.GeneralMissions.Groups;
+    EXPECT_EQ(saved[0].Mission, (Missions::Data::MissionStateData{3, 201}));
+}
+
 TEST(MissionGoals, AMissingTargetKeepsProgressZeroAndANewMissionDetachesTheOldGoal) {
     WorldStateTests::World world;
     WorldState state(Game::Core::World::Data::WorldStateData{}, WorldStateTests::FixturePack());
@@ -125,7 +141,7 @@ TEST(MissionGoals, AMissingTargetKeepsProgressZeroAndANewMissionDetachesTheOldGo
     MissionConfig missingItem{1, 2,   MissionType::UpgradeContent, 104, 9, 0,
                               3, "m", RewardType::SoftCurrency,    5};
     MissionConfig realItem{1, 3, MissionType::UpgradeContent, 104, 2, 0, 5, "m", RewardType::SoftCurrency, 5};
-    GeneralMissionState mission(0, &rooms);
+    GeneralMissionState mission({}, &rooms);
     for (const auto* config : {&missingRoom, &missingItem}) {
         mission.Set(*config);
         EXPECT_FALSE(mission.IsCompleted());
