@@ -114,10 +114,12 @@ double TimeTimer::GetProgress() const {
 
 TimerData TimeTimer::GetData() const {
     const DateTime now = Clock::UtcNow();
+    // The end the timer holds, not now plus a time left that only the ticks refresh: a save between
+    // ticks must not push the end out by the time since the last one.
     return TimerData{
         .IsActive = _isActive,
         .StartDate = Clock::ToFileTime(now),
-        .EndDate = Clock::ToFileTime(now.AddSeconds(_leftTime)),
+        .EndDate = Clock::ToFileTime(_isActive ? _endTime : now),
     };
 }
 

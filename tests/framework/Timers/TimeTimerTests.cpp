@@ -131,6 +131,19 @@ TEST_F(TimeTimerTest, SaveRecordKeepsTheTimeLeftFromNow) {
     EXPECT_EQ(idleData.StartDate, idleData.EndDate);
 }
 
+TEST_F(TimeTimerTest, SavingBetweenTicksKeepsTheEndAcrossSessions) {
+    Ticker->SetInterval(60.0f); // the sessions end before any tick refreshes the time left
+    TimerData data = Record(true, 0, 3600);
+    const std::int64_t end = data.EndDate;
+    for (int session = 0; session < 3; ++session) {
+        TimeTimer timer(data);
+        Step(8);
+        data = timer.GetData();
+        EXPECT_EQ(data.EndDate, end) << session;
+        EXPECT_EQ(data.StartDate, Clock::ToFileTime(Clock::UtcNow()));
+    }
+}
+
 TEST_F(TimeTimerTest, DaylightSavingChangeDoesNotMoveTheTimer) {
     const ScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
     // 2024-03-31 01:30 local (00:30 UTC); clocks jump from 02:00 to 03:00 half an hour later.
