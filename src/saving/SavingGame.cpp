@@ -22,7 +22,7 @@ SavingGame::~SavingGame() {
 
 void SavingGame::Failed(const char* what) {
     if (!_failing) {
-        Engine::Log::Error("[Saving] The game could not be saved ({}); trying again each frame", what);
+        Engine::Log::Error("[Saving] The game could not be saved ({}); trying again at the next autosave", what);
     }
     _failing = true;
 }
@@ -65,8 +65,8 @@ bool SavingGame::TakeOutcome() {
         Succeeded();
         return true;
     }
+    // The next try comes with the next period: a full disk is not hammered once per frame.
     Failed(outcome->Error.c_str());
-    _isSavingRequired = true; // the next late phase tries again
     return false;
 }
 
@@ -88,9 +88,7 @@ void SavingGame::LateRun() {
     } else if (!_isSavingRequired) {
         return;
     }
-    if (!SaveSnapshot()) {
-        return; // counters kept: the next late phase tries again
-    }
+    SaveSnapshot(); // a failure is tried again one period later, like a failed write
     _currentInterval = 0.0f;
     _isSavingRequired = false;
 }

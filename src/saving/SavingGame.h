@@ -4,7 +4,7 @@
 //
 // Supports: the periodic save in the dispatcher's late phase (scaled time, strictly more than the
 // interval), a requested save in the next late phase, a snapshot at app pause and quit (also while a
-// save is pending, so the last rewards are never lost), retrying a failed write in every late phase
+// save is pending, so the last rewards are never lost), retrying a failed write one interval later,
 // until one succeeds (logged once per failure streak; the game goes on). The snapshot, its JSON and
 // cipher are made here; the file work is queued to the store's writer thread, whose outcome is read in
 // the next late phase (or by Flush()). Pause and quit wait for the write before they return.
@@ -49,7 +49,7 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    // True when the snapshot was queued or deliberately not written; false when it could not be queued.
+    // True when the snapshot was queued or deliberately not written; false when it could not be made.
     bool SaveSnapshot();
     // Reads the outcome of the latest finished write: false (and a retry asked) when it failed.
     bool TakeOutcome();

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 #include <regex>
+#include <sys/stat.h>
 
 using Game::Core::Data::GameInfoStateData;
 using Game::Core::Saving::ChosenSave;
 using Game::Core::Saving::LocalSaveLoad;
+using SavingTests::FileSizeLimit;
 using SavingTests::PlayedRecord;
 using SavingTests::TempFolder;
 using Vorn::Saving::AesEncryption;
@@ -157,9 +159,112 @@ TEST_F(LocalSaveLoadTest, AReadErrorCountsAsUnreadable) {
     LocalSaveLoad store(folder.Path());
     EXPECT_EQ(store.Load(), PlayedRecord(GuidA, 400));
     EXPECT_TRUE(log.Contains("cannot be read"));
-    // It could not be copied aside, so it is not overwritten either.
-    EXPECT_THROW(store.Save(PlayedRecord(GuidA, 500)), std::runtime_error);
-    EXPECT_TRUE(std::filesystem::is_directory(folder.File(MainName)));
+    EXPECT_TRUE(log.Contains("Is a directory"));
+    EXPECT_FALSE(log.Contains("ioctl"));
+}
+
+// A main file that cannot be used all session: the progress goes to the backup and a spare, the bad
+// file is left as it is, it is said once, and the next start loads the newest record.
+TEST_F(LocalSaveLoadTest, AMainFileOutOfUseSavesToTheBackupAndASpare) {
+    struct Case {
+        const char* Name;
+        std::function<void(const TempFolder&)> Plant;
+    };
+    const Case cases[] = {
+        {"a folder (no write, no copy)",
+         [](const TempFolder& f) { std::filesystem::create_directory(f.File(MainName)); }},
+        {"unreadable and not copied aside",
+         [](const TempFolder& f) { ASSERT_EQ(::mkfifo(f.File(MainName).c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempFolder data;
+        c.Plant(data);
+        data.Write(BackupName, Encrypted(PlayedRecord(GuidA, 400)));
+        Engine::Log::Capture log;
+        {
+            LocalSaveLoad store(data.Path());
+            EXPECT_EQ(store.Load(), PlayedRecord(GuidA, 400));
+            store.Save(PlayedRecord(GuidA, 500, 130));
+            store.Queue(PlayedRecord(GuidA, 600, 140, 9));
+            store.Flush();
+            ASSERT_TRUE(store.TakeOutcome().value().Ok());
+        }
+        EXPECT_EQ(std::count_if(log.Entries().begin(), log.Entries().end(),
+                                [](const auto& e) { return e.Message.find("is saved to") != std::string::npos; }),
+                  1);
+        EXPECT_TRUE(log.Contains(data.File("saved.data_spare.vorn")));
+        const std::filesystem::file_status main = std::filesystem::symlink_status(data.File(MainName));
+        EXPECT_FALSE(std::filesystem::is_regular_file(main)); // never overwritten
+        EXPECT_EQ(LocalSaveLoad(data.Path()).Backup().Load(), PlayedRecord(GuidA, 600, 140, 9));
+        EXPECT_EQ(LocalSaveLoad(data.Path()).Spare().Load(), PlayedRecord(GuidA, 600, 140, 9));
+        EXPECT_EQ(LocalSaveLoad(data.Path()).Load(), PlayedRecord(GuidA, 600, 140, 9));
+
+        // Once the main file is usable again both files take the save and the stand-in goes.
+        std::filesystem::remove(data.File(MainName));
+        LocalSaveLoad store(data.Path());
+        store.Load();
+        store.Save(PlayedRecord(GuidA, 700, 150));
+        EXPECT_FALSE(data.Exists("saved.data_spare.vorn"));
+        EXPECT_EQ(LocalSaveLoad(data.Path()).Load(), PlayedRecord(GuidA, 700, 150));
+    }
+}
+
+// A newer spare of the same game wins over an older main and backup; another game's spare does not.
+TEST_F(LocalSaveLoadTest, TheSpareIsWeighedLikeTheBackup) {
+    folder.Write(MainName, Encrypted(PlayedRecord(GuidA, 400)));
+    folder.Write(BackupName, Encrypted(PlayedRecord(GuidA, 300)));
+    folder.Write("saved.data_spare.vorn", Encrypted(PlayedRecord(GuidA, 500)));
+    EXPECT_EQ(LoadFresh(), PlayedRecord(GuidA, 500));
+    folder.Write("saved.data_spare.vorn", Encrypted(PlayedRecord(GuidB, 900)));
+    EXPECT_EQ(LoadFresh(), PlayedRecord(GuidA, 400));
+}
+
+// A full disk (here: the file size limit, which fails the write the same way) leaves no temporary
+// file behind, however often the save is tried.
+TEST_F(LocalSaveLoadTest, AFailedWriteLeavesNoTemporaryFile) {
+    LocalSaveLoad store(folder.Path());
+    store.Load();
+    GameInfoStateData big = PlayedRecord(GuidA, 400);
+    big.SystemInfo.Guid = std::string(200000, 'g');
+    {
+        FileSizeLimit limit(64 * 1024);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_THROW(store.Save(big), std::runtime_error);
+        }
+    }
+    EXPECT_TRUE(folder.Names().empty()) << folder.Names().front();
+}
+
+TEST_F(LocalSaveLoadTest, TemporaryFilesOfInterruptedWritesAreRemoved) {
+    for (const char* name : {"saved.data.vorn.tmp-123-4", "saved.data_backup.vorn.tmp-9-0",
+                             "saved.data.vorn.unreadable-20250304-091500.tmp-77-12", "saved.data.vorn",
+                             "notes.tmp-1-2", "saved.data.vorn.tmp-x-1"}) {
+        folder.Write(name, "x");
+    }
+    EXPECT_EQ(LocalSaveLoad(folder.Path()).RemoveStaleTemporaryFiles(), 3u);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"notes.tmp-1-2", "saved.data.vorn", "saved.data.vorn.tmp-x-1"}));
+}
+
+TEST(FileSaveLoad, ANameThatIsNoFileNamesTheRealReason) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.File("folder"));
+    ASSERT_EQ(::mkfifo(folder.File("pipe").c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {folder.File("folder"), "Is a directory"},
+        {folder.File("pipe"), "not a regular file"},
+        {"/dev/null", "not a regular file"},
+    };
+    for (const auto& [path, reason] : cases) {
+        const std::filesystem::path p(path);
+        try {
+            Vorn::Saving::FileSaveLoad(p.parent_path().string()).Load(p.filename().string());
+            ADD_FAILURE() << path << " was read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(LocalSaveLoadTest, SaveWritesMainAtomicallyAndKeepsTheBackupOnTheSameGame) {

@@ -170,7 +170,7 @@ TEST_F(SavingGameTest, TheOutcomeOfAQueuedWriteIsReadInTheNextLatePhase) {
     EXPECT_EQ(log.Count(Engine::Log::Level::Error), 0u);
 }
 
-TEST(SavingGameFailure, AFailedWriteIsRetriedEachFrameAndTheGameGoesOn) {
+TEST(SavingGameFailure, AFailedWriteIsRetriedOnTheAutosavePeriodAndTheGameGoesOn) {
     TempFolder parent;
     parent.Write("blocked", "not a folder");
     const std::string dataFolder = parent.File("blocked") + "/data";
@@ -189,21 +189,23 @@ TEST(SavingGameFailure, AFailedWriteIsRetriedEachFrameAndTheGameGoesOn) {
         saving->SetSaveLoad(&saveLoad);
     }
     Engine::Log::Capture log;
-    for (int i = 0; i < 19; ++i) {
+    for (int i = 0; i < 40; ++i) {
         runtime.StepFrame(1.0);
         saving->Flush();
     }
-    EXPECT_EQ(game.snapshots, 4); // frames 16 to 19
-    EXPECT_TRUE(saving->IsSavingRequired());
+    EXPECT_EQ(game.snapshots, 2); // frames 16 and 32: a full disk is not tried once per frame
+    EXPECT_FALSE(saving->IsSavingRequired());
     EXPECT_EQ(log.Count(Engine::Log::Level::Error), 1u);
 
     std::filesystem::remove(parent.File("blocked"));
-    runtime.StepFrame(1.0);
-    saving->Flush();
-    EXPECT_FALSE(saving->IsSavingRequired());
+    for (int i = 0; i < 8; ++i) { // the next period ends at frame 48
+        runtime.StepFrame(1.0);
+        saving->Flush();
+    }
+    EXPECT_EQ(game.snapshots, 3);
     EXPECT_EQ(saving->CurrentInterval(), 0.0f);
     EXPECT_TRUE(log.Contains("works again"));
-    EXPECT_EQ(Game::Core::Saving::LocalSaveLoad(dataFolder).Main().Load().World.Currency.Gems, 5);
+    EXPECT_EQ(Game::Core::Saving::LocalSaveLoad(dataFolder).Main().Load().World.Currency.Gems, 3);
 }
 
 } // namespace

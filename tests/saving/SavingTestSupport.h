@@ -4,11 +4,14 @@
 #include "saving/Records/GameInfoStateData.h"
 #include "saving/Storage/AesEncryption.h"
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <string>
 #include <vector>
 
@@ -73,6 +76,29 @@ inline Game::Core::Data::GameInfoStateData PlayedRecord(const std::string& guid,
     data.World.Currency.Gems = gems;
     return data;
 }
+
+// While alive, no file of this process may grow past `bytes`: a write beyond fails with EFBIG, as a
+// full disk fails with ENOSPC (the signal the limit sends is ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &_saved);
+        _handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = _saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &_saved);
+        std::signal(SIGXFSZ, _handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit _saved{};
+    void (*_handler)(int) = nullptr;
+};
 
 // Restores the default cipher settings when a test changed them.
 struct CipherSettingsGuard {

@@ -20,6 +20,20 @@ std::string TempSuffix() {
     return ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
 }
 
+// True for "<name>.tmp-<pid>-<n>", the temporary files TempSuffix() names.
+bool IsTemporaryName(const std::string& name) {
+    const auto at = name.rfind(".tmp-");
+    if (at == std::string::npos) {
+        return false;
+    }
+    const std::string rest = name.substr(at + 5);
+    const auto dash = rest.find('-');
+    auto digits = [](const std::string& text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    return dash != std::string::npos && digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1));
+}
+
 void CheckName(const std::string& fileName) {
     if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find('/') != std::string::npos ||
         fileName.find('\0') != std::string::npos) {
@@ -31,6 +45,8 @@ void CheckName(const std::string& fileName) {
     throw std::runtime_error(what + " " + path + ": " + std::strerror(error));
 }
 
+// Writes all of `data`; on an error closes and deletes the temporary file `path` (a full disk must not
+// leave one behind per attempt).
 void WriteAll(int fd, const char* data, std::size_t size, const std::string& path) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
@@ -40,12 +56,14 @@ void WriteAll(int fd, const char* data, std::size_t size, const std::string& pat
             }
             const int error = errno;
             ::close(fd);
+            ::unlink(path.c_str());
             Raise("Cannot write", path, error);
         }
         data += n;
         size -= static_cast<std::size_t>(n);
     }
 }
+
 
 // Writes `data` to a fresh temporary file beside `path`, flushes it and renames it over `path`.
 void WriteAtomically(const std::string& folder, const std::string& path, const std::string& data) {
@@ -95,9 +113,14 @@ bool FileSaveLoad::Exists(const std::string& fileName) const {
     return ::stat(GetPath(fileName).c_str(), &st) == 0;
 }
 
+bool FileSaveLoad::Remove(const std::string& fileName) const {
+    return ::unlink(GetPath(fileName).c_str()) == 0;
+}
+
 std::optional<std::string> FileSaveLoad::Load(const std::string& fileName) const {
     const std::string path = GetPath(fileName);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a pipe by that name never stalls the open; the type is checked next.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             return std::nullopt; // no file (or no folder) by that name
@@ -105,10 +128,17 @@ std::optional<std::string> FileSaveLoad::Load(const std::string& fileName) const
         Raise("Cannot open", path, errno);
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int error = errno != 0 ? errno : EISDIR;
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
         ::close(fd);
         Raise("Cannot read", path, error);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (S_ISDIR(st.st_mode)) {
+            Raise("Cannot read", path, EISDIR);
+        }
+        throw std::runtime_error("Cannot read " + path + ": not a regular file");
     }
     if (static_cast<std::uint64_t>(st.st_size) > MaxFileBytes) {
         ::close(fd);
@@ -172,6 +202,21 @@ void FileSaveLoad::CopyAside(const std::string& fileName, const std::string& new
     if (linked != 0) {
         Raise("Cannot create", target, error);
     }
+}
+
+std::vector<std::string> FileSaveLoad::RemoveTemporaryFiles(const std::string& prefix) const {
+    std::vector<std::string> removed;
+    std::error_code ec;
+    for (fs::directory_iterator it(_pathApplication, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0 || !IsTemporaryName(name) || !it->is_regular_file(ec)) {
+            continue;
+        }
+        if (::unlink(it->path().c_str()) == 0) {
+            removed.push_back(name);
+        }
+    }
+    return removed;
 }
 
 std::future<std::optional<std::string>> FileSaveLoad::LoadAsync(const std::string& fileName) const {

@@ -29,7 +29,8 @@ std::string AsideName(const Vorn::Saving::FileSaveLoad& files, const std::string
 } // namespace
 
 LocalSaveLoad::LocalSaveLoad(const std::string& pathApplication)
-    : _saveLoad(_fileName, pathApplication), _backupSaveLoad(_backupFileName, pathApplication) {}
+    : _saveLoad(_fileName, pathApplication), _backupSaveLoad(_backupFileName, pathApplication),
+      _spareSaveLoad(_spareFileName, pathApplication) {}
 
 LocalSaveLoad::~LocalSaveLoad() {
     {
@@ -57,6 +58,13 @@ ChosenSave LocalSaveLoad::Choose(const GameInfoStateData& main, const GameInfoSt
         return ChosenSave::Backup;
     }
     return ChosenSave::Main;
+}
+
+const GameInfoStateData& LocalSaveLoad::ChooseRecord(const GameInfoStateData& main,
+                                                     const GameInfoStateData& backup,
+                                                     const GameInfoStateData& spare) {
+    const GameInfoStateData& chosen = Choose(main, backup) == ChosenSave::Main ? main : backup;
+    return Choose(chosen, spare) == ChosenSave::Main ? chosen : spare;
 }
 
 void LocalSaveLoad::Note(Engine::Log::Level level, std::string message) {
@@ -120,13 +128,17 @@ GameInfoStateData LocalSaveLoad::Load() {
     Flush();
     Result main = ReadAndKeepAside(_saveLoad, _mainProtected);
     Result backup = ReadAndKeepAside(_backupSaveLoad, _backupProtected);
+    Result spare = ReadAndKeepAside(_spareSaveLoad, _spareProtected);
     _checked = true;
+    _spareOnDisk = spare.Status != LoadStatus::Missing;
     _backupHeader = HeaderOf(backup.Data);
-    const ChosenSave chosen = Choose(main.Data, backup.Data);
-    if (chosen == ChosenSave::Backup) {
+    const GameInfoStateData& chosen = ChooseRecord(main.Data, backup.Data, spare.Data);
+    if (&chosen == &backup.Data) {
         Engine::Log::Info("[Saving] Loaded the backup save");
+    } else if (&chosen == &spare.Data) {
+        Engine::Log::Info("[Saving] Loaded the spare save {}", _spareSaveLoad.Source().GetPath(_spareFileName));
     }
-    return SaveLoadDataConvertor::GetData(chosen == ChosenSave::Main ? main.Data : backup.Data);
+    return SaveLoadDataConvertor::GetData(chosen);
 }
 
 void LocalSaveLoad::CheckFilesOnce() {
@@ -136,8 +148,21 @@ void LocalSaveLoad::CheckFilesOnce() {
     // A save without a load in this process (a tool, a test) still never overwrites a bad file unseen.
     ReadAndKeepAside(_saveLoad, _mainProtected);
     Result backup = ReadAndKeepAside(_backupSaveLoad, _backupProtected);
+    Result spare = ReadAndKeepAside(_spareSaveLoad, _spareProtected);
+    _spareOnDisk = spare.Status != LoadStatus::Missing;
     _backupHeader = HeaderOf(backup.Data);
     _checked = true;
+}
+
+std::size_t LocalSaveLoad::RemoveStaleTemporaryFiles() {
+    Flush();
+    // Every temporary file of this store's names: the save files and the copies kept aside.
+    const auto removed = _saveLoad.Source().RemoveTemporaryFiles("saved.data");
+    if (!removed.empty()) {
+        Engine::Log::Info("[Saving] Removed {} temporary file(s) of interrupted writes from {}", removed.size(),
+                          _saveLoad.Source().Folder());
+    }
+    return removed.size();
 }
 
 bool LocalSaveLoad::ShouldRefreshBackup(const Header& data) const {
@@ -151,21 +176,86 @@ bool LocalSaveLoad::ShouldRefreshBackup(const Header& data) const {
     return !data.IsNew && data.DateSaved >= backup.DateSaved;
 }
 
-void LocalSaveLoad::Write(const Job& job) {
-    CheckFilesOnce();
-    if (_mainProtected) {
-        throw std::runtime_error("The unreadable main save file could not be kept aside; not overwriting it");
-    }
-    _saveLoad.SaveText(job.Text);
-    if (_backupProtected || !ShouldRefreshBackup(job.Record)) {
-        return;
+std::string LocalSaveLoad::WriteSpare(const Job& job) {
+    if (_spareProtected) {
+        return "the spare save file cannot be read and could not be kept aside";
     }
     try {
-        _backupSaveLoad.SaveText(job.Text);
-        _backupHeader = job.Record;
+        _spareSaveLoad.SaveText(job.Text);
+        _spareOnDisk = true;
     } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+void LocalSaveLoad::DropSpare() {
+    // Both files hold the newest record again: the stand-in is stale and would only confuse a load.
+    if (_spareOnDisk && !_spareProtected) {
+        _spareSaveLoad.Source().Remove(_spareFileName);
+        _spareOnDisk = false;
+    }
+}
+
+void LocalSaveLoad::Write(const Job& job) {
+    CheckFilesOnce();
+    const auto& files = _saveLoad.Source();
+    std::string mainError;
+    if (_mainProtected) {
+        mainError = "it cannot be read and could not be kept aside, so it is not overwritten";
+    } else {
+        try {
+            _saveLoad.SaveText(job.Text);
+        } catch (const std::exception& e) {
+            mainError = e.what();
+        }
+    }
+    // The backup follows (another game's newer backup is kept: that is a choice, not a fault).
+    std::string backupError;
+    bool backupHolds = false;
+    if (_backupProtected) {
+        backupError = "it cannot be read and could not be kept aside, so it is not overwritten";
+    } else if (!ShouldRefreshBackup(job.Record)) {
+        backupHolds = mainError.empty();
+    } else {
+        try {
+            _backupSaveLoad.SaveText(job.Text);
+            _backupHeader = job.Record;
+            backupHolds = true;
+        } catch (const std::exception& e) {
+            backupError = e.what();
+        }
+    }
+    if (mainError.empty() && backupHolds) {
+        DropSpare();
+        if (_mainOutOfUse || _backupOutOfUse) {
+            Note(Engine::Log::Level::Info, "[Saving] Both save files take the saves again");
+            _mainOutOfUse = _backupOutOfUse = false;
+        }
+        return;
+    }
+    // One file is out of use: the spare stands in for it, so the record is still on disk twice.
+    const std::string spareError = WriteSpare(job);
+    const bool saved = mainError.empty() || backupHolds || spareError.empty();
+    if (!saved) {
+        throw std::runtime_error(fmt::format("no save file could be written (main: {}; backup: {}; spare: {})",
+                                             mainError, backupError.empty() ? "kept" : backupError,
+                                             spareError));
+    }
+    const std::string where = spareError.empty() ? files.GetPath(_spareFileName) : std::string("no other file");
+    if (!mainError.empty() && !_mainOutOfUse) {
+        _mainOutOfUse = true;
         Note(Engine::Log::Level::Warning,
-             fmt::format("[Saving] The backup save could not be written: {}", e.what()));
+             fmt::format("[Saving] The main save file {} cannot be written ({}); the game is saved to {} and {} "
+                         "instead",
+                         files.GetPath(_fileName), mainError,
+                         backupHolds ? files.GetPath(_backupFileName) : std::string("no backup"), where));
+    }
+    if (mainError.empty() && !backupError.empty() && !_backupOutOfUse) {
+        _backupOutOfUse = true;
+        Note(Engine::Log::Level::Warning,
+             fmt::format("[Saving] The backup save file {} cannot be written ({}); the game is saved to {} and {}",
+                         files.GetPath(_backupFileName), backupError, files.GetPath(_fileName), where));
     }
 }
 
@@ -276,6 +366,7 @@ void LocalSaveLoad::Import(const GameInfoStateData& data) {
         }
     }
     _saveLoad.SaveText(text);
+    DropSpare(); // a stand-in of the replaced game must not win the next load
 }
 
 } // namespace Game::Core::Saving

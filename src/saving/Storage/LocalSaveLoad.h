@@ -9,6 +9,10 @@
 // logged and copied aside ("<name>.unreadable-<date>") before anything may overwrite it. A record with
 // values that cannot be read loads the rest (those values at their defaults, each logged with its
 // path) and its file is copied aside the same way.
+// When one of the two files cannot be used (unreadable and not copied aside, or its write fails), a
+// spare file ("saved.data_spare.vorn") stands in for it, so the progress is still on disk twice; the
+// load weighs the spare like the backup, and the spare is deleted once both files take a save again.
+// Each such change is logged once.
 // Autosaves are queued: the caller encrypts the record, and the store's one writer thread (started on
 // the first queued save, joined after the pending work in the destructor) does the file work in the
 // same order as a direct save. One pending slot: a newer text replaces one the writer has not taken
@@ -37,6 +41,7 @@ class LocalSaveLoad {
 public:
     static constexpr const char* _fileName = "saved.data.vorn";
     static constexpr const char* _backupFileName = "saved.data_backup.vorn";
+    static constexpr const char* _spareFileName = "saved.data_spare.vorn";
 
     // How a queued write went: empty Error when both files were written as a direct save would.
     struct WriteOutcome {
@@ -52,6 +57,10 @@ public:
     // The load rule between two records (the all-zero record stands for a missing or bad file).
     static ChosenSave Choose(const Game::Core::Data::GameInfoStateData& main,
                              const Game::Core::Data::GameInfoStateData& backup);
+    // The record a start loads: the rule between main and backup, then the spare against the winner.
+    static const Game::Core::Data::GameInfoStateData& ChooseRecord(
+        const Game::Core::Data::GameInfoStateData& main, const Game::Core::Data::GameInfoStateData& backup,
+        const Game::Core::Data::GameInfoStateData& spare);
 
     Game::Core::Data::GameInfoStateData Load();
     // Raises std::runtime_error when the main file cannot be written; a failed backup refresh is only
@@ -75,6 +84,13 @@ public:
     const Vorn::Saving::LocalSaveLoad<Game::Core::Data::GameInfoStateData>& Backup() const {
         return _backupSaveLoad;
     }
+    const Vorn::Saving::LocalSaveLoad<Game::Core::Data::GameInfoStateData>& Spare() const {
+        return _spareSaveLoad;
+    }
+
+    // Deletes the temporary files of writes that a kill interrupted (only while no other process
+    // writes to the folder); returns how many.
+    std::size_t RemoveStaleTemporaryFiles();
 
 private:
     struct Header {
@@ -92,8 +108,12 @@ private:
         Header Record;
     };
 
-    // The file work of one save (main, then the backup refresh); raises as Save() does.
+    // The file work of one save (main, then the backup refresh, the spare for a file out of use);
+    // raises when the record reached no file.
     void Write(const Job& job);
+    // Writes the spare; the error text when it failed (empty when written).
+    std::string WriteSpare(const Job& job);
+    void DropSpare();
     void WriterLoop();
     // Logs at once, or keeps the line for the caller's thread while the writer works.
     void Note(Engine::Log::Level level, std::string message);
@@ -106,10 +126,16 @@ private:
 
     Store _saveLoad;
     Store _backupSaveLoad;
+    Store _spareSaveLoad;
     bool _checked = false;
     // An unreadable file that could not be copied aside is never overwritten.
     bool _mainProtected = false;
     bool _backupProtected = false;
+    bool _spareProtected = false;
+    bool _spareOnDisk = false;
+    // Logged once each: the main file out of use, the backup out of use.
+    bool _mainOutOfUse = false;
+    bool _backupOutOfUse = false;
     Header _backupHeader;
 
     // Guards the fields below; the file state above belongs to the writer while it is busy and to the

@@ -25,7 +25,7 @@ std::pair<std::string, std::string> Split(const std::string& file) {
 
 bool IsSaveFilePath(const std::string& folder, const std::string& file) {
     std::error_code ec;
-    for (const char* name : {LocalSaveLoad::_fileName, LocalSaveLoad::_backupFileName}) {
+    for (const char* name : {LocalSaveLoad::_fileName, LocalSaveLoad::_backupFileName, LocalSaveLoad::_spareFileName}) {
         const fs::path save = fs::path(folder) / name;
         if (fs::exists(save, ec) && fs::exists(file, ec) && fs::equivalent(save, file, ec)) {
             return true;
@@ -41,8 +41,8 @@ std::string PeekSave(const std::string& folder, GameInfoStateData& out) {
     LocalSaveLoad store(folder);
     const auto main = store.Main().TryLoad();
     const auto backup = store.Backup().TryLoad();
-    const GameInfoStateData& chosen =
-        LocalSaveLoad::Choose(main.Data, backup.Data) == ChosenSave::Main ? main.Data : backup.Data;
+    const auto spare = store.Spare().TryLoad();
+    const GameInfoStateData& chosen = LocalSaveLoad::ChooseRecord(main.Data, backup.Data, spare.Data);
     if (chosen.SystemInfo.TotalPlayTime < SaveLoadDataConvertor::MinimumPlayTime) {
         std::string error = "no saved game in " + folder;
         if (main.Status == LoadStatus::Unreadable) {

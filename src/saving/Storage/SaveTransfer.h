@@ -22,7 +22,7 @@ std::string ExportSave(const std::string& folder, const std::string& file, std::
 // Checks that `file` holds a save record of the right shape and makes it the main save.
 std::string ImportSave(const std::string& folder, const std::string& file);
 
-// True when `file` names the main or backup save file of `folder`.
+// True when `file` names the main, backup or spare save file of `folder`.
 bool IsSaveFilePath(const std::string& folder, const std::string& file);
 
 // Reads a record from readable JSON or from a save file's cipher text.
