@@ -11,6 +11,9 @@
 #include "engine/platform/IPlatform.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "saving/Storage/DataFolderLock.h"
+#include "saving/Storage/LocalSaveLoad.h"
+#include "world_state/Content/ContentPack.h"
 
 #include <cmath>
 #include <cstdio>
@@ -53,6 +56,30 @@ void PrepareContent(const std::string& option) {
     Engine::Resources::SetContentRoot(option);
 }
 
+// The assets without which no prison can be built. A pack that lacks one (a wrong or empty --content
+// folder) is refused before anything is written: a game built from it would save a record without
+// rooms or sectors over the player's progress.
+std::vector<std::string> MissingCoreAssets() {
+    std::vector<std::string> missing;
+    for (const char* path : {Game::Core::World::PrisonConfigPath, Game::Core::World::ScheduleConfigPath,
+                             "Levels/Prison"}) {
+        if (!Engine::Resources::Exists(path)) {
+            missing.emplace_back(path);
+        }
+    }
+    std::error_code error;
+    bool anyRoom = false;
+    const auto rooms = std::filesystem::path(Engine::Resources::ContentRoot()) / Game::Core::World::RoomsPath;
+    for (std::filesystem::directory_iterator it(rooms, error), end; !error && it != end && !anyRoom;
+         it.increment(error)) {
+        anyRoom = it->is_regular_file(error);
+    }
+    if (!anyRoom) {
+        missing.emplace_back(Game::Core::World::RoomsPath);
+    }
+    return missing;
+}
+
 void SeedRandom(const std::optional<std::uint64_t>& seed) {
     if (seed) {
         Engine::Random::SeedAll(*seed);
@@ -72,15 +99,45 @@ int RunGame(const AppOptions& options, std::unique_ptr<Engine::IPlatform> platfo
     // $XDG_DATA_HOME/idle-warden, else ~/.local/share/idle-warden, unless --data-dir names another.
     Engine::AppInfo::SetPersistentDataPath(options.DataDir);
     const std::string dataDir = Engine::AppInfo::PersistentDataPath();
-    PrepareDataDir(dataDir);
     if (options.Headless) {
         Engine::Log::SetConsoleLevel(Engine::Log::Level::Warning); // a headless run keeps the console quiet
     }
+    PrepareContent(options.ContentDir);
+    if (options.Command == AppCommand::Play) {
+        if (const auto missing = MissingCoreAssets(); !missing.empty()) {
+            std::string names;
+            for (const auto& name : missing) {
+                names += (names.empty() ? "" : ", ") + name;
+            }
+            Engine::Log::Error("The content folder '{}' lacks the game's core assets ({}); the game is not started",
+                               Engine::Resources::ContentRoot(), names);
+            return 1;
+        }
+    }
+    PrepareDataDir(dataDir);
+
+    // One game process per data folder: a second one would write its old state over the other's.
+    Game::Core::Saving::DataFolderLock lock;
+    switch (lock.TryAcquire(dataDir)) {
+    case Game::Core::Saving::DataFolderLock::State::Held:
+        break;
+    case Game::Core::Saving::DataFolderLock::State::Busy:
+        if (options.Command == AppCommand::Play) {
+            Engine::Log::Error("The game is already running in the data folder '{}'", dataDir);
+        } else {
+            Engine::Log::Error("{}: the game is running in the data folder '{}'; close it first",
+                               CommandName(options.Command), dataDir);
+        }
+        return 1;
+    case Game::Core::Saving::DataFolderLock::State::Unavailable:
+        Engine::Log::Warning("The data folder cannot be locked ({}); going on without the lock", lock.Reason());
+        break;
+    }
+    // Only once the lock is held: the log of a running game is never moved aside by a second start.
     Engine::Log::SetFile((std::filesystem::path(dataDir) / "idle-warden.log").string());
     struct CloseLogFile {
         ~CloseLogFile() { Engine::Log::SetFile(""); }
     } closeLogFile;
-    PrepareContent(options.ContentDir);
     SeedRandom(options.Seed);
 
     // ---- Save commands ------------------------------------------------------------------------------
@@ -94,6 +151,11 @@ int RunGame(const AppOptions& options, std::unique_ptr<Engine::IPlatform> platfo
     if (options.Command != AppCommand::Play) {
         Engine::Log::Error("{} is not available in this build", CommandName(options.Command));
         return 1;
+    }
+
+    if (lock.IsHeld()) {
+        // Litter of writes a kill interrupted; no other process writes here while we hold the lock.
+        Game::Core::Saving::LocalSaveLoad(dataDir).RemoveStaleTemporaryFiles();
     }
 
     Engine::Runtime runtime;

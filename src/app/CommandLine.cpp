@@ -1,12 +1,37 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
 
 namespace Game::App {
 
 std::string VersionText() { return std::string("idle-warden ") + IW_VERSION; }
+
+namespace {
+
+// The value as the user typed it, cut short: an error line must stay one short line.
+std::string Shown(const std::string& text) {
+    constexpr std::size_t Longest = 24;
+    return "'" + (text.size() > Longest ? text.substr(0, Longest) + "..." : text) + "'";
+}
+
+// The whole text as a number of type T, or none (a sign, a fraction, trailing text, out of range).
+template <class T> std::optional<T> WholeText(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     ParsedCommandLine result;
@@ -15,18 +40,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CLI::App app{"Idle Warden: build up and run a prison.", "idle-warden"};
     app.set_version_flag("--version", VersionText(), "Print the version and exit");
     app.add_flag("--headless", o.Headless, "Run without a window, at a fixed frame step, as fast as possible");
-    std::int64_t frames = 0;
-    double seconds = 0;
-    std::uint64_t seed = 0;
-    CLI::Option* framesOption =
-        app.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber)->type_name("N");
-    CLI::Option* secondsOption = app.add_option("--seconds", seconds, "Stop after S seconds of frame time")
-                                     ->check(CLI::PositiveNumber)
-                                     ->type_name("S");
+    // Read as text and checked below: the library's number checks let nan, 1e308 and 2^64 through or
+    // print a 309-digit range.
+    std::string frames;
+    std::string seconds;
+    std::string seed;
+    CLI::Option* framesOption = app.add_option("--frames", frames, "Stop after N frames")->type_name("N");
+    CLI::Option* secondsOption =
+        app.add_option("--seconds", seconds, "Stop after S seconds of frame time")->type_name("S");
     framesOption->excludes(secondsOption);
-    CLI::Option* seedOption = app.add_option("--seed", seed, "Seed of the game's random source")
-                                  ->check(CLI::NonNegativeNumber) // "-1" would wrap round to a huge seed
-                                  ->type_name("N");
+    CLI::Option* seedOption = app.add_option("--seed", seed, "Seed of the game's random source")->type_name("N");
     app.add_option("--data-dir", o.DataDir, "Folder for saves and logs (default ~/.local/share/idle-warden)")
         ->type_name("DIR");
     app.add_option("--content", o.ContentDir, "Folder of the game's content")->type_name("DIR");
@@ -63,14 +86,31 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return result;
     }
 
+    std::string bad;
     if (framesOption->count() > 0) {
-        o.Frames = frames;
+        o.Frames = WholeText<std::int64_t>(frames);
+        if (!o.Frames || *o.Frames <= 0) {
+            bad = "--frames must be a whole number above 0, not " + Shown(frames);
+        }
     }
-    if (secondsOption->count() > 0) {
-        o.Seconds = seconds;
+    if (bad.empty() && secondsOption->count() > 0) {
+        o.Seconds = WholeText<double>(seconds);
+        if (!o.Seconds || !std::isfinite(*o.Seconds) || *o.Seconds <= 0 || *o.Seconds > MaxSeconds) {
+            bad = fmt::format("--seconds must be a number above 0 and at most {:.0f}, not {}", MaxSeconds,
+                              Shown(seconds));
+        }
     }
-    if (seedOption->count() > 0) {
-        o.Seed = seed;
+    if (bad.empty() && seedOption->count() > 0) {
+        o.Seed = WholeText<std::uint64_t>(seed);
+        if (!o.Seed) {
+            bad = "--seed must be a whole number from 0 to 18446744073709551615, not " + Shown(seed);
+        }
+    }
+    if (!bad.empty()) {
+        result.ExitCode = 2;
+        result.Error = "idle-warden: " + bad + "\n" + app.help();
+        result.Options = AppOptions{};
+        return result;
     }
     if (exportSave->parsed()) {
         o.Command = AppCommand::ExportSave;

@@ -10,6 +10,9 @@
 
 namespace Game::App {
 
+// The longest --seconds run (about 31 years of frame time; far below where a frame count overflows).
+inline constexpr double MaxSeconds = 1e9;
+
 struct ParsedCommandLine {
     bool Run = false;   // false: print and exit with ExitCode
     int ExitCode = 0;   // 0 for --help and --version, 2 for a bad command line

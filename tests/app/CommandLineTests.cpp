@@ -58,8 +58,25 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FramesWithSeconds", {"--frames", "5", "--seconds", "1"}, false, 2},
         Case{"MissingValue", {"--screenshot"}, false, 2},
         Case{"ImportSaveWithoutFile", {"import-save"}, false, 2},
+        Case{"NotANumberSeconds", {"--seconds", "nan"}, false, 2},
+        Case{"InfiniteSeconds", {"--seconds", "inf"}, false, 2},
+        Case{"HugeSeconds", {"--seconds", "1e308"}, false, 2},
+        Case{"SecondsPastTheFrameCount", {"--seconds", "1.6e17"}, false, 2},
+        Case{"SecondsWithText", {"--seconds", "2s"}, false, 2},
+        Case{"SeedPastItsRange", {"--seed", "18446744073709551616"}, false, 2},
+        Case{"FramesPastTheirRange", {"--frames", "9223372036854775808"}, false, 2},
+        Case{"FractionalFrames", {"--frames", "2.5"}, false, 2},
         Case{"TwoCommands", {"export-save", "a.json", "import-save", "b.json"}, false, 2}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
+
+TEST(CommandLine, ARefusedValueIsOneShortLine) {
+    for (const char* value : {"1e308", "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955863276687817154045895351438246423432132688946418276846754670353751698604991057655128207624549009038932894407586850845513394230458323690322294816580855933212334827479782620414472316873817718091929988125040402618412485836"}) {
+        const auto parsed = ParseCommandLine({"--seconds", value});
+        const std::string line = parsed.Error.substr(0, parsed.Error.find('\n'));
+        EXPECT_LT(line.size(), 120u) << line;
+        EXPECT_NE(line.find("--seconds"), std::string::npos) << line;
+    }
+}
 
 TEST(CommandLine, KeepsTheValuesItParsed) {
     const auto parsed = ParseCommandLine({"--headless", "--frames", "7", "--seed", "18446744073709551615",

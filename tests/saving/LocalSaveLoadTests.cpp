@@ -1,6 +1,7 @@
 #include "SavingTestSupport.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "saving/Storage/DataFolderLock.h"
 #include "saving/Storage/LocalSaveLoad.h"
 #include "saving/Storage/StartingSavedData.h"
 
@@ -407,6 +408,21 @@ TEST_F(LocalSaveLoadTest, AFileWithABadValueLoadsTheRestAndIsKeptAsItWas) {
     EXPECT_EQ(LocalSaveLoad(folder.Path()).Load(), PlayedRecord(GuidA, 600, 3700, 0));
     EXPECT_FALSE(log.Contains("cannot be read"));
     EXPECT_EQ(folder.Names(MainName + ".unreadable-").size(), 1u);
+}
+
+TEST(DataFolderLock, OneHolderAtATimeAndFreeAgainWhenReleased) {
+    using Game::Core::Saving::DataFolderLock;
+    TempFolder folder;
+    DataFolderLock first;
+    DataFolderLock second;
+    EXPECT_EQ(first.TryAcquire(folder.Path()), DataFolderLock::State::Held);
+    EXPECT_EQ(second.TryAcquire(folder.Path()), DataFolderLock::State::Busy);
+    EXPECT_FALSE(second.IsHeld());
+    first.Release();
+    EXPECT_EQ(second.TryAcquire(folder.Path()), DataFolderLock::State::Held);
+    DataFolderLock nowhere;
+    EXPECT_EQ(nowhere.TryAcquire(folder.File("missing")), DataFolderLock::State::Unavailable);
+    EXPECT_NE(nowhere.Reason().find("missing"), std::string::npos);
 }
 
 } // namespace

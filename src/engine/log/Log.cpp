@@ -1,6 +1,6 @@
 #include "engine/log/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -63,7 +63,9 @@ void SetFile(const std::string& path) {
         return;
     }
     try {
-        auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true);
+        // The last sessions' logs stay beside the new one ("name.1.log" the newest of them), so a
+        // restart never loses the errors that made the player restart.
+        auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, MaxFileBytes, KeptFiles, true);
         file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
         sinks.push_back(file);
     } catch (const spdlog::spdlog_ex& error) {

@@ -2,7 +2,7 @@
 // The developer log.
 //
 // Supports: info, warning and error lines through spdlog (to stderr, and to a file when one is
-// set), fmt-style formatting, and a capture that tests use to read what was logged.
+// set, the earlier sessions' logs kept beside it), fmt-style formatting, and a capture that tests use to read what was logged.
 // Does not support: anything shown to the player; a failure is never shown, only logged here.
 
 #include <fmt/format.h>
@@ -32,7 +32,11 @@ void Error(fmt::format_string<A...> format, A&&... args) {
 
 // Lowest level written to the console (tests and headless runs keep the console quiet).
 void SetConsoleLevel(Level level);
-// Also write every line to this file (the data folder's log); empty turns it off.
+// Also write every line to this file (the data folder's log); empty turns it off. A non-empty log of
+// an earlier session is moved to "<name>.1<ext>" first (and that one on to ".2", up to KeptFiles);
+// a log past MaxFileBytes moves on the same way.
+inline constexpr std::size_t MaxFileBytes = 8u * 1024u * 1024u;
+inline constexpr std::size_t KeptFiles = 4;
 void SetFile(const std::string& path);
 
 struct Entry {
