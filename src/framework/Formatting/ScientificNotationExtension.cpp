@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -23,25 +24,28 @@ std::string NonFinite(double value) {
 }
 
 // The leading decimal digits (at least five) of a whole, finite, non-negative double and its power of
-// ten, exact: digits are cut, never rounded.
+// ten. They come from the shortest text that reads back as the same double, so an amount the player
+// sees as round reads round: 1e23 is held as 99999999999999991611392, but its shortest text is "1e+23".
+// Digits are cut, never rounded.
 void LeadingDigits(double whole, std::string& digits, int& e) {
-    if (whole < 9223372036854775808.0) { // 2^63: the integer path
+    if (whole < 9007199254740992.0) { // 2^53: every whole number is held exactly, its digits are its own
         digits = fmt::format_int(static_cast<std::uint64_t>(whole)).str();
         e = static_cast<int>(digits.size()) - 1;
         return;
     }
-    // 17 significant digits, correctly rounded. Their first five are the exact ones unless rounding
-    // carried into them, which can only show as zeros after the fifth; then take the exact expansion.
-    const std::string scientific = fmt::format("{:.16e}", whole); // d.dddddddddddddddde+XXX
-    const std::string_view tail(scientific.data() + 6, 12);
-    if (tail.find_first_not_of('0') != std::string_view::npos) {
-        digits.assign(1, scientific[0]);
-        digits.append(scientific, 2, 16);
-        e = std::atoi(scientific.c_str() + 19);
-        return;
+    char text[32]; // d.dddddddddddddddde+XXX at most
+    const auto result = std::to_chars(text, text + sizeof text, whole, std::chars_format::scientific);
+    *result.ptr = '\0';
+    const std::string_view shortest(text, static_cast<std::size_t>(result.ptr - text));
+    const std::size_t exponent = shortest.find('e');
+    digits.assign(1, shortest[0]);
+    if (shortest.size() > 1 && shortest[1] == '.') {
+        digits.append(shortest.substr(2, exponent - 2));
     }
-    digits = fmt::format("{:.0f}", whole);
-    e = static_cast<int>(digits.size()) - 1;
+    e = std::atoi(text + exponent + 1);
+    if (digits.size() < 5) {
+        digits.resize(5, '0');
+    }
 }
 
 // The abbreviated form behind every overload.

@@ -3,8 +3,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -15,6 +17,31 @@ struct ScnCase {
     double Value;
     const char* Expected;
 };
+
+// The name of the n-th power of a thousand (1 = K).
+std::string NameOf(int n) {
+    if (n <= 4) {
+        return std::string(1, "KMBT"[n - 1]);
+    }
+    return {static_cast<char>('a' + (n - 5) / 26), static_cast<char>('a' + (n - 5) % 26)};
+}
+
+TEST(ToScnStringTest, RoundAmountsReadRoundAcrossTheWholeNameRange) {
+    // k x 10^e for every name up to the largest double; 1e23 is held as 99999999999999991611392.
+    for (int e = 3; e <= 308; ++e) {
+        for (int k = 1; k <= 9; ++k) {
+            const double value = std::strtod((std::to_string(k) + "e" + std::to_string(e)).c_str(), nullptr);
+            if (!std::isfinite(value)) {
+                break;
+            }
+            const std::string expected =
+                std::to_string(k) + std::string(static_cast<std::size_t>(e % 3), '0') + ".00" + NameOf(e / 3);
+            EXPECT_EQ(ToScnString(value), expected) << k << "e" << e;
+        }
+    }
+    EXPECT_EQ(ToScnString(1e23), "100.00ac");
+    EXPECT_EQ(ToScnString(3e177), "3.00cc");
+}
 
 TEST(ToScnStringTest, AbbreviatedFormOfWholeNumbers) {
     const ScnCase cases[] = {
@@ -42,7 +69,7 @@ TEST(ToScnStringTest, AbbreviatedFormOfWholeNumbers) {
         {999999.4, "999.99K"},
         {1000.5, "1.00K"}, // half to even
         {std::numeric_limits<double>::max(), "179.76dt"},
-        // Past 2^63 (beyond the integer path) the digits are still the exact ones, cut.
+        // Past 2^53 the digits are those of the shortest text that reads back the same, cut.
         {9223372036854775808.0, "9.22ab"},
         {1e19, "10.00ab"},
         {1.2345e20, "123.45ab"},
