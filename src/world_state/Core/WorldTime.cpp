@@ -11,11 +11,51 @@ using Engine::Clock;
 using Engine::DateTime;
 using Vorn::Time::Timer::TimerTicker;
 
+namespace {
+
+// The in-game clock only adds time to its own local reading, so it may read an hour that the local
+// spring-forward skips. No instant shows such a reading: its file time is the one of the same reading in
+// standard time, which the reading one gap later shares. To load it back as it was, the save marks it
+// with half a millisecond (the clock moves in whole milliseconds, so it never holds that part itself).
+constexpr std::int64_t TicksPerMillisecond = DateTime::TicksPerSecond / 1000;
+constexpr std::int64_t SkippedHourMark = TicksPerMillisecond / 2;
+
+bool IsSkipped(DateTime local) {
+    return Clock::ToLocal(Clock::ToUniversal(local)).Ticks() != local.Ticks();
+}
+
+std::int64_t ToSavedFileTime(DateTime local) {
+    const std::int64_t fileTime = Clock::ToFileTime(local);
+    if (fileTime <= 0 || !IsSkipped(local)) {
+        return fileTime;
+    }
+    return fileTime - fileTime % TicksPerMillisecond + SkippedHourMark;
+}
+
+DateTime FromSavedFileTime(std::int64_t fileTime) {
+    if (fileTime > 0 && fileTime % TicksPerMillisecond == SkippedHourMark) {
+        const std::int64_t standard = fileTime - SkippedHourMark;
+        const DateTime utc = Clock::FromFileTimeUtc(standard);
+        // The gap is the change of offset at the spring-forward just before this instant.
+        const std::int64_t gap =
+            Clock::UtcOffsetSeconds(utc) - Clock::UtcOffsetSeconds(utc.AddSeconds(-86400));
+        if (gap > 0) {
+            const DateTime skipped = Clock::ToLocal(utc).AddSeconds(-static_cast<double>(gap));
+            if (IsSkipped(skipped) && Clock::ToFileTime(skipped) == standard) {
+                return skipped;
+            }
+        }
+    }
+    return Clock::FromFileTime(fileTime);
+}
+
+} // namespace
+
 WorldTime::WorldTime(std::int64_t fileTime) {
     if (_instance == nullptr) {
         _instance = this;
     }
-    _value = Clock::FromFileTime(fileTime);
+    _value = FromSavedFileTime(fileTime);
     _valueChanged.Invoke(_value);
     SetTime();
 }
@@ -89,7 +129,7 @@ void WorldTime::SetTime() {
 }
 
 std::int64_t WorldTime::GetStateData() const {
-    return Clock::ToFileTime(_value);
+    return ToSavedFileTime(_value);
 }
 
 } // namespace Game::Core::World

@@ -1,7 +1,8 @@
 #pragma once
 // The in-game clock: 60 game seconds per second of (scaled) play, times SpeedMultiplier.
 // Fires ValueChanged on every advance, HourChanged and MinuteChanged only when the hour or minute
-// differs from the last one reported (a jump reports only the new value).
+// differs from the last one reported (a jump reports only the new value). Its saved file time loads back
+// as the same reading, also one in the hour a spring-forward skips (marked by half a millisecond).
 // A clock started while no ticker exists (the state is built before the game scene) runs from the
 // first ticker that appears; the time before it is not added.
 

@@ -1,4 +1,5 @@
 // The in-game clock: ticks, hour and minute events across boundaries, start and stop.
+#include "engine/EngineTestSupport.h"
 #include "engine/time/Clock.h"
 #include "world_state/Core/WorldTime.h"
 #include "world_state/Support/Fixtures.h"
@@ -78,6 +79,37 @@ TEST(WorldTime, SavesAndReloadsTheSameFileTime) {
     EXPECT_EQ(time.GetStateData(), saved);
     EXPECT_EQ(time.Hour(), 7);
     EXPECT_EQ(time.Minute(), 45);
+}
+
+TEST(WorldTime, AReadingInTheHourASpringForwardSkipsLoadsBackAsSaved) {
+    const struct {
+        const char* zone;
+        int year, month, day; // the day the local clocks skip 02:00 to 02:59
+    } cases[] = {
+        {"Europe/Berlin", 2024, 3, 31},
+        {"America/New_York", 2024, 3, 10},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 2025, 3, 30},
+    };
+    for (const auto& c : cases) {
+        const EngineTests::ScopedTimeZone zone(c.zone);
+        WorldTime time(LocalFileTime(c.year, c.month, c.day, 1, 59, 30));
+        time.AddTime(60.0f); // the in-game clock runs on into 02:00:30
+        const DateTime reading = time.Value();
+        ASSERT_EQ(reading.Hour(), 2) << c.zone;
+        std::int64_t saved = time.GetStateData();
+        for (int session = 0; session < 3; ++session) {
+            WorldTime loaded(saved);
+            EXPECT_EQ(loaded.Value().Ticks(), reading.Ticks()) << c.zone << " " << session;
+            EXPECT_EQ(loaded.Hour(), 2) << c.zone;
+            EXPECT_EQ(loaded.Minute(), 0) << c.zone;
+            saved = loaded.GetStateData();
+        }
+        // Running on out of the skipped hour, the clock saves plain file times again.
+        WorldTime later(saved);
+        later.AddTime(3600.0f);
+        EXPECT_EQ(later.GetStateData(), LocalFileTime(c.year, c.month, c.day, 3, 0, 30)) << c.zone;
+        EXPECT_EQ(WorldTime(later.GetStateData()).Value().Hour(), 3) << c.zone;
+    }
 }
 
 TEST(WorldTime, FirstClockStaysTheInstance) {
