@@ -14,6 +14,7 @@
 #include "startup/Preloading/Preload.h"
 #include "startup/Preloading/PreloadWindow.h"
 #include "tutorial/WorldClockStart.h"
+#include "ui/Audio/Audio.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Localization/Localized.h"
 #include "ui/Settings/GameSettings.h"
@@ -38,6 +39,7 @@ void BuildPreloadScene(Engine::Runtime& runtime) {
     // The settings come before the game state that loads them, and the localization before any text.
     state.AddComponent<Game::Settings::GameSettings>();
     state.AddComponent<Game::UI::Localization>();
+    Game::Sounds::BuildAudio(state);
     auto& gameInfo = state.AddComponent<Game::Core::GameInfo>();
     auto& saveLoad = state.AddComponent<Game::Core::Saving::SaveLoad>();
     saveLoad.SetGameInfo(&gameInfo);

@@ -2,6 +2,7 @@
 
 #include "engine/appinfo/AppInfo.h"
 #include "engine/log/Log.h"
+#include "engine/platform/sdl/SdlAudioBackend.h"
 
 #include <SDL.h>
 
@@ -113,11 +114,19 @@ bool SdlPlatform::Start() {
     _rendererName = info.name != nullptr ? info.name : "unknown";
     _target.Attach(renderer);
     SDL_StartTextInput();
+    if (auto audio = CreateSdlAudioBackend()) {
+        AudioDevice::SetBackend(std::move(audio));
+        _audioStarted = true;
+    }
     Log::Info("Window {}x{} with the {} renderer", _width, _height, _rendererName);
     return true;
 }
 
 void SdlPlatform::Stop() {
+    if (_audioStarted) {
+        AudioDevice::SetBackend(nullptr); // back to the silent, recording one
+        _audioStarted = false;
+    }
     _target.StopGui();
     if (SDL_Renderer* renderer = _target.Renderer()) {
         SDL_DestroyRenderer(renderer);

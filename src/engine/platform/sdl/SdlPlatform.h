@@ -3,7 +3,8 @@
 //
 // Supports: a resizable window titled by the caller, the accelerated renderer with a fallback to
 // the software one, the vsync switch, translating SDL events into platform events (close, focus,
-// minimise, resize, mouse, wheel, touch, keys, text), presenting each frame, reading it back.
+// minimise, resize, mouse, wheel, touch, keys, text), presenting each frame, reading it back; the
+// desktop's preferred languages; the SDL_mixer audio backend while the window is open.
 // Does not support: full screen, high-DPI scaling, several windows, gamepads, the clipboard.
 
 #include "engine/platform/IPlatform.h"
@@ -55,6 +56,7 @@ private:
     SdlRenderTarget _target;
     std::string _rendererName;
     bool _videoStarted = false;
+    bool _audioStarted = false;
     bool _vsync = false;
 };
 
