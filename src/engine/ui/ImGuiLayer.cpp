@@ -3,11 +3,10 @@
 #include "engine/log/Log.h"
 #include "engine/platform/PlatformEvent.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <imgui.h>
 
 namespace Engine {
 
@@ -47,9 +46,18 @@ bool LooksLikeFont(const std::string& path, std::string& why) {
     return true;
 }
 
-int ImGuiKeyIndex(Key key) { return static_cast<int>(key); }
+int ImGuiKeyIndex(Key key) {
+    return static_cast<int>(key);
+}
 
 ImFont* g_labelFont = nullptr;
+ImFont* g_boldFont = nullptr;
+
+// DejaVuSans.ttf -> DejaVuSans-Bold.ttf in the same folder.
+std::string BoldPathFor(const std::string& path) {
+    const std::size_t dot = path.rfind(".ttf");
+    return dot == std::string::npos ? std::string() : path.substr(0, dot) + "-Bold.ttf";
+}
 
 } // namespace
 
@@ -89,14 +97,24 @@ ImGuiLayer::ImGuiLayer(const std::string& fontPath, float fontSizePixels) {
 
     std::string why;
     if (LooksLikeFont(fontPath, why)) {
-        _customFont = io.Fonts->AddFontFromFileTTF(fontPath.c_str(), fontSizePixels, nullptr, GlyphRanges) != nullptr;
+        _customFont =
+            io.Fonts->AddFontFromFileTTF(fontPath.c_str(), fontSizePixels, nullptr, GlyphRanges) != nullptr;
         if (!_customFont) {
             why = "could not be loaded";
         } else {
             ImFontConfig config;
             config.OversampleH = 1; // big glyphs need no subpixel oversampling; keeps the atlas small
             config.OversampleV = 1;
-            g_labelFont = io.Fonts->AddFontFromFileTTF(fontPath.c_str(), LabelFontPixels, &config, GlyphRanges);
+            g_labelFont =
+                io.Fonts->AddFontFromFileTTF(fontPath.c_str(), LabelFontPixels, &config, GlyphRanges);
+            const std::string boldPath = BoldPathFor(fontPath);
+            std::string boldWhy;
+            if (!boldPath.empty() && LooksLikeFont(boldPath, boldWhy)) {
+                g_boldFont =
+                    io.Fonts->AddFontFromFileTTF(boldPath.c_str(), BoldFontPixels, &config, GlyphRanges);
+            } else {
+                Log::Warning("Bold font '{}' {}; bold texts use the regular face", boldPath, boldWhy);
+            }
         }
     }
     if (!_customFont) {
@@ -107,7 +125,12 @@ ImGuiLayer::ImGuiLayer(const std::string& fontPath, float fontSizePixels) {
     }
 }
 
-ImFont* ImGuiLayer::LabelFont() { return g_labelFont; }
+ImFont* ImGuiLayer::LabelFont() {
+    return g_labelFont;
+}
+ImFont* ImGuiLayer::BoldFont() {
+    return g_boldFont;
+}
 
 bool ImGuiLayer::CoversCodepoint(unsigned codepoint) {
     for (const ImWchar* range = GlyphRanges; range[0] != 0; range += 2) {
@@ -120,6 +143,7 @@ bool ImGuiLayer::CoversCodepoint(unsigned codepoint) {
 
 ImGuiLayer::~ImGuiLayer() {
     g_labelFont = nullptr;
+    g_boldFont = nullptr;
     if (_context != nullptr) {
         if (_inFrame) {
             ImGui::EndFrame();

@@ -35,6 +35,10 @@ public:
     // Whether the font atlas is built with this character (the language files' letters must be).
     static bool CoversCodepoint(unsigned codepoint);
     static constexpr float LabelFontPixels = 32.0f;
+    // The bold face for titles, big numbers and buttons (DejaVu Sans Bold beside the given font);
+    // nullptr when it is missing (the UI then draws bold text in the label font).
+    static ImFont* BoldFont();
+    static constexpr float BoldFontPixels = 40.0f;
 
     void Feed(const PlatformEvent& event);
     void NewFrame(double deltaSeconds, int width, int height);
@@ -52,7 +56,7 @@ private:
     ImGuiContext* _context = nullptr;
     bool _customFont = false;
     bool _inFrame = false;
-    bool _pressed[3] = {};  // pressed since the last frame started
+    bool _pressed[3] = {}; // pressed since the last frame started
     bool _held[3] = {};
 };
 

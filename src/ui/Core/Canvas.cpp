@@ -1,0 +1,102 @@
+#include "ui/Core/Canvas.h"
+
+#include "engine/appinfo/AppInfo.h"
+#include "engine/core/GameObject.h"
+#include "ui/Core/UiRecorder.h"
+#include "ui/Style/Theme.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <imgui.h>
+#include <imgui_internal.h>
+
+namespace Game::UI {
+
+namespace {
+constexpr ImGuiWindowFlags HostFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
+                                       ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav |
+                                       ImGuiWindowFlags_NoFocusOnAppearing;
+
+// Opens an ImGui window over a screen rectangle, on top of everything drawn before it this frame.
+bool BeginHost(const char* name, const ScreenRect& rect, bool blocksPointer) {
+    ImGui::SetNextWindowPos(ImVec2(rect.X, rect.Y));
+    ImGui::SetNextWindowSize(ImVec2(std::max(1.0f, rect.W), std::max(1.0f, rect.H)));
+    ImGuiWindowFlags flags = HostFlags;
+    if (!blocksPointer) {
+        flags |= ImGuiWindowFlags_NoInputs;
+    }
+    const bool open = ImGui::Begin(name, nullptr, flags);
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+    return open;
+}
+} // namespace
+
+void Canvas::OnEnable() {
+    Engine::Gui::Add(this, _order);
+}
+void Canvas::OnDisable() {
+    Engine::Gui::Remove(this);
+}
+void Canvas::OnDestroy() {
+    Engine::Gui::Remove(this);
+}
+
+void Canvas::OnGui() {
+    if (!GetGameObject().ActiveInHierarchy() || ImGui::GetCurrentContext() == nullptr) {
+        return;
+    }
+    const float scale = Style::UiScale::Current();
+    const float screenW = float(Engine::AppInfo::ScreenWidth());
+    const float screenH = float(Engine::AppInfo::ScreenHeight());
+    _recordLayer = UiRecorder::BeginCanvas(_canvasId, _modal, Alpha());
+    if (Alpha() <= 0.001f) {
+        return; // faded to nothing: nothing to see, nothing to click
+    }
+    DrawContext screen;
+    screen.Parent = {0, 0, screenW, screenH};
+    screen.Scale = scale;
+    screen.Root = this;
+    // The canvas itself always spans the screen; its children are placed in it.
+    SetRect(0, 0, screenW / scale, screenH / scale);
+    SetAnchor(0, 0);
+
+    char name[48];
+    if (_modal) {
+        std::snprintf(name, sizeof name, "##canvas%p", static_cast<void*>(this));
+        if (BeginHost(name, {0, 0, screenW, screenH}, true)) {
+            screen.List = ImGui::GetWindowDrawList();
+            screen.List->PushClipRectFullScreen();
+            screen.List->AddRectFilled(
+                ImVec2(0, 0), ImVec2(screenW, screenH),
+                Style::Packed(Style::Palette::Overlay, Style::Palette::OverlayAlpha * Alpha()));
+            DrawTree(screen);
+            screen.List->PopClipRect();
+        }
+        ImGui::End();
+        return;
+    }
+    // One host window per direct child, so the space between them stays the field's.
+    DrawContext own = screen;
+    own.Parent = {0, 0, screenW, screenH};
+    own.Alpha = Alpha();
+    own.Interactive = Interactable();
+    int index = 0;
+    for (Engine::GameObject* child : GetGameObject().Children()) {
+        auto* element = child->GetComponent<UiElement>();
+        if (element == nullptr || !child->ActiveInHierarchy()) {
+            continue;
+        }
+        const ScreenRect rect = element->Place(own);
+        std::snprintf(name, sizeof name, "##canvas%p.%d", static_cast<void*>(this), index++);
+        if (BeginHost(name, rect, element->BlocksPointer())) {
+            own.List = ImGui::GetWindowDrawList();
+            own.List->PushClipRectFullScreen(); // shadows reach past the host window
+            element->DrawTree(own);
+            own.List->PopClipRect();
+        }
+        ImGui::End();
+    }
+}
+
+} // namespace Game::UI

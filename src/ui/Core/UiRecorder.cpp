@@ -1,0 +1,103 @@
+#include "ui/Core/UiRecorder.h"
+
+#include <imgui.h>
+
+namespace Game::UI {
+
+namespace {
+struct State {
+    bool Enabled = false;
+    int Frame = -1; // ImGui frame the records are of
+    std::vector<WidgetRecord> Widgets;
+    std::vector<CanvasRecord> Canvases;
+    std::vector<std::string> Links;
+};
+State& S() {
+    static State state;
+    return state;
+}
+int CurrentFrame() {
+    return ImGui::GetCurrentContext() != nullptr ? ImGui::GetFrameCount() : 0;
+}
+} // namespace
+
+void UiRecorder::SetEnabled(bool enabled) {
+    S().Enabled = enabled;
+}
+bool UiRecorder::Enabled() {
+    return S().Enabled;
+}
+
+void UiRecorder::StartFrameIfNew() {
+    State& s = S();
+    const int frame = CurrentFrame();
+    if (frame != s.Frame) {
+        s.Frame = frame;
+        s.Widgets.clear();
+        s.Canvases.clear();
+    }
+}
+
+int UiRecorder::BeginCanvas(const std::string& id, bool modal, float alpha) {
+    StartFrameIfNew();
+    State& s = S();
+    const int layer = static_cast<int>(s.Canvases.size());
+    if (s.Enabled) {
+        s.Canvases.push_back({id, layer, modal, alpha});
+    } else {
+        s.Canvases.push_back({{}, layer, modal, alpha});
+    }
+    return layer;
+}
+
+void UiRecorder::Add(WidgetRecord record) {
+    if (!S().Enabled) {
+        return;
+    }
+    StartFrameIfNew();
+    S().Widgets.push_back(std::move(record));
+}
+
+std::vector<WidgetRecord> UiRecorder::Widgets() {
+    std::vector<WidgetRecord> out = S().Widgets;
+    for (WidgetRecord& w : out) {
+        for (const CanvasRecord& c : S().Canvases) {
+            if (c.Layer > w.Layer && c.Modal && c.Alpha > 0.01f) {
+                w.Visible = false;
+                w.Enabled = false;
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<CanvasRecord> UiRecorder::Canvases() {
+    return S().Canvases;
+}
+
+bool UiRecorder::Find(const std::string& id, WidgetRecord& out) {
+    for (const WidgetRecord& w : Widgets()) {
+        if (w.Id == id) {
+            out = w;
+            return true;
+        }
+    }
+    return false;
+}
+
+void UiRecorder::RecordLink(const std::string& url) {
+    S().Links.push_back(url);
+}
+const std::vector<std::string>& UiRecorder::Links() {
+    return S().Links;
+}
+
+void UiRecorder::Clear() {
+    State& s = S();
+    s.Widgets.clear();
+    s.Canvases.clear();
+    s.Links.clear();
+    s.Frame = -1;
+}
+
+} // namespace Game::UI

@@ -1,0 +1,214 @@
+#include "ui/Widgets/PurchaseButtons.h"
+
+#include "framework/Conditions/ICondition.h"
+#include "framework/Currencies/ICurrency.h"
+#include "framework/Formatting/ScientificNotationExtension.h"
+#include "framework/Timers/ITimer.h"
+#include "framework/Values/IntValue.h"
+#include "ui/Localization/Localized.h"
+#include "ui/Widgets/Button.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vorn::Purchased {
+
+void PurchaseButton::SetButton(Game::UI::Widgets::Button* button) {
+    _click.Disconnect();
+    if (button != nullptr) {
+        _click = button->Clicked().Subscribe([this] { Purchase(); });
+    }
+}
+
+// ---- ReduceTimeButton -----------------------------------------------------------------------------------
+void ReduceTimeButton::SetTimer(Vorn::Time::Timer::ITimer* timer) {
+    OnDisable();
+    _timer = timer;
+    if (IsActiveAndEnabled()) {
+        OnEnable();
+    }
+}
+
+void ReduceTimeButton::OnEnable() {
+    NoTimer();
+    if (_timer == nullptr) {
+        return;
+    }
+    _started = _timer->Started().Subscribe([this] { NoTimer(); });
+    _tick = _timer->Tick().Subscribe([this](double remaining) { OnTick(remaining); });
+    _stopped = _timer->Stopped().Subscribe([this] { NoTimer(); });
+    if (_timer->IsActive()) {
+        OnTick(_timer->LeftTime());
+    }
+}
+
+void ReduceTimeButton::OnDisable() {
+    _started.Disconnect();
+    _tick.Disconnect();
+    _stopped.Disconnect();
+}
+
+void ReduceTimeButton::NoTimer() {
+    _reduce = 0;
+    _priceValue = 0;
+    ShowPrice();
+}
+
+void ReduceTimeButton::OnTick(double remaining) {
+    _reduce = remaining;
+    _priceValue = std::max(1.0, std::trunc(remaining / _reducePerOneCurrency));
+    ShowPrice();
+}
+
+void ReduceTimeButton::ShowPrice() {
+    if (_price != nullptr) {
+        _price->SetText(std::to_string(static_cast<long long>(_priceValue)));
+    }
+}
+
+void ReduceTimeButton::Purchase() {
+    // Nothing to buy while no timer runs; the gems are really spent, not only checked.
+    if (_timer == nullptr || _currency == nullptr || _priceValue <= 0 || !_timer->IsActive()) {
+        return;
+    }
+    if (!_currency->TrySpend(static_cast<std::int32_t>(_priceValue))) {
+        return;
+    }
+    _timer->Reduce(_reduce);
+    FirePurchased();
+}
+
+// ---- DoubleBuyButton ------------------------------------------------------------------------------------
+void DoubleBuyButton::SetButton(Game::UI::Widgets::Button* button) {
+    _click.Disconnect();
+    if (button != nullptr) {
+        _click = button->Clicked().Subscribe([this] { BuyProduct(); });
+    }
+}
+
+void DoubleBuyButton::SetCurrency(Vorn::Common::Currency::ICurrency<double>* currency) {
+    _currencyChanged.Disconnect();
+    _currency = currency;
+    if (IsActiveAndEnabled()) {
+        OnEnable();
+    }
+}
+
+void DoubleBuyButton::SetPrice(double price) {
+    _price = price;
+    if (_priceTmp != nullptr) {
+        _priceTmp->SetText(Vorn::ScientificNotation::ToScnString(price, 2));
+    }
+    Check();
+}
+
+void DoubleBuyButton::OnEnable() {
+    Check();
+    if (_currency != nullptr) {
+        _currencyChanged = _currency->ValueChanged().Subscribe([this](double) { Check(); });
+    }
+}
+
+bool DoubleBuyButton::Available() const {
+    return _currency != nullptr && _currency->CheckSpend(_price);
+}
+
+void DoubleBuyButton::Check() {
+    SetIsOn(Available());
+}
+
+void DoubleBuyButton::BuyProduct() {
+    if (_currency != nullptr && _currency->TrySpend(_price)) {
+        _purchased.Invoke();
+    }
+}
+
+void ConditionDoubleBuyButton::AddCondition(Vorn::Common::ICondition* condition) {
+    if (condition == nullptr) {
+        return;
+    }
+    _conditions.push_back(condition);
+    _connections.emplace_back(condition->CorrectChanged().Subscribe([this](bool) {
+        if (IsActiveAndEnabled()) {
+            Check();
+        }
+    }));
+    Check();
+}
+
+bool ConditionDoubleBuyButton::Available() const {
+    return DoubleBuyButton::Available() &&
+           std::all_of(_conditions.begin(), _conditions.end(), [](const auto* c) { return c->IsCorrect(); });
+}
+
+// ---- IntBuyButton ---------------------------------------------------------------------------------------
+IntBuyButton::IntBuyButton() = default;
+IntBuyButton::~IntBuyButton() = default;
+
+void IntBuyButton::SetButton(Game::UI::Widgets::Button* button) {
+    _click.Disconnect();
+    if (button != nullptr) {
+        _click = button->Clicked().Subscribe([this] { BuyProduct(); });
+    }
+}
+
+void IntBuyButton::SetCurrency(Vorn::Common::Currency::ICurrency<std::int32_t>* currency) {
+    OnDisable();
+    _currency = currency;
+    if (IsActiveAndEnabled()) {
+        OnEnable();
+    }
+}
+
+void IntBuyButton::SetPrice(Vorn::Common::Values::IValue<std::int32_t>* price) {
+    OnDisable();
+    _price = price;
+    if (IsActiveAndEnabled()) {
+        OnEnable();
+    }
+}
+
+void IntBuyButton::SetPrice(std::int32_t price) {
+    _ownPrice = std::make_unique<Vorn::Common::Values::IntValue>(price);
+    SetPrice(_ownPrice.get());
+    Render();
+}
+
+std::int32_t IntBuyButton::Price() const {
+    return _price != nullptr ? _price->Value() : 0;
+}
+
+void IntBuyButton::OnEnable() {
+    Render();
+    if (_currency != nullptr) {
+        _currencyChanged = _currency->ValueChanged().Subscribe([this](std::int32_t) { Render(); });
+    }
+    if (_price != nullptr) {
+        _priceChanged = _price->ValueChanged().Subscribe([this](std::int32_t) { Render(); });
+    }
+}
+
+void IntBuyButton::OnDisable() {
+    _currencyChanged.Disconnect();
+    _priceChanged.Disconnect();
+}
+
+void IntBuyButton::Render() {
+    const std::int32_t price = Price();
+    SetState(_isAlwaysActive || (_currency != nullptr && _currency->Value() >= price));
+    if (_priceTmp != nullptr) {
+        std::string text = std::to_string(price);
+        if (_isRenderTotalCurrency && _currency != nullptr) {
+            text += " (" + Vorn::ScientificNotation::ToScnString(_currency->Value()) + ")";
+        }
+        _priceTmp->SetText(text);
+    }
+}
+
+void IntBuyButton::BuyProduct() {
+    if (_currency != nullptr && _currency->TrySpend(Price())) {
+        _purchased.Invoke();
+    }
+}
+
+} // namespace Vorn::Purchased
