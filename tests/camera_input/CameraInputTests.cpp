@@ -63,7 +63,7 @@ public:
     }
     Vorn::Sink<>& ClosingStarted() override { return _closing; }
     Vorn::Sink<>& ClosingFinished() override { return _closed; }
-    void ShowTarget(int id) override { Target = id; }
+    void ShowTarget(Game::Selectable::SelectionTarget, int id) override { Target = id; }
     Vorn::Sink<Game::Improved::ImprovedState&>* UnitSelected() override { return &_unit; }
     void Pick(Game::Improved::ImprovedState& state) { _unit.Invoke(state); }
 

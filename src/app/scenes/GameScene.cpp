@@ -5,9 +5,12 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "framework/Initialization/Initializer.h"
 #include "prison_world/PrisonWorld.h"
 #include "startup/Core/GameInfo.h"
 #include "startup/StartupScene.h"
+#include "ui/GameWindows/GameUi.h"
+#include "ui/GameWindows/SiteWindow.h"
 #include "world_state/Core/WorldState.h"
 
 namespace Game::App {
@@ -33,7 +36,10 @@ void BuildGameScene(Engine::Runtime& runtime) {
         Engine::Log::Error("[Game] The game state is not loaded; the prison is not bound to it");
     }
     Level::DrawGameLevel(runtime, *level);
-    Level::BuildLevelSelection(runtime, *level);
+    const Level::LevelSelection selection = Level::BuildLevelSelection(runtime, *level);
+    const UI::GameWindows::GameUi ui =
+        UI::GameWindows::BuildGameUi(runtime, &Vorn::Initialization::Initializer::Initialized());
+    selection.ConnectWindows(ui.Site, ui.Site);
 }
 
 } // namespace Game::App

@@ -12,6 +12,9 @@ class ImprovedState;
 
 namespace Game::Selectable {
 
+// What a window is opened for.
+enum class SelectionTarget { Room, Block, Sector };
+
 // A window's lifecycle state.
 enum class StateWindow : std::int32_t { Opening = 0, Open = 1, Closing = 2, Close = 3 };
 
@@ -23,8 +26,11 @@ public:
     // Fired with the window's Closing and Closed events.
     virtual Vorn::Sink<>& ClosingStarted() = 0;
     virtual Vorn::Sink<>& ClosingFinished() = 0;
-    // What the window is opened for (a room, block or sector id); called just before Open.
-    virtual void ShowTarget(int id) { (void)id; }
+    // What the window is opened for (a room, block or sector and its id); called just before Open.
+    virtual void ShowTarget(SelectionTarget kind, int id) {
+        (void)kind;
+        (void)id;
+    }
     // A window that lists upgradeable units (the room window) reports the one the player picked and
     // can be told to pick one; other windows have none.
     virtual Vorn::Sink<Improved::ImprovedState&>* UnitSelected() { return nullptr; }

@@ -15,7 +15,7 @@ void PrisonPartSelectable::Select() {
     }
     if (_openingWindow != nullptr) {
         _closing = _openingWindow->ClosingStarted().Subscribe([this] { OnWindowClosing(); });
-        _openingWindow->ShowTarget(PartId());
+        _openingWindow->ShowTarget(Kind(), PartId());
         _openingWindow->Open();
     }
     OnSelected();
@@ -47,4 +47,13 @@ int PrisonSectorSelectable::PartId() const {
     return _prisonSector != nullptr ? _prisonSector->Id() : 0;
 }
 
+} // namespace Game::Selectable
+
+namespace Game::Selectable {
+SelectionTarget PrisonBlockSelectable::Kind() const {
+    return SelectionTarget::Block;
+}
+SelectionTarget PrisonSectorSelectable::Kind() const {
+    return SelectionTarget::Sector;
+}
 } // namespace Game::Selectable

@@ -20,6 +20,7 @@ class CameraTargetPoint;
 namespace Game::Selectable {
 
 class ISelectionWindow;
+enum class SelectionTarget;
 
 class PrisonPartSelectable : public Vorn::Common::Selectable::SelectableGroup {
 public:
@@ -32,6 +33,7 @@ public:
 protected:
     virtual bool IsBought() const = 0;
     virtual int PartId() const = 0;
+    virtual SelectionTarget Kind() const = 0;
     void OnDestroy() override;
 
 private:
@@ -50,6 +52,7 @@ public:
 protected:
     bool IsBought() const override;
     int PartId() const override;
+    SelectionTarget Kind() const override;
 
 private:
     Core::World::Prisonable::PrisonBlockState* _prisonBlock = nullptr;
@@ -62,6 +65,7 @@ public:
 protected:
     bool IsBought() const override;
     int PartId() const override;
+    SelectionTarget Kind() const override;
 
 private:
     Core::World::Prisonable::PrisonSectorState* _prisonSector = nullptr;

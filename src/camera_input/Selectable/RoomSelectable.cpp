@@ -46,7 +46,7 @@ void RoomSelectable::Select() {
     if (_roomOpeningWindow != nullptr) {
         _openingClosing = _roomOpeningWindow->ClosingStarted().Subscribe([this] { OnOpeningClosing(); });
         _openingClosed = _roomOpeningWindow->ClosingFinished().Subscribe([this] { OnOpeningClosed(); });
-        _roomOpeningWindow->ShowTarget(RoomId());
+        _roomOpeningWindow->ShowTarget(SelectionTarget::Room, RoomId());
         _roomOpeningWindow->Open();
     }
 }
@@ -59,7 +59,7 @@ void RoomSelectable::OpenRoomWindow() {
         _displaySelected =
             display->Subscribe([this](Improved::ImprovedState& state) { OnUnitSelected(state); });
     }
-    _roomWindow->ShowTarget(RoomId());
+    _roomWindow->ShowTarget(SelectionTarget::Room, RoomId());
     _roomWindow->Open();
     _roomWindowClosing = _roomWindow->ClosingStarted().Subscribe([this] { OnRoomWindowClosing(); });
     OnSelected();

@@ -11,6 +11,13 @@ void WindowActivity::Update() {
     }
 }
 
+void WindowActivity::SwitchOnWith(Vorn::Sink<>& initialized) {
+    _initialized = initialized.Subscribe([this] {
+        _isActive = true;
+        _initialized.Disconnect();
+    });
+}
+
 void WindowActivity::CloseLastWindow() {
     if (!_windows.empty()) {
         _windows.back()->Close();

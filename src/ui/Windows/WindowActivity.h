@@ -23,6 +23,9 @@ public:
     void SetActive(bool active) { _isActive = active; }
     bool HasActiveWindow() const { return false; }
 
+    // Switches the Back key on when the game scene reports it is set up (once).
+    void SwitchOnWith(Vorn::Sink<>& initialized);
+
     void Add(Window& window);
     void CloseLastWindow();
     const std::vector<Window*>& Windows() const { return _windows; }
@@ -37,6 +40,7 @@ private:
     // One subscription to Closing per registration; scoped, so either side may go first.
     std::vector<std::pair<Window*, Vorn::ScopedConnection>> _closing;
     bool _isActive = false;
+    Vorn::ScopedConnection _initialized;
 };
 
 } // namespace Game::UI::Windows

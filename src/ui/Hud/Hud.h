@@ -1,0 +1,66 @@
+#pragma once
+// The head-up display: money (large) with the income per hour and the gems at the top left, the
+// clock with a sun or a moon at the top centre, prestige, energy and water at the top right.
+//
+// Supports: values read from the game state each frame (texts rewritten only when they change),
+// stable ids for the dump ("hud/money", "hud/income", "hud/gems", "hud/clock", "hud/prestige",
+// "hud/energy", "hud/water"); none of it takes taps, so the prison under it stays tappable.
+// Does not support: the buttons of the right edge (missions, prisoners, settings), the bonus status.
+
+#include "ui/Core/Canvas.h"
+#include "ui/Style/Icons.h"
+
+#include <string>
+
+namespace Game::UI::Hud {
+
+// One value with its icon on a rounded pill.
+class HudValue final : public UiElement {
+public:
+    void Setup(Style::Icon icon, bool large) {
+        _icon = icon;
+        _large = large;
+    }
+    void SetIcon(Style::Icon icon) { _icon = icon; }
+    void SetText(const std::string& text) { _text = text; }
+    void SetPill(bool pill) { _pill = pill; }
+
+    const char* Kind() const override { return "text"; }
+    std::string ShownText() const override { return _text; }
+    bool AcceptsInput() const override { return false; }
+    bool BlocksPointer() const override { return false; }
+
+protected:
+    void OnDraw(DrawContext& context, const ScreenRect& rect) override;
+
+private:
+    Style::Icon _icon = Style::Icon::None;
+    std::string _text;
+    bool _large = false;
+    bool _pill = true;
+};
+
+class Hud final : public Canvas {
+public:
+    // Makes the HUD's pieces under this object.
+    void Build(Engine::Runtime& runtime);
+    void Refresh();
+
+protected:
+    void Update() override { Refresh(); }
+
+private:
+    HudValue* _money = nullptr;
+    HudValue* _income = nullptr;
+    HudValue* _gems = nullptr;
+    HudValue* _clock = nullptr;
+    HudValue* _prestige = nullptr;
+    HudValue* _energy = nullptr;
+    HudValue* _water = nullptr;
+    double _lastMoney = -1, _lastIncome = -1;
+    int _lastGems = -1, _lastMinute = -1, _lastPrestige = -1;
+    int _lastEnergy = -1, _lastWater = -1;
+    long long _lastEnergyCap = -1, _lastWaterCap = -1;
+};
+
+} // namespace Game::UI::Hud
