@@ -344,7 +344,11 @@ std::optional<LevelLayout> ParseLevel(std::string_view text, std::string_view so
     LevelLayout level;
     level.Name = Str(root, "Name", std::string(source));
     if (auto it = root.find("Navigation"); it != root.end() && it->is_object()) {
-        level.Navigation.CellSize = std::max(0.02f, Num(*it, "CellSize", level.Navigation.CellSize));
+        const float cellSize = Num(*it, "CellSize", level.Navigation.CellSize);
+        if (!(cellSize >= 0.02f)) {
+            Engine::Log::Warning("[Level] '{}': Navigation.CellSize {} is below 0.02; 0.02 is used", source, cellSize);
+        }
+        level.Navigation.CellSize = std::max(0.02f, cellSize);
         level.Navigation.AgentRadius = std::max(0.0f, Num(*it, "AgentRadius", level.Navigation.AgentRadius));
     }
     for (const Json& f : Arr(root, "Floor")) {

@@ -46,6 +46,16 @@ void Problem(const Where& where, const std::string& text) {
     Engine::Log::Warning("[Content] {}: {} {}", where.File, where.Field, text);
 }
 
+// The failed assets of the pack being loaded (ContentPack::Load sets it while it runs).
+std::vector<std::string>* CurrentFailedAssets = nullptr;
+
+void AssetFailed(const std::string& path) {
+    if (CurrentFailedAssets != nullptr &&
+        std::find(CurrentFailedAssets->begin(), CurrentFailedAssets->end(), path) == CurrentFailedAssets->end()) {
+        CurrentFailedAssets->push_back(path);
+    }
+}
+
 const json* Member(const json& object, const char* name) {
     if (!object.is_object()) {
         return nullptr;
@@ -112,15 +122,22 @@ template <class Enum> void ReadEnum(const json& object, const char* name, const 
     out = static_cast<Enum>(raw);
 }
 
+// A list that is null or no list fails its asset (the pack then keeps what it does not name); so does
+// a required one that is missing.
 template <class T, class F>
-std::vector<T> ReadList(const json& object, const char* name, const Where& where, F readOne) {
+std::vector<T> ReadList(const json& object, const char* name, const Where& where, F readOne, bool required = false) {
     std::vector<T> items;
     const json* v = Member(object, name);
-    if (v == nullptr || v->is_null()) {
+    if (v == nullptr) {
+        if (required) {
+            Problem(where.Sub(name), "is missing; it is read as empty");
+            AssetFailed(where.File);
+        }
         return items;
     }
     if (!v->is_array()) {
-        Problem(where.Sub(name), "is not a list; it is read as empty");
+        Problem(where.Sub(name), v->is_null() ? "is null; it is read as empty" : "is not a list; it is read as empty");
+        AssetFailed(where.File);
         return items;
     }
     const Where list = where.Sub(name);
@@ -251,7 +268,7 @@ PrisonConfig ReadPrison(const json& o, const Where& w) {
             return block;
         });
         return sector;
-    });
+    }, true);
     c.PrisonerNeeds = ReadList<PrisonerNeedData>(o, "PrisonerNeeds", w, [](const json& n, const Where& nw) {
         PrisonerNeedData need;
         Read(n, "Id", nw, need.Id);
@@ -323,12 +340,14 @@ std::optional<json> ParseAsset(const std::string& path, const std::optional<std:
     if (!text) {
         if (required) {
             Engine::Log::Error("[Content] {}: the asset is missing; defaults are used", path);
+            AssetFailed(path);
         }
         return std::nullopt;
     }
     json parsed = json::parse(*text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         Engine::Log::Error("[Content] {}: the asset is not a JSON record; defaults are used", path);
+        AssetFailed(path);
         return std::nullopt;
     }
     return parsed;
@@ -426,6 +445,7 @@ void CheckPrison(PrisonConfig& prison, const ContentPack& pack, bool loaded) {
                 if (pack.FindRoom(id) == nullptr) {
                     Problem(bw, "names cell room " + std::to_string(id) +
                                     ", which is not configured; it is skipped");
+                    AssetFailed(std::string(RoomsPath) + std::to_string(id)); // deleted, most likely
                 }
             }
         }
@@ -485,6 +505,8 @@ void CheckMissions(std::vector<MissionConfig>& missions, int group, const Conten
         if (needsRoom && room == nullptr) {
             Problem(w.Sub("RoomId"),
                     std::to_string(m.RoomId) + " is not a configured room; the mission is skipped");
+            AssetFailed(std::string(RoomsPath) + std::to_string(m.RoomId));
+            AssetFailed(files[i]);
             continue;
         }
         if (m.MissionType == MissionType::UpgradeContent &&
@@ -493,6 +515,8 @@ void CheckMissions(std::vector<MissionConfig>& missions, int group, const Conten
             Problem(w.Sub("TotalContentIds"), std::to_string(m.TotalContentIds) +
                                                   " is not a content item of room " +
                                                   std::to_string(m.RoomId) + "; the mission is skipped");
+            AssetFailed(std::string(RoomsPath) + std::to_string(m.RoomId));
+            AssetFailed(files[i]);
             continue;
         }
         kept.push_back(m);
@@ -562,6 +586,10 @@ long long ContentPack::MaximumPrestige() const {
 
 ContentPack ContentPack::Load(IContentSource& source) {
     ContentPack pack;
+    struct Collect {
+        explicit Collect(std::vector<std::string>* list) { CurrentFailedAssets = list; }
+        ~Collect() { CurrentFailedAssets = nullptr; }
+    } collect(&pack.FailedAssets);
     std::set<int> roomIds;
     for (const auto& [path, text] : source.LoadAll(RoomsPath)) {
         const auto parsed = ParseAsset(path, text, true);
@@ -579,6 +607,15 @@ ContentPack ContentPack::Load(IContentSource& source) {
     }
     if (pack.Rooms.empty()) {
         Engine::Log::Error("[Content] {}: no room is configured", RoomsPath);
+        AssetFailed(RoomsPath);
+    }
+    // A room that another names but the pack lacks was deleted or did not load: the pack is not whole.
+    for (const auto& room : pack.Rooms) {
+        if (room.RequiredRoomId != 0 && pack.FindRoom(room.RequiredRoomId) == nullptr) {
+            Problem(Where{std::string(RoomsPath) + std::to_string(room.Id), "RequiredRoomId"},
+                    std::to_string(room.RequiredRoomId) + " is not a configured room");
+            AssetFailed(std::string(RoomsPath) + std::to_string(room.RequiredRoomId));
+        }
     }
 
     const auto prison = ParseAsset(PrisonConfigPath, source.Load(PrisonConfigPath), true);

@@ -4,7 +4,8 @@
 // Supports: loading every asset of the pack from a content source (the engine's resources, or a
 // folder for tests), checking it (duplicate ids, cell ranges, missing rooms and content, service
 // times, price coefficients, unreachable prestige, empty needs and schedules) with one developer
-// message per problem naming the asset and the field, and a safe fallback for each.
+// message per problem naming the asset and the field, and a safe fallback for each; the list of
+// assets that failed to load (FailedAssets), so that a broken pack never costs saved progress.
 // Does not support: reloading while a world is alive (states point into the pack they were built from).
 
 #include "world_state/Core/GameConfigs.h"
@@ -68,6 +69,11 @@ struct ContentPack {
     ::Game::Data::RewardsConfig Rewards;
     Fillable::Data::FillableConfig RubbishBin;
     Fillable::Data::FillableConfig VendingMachine;
+    // Resource paths of the assets that failed to load (missing, not a JSON record, a list that is no
+    // list). While any did, the pack is not whole: saved items it does not name are carried through.
+    std::vector<std::string> FailedAssets;
+
+    bool IsWhole() const { return FailedAssets.empty(); }
 
     const Rooms::Data::RoomConfig* FindRoom(int id) const;
     // Sum of the maximum levels of every service place and content item: the highest prestige.

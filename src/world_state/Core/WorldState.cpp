@@ -1,5 +1,8 @@
 #include "world_state/Core/WorldState.h"
 
+#include "engine/log/Log.h"
+#include "world_state/Core/CarriedRecords.h"
+
 namespace Game::Core::World {
 
 WorldState::WorldState(const Data::WorldStateData& record) : WorldState(record, ContentPack::Current()) {}
@@ -7,6 +10,16 @@ WorldState::WorldState(const Data::WorldStateData& record) : WorldState(record, 
 WorldState::WorldState(const Data::WorldStateData& record, std::shared_ptr<const ContentPack> content)
     : _content(std::move(content)) {
     SetInstance(this); // parts made below already find the world
+    if (!_content->IsWhole()) {
+        std::string names;
+        for (const auto& path : _content->FailedAssets) {
+            names += (names.empty() ? "" : ", ") + path;
+        }
+        Engine::Log::Warning("[Content] Some assets did not load ({}); saved items they would name are kept as "
+                             "saved until they load again",
+                             names);
+        _carried = std::make_unique<const Data::WorldStateData>(record);
+    }
     _worldTime = std::make_unique<World::WorldTime>(record.WorldTime.Value);
     _currency = std::make_unique<GameCurrency>(record.Currency);
     _business =
@@ -28,6 +41,9 @@ Data::WorldStateData WorldState::GetStateData() const {
     data.Currency = _currency->GetStateData();
     data.Business = _business->GetStateData();
     data.Missions.GeneralMissions.Groups = _missions->GetStateData();
+    if (_carried) {
+        CarryUnconfigured(*_carried, data);
+    }
     return data;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The world half of the game state: the in-game clock, the currencies, the business and the
-// general missions, made from the saved record and the content pack, and written back whole.
+// general missions, made from the saved record and the content pack, and written back whole. While the
+// pack is not whole (an asset failed to load), saved items it does not name are written back as loaded.
 
 #include "framework/Update/Singleton.h"
 #include "saving/Records/WorldRecords.h"
@@ -37,6 +38,9 @@ private:
     std::unique_ptr<GameCurrency> _currency;
     std::unique_ptr<BusinessState> _business;
     std::unique_ptr<Missions::MissionStateCollection> _missions;
+    // The record as loaded, kept while the pack is not whole: what it names and the pack does not is
+    // written back unchanged.
+    std::unique_ptr<const Data::WorldStateData> _carried;
 };
 
 } // namespace Game::Core::World

@@ -86,6 +86,17 @@ TEST(LevelLayoutTest, TextThatIsNoLayoutIsRefused) {
     EXPECT_FALSE(LoadLevel("Levels/NoSuchLevel").has_value());
 }
 
+TEST(LevelLayoutTest, ATooSmallCellSizeIsLoggedWithTheValueItCorrects) {
+    for (const char* size : {"0", "-3", "0.001"}) {
+        Engine::Log::Capture capture;
+        const std::string text = std::string(R"({"Navigation": {"CellSize": )") + size + "}}";
+        const auto level = ParseLevel(text, "small");
+        ASSERT_TRUE(level.has_value());
+        EXPECT_FLOAT_EQ(level->Navigation.CellSize, 0.02f);
+        EXPECT_TRUE(capture.Contains(std::string("Navigation.CellSize ") + size)) << size;
+    }
+}
+
 // Two rooms joined by a hall: a chained pair of ways, a selector into two branches, a group.
 constexpr const char* SmallLayout = R"({
   "Floor": [{"Name": "hall", "Rect": [0, 0, 30, 4]}],

@@ -62,6 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
             [](MapSource& s) { Prison(s)["Sectors"][0]["Blocks"][0]["CellIds"] = "301-306"; },
             "names cell room 306, which is not configured",
             [](const ContentPack& p) { EXPECT_EQ(p.Prison.Sectors[0].Blocks[0].CellIds, "301-306"); }},
+        BadContentCase{"sectors null", [](MapSource& s) { Prison(s)["Sectors"] = nullptr; },
+                       "Game/Prison/PrisonConfig: Sectors is null",
+                       [](const ContentPack& p) {
+                           EXPECT_TRUE(p.Prison.Sectors.empty());
+                           EXPECT_FALSE(p.IsWhole()); // saved sectors are then kept as saved
+                       }},
         BadContentCase{"no prisoner need", [](MapSource& s) { Prison(s)["PrisonerNeeds"] = json::array(); },
                        "Game/Prison/PrisonConfig: PrisonerNeeds is empty",
                        [](const ContentPack& p) { EXPECT_TRUE(p.Prison.PrisonerNeeds.empty()); }},

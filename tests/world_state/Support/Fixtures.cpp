@@ -1,5 +1,6 @@
 #include "world_state/Support/Fixtures.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -20,6 +21,9 @@ MapSource MapSource::FromFolder(const std::string& root) {
 }
 
 std::optional<std::string> MapSource::Load(const std::string& path) {
+    if (const auto raw = Raw.find(path); raw != Raw.end()) {
+        return raw->second;
+    }
     const auto it = Assets.find(path);
     if (it == Assets.end()) {
         return std::nullopt;
@@ -29,11 +33,20 @@ std::optional<std::string> MapSource::Load(const std::string& path) {
 
 std::vector<std::pair<std::string, std::string>> MapSource::LoadAll(const std::string& folder) {
     std::vector<std::pair<std::string, std::string>> out;
+    auto inFolder = [&](const std::string& path) {
+        return path.rfind(folder, 0) == 0 && path.find('/', folder.size()) == std::string::npos;
+    };
     for (const auto& [path, value] : Assets) {
-        if (path.rfind(folder, 0) == 0 && path.find('/', folder.size()) == std::string::npos) {
+        if (inFolder(path) && Raw.count(path) == 0) {
             out.emplace_back(path, value.dump());
         }
     }
+    for (const auto& [path, text] : Raw) {
+        if (inFolder(path)) {
+            out.emplace_back(path, text);
+        }
+    }
+    std::sort(out.begin(), out.end());
     return out;
 }
 

@@ -22,6 +22,8 @@ inline std::string FixturePackRoot() {
 class MapSource final : public Game::Core::World::IContentSource {
 public:
     std::map<std::string, nlohmann::json> Assets;
+    // Texts as they stand (a truncated file, say); a path here wins over Assets.
+    std::map<std::string, std::string> Raw;
 
     static MapSource FromFolder(const std::string& root);
     std::optional<std::string> Load(const std::string& path) override;
