@@ -64,6 +64,9 @@ def room(rid, r, door, facing, configs, extra=None):
                      "Point": pt("%d/entrance" % rid, door_x, door_z + inward * 1.0, 0 if inward > 0 else 180)},
         "ServicePlaces": [], "Content": [], "Queues": [], "WaitAreas": [], "GatheringZones": [], "BedPoints": [],
     }
+    # Cells and the utility rooms take nobody into their furniture.
+    parts["ContentKind"] = "Empty" if kind in ("PrisonCellRoom", "EmptyRoom") else "Standart"
+    parts["VisitRange"] = [1, 3]
     if kind == "PrisonCellRoom":
         parts["BedPoints"] = [pt("%d/bed1" % rid, x0 + 0.6, back_z, 90), pt("%d/bed2" % rid, x1 - 0.6, back_z, 270)]
         parts["Content"] = [
@@ -78,7 +81,15 @@ def room(rid, r, door, facing, configs, extra=None):
         count = max(1, sp.get("PointsCount", 1))
         points = [pt("%d/service%d/%d" % (rid, sp["Id"], k + 1), px + (k - (count - 1) / 2) * 1.0, back_z,
                      0 if inward < 0 else 180) for k in range(count)]
-        parts["ServicePlaces"].append({"Id": sp["Id"], "Points": points})
+        place = {"Id": sp["Id"], "Points": points, "PointKind": "Single",
+                 "OutputPoints": [pt("%d/service%d/out%d" % (rid, sp["Id"], k + 1), p["At"][0] + 0.6,
+                                     p["At"][1] - inward * 1.2, 0 if inward > 0 else 180)
+                                  for k, p in enumerate(points)]}
+        if kind in ("QueueRoom", "WaitAreaQueueRoom", "DiningRoom") and i == 0:
+            # The first counter serves from the head of the room's queue.
+            place["PointKind"] = "Queue"
+            place["Queue"] = "%d/queue" % rid
+        parts["ServicePlaces"].append(place)
     content = cfg.get("Content", [])
     for i, c in enumerate(content):
         # Alternate the side walls, front to back.
@@ -92,23 +103,30 @@ def room(rid, r, door, facing, configs, extra=None):
         place_x = bx0 + (2.6 if left else -0.6)
         parts["Content"].append({
             "Id": c["Id"], "Name": c["Name"].split(".")[1] if "." in c["Name"] else c["Name"], "Rect": piece,
-            "Places": [{"PlaceCount": 1, "Points": [pt("%d/content%d" % (rid, c["Id"]), place_x, cz0 + 1.0,
-                                                      270 if left else 90)]}],
+            "Places": [{"PlaceCount": 1, "Kind": "RotateInspection", "InfiniteTime": False,
+                        "Points": [pt("%d/content%d" % (rid, c["Id"]), place_x, cz0 + 1.0, 270 if left else 90)]}],
         })
         del depth
     if kind in ("QueueRoom", "WaitAreaQueueRoom", "DiningRoom"):
         qpoints = [pt("%d/queue/%d" % (rid, k), door_x, door_z + inward * (2.2 + 0.8 * k), 0 if inward > 0 else 180)
                    for k in range(5)]
         parts["Queues"].append({"Id": "%d/queue" % rid, "Points": qpoints})
-    if kind == "WaitAreaQueueRoom":
+    # Corners: TopLeft is the corner with the greater x and z, BottomRight the one with the lesser.
+    if kind in ("WaitAreaQueueRoom", "DiningRoom", "PrisonYardRoom"):
+        # The overflow of the room's line (the yard's is the crowd at its door) stands here.
         wz = door_z + inward * 3.0
+        ax0, ax1 = (cx + 1.0, cx + 4.0) if kind != "PrisonYardRoom" else (x0 + 1.5, cx - 2.0)
+        az0, az1 = sorted([wz, wz + inward * 4.0])
         parts["WaitAreas"].append({
-            "Id": "%d/wait" % rid, "TopLeft": [round(cx + 1.0, 2), round(wz + inward * 4.0, 2)],
-            "BottomRight": [round(cx + 4.0, 2), round(wz, 2)], "Rotation": 0 if inward > 0 else 180,
+            "Id": "%d/wait" % rid, "TopLeft": [round(ax1, 2), round(az1, 2)],
+            "BottomRight": [round(ax0, 2), round(az0, 2)], "Rotation": 0 if inward > 0 else 180,
             "WaitingSeconds": 5.0, "Infinite": False, "PlaceCount": -1})
+    if kind in ("WaitAreaQueueRoom", "DiningRoom"):
+        parts["QueueWaitAreas"] = [{"Id": "%d/queuewait" % rid, "Queue": "%d/queue" % rid,
+                                    "WaitArea": "%d/wait" % rid}]
     if kind == "PrisonYardRoom":
         parts["GatheringZones"].append({"Id": "%d/gathering" % rid, "Kind": "Square",
-                                        "TopLeft": [x0 + 2, z1 - 2], "BottomRight": [x1 - 2, z0 + 3]})
+                                        "TopLeft": [x1 - 2, z1 - 2], "BottomRight": [x0 + 2, z0 + 3]})
     if extra:
         parts.update(extra)
     return parts
@@ -211,7 +229,9 @@ def main():
 
     # The van road: in from the south, a stop by the gate, out to the north.
     level["VanRoads"].append({"Id": "road", "Spline": [[-75, -40], [-66, -10], [-61, 5], [-60, 10]],
-                              "Spawn": "van/spawn", "Wait": [-60, 10], "Door": [-57.5, 10]})
+                              "Spawn": "van/spawn", "Wait": [-60, 10], "Door": [-57.5, 10],
+                              "Inside": {"Backwards": False, "Speed": 8, "Ease": "OutSine"},
+                              "Outside": {"Backwards": True, "Speed": 8, "Ease": "InSine"}})
     level["CameraTargets"] = [{"Id": "start", "At": [-8, 6], "Size": 26}, {"Id": "cells", "At": [70, 16], "Size": 16},
                               {"Id": "whole", "At": [50, 6], "Size": 70}]
 

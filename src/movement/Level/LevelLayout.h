@@ -37,9 +37,29 @@ struct FloorPiece {
     LayoutRect Area;
 };
 
+// How the points of a content place are used.
+enum class PointKind {
+    Inspection,       // used at the spot for a time
+    RotateInspection, // turned to the spot's facing first, then used
+    Rest,             // entry spot, then placed at a rest spot, left from an exit spot
+    Wait,             // stood at until taken out
+    Empty,            // takes nobody
+};
+
 struct ContentPlaceLayout {
     int PlaceCount = 1; // visitors the place counts for in room capacity
-    std::vector<LayoutPoint> Points;
+    PointKind Kind = PointKind::Inspection;
+    bool InfiniteTime = false;          // the use lasts until the visitor is taken out
+    std::vector<LayoutPoint> Points;    // for rest places: the entry spots
+    std::vector<LayoutPoint> RestSpots; // rest places: where each point's visitor lies or sits
+    std::vector<LayoutPoint> ExitSpots; // rest places: where each point's visitor leaves from
+};
+
+// How a room's content takes its visitors.
+enum class ContentKind {
+    Standart, // each visitor uses a few random free pieces (VisitRange), then leaves
+    Wait,     // visitors move between the pieces and the wait spots until taken out
+    Empty,    // takes nobody
 };
 
 struct ContentPieceLayout {
@@ -49,9 +69,18 @@ struct ContentPieceLayout {
     std::vector<ContentPlaceLayout> Places;
 };
 
+// How a service place's points take visitors.
+enum class ServicePointKind {
+    Single, // one visitor at the point
+    Queue,  // served from the head of a queue of the room
+};
+
 struct ServicePlaceLayout {
     int Id = 0;
     std::vector<LayoutPoint> Points;
+    ServicePointKind PointKind = ServicePointKind::Single;
+    std::string Queue;                     // queue kind: the id of a queue or queue group of the room
+    std::vector<LayoutPoint> OutputPoints; // where served visitors step out (one per point, or shared)
 };
 
 struct QueueLayout {
@@ -59,6 +88,13 @@ struct QueueLayout {
     std::vector<LayoutPoint> Points; // index 0 is the head
 };
 
+struct QueueGroupLayout {
+    std::string Id;
+    std::vector<std::string> Queues; // queue ids of the room
+};
+
+// Corners: TopLeft is the corner with the greater x and z, BottomRight the one with the lesser (the
+// loader puts corners given the other way round in order, with a warning).
 struct WaitAreaLayout {
     std::string Id;
     Engine::Vector3 TopLeft;
@@ -69,6 +105,19 @@ struct WaitAreaLayout {
     int PlaceCount = -1;      // -1: unlimited
 };
 
+struct WaitAreaGroupLayout {
+    std::string Id;
+    std::vector<std::string> Areas; // wait area ids of the room
+};
+
+// A queue (or queue group) with a wait area (or wait-area group) behind it.
+struct QueueWaitAreaLayout {
+    std::string Id;
+    std::string Queue;
+    std::string WaitArea;
+};
+
+// Corners as for wait areas; the inside test is strict on both axes.
 struct GatheringZoneLayout {
     std::string Id;
     std::string Kind; // "Square" (corners) or "Circle" (centre and distance)
@@ -80,8 +129,8 @@ struct GatheringZoneLayout {
 
 struct RoomLayout {
     int Id = 0;
-    std::string Kind; // the room class: QueueRoom, WaitAreaQueueRoom, DiningRoom, PrisonYardRoom, EmptyRoom,
-                      // PrisonCellRoom
+    std::string Kind; // the room class: QueueRoom, WaitAreaQueueRoom, WaitAreaQueueContentRoom, DiningRoom,
+                      // PrisonYardRoom, EmptyRoom, PrisonCellRoom
     std::string Name;
     LayoutRect Area;
     std::vector<LayoutRect> Doors;
@@ -90,8 +139,14 @@ struct RoomLayout {
     LayoutPoint EntrancePoint;
     std::vector<ServicePlaceLayout> ServicePlaces;
     std::vector<ContentPieceLayout> Content;
+    ContentKind ContentType = ContentKind::Standart;
+    int VisitMin = 1, VisitMax = 3;      // standard content: pieces each visitor uses
+    std::vector<LayoutPoint> WaitSpots;  // wait content: where visitors stand between pieces
     std::vector<QueueLayout> Queues;
+    std::vector<QueueGroupLayout> QueueGroups;
     std::vector<WaitAreaLayout> WaitAreas;
+    std::vector<WaitAreaGroupLayout> WaitAreaGroups;
+    std::vector<QueueWaitAreaLayout> QueueWaitAreas;
     std::vector<GatheringZoneLayout> GatheringZones;
     std::vector<LayoutPoint> BedPoints;
 };
@@ -149,9 +204,19 @@ struct PatrolLayout {
     std::vector<GuardLayout> Guards;
 };
 
+// One leg of a van's trip along a road spline.
+struct VanMoveLayout {
+    std::vector<Engine::Vector3> Spline; // empty: the road's own spline
+    bool Backwards = false;              // follow the spline from its end to its start
+    float Speed = 8;                     // metres per second
+    std::string Ease = "OutSine";        // Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad
+};
+
 struct VanRoadLayout {
     std::string Id;
     std::vector<Engine::Vector3> Spline;
+    VanMoveLayout Inside{{}, false, 8, "OutSine"}; // in to the gate
+    VanMoveLayout Outside{{}, true, 8, "InSine"};  // back out
     LayoutPoint Spawn; // where prisoners step out
     LayoutPoint Wait;  // where the van stands
     LayoutPoint Door;  // the van's door

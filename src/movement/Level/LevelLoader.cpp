@@ -122,6 +122,86 @@ std::vector<LayoutPoint> Points(const Json& j, const char* key, const std::strin
     return out;
 }
 
+// ==== kinds ===========================================================================================
+PointKind ReadPointKind(const Json& j, const std::string& owner) {
+    const std::string kind = Str(j, "Kind", "Inspection");
+    if (kind == "Inspection")
+        return PointKind::Inspection;
+    if (kind == "RotateInspection")
+        return PointKind::RotateInspection;
+    if (kind == "Rest")
+        return PointKind::Rest;
+    if (kind == "Wait")
+        return PointKind::Wait;
+    if (kind == "Empty")
+        return PointKind::Empty;
+    Engine::Log::Warning("[Level] A content place of '{}' has an unknown kind '{}'; it is an inspection place",
+                         owner, kind);
+    return PointKind::Inspection;
+}
+
+ContentKind ReadContentKind(const Json& j, const std::string& owner) {
+    const std::string kind = Str(j, "ContentKind", "Standart");
+    if (kind == "Standart")
+        return ContentKind::Standart;
+    if (kind == "Wait")
+        return ContentKind::Wait;
+    if (kind == "Empty")
+        return ContentKind::Empty;
+    Engine::Log::Warning("[Level] The room '{}' has an unknown content kind '{}'; it is a standard content", owner,
+                         kind);
+    return ContentKind::Standart;
+}
+
+ServicePointKind ReadServicePointKind(const Json& j, const std::string& owner) {
+    const std::string kind = Str(j, "PointKind", "Single");
+    if (kind == "Queue")
+        return ServicePointKind::Queue;
+    if (kind != "Single") {
+        Engine::Log::Warning("[Level] A service place of '{}' has an unknown point kind '{}'; it is a single point",
+                             owner, kind);
+    }
+    return ServicePointKind::Single;
+}
+
+bool IsKnownEase(const std::string& ease) {
+    for (const char* known : {"Linear", "InQuad", "OutQuad", "InOutQuad", "InCubic", "OutCubic", "InOutCubic",
+                              "InSine", "OutSine", "InOutSine", "OutBack"}) {
+        if (ease == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ReadVanMove(const Json& road, const char* key, const std::string& id, VanMoveLayout& move) {
+    auto it = road.find(key);
+    if (it == road.end() || !it->is_object()) {
+        return;
+    }
+    for (const Json& p : Arr(*it, "Spline")) {
+        Engine::Vector3 v;
+        if (ReadVector(p, v)) {
+            move.Spline.push_back(v);
+        }
+    }
+    move.Backwards = Bool(*it, "Backwards", move.Backwards);
+    const float speed = Num(*it, "Speed", move.Speed);
+    if (!(speed > 0)) {
+        Engine::Log::Warning("[Level] The van road '{}' has a speed {} for '{}'; it drives at {}", id, speed, key,
+                             move.Speed);
+    } else {
+        move.Speed = speed;
+    }
+    const std::string ease = Str(*it, "Ease", move.Ease);
+    if (IsKnownEase(ease)) {
+        move.Ease = ease;
+    } else {
+        Engine::Log::Warning("[Level] The van road '{}' has an unknown ease '{}' for '{}'; it uses {}", id, ease,
+                             key, move.Ease);
+    }
+}
+
 // ==== parse ===========================================================================================
 RoomLayout ReadRoom(const Json& j) {
     RoomLayout room;
@@ -141,18 +221,50 @@ RoomLayout ReadRoom(const Json& j) {
         }
     }
     for (const Json& s : Arr(j, "ServicePlaces")) {
-        room.ServicePlaces.push_back({Int(s, "Id"), Points(s, "Points", owner + "/service")});
+        ServicePlaceLayout place;
+        place.Id = Int(s, "Id");
+        place.Points = Points(s, "Points", owner + "/service");
+        place.PointKind = ReadServicePointKind(s, owner);
+        place.Queue = Str(s, "Queue");
+        place.OutputPoints = Points(s, "OutputPoints", owner + "/service/output");
+        room.ServicePlaces.push_back(std::move(place));
     }
     for (const Json& c : Arr(j, "Content")) {
         ContentPieceLayout piece{Int(c, "Id"), Str(c, "Name"), RectAt(c, "Rect"), {}};
         for (const Json& p : Arr(c, "Places")) {
-            piece.Places.push_back(
-                {std::max(0, Int(p, "PlaceCount", 1)), Points(p, "Points", owner + "/content")});
+            ContentPlaceLayout place;
+            place.PlaceCount = std::max(0, Int(p, "PlaceCount", 1));
+            place.Kind = ReadPointKind(p, owner);
+            place.InfiniteTime = Bool(p, "InfiniteTime");
+            place.Points = Points(p, "Points", owner + "/content");
+            place.RestSpots = Points(p, "RestSpots", owner + "/content/rest");
+            place.ExitSpots = Points(p, "ExitSpots", owner + "/content/exit");
+            piece.Places.push_back(std::move(place));
         }
         room.Content.push_back(std::move(piece));
     }
+    room.ContentType = ReadContentKind(j, owner);
+    if (auto it = j.find("VisitRange"); it != j.end()) {
+        if (it->is_array() && it->size() == 2 && (*it)[0].is_number_integer() && (*it)[1].is_number_integer()) {
+            room.VisitMin = (*it)[0].get<int>();
+            room.VisitMax = (*it)[1].get<int>();
+        } else {
+            Engine::Log::Warning("[Level] The room '{}' has a visit range that is no [min, max]; it uses [1, 3]",
+                                 owner);
+        }
+    }
+    room.WaitSpots = Points(j, "WaitSpots", owner + "/waitspot");
     for (const Json& q : Arr(j, "Queues")) {
         room.Queues.push_back({Str(q, "Id", owner + "/queue"), Points(q, "Points", owner + "/queue")});
+    }
+    for (const Json& g : Arr(j, "QueueGroups")) {
+        room.QueueGroups.push_back({Str(g, "Id", owner + "/queues"), Strings(g, "Queues")});
+    }
+    for (const Json& g : Arr(j, "WaitAreaGroups")) {
+        room.WaitAreaGroups.push_back({Str(g, "Id", owner + "/waits"), Strings(g, "Areas")});
+    }
+    for (const Json& q : Arr(j, "QueueWaitAreas")) {
+        room.QueueWaitAreas.push_back({Str(q, "Id", owner + "/queuewait"), Str(q, "Queue"), Str(q, "WaitArea")});
     }
     for (const Json& w : Arr(j, "WaitAreas")) {
         room.WaitAreas.push_back({Str(w, "Id", owner + "/wait"), Vec(w, "TopLeft"), Vec(w, "BottomRight"),
@@ -241,7 +353,132 @@ private:
     std::unordered_set<int> _rooms;
 };
 
+// Puts a rectangle's corners in order: TopLeft the greater x and z, BottomRight the lesser. Corners the
+// other way round are a layout mistake that would leave a square zone's strict inside test empty.
+void OrderCorners(Engine::Vector3& topLeft, Engine::Vector3& bottomRight, const std::string& id, bool strict) {
+    if (strict && (topLeft.x <= bottomRight.x || topLeft.z <= bottomRight.z)) {
+        Engine::Log::Warning("[Level] The zone '{}' has its TopLeft corner ({}, {}) not north-east of its BottomRight "
+                             "({}, {}); the corners are put in order",
+                             id, topLeft.x, topLeft.z, bottomRight.x, bottomRight.z);
+    }
+    const Engine::Vector3 a = topLeft;
+    const Engine::Vector3 b = bottomRight;
+    topLeft = {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+    bottomRight = {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+    if (strict && (topLeft.x == bottomRight.x || topLeft.z == bottomRight.z)) {
+        Engine::Log::Warning("[Level] The zone '{}' has no width or depth; nobody can stand inside it", id);
+    }
+}
+
+bool IsKnownRoomKind(const std::string& kind) {
+    for (const char* known : {"QueueRoom", "WaitAreaQueueRoom", "WaitAreaQueueContentRoom", "DiningRoom",
+                              "PrisonYardRoom", "EmptyRoom", "PrisonCellRoom"}) {
+        if (kind == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The room's own places: groups and pairs name queues and wait areas of the same room.
+void CheckRoomPlaces(RoomLayout& room) {
+    const std::string owner = "room " + std::to_string(room.Id);
+    if (!IsKnownRoomKind(room.Kind)) {
+        Engine::Log::Warning("[Level] The {} has an unknown kind '{}'; it is an empty room", owner, room.Kind);
+        room.Kind = "EmptyRoom";
+    }
+    if (room.VisitMin < 1 || room.VisitMax < room.VisitMin) {
+        Engine::Log::Warning("[Level] The {} has a visit range [{}, {}]; it uses [1, 3]", owner, room.VisitMin,
+                             room.VisitMax);
+        room.VisitMin = 1;
+        room.VisitMax = 3;
+    }
+    for (WaitAreaLayout& w : room.WaitAreas) {
+        OrderCorners(w.TopLeft, w.BottomRight, w.Id, false);
+        if (w.PlaceCount < -1) {
+            Engine::Log::Warning("[Level] The wait area '{}' has a place count {}; it is unlimited", w.Id,
+                                 w.PlaceCount);
+            w.PlaceCount = -1;
+        }
+    }
+    for (GatheringZoneLayout& g : room.GatheringZones) {
+        if (g.Kind == "Square") {
+            OrderCorners(g.TopLeft, g.BottomRight, g.Id, true);
+        } else if (g.Kind != "Circle") {
+            Engine::Log::Warning("[Level] The zone '{}' has an unknown kind '{}'; it is skipped", g.Id, g.Kind);
+        }
+    }
+    std::erase_if(room.GatheringZones, [](const GatheringZoneLayout& g) { return g.Kind != "Square" && g.Kind != "Circle"; });
+    auto hasQueue = [&room](const std::string& id) {
+        return std::any_of(room.Queues.begin(), room.Queues.end(), [&](const QueueLayout& q) { return q.Id == id; });
+    };
+    auto hasQueueGroup = [&room](const std::string& id) {
+        return std::any_of(room.QueueGroups.begin(), room.QueueGroups.end(),
+                           [&](const QueueGroupLayout& q) { return q.Id == id; });
+    };
+    auto hasArea = [&room](const std::string& id) {
+        return std::any_of(room.WaitAreas.begin(), room.WaitAreas.end(),
+                           [&](const WaitAreaLayout& w) { return w.Id == id; });
+    };
+    auto hasAreaGroup = [&room](const std::string& id) {
+        return std::any_of(room.WaitAreaGroups.begin(), room.WaitAreaGroups.end(),
+                           [&](const WaitAreaGroupLayout& w) { return w.Id == id; });
+    };
+    auto missing = [](const std::string& user, const char* what, const std::string& id) {
+        Engine::Log::Warning("[Level] '{}' names a missing {} '{}'; it is skipped", user, what, id);
+        return true;
+    };
+    for (QueueGroupLayout& g : room.QueueGroups) {
+        std::erase_if(g.Queues, [&](const std::string& id) { return !hasQueue(id) && missing(g.Id, "queue", id); });
+    }
+    std::erase_if(room.QueueGroups, [](const QueueGroupLayout& g) { return g.Queues.empty(); });
+    for (WaitAreaGroupLayout& g : room.WaitAreaGroups) {
+        std::erase_if(g.Areas, [&](const std::string& id) { return !hasArea(id) && missing(g.Id, "wait area", id); });
+    }
+    std::erase_if(room.WaitAreaGroups, [](const WaitAreaGroupLayout& g) { return g.Areas.empty(); });
+    std::erase_if(room.QueueWaitAreas, [&](const QueueWaitAreaLayout& q) {
+        if (!hasQueue(q.Queue) && !hasQueueGroup(q.Queue)) {
+            return missing(q.Id, "queue", q.Queue);
+        }
+        if (!hasArea(q.WaitArea) && !hasAreaGroup(q.WaitArea)) {
+            return missing(q.Id, "wait area", q.WaitArea);
+        }
+        return false;
+    });
+    for (ServicePlaceLayout& s : room.ServicePlaces) {
+        if (s.PointKind == ServicePointKind::Queue && !hasQueue(s.Queue) && !hasQueueGroup(s.Queue)) {
+            missing(owner + " service place " + std::to_string(s.Id), "queue", s.Queue);
+            s.PointKind = ServicePointKind::Single;
+            s.Queue.clear();
+        }
+    }
+    for (ContentPieceLayout& piece : room.Content) {
+        for (ContentPlaceLayout& place : piece.Places) {
+            if (place.Kind != PointKind::Rest) {
+                continue;
+            }
+            if (place.RestSpots.size() != place.Points.size() || place.ExitSpots.size() != place.Points.size()) {
+                Engine::Log::Warning("[Level] A rest place of the piece {} in the {} has {} points but {} rest and {} "
+                                     "exit spots; the missing ones are its entry spots",
+                                     piece.Id, owner, place.Points.size(), place.RestSpots.size(),
+                                     place.ExitSpots.size());
+                for (std::vector<LayoutPoint>* spots : {&place.RestSpots, &place.ExitSpots}) {
+                    spots->resize(std::min(spots->size(), place.Points.size()));
+                    for (std::size_t i = spots->size(); i < place.Points.size(); ++i) {
+                        LayoutPoint copy = place.Points[i];
+                        copy.Id.clear(); // the entry spot keeps the id
+                        spots->push_back(copy);
+                    }
+                }
+            }
+        }
+    }
+}
+
 void Check(LevelLayout& level) {
+    for (RoomLayout& room : level.Rooms) {
+        CheckRoomPlaces(room);
+    }
     Checker check(level);
     for (WayLayout& way : level.Ways) {
         if (!way.NextWay.empty() && !check.HasWay(way.NextWay, way.Id)) {
@@ -445,6 +682,8 @@ std::optional<LevelLayout> ParseLevel(std::string_view text, std::string_view so
         readRef("Spawn", road.Spawn);
         readRef("Wait", road.Wait);
         readRef("Door", road.Door);
+        ReadVanMove(r, "Inside", road.Id, road.Inside);
+        ReadVanMove(r, "Outside", road.Id, road.Outside);
         level.VanRoads.push_back(std::move(road));
     }
     for (const Json& c : Arr(root, "CameraTargets")) {
@@ -509,6 +748,12 @@ const LayoutPoint* LevelLayout::FindPoint(std::string_view id) const {
             if (const LayoutPoint* p = in(s.Points)) {
                 return p;
             }
+            if (const LayoutPoint* p = in(s.OutputPoints)) {
+                return p;
+            }
+        }
+        if (const LayoutPoint* p = in(r.WaitSpots)) {
+            return p;
         }
         for (const QueueLayout& q : r.Queues) {
             if (const LayoutPoint* p = in(q.Points)) {
@@ -517,8 +762,10 @@ const LayoutPoint* LevelLayout::FindPoint(std::string_view id) const {
         }
         for (const ContentPieceLayout& c : r.Content) {
             for (const ContentPlaceLayout& place : c.Places) {
-                if (const LayoutPoint* p = in(place.Points)) {
-                    return p;
+                for (const auto* points : {&place.Points, &place.RestSpots, &place.ExitSpots}) {
+                    if (const LayoutPoint* p = in(*points)) {
+                        return p;
+                    }
                 }
             }
         }

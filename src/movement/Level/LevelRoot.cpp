@@ -48,6 +48,10 @@ GameObject* LevelRoot::FindRoom(int id) const {
     auto it = _rooms.find(id);
     return it == _rooms.end() ? nullptr : it->second;
 }
+const RoomPlaces* LevelRoot::Places(int roomId) const {
+    auto it = _places.find(roomId);
+    return it == _places.end() ? nullptr : &it->second;
+}
 const Engine::Spline* LevelRoot::VanRoad(const std::string& id) const {
     auto it = _roads.find(id);
     return it == _roads.end() ? nullptr : it->second.get();
@@ -248,6 +252,12 @@ struct LevelBuildSteps {
             std::for_each(room.BedPoints.begin(), room.BedPoints.end(), add);
         }
     }
+    // Each room's queues, wait areas, zones, content places and wait spots.
+    static void Places(Context& c) {
+        for (const RoomLayout& room : c.Layout.Rooms) {
+            BuildRoomPlaces(c.Runtime, c.Level, *c.Level._rooms[room.Id], room);
+        }
+    }
 
     // Ways: made first, chained once all exist.
     static void Ways(Context& c) {
@@ -402,7 +412,7 @@ LevelRoot* BuildLevel(Engine::Runtime& runtime, const LevelLayout& layout, const
     using Steps = LevelBuildSteps;
     Steps::Context context{runtime, level._layout, options, level, root};
     for (void (*step)(Steps::Context&) :
-         {&Steps::Navigation, &Steps::FigureTemplates, &Steps::Points, &Steps::Rooms, &Steps::Ways,
+         {&Steps::Navigation, &Steps::FigureTemplates, &Steps::Points, &Steps::Rooms, &Steps::Places, &Steps::Ways,
           &Steps::WayGroups, &Steps::Selectors, &Steps::People, &Steps::Patrols, &Steps::VanRoads}) {
         step(context);
     }

@@ -27,8 +27,32 @@ namespace Game::Ways {
 class Way;
 class AdvancedWay;
 } // namespace Game::Ways
+namespace Game::Interactable {
+class InteractionPointGroup;
+namespace Common {
+class InteractionPlace;
+}
+namespace Queueable {
+class QueueBehaviour;
+}
+namespace Wait {
+class WaitAreaBehaviour;
+}
+namespace Gathering {
+class GatheringPlace;
+}
+} // namespace Game::Interactable
 
 namespace Game::Level {
+
+// The places of one room, built from its layout (the rooms, services and content bind them).
+struct RoomPlaces {
+    std::map<std::string, Interactable::Queueable::QueueBehaviour*> Queues;  // queues and queue groups
+    std::map<std::string, Interactable::Wait::WaitAreaBehaviour*> WaitAreas; // areas, groups, queue + area
+    std::map<std::string, Interactable::Gathering::GatheringPlace*> Gatherings;
+    std::map<int, std::vector<Interactable::Common::InteractionPlace*>> ContentPlaces; // by piece id
+    Interactable::InteractionPointGroup* WaitSpots = nullptr; // wait content: spots between pieces
+};
 
 // Adds the look of a figure to its model node (kind: 0 prisoner, 1 guard, 2 visitor).
 using FigureDecorator = std::function<void(Engine::GameObject& model, Engine::Animator& animator, int kind)>;
@@ -56,10 +80,13 @@ public:
     const std::vector<Engine::GameObject*>& Vans() const { return _vans; }
     const std::map<std::string, Ways::Way*>& AllWays() const { return _ways; }
     const Engine::Spline* VanRoad(const std::string& id) const;
+    const RoomPlaces* Places(int roomId) const;
+    const std::map<int, RoomPlaces>& AllPlaces() const { return _places; }
 
 private:
     friend LevelRoot* BuildLevel(Engine::Runtime&, const LevelLayout&, const BuildOptions&);
     friend struct LevelBuildSteps;
+    friend void BuildRoomPlaces(Engine::Runtime&, LevelRoot&, Engine::GameObject&, const RoomLayout&);
     LevelLayout _layout;
     Engine::NavMesh _navMesh;
     double _navMeshBuildSeconds = 0;
@@ -68,7 +95,11 @@ private:
     std::map<int, Engine::GameObject*> _rooms;
     std::vector<Engine::GameObject*> _vans;
     std::map<std::string, std::unique_ptr<Engine::Spline>> _roads;
+    std::map<int, RoomPlaces> _places;
 };
+
+// Builds one room's queues, wait areas, gathering zones, content places and wait spots under its object.
+void BuildRoomPlaces(Engine::Runtime& runtime, LevelRoot& level, Engine::GameObject& room, const RoomLayout& layout);
 
 // Builds the level into the current scene; the root object is named "Level".
 LevelRoot* BuildLevel(Engine::Runtime& runtime, const LevelLayout& layout, const BuildOptions& options = {});
