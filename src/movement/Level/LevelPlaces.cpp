@@ -175,7 +175,9 @@ void BuildRoomPlaces(Engine::Runtime& runtime, LevelRoot& level, GameObject& roo
         GameObject& object = runtime.CreateObject("Wait spots", &room);
         std::vector<Common::InteractionPoint*> points;
         for (const LayoutPoint& p : layout.WaitSpots) {
-            points.push_back(&PointObject(runtime, level, object, p).AddComponent<Wait::WaitPoint>());
+            // A wait spot is stood at for a while (the group gives each 10 seconds), then left.
+            points.push_back(
+                &PointObject(runtime, level, object, p).AddComponent<Interactable::Inspection::RotateInspectionPoint>());
         }
         auto& group = object.AddComponent<Interactable::InteractionPointGroup>();
         group.SetPoints(std::move(points));

@@ -1,0 +1,41 @@
+#include "prison_world/Rooms/Content/RoomContentEntitie.h"
+
+#include "movement/Interactable/Common/InteractionPlace.h"
+#include "world_state/Improved/ImprovedState.h"
+
+namespace Game::GameWorld::Rooms::Content {
+
+void RoomContentEntitie::Init(Improved::ImprovedState& improvedState) {
+    if (_improvedState != nullptr) {
+        _improvedState->OpenChanged().Unsubscribe(this, &RoomContentEntitie::OnStateOpenChanged);
+    }
+    _improvedState = &improvedState;
+    improvedState.OpenChanged().Subscribe(this, &RoomContentEntitie::OnStateOpenChanged);
+    if (_interactionPlace != nullptr) {
+        _interactionPlace->Init(improvedState.InteractTime());
+    }
+    OnStateOpenChanged(improvedState.IsOpen());
+}
+
+void RoomContentEntitie::OnDestroy() {
+    if (_improvedState != nullptr) {
+        _improvedState->OpenChanged().Unsubscribe(this, &RoomContentEntitie::OnStateOpenChanged);
+        _improvedState = nullptr;
+    }
+}
+
+void RoomContentEntitie::OnStateOpenChanged(bool isOpen) {
+    SetIsOpen(isOpen);
+    if (_interactionPlace != nullptr) {
+        _interactionPlace->SetIsOpen(isOpen);
+    }
+}
+
+void RoomContentEntitie::SetIsOpen(bool isOpen) {
+    if (_isOpen != isOpen) {
+        _isOpen = isOpen;
+        _openChanged.Invoke(isOpen);
+    }
+}
+
+} // namespace Game::GameWorld::Rooms::Content
