@@ -2,6 +2,7 @@
 
 #include "app/level/LevelDrawing.h"
 #include "app/level/LevelViews.h"
+#include "app/level/PlacesOverlay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
@@ -84,6 +85,7 @@ void DrawGameLevel(Engine::Runtime& runtime, Game::Level::LevelRoot& levelRoot) 
         DrawVan(*van);
     }
     DrawOverlay(root, level->Layout(), level->NavMesh());
+    AddPlacesOverlay(root, *level);
 
     auto& ambient = runtime.CreateObject("Ambient prisoners", &root).AddComponent<AmbientWalkers>();
     for (const auto& [id, count] :
