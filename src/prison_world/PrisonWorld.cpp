@@ -8,12 +8,16 @@
 #include "movement/Level/LevelRoot.h"
 #include "prison_world/Acruals/ProfitAccrual.h"
 #include "prison_world/NightTime.h"
+#include "prison_world/Rooms/Content/RoomContent.h"
+#include "prison_world/Rooms/Content/RoomContentBuilder.h"
 #include "prison_world/Rooms/EmptyRoom.h"
 #include "prison_world/Rooms/RoomImprovement.h"
 #include "prison_world/Rooms/RoomOpener.h"
 #include "prison_world/Rooms/TotalRooms.h"
 #include "prison_world/World.h"
 #include "world_state/Core/WorldState.h"
+#include "world_state/Rooms/RoomState.h"
+#include "world_state/Rooms/RoomStateCollection.h"
 
 namespace Game::GameWorld {
 
@@ -62,6 +66,21 @@ void BuildRooms(BuildContext& c) {
     c.Rooms->SetRooms(std::move(rooms));
 }
 
+// ---- step: content ----------------------------------------------------------------------------------
+// Each room's furniture on the places the level built, bound to the room's content state, so bought
+// pieces open their places and count in the room's capacity. The rooms route visitors into it.
+void BuildContent(BuildContext& c) {
+    for (const Level::RoomLayout& layout : c.Level.Layout().Rooms) {
+        GameObject* object = c.Level.FindRoom(layout.Id);
+        const Level::RoomPlaces* places = c.Level.Places(layout.Id);
+        Core::World::Rooms::RoomState* room = c.State.Business().Rooms().GetItem(layout.Id);
+        if (object == nullptr || places == nullptr || room == nullptr) {
+            continue;
+        }
+        Rooms::Content::BuildRoomContent(*object, layout, *places).Init(room->Content());
+    }
+}
+
 // ---- step: profit -----------------------------------------------------------------------------------
 // The quarter-hour accrual of the prisoners' profit and the faster clock at night.
 void BuildProfit(BuildContext& c) {
@@ -99,7 +118,7 @@ World& BuildPrisonWorld(Engine::Runtime& runtime, Level::LevelRoot& level, Core:
     GameObject& root = runtime.CreateObject("Prison World", &level.GetGameObject());
     BuildContext context{runtime, level, state, root};
     context.Initializer = runtime.FindObjectOfType<Vorn::Initialization::Initializer>(true);
-    for (void (*step)(BuildContext&) : {&BuildRooms, &BuildProfit, &BuildStartUp}) {
+    for (void (*step)(BuildContext&) : {&BuildRooms, &BuildContent, &BuildProfit, &BuildStartUp}) {
         step(context);
     }
     return *context.StartUp;
