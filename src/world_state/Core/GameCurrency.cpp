@@ -1,8 +1,29 @@
 #include "world_state/Core/GameCurrency.h"
 
+#include "engine/log/Log.h"
+
+#include <cmath>
+#include <limits>
+
 namespace Game::Core::World {
 
 using Vorn::ScientificNotation::ScientificNotationData;
+
+namespace {
+
+// An amount as saved: past the largest double it is kept at the largest (an infinity would be written
+// as 0), and money never below 0.
+ScientificNotationData Saved(double value, bool nonNegative, const char* name) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    const double clamped =
+        std::isnan(value) ? 0.0 : std::fmax(nonNegative ? 0.0 : -largest, std::fmin(value, largest));
+    if (clamped != value) {
+        Engine::Log::Warning("[Currency] {} of {} is out of range; it is saved as {}", name, value, clamped);
+    }
+    return ScientificNotationData(clamped);
+}
+
+} // namespace
 
 GameCurrency::GameCurrency(const Data::GameCurrencyStateData& record)
     : _gems(record.Gems), _money(record.Money.ToDouble()), _reputation(record.Reputation.ToDouble()) {
@@ -10,8 +31,8 @@ GameCurrency::GameCurrency(const Data::GameCurrencyStateData& record)
 }
 
 Data::GameCurrencyStateData GameCurrency::GetStateData() const {
-    return {_gems.Value(), ScientificNotationData(_money.Value()),
-            ScientificNotationData(_reputation.Value())};
+    return {_gems.Value(), Saved(_money.Value(), true, "Money"),
+            Saved(_reputation.Value(), false, "Reputation")};
 }
 
 } // namespace Game::Core::World

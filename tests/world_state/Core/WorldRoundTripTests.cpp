@@ -1,8 +1,10 @@
 // The whole world written back and read again gives the same record; the clock keeps its value.
+#include "engine/log/Log.h"
 #include "world_state/Core/WorldState.h"
 #include "world_state/Support/Fixtures.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Game::Core::World;
 
@@ -43,6 +45,20 @@ TEST(WorldRoundTrip, ASnapshotLoadsBackIntoTheSameSnapshot) {
     EXPECT_TRUE(first.Business.Rooms.Content[8].OpenTimer.IsActive); // room 305
     EXPECT_EQ(first.Business.Prison.AdmissionVisitorCount, 2);
     EXPECT_EQ(first.Missions.GeneralMissions.Groups.size(), 4u);
+}
+
+TEST(WorldRoundTrip, MoneyPastTheLargestDoubleIsSavedAtTheLargestAndNeverBelowZero) {
+    WorldStateTests::World world;
+    Data::WorldStateData record;
+    record.Currency = {
+        0, Vorn::ScientificNotation::ScientificNotationData(std::numeric_limits<double>::max()), {}};
+    WorldState state(record, WorldStateTests::FixturePack());
+    state.Currency().Money().Add(std::numeric_limits<double>::max()); // runs past a double's range
+    Engine::Log::Capture log;
+    EXPECT_EQ(state.GetStateData().Currency.Money.ToDouble(), std::numeric_limits<double>::max());
+    EXPECT_TRUE(log.Contains("Money of inf"));
+    state.Currency().Money().Set(-5);
+    EXPECT_EQ(state.GetStateData().Currency.Money.ToDouble(), 0.0);
 }
 
 } // namespace
