@@ -105,6 +105,15 @@ ShapeRenderer& Bar(GameObject& object, Vector3 a, Vector3 b, float width, Color 
     return shape;
 }
 
+// The drawing under an object never moves on its own: the window caches it (see WorldRenderer).
+void MarkStatic(GameObject& object) {
+    std::vector<Engine::Renderer*> renderers;
+    object.GetComponentsInChildren<Engine::Renderer>(renderers, true);
+    for (Engine::Renderer* renderer : renderers) {
+        renderer->SetStatic(true);
+    }
+}
+
 Engine::LabelRenderer& Label(GameObject& object, const std::string& text, Vector3 offset, float size,
                              Color color, int order) {
     auto& label = object.AddComponent<Engine::LabelRenderer>();
@@ -227,6 +236,7 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
         Rect(site, crate, SiteCrate, 5).SetShadow(Shadow(0.08f, 0.15f));
     }
 
+    MarkStatic(roomObject);
     auto& view = roomObject.AddComponent<RoomView>();
     view.SetParts(&finished, &site);
     view.SetBuilt(room.OpenAtStart);
@@ -312,6 +322,7 @@ void DrawGrounds(GameObject& root, const LevelLayout& layout) {
         light.SetColor(Color::Hex(0x6A9A58));
         light.SetSortingOrder(9);
     }
+    MarkStatic(grounds);
 }
 
 void DrawFloor(GameObject& root, const LevelLayout& layout) {
@@ -336,6 +347,7 @@ void DrawFloor(GameObject& root, const LevelLayout& layout) {
             Rect(floor, door, DoorColor, 3);
         }
     }
+    MarkStatic(floor);
 }
 
 void DrawRoad(GameObject& root, const Engine::Spline& road) {
@@ -349,6 +361,7 @@ void DrawRoad(GameObject& root, const Engine::Spline& road) {
             Bar(object, a, road.PointAtDistance(std::min(road.Length(), d + step * 0.6f)), 0.2f, RoadLine, 0);
         }
     }
+    MarkStatic(object);
 }
 
 void DrawVan(GameObject& van) {
@@ -477,6 +490,8 @@ void DrawOverlay(GameObject& root, const LevelLayout& layout, const Engine::NavM
         label.SetSizeInPixels(true);
         overlay.Add(label);
     }
+    overlay.SetShown(false); // hidden from the first frame, until F1
+    MarkStatic(object);
 }
 
 } // namespace Game::App::Level

@@ -69,6 +69,7 @@ bool Application::Start() {
     }
     _gui = std::make_unique<ImGuiLayer>(_config.FontPath, _config.FontSize);
     _platform->StartGui();
+    _world.UseTextures(_platform->Textures());
     const ScreenSize size = _platform->Size();
     AppInfo::SetScreenSize(size.Width, size.Height);
     _started = true;
@@ -176,15 +177,25 @@ bool Application::RunFrame() {
         _frameTime += delta;
     }
 
-    // The world, under every UI window, then the UI.
+    // The world, under every UI window, then the UI. Headless, nothing is shown, so the world waits
+    // until a picture is asked for.
     Camera* camera = Camera::Main();
     CameraView view{0, 0, 5, size.Width, size.Height};
+    WorldLook look;
     if (camera != nullptr) {
         view = camera->View();
-        const Color background = camera->BackgroundColor();
-        _platform->SetClearColor(Color::Byte(background.r), Color::Byte(background.g), Color::Byte(background.b));
+        look.Background = camera->BackgroundColor();
+        look.Tint = camera->Tint();
     }
-    _world.Draw(*ImGui::GetBackgroundDrawList(), view);
+    const Color clear = look.Background;
+    _platform->SetClearColor(Color::Byte(clear.r * look.Tint.r), Color::Byte(clear.g * look.Tint.g),
+                             Color::Byte(clear.b * look.Tint.b));
+    _lastView = view;
+    _lastLook = look;
+    _worldUndrawn = _platform->IsHeadless();
+    if (!_worldUndrawn) {
+        _world.Draw(*ImGui::GetBackgroundDrawList(), view, look);
+    }
     Gui::DrawAll();
     _platform->Draw(_gui->Render());
 
@@ -209,6 +220,7 @@ void Application::Shutdown() {
     if (_started && !_runtime.QuitRequested()) {
         _runtime.Quit();
     }
+    _world.ReleaseTextures(); // before the renderer that made them
     if (_gui) {
         _platform->StopGui();
         _gui.reset();
@@ -225,7 +237,27 @@ bool Application::CaptureFrame(Image& out) {
         return false;
     }
     // The last frame's draw data stays valid until the next frame starts.
-    return _platform->Capture(_frames > 0 ? ImGui::GetDrawData() : nullptr, out);
+    ImDrawData* frame = _frames > 0 ? ImGui::GetDrawData() : nullptr;
+    if (frame == nullptr || !_worldUndrawn) {
+        return _platform->Capture(frame, out);
+    }
+    // Draw the world now, under the frame's own lists, as the frame would have.
+    ImDrawList world(ImGui::GetDrawListSharedData());
+    world._ResetForNewFrame();
+    world.PushClipRect(ImVec2(0, 0), ImVec2(float(_lastView.ScreenWidth), float(_lastView.ScreenHeight)));
+    world.PushTextureID(ImGui::GetIO().Fonts->TexID);
+    _world.Draw(world, _lastView, _lastLook);
+    ImVector<ImDrawList*> lists;
+    lists.push_back(&world);
+    for (int i = 0; i < frame->CmdListsCount; ++i) {
+        lists.push_back(frame->CmdLists[i]);
+    }
+    ImDrawData composed = *frame;
+    composed.CmdLists = lists.Data;
+    composed.CmdListsCount = lists.Size;
+    composed.TotalVtxCount += world.VtxBuffer.Size;
+    composed.TotalIdxCount += world.IdxBuffer.Size;
+    return _platform->Capture(&composed, out);
 }
 
 bool Application::WriteScreenshot(const std::string& path) {

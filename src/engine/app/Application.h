@@ -12,7 +12,9 @@
 //    frame calls while paused, OnApplicationPause(false) on return);
 //  - quit from the window's close, SIGINT/SIGTERM, the game (Runtime::Quit) or a frame budget; every
 //    behaviour gets its quit call exactly once, at shutdown;
-//  - writing the last frame as a PNG, headless too.
+//  - writing the last frame as a PNG, headless too;
+//  - the world drawn each window frame, its static part from cached tiles; a headless frame draws
+//    no world at all, and a picture asked for afterwards draws it then.
 // Does not support: several windows, running without a runtime, restarting after shutdown.
 
 #include "engine/platform/IPlatform.h"
@@ -90,6 +92,9 @@ private:
     std::unique_ptr<IPlatform> _platform;
     std::unique_ptr<ImGuiLayer> _gui;
     WorldRenderer _world;
+    CameraView _lastView;    // the view and look of the last frame, for a picture asked for later
+    WorldLook _lastLook;
+    bool _worldUndrawn = false; // the last frame's world was left out of its draw list
     std::vector<PlatformEvent> _events;
     bool _started = false;
     bool _shutDown = false;

@@ -5,8 +5,9 @@
 //  - CameraView: the pure mapping between the world's x/z plane and screen pixels for a centre,
 //    an orthographic size (half the visible world height) and a screen size; x grows to the right,
 //    z grows up the screen, screen y grows downwards from the top-left corner (as input reports);
-//  - Camera: a component whose object's position is the view's centre, with its size and a
-//    background colour; Main() is the first camera on an active object;
+//  - Camera: a component whose object's position is the view's centre, with its size, a
+//    background colour and a tint the whole world is lit by (the day and night light); Main() is
+//    the first camera on an active object;
 //  - the screen size from AppInfo, which the app loop keeps current.
 // Does not support: perspective, camera rotation, viewports, several cameras drawing at once.
 
@@ -46,6 +47,9 @@ public:
     void SetOrthographicSize(float size);
     Color BackgroundColor() const { return _background; }
     void SetBackgroundColor(Color color) { _background = color; }
+    // Multiplies every colour of the world (the background too); white leaves it as drawn.
+    Color Tint() const { return _tint; }
+    void SetTint(Color tint) { _tint = tint; }
 
     // The view from this camera's object position on the current screen.
     CameraView View() const;
@@ -60,6 +64,7 @@ public:
 private:
     float _orthographicSize = 5.0f;
     Color _background = Color::Rgba(24, 26, 30);
+    Color _tint = Color::Rgba(255, 255, 255);
 };
 
 } // namespace Engine

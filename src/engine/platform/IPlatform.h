@@ -3,10 +3,12 @@
 //
 // Supports: starting and stopping the backend, handing over the platform events since the last
 // call, the screen size, drawing a finished Dear ImGui frame (the world is drawn into it too),
-// reading the drawn frame back as a picture, the vsync switch and a clear colour.
+// reading the drawn frame back as a picture, the vsync switch and a clear colour, and render
+// textures where the backend draws every frame (the window), for the world's cached drawing.
 // Does not support: more than one window, changing backend while running.
 
 #include "engine/platform/PlatformEvent.h"
+#include "engine/render/IRenderTextures.h"
 #include "engine/render/Image.h"
 
 #include <cstdint>
@@ -45,6 +47,10 @@ public:
     virtual void Draw(ImDrawData* frame) = 0;
     // Draws the frame into the render target and reads the pixels back.
     virtual bool Capture(ImDrawData* frame, Image& out) = 0;
+
+    // Textures the world's static drawing is cached in; nullptr where frames are seldom drawn (the
+    // headless target draws a picture only when asked, so it draws the world directly).
+    virtual IRenderTextures* Textures() { return nullptr; }
 
     virtual void SetVSync(bool on) = 0;
     virtual void SetClearColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) = 0;

@@ -70,4 +70,57 @@ bool SdlRenderTarget::ReadPixels(Image& out) {
     return true;
 }
 
+ImTextureID SdlRenderTarget::CreateTexture(int width, int height, bool opaque) {
+    if (_renderer == nullptr || width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (texture == nullptr) {
+        if (!_textureFailureLogged) {
+            Log::Warning("Cannot make a {}x{} render texture ({}); the world is drawn without a cache", width,
+                         height, SDL_GetError());
+            _textureFailureLogged = true;
+        }
+        return nullptr;
+    }
+    // An opaque picture is copied as it is, the quickest blit a software renderer has.
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // Shown a little smaller between zoom steps: sampling keeps thin strokes that nearest would drop.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return static_cast<ImTextureID>(texture);
+}
+
+void SdlRenderTarget::DestroyTexture(ImTextureID texture) {
+    if (texture != nullptr) {
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(texture));
+    }
+}
+
+bool SdlRenderTarget::DrawInto(ImTextureID texture, const ImDrawList& list, int width, int height, Color clear) {
+    if (_renderer == nullptr || texture == nullptr || !_guiStarted) {
+        return false;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (SDL_SetRenderTarget(_renderer, static_cast<SDL_Texture*>(texture)) != 0) {
+        return false;
+    }
+    SDL_SetRenderDrawColor(_renderer, Color::Byte(clear.r), Color::Byte(clear.g), Color::Byte(clear.b),
+                           Color::Byte(clear.a));
+    SDL_RenderClear(_renderer);
+    ImDrawList* lists[] = {const_cast<ImDrawList*>(&list)};
+    ImDrawData data;
+    data.Valid = true;
+    data.CmdLists = lists;
+    data.CmdListsCount = 1;
+    data.TotalVtxCount = list.VtxBuffer.Size;
+    data.TotalIdxCount = list.IdxBuffer.Size;
+    data.DisplayPos = ImVec2(0, 0);
+    data.DisplaySize = ImVec2(float(width), float(height));
+    data.FramebufferScale = ImVec2(1, 1);
+    ImGui_ImplSDLRenderer_RenderDrawData(&data);
+    SDL_SetRenderTarget(_renderer, previous);
+    return true;
+}
+
 } // namespace Engine

@@ -2,9 +2,12 @@
 // What both backends share: an SDL renderer that Dear ImGui's SDL renderer backend draws into.
 //
 // Supports: binding and unbinding ImGui's renderer backend, clearing, drawing an ImGui frame
-// (world shapes and labels ride in it), reading the pixels back as RGB.
-// Does not support: owning the renderer (the backend that made it destroys it), render textures.
+// (world shapes and labels ride in it), reading the pixels back as RGB, render textures that draw
+// lists are drawn into (the world's cached static drawing).
+// Does not support: owning the renderer (the backend that made it destroys it), textures that
+// outlive it (the owner destroys them before the renderer).
 
+#include "engine/render/IRenderTextures.h"
 #include "engine/render/Image.h"
 
 #include <cstdint>
@@ -14,7 +17,7 @@ struct ImDrawData;
 
 namespace Engine {
 
-class SdlRenderTarget {
+class SdlRenderTarget final : public IRenderTextures {
 public:
     void Attach(SDL_Renderer* renderer) { _renderer = renderer; }
     SDL_Renderer* Renderer() const { return _renderer; }
@@ -27,10 +30,15 @@ public:
     void DrawFrame(ImDrawData* frame);
     bool ReadPixels(Image& out);
 
+    ImTextureID CreateTexture(int width, int height, bool opaque) override;
+    void DestroyTexture(ImTextureID texture) override;
+    bool DrawInto(ImTextureID texture, const ImDrawList& list, int width, int height, Color clear) override;
+
 private:
     SDL_Renderer* _renderer = nullptr;
     bool _guiStarted = false;
     std::uint8_t _clear[3] = {24, 26, 30};
+    bool _textureFailureLogged = false;
 };
 
 } // namespace Engine

@@ -15,15 +15,22 @@ float NonNegative(float value, const char* what) {
 }
 } // namespace
 
+std::uint64_t Renderer::NextRevision() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void ShapeRenderer::SetRectangle(float width, float depth) {
     _kind = ShapeKind::Rectangle;
     _width = NonNegative(width, "width");
     _depth = NonNegative(depth, "depth");
+    Touch();
 }
 
 void ShapeRenderer::SetCircle(float radius) {
     _kind = ShapeKind::Circle;
     _radius = NonNegative(radius, "radius");
+    Touch();
 }
 
 void ShapeRenderer::SetPolygon(std::vector<Vector3> points) {
@@ -32,6 +39,7 @@ void ShapeRenderer::SetPolygon(std::vector<Vector3> points) {
         Log::Warning("ShapeRenderer: a polygon needs at least 3 points, got {}", points.size());
     }
     _points = std::move(points);
+    Touch();
 }
 
 } // namespace Engine

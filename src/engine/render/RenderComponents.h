@@ -8,7 +8,10 @@
 //    points on the x/z plane, filled or outlined, any colour and alpha, turning with its object's
 //    rotation, with an optional soft shadow under it;
 //  - LabelRenderer: a line of UTF-8 text centred on its object, its height in world units (it zooms
-//    with the camera) or in pixels.
+//    with the camera) or in pixels;
+//  - the static flag: a renderer that never moves or changes from frame to frame (ground, floors,
+//    walls, furniture, room names) may be drawn once into cached pictures by the window backend;
+//    every setter that changes something gives the renderer a new revision, so the cache notices.
 // Does not support: sprites or textures, concave polygons, scale, rich text in world labels.
 //
 // A renderer draws when its object is active in the hierarchy; WorldRenderer draws them all.
@@ -17,6 +20,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/render/Color.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,17 +28,38 @@ namespace Engine {
 
 class Renderer : public Component, public Tracked<Renderer> {
 public:
+    Renderer() : _revision(NextRevision()) {}
+
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order) { Change(_sortingOrder, order); }
     bool Visible() const { return _visible; }
-    void SetVisible(bool visible) { _visible = visible; }
+    void SetVisible(bool visible) { Change(_visible, visible); }
     Vector3 Offset() const { return _offset; } // world units, turned with the object
-    void SetOffset(Vector3 offset) { _offset = offset; }
+    void SetOffset(Vector3 offset) { Change(_offset, offset); }
+
+    // Static renderers neither move nor change often; a change is allowed and redraws its cache.
+    bool IsStatic() const { return _static; }
+    void SetStatic(bool isStatic) { Change(_static, isStatic); }
+    // Unique across all renderers; new whenever a setter changes something.
+    std::uint64_t Revision() const { return _revision; }
+
+protected:
+    void Touch() { _revision = NextRevision(); }
+    template <class T> void Change(T& field, const T& value) {
+        if (!(field == value)) {
+            field = value;
+            Touch();
+        }
+    }
 
 private:
+    static std::uint64_t NextRevision();
+
     int _sortingOrder = 0;
     bool _visible = true;
+    bool _static = false;
     Vector3 _offset;
+    std::uint64_t _revision;
 };
 
 enum class ShapeKind { Rectangle, Circle, Polygon };
@@ -61,15 +86,18 @@ public:
     const std::vector<Vector3>& Points() const { return _points; }
 
     Color FillColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    void SetColor(Color color) { Change(_color, color); }
     bool Filled() const { return _filled; }
     // Outlined shapes draw only their edge, OutlineWidth pixels wide.
-    void SetFilled(bool filled) { _filled = filled; }
+    void SetFilled(bool filled) { Change(_filled, filled); }
     float OutlineWidth() const { return _outlineWidth; }
-    void SetOutlineWidth(float pixels) { _outlineWidth = pixels > 0 ? pixels : 1.0f; }
+    void SetOutlineWidth(float pixels) { Change(_outlineWidth, pixels > 0 ? pixels : 1.0f); }
 
     const SoftShadow& Shadow() const { return _shadow; }
-    void SetShadow(SoftShadow shadow) { _shadow = shadow; }
+    void SetShadow(SoftShadow shadow) {
+        _shadow = shadow;
+        Touch();
+    }
 
 private:
     ShapeKind _kind = ShapeKind::Rectangle;
@@ -86,14 +114,19 @@ private:
 class LabelRenderer : public Renderer {
 public:
     const std::string& Text() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string text) {
+        if (text != _text) {
+            _text = std::move(text);
+            Touch();
+        }
+    }
     Color TextColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    void SetColor(Color color) { Change(_color, color); }
     // Text height; in world units unless SetSizeInPixels(true).
     float Size() const { return _size; }
-    void SetSize(float size) { _size = size > 0 ? size : _size; }
+    void SetSize(float size) { Change(_size, size > 0 ? size : _size); }
     bool SizeInPixels() const { return _sizeInPixels; }
-    void SetSizeInPixels(bool pixels) { _sizeInPixels = pixels; }
+    void SetSizeInPixels(bool pixels) { Change(_sizeInPixels, pixels); }
 
 private:
     std::string _text;

@@ -25,6 +25,11 @@ struct Placement {
     float Cos;
     float Sin;
     float Ppu;
+    Color Tint;
+
+    ImU32 Lit(Color c) const { return Color{c.r * Tint.r, c.g * Tint.g, c.b * Tint.b, c.a}.Packed(); }
+    // Turned by a whole number of right angles: rectangles stay rectangles on screen.
+    bool AxisAligned() const { return std::abs(Sin) < 1e-4f || std::abs(Cos) < 1e-4f; }
 
     // Yaw turns clockwise seen from above: rotation 0 faces +z, 90 faces +x.
     ImVec2 Point(float localX, float localZ) const {
@@ -39,6 +44,10 @@ bool OnScreen(ImVec2 center, float radiusPixels, const CameraView& view) {
     return center.x + radiusPixels >= 0 && center.y + radiusPixels >= 0 && center.x - radiusPixels <= view.ScreenWidth &&
            center.y - radiusPixels <= view.ScreenHeight;
 }
+
+// Below this size (pixels across) a shape is drawn without antialiasing and with few segments: its
+// edge is a pixel or two, and the software renderer's cost is per triangle.
+constexpr float SmallPixels = 9.0f;
 
 // Draws the outline of a shape grown by `grow` world units, shifted by (dx, dz).
 void DrawShape(ImDrawList& list, const ShapeRenderer& shape, const Placement& at, float grow, float dx, float dz,
@@ -61,7 +70,13 @@ void DrawShape(ImDrawList& list, const ShapeRenderer& shape, const Placement& at
             p.x += shift.x;
             p.y += shift.y;
         }
-        if (filled) {
+        if (filled && at.AxisAligned()) {
+            // A plain quad: the software renderer fills it as a rectangle, far quicker than the
+            // antialiased polygon (its edges lie along pixel rows anyway).
+            const ImVec2 min(std::min(points[0].x, points[2].x), std::min(points[0].y, points[2].y));
+            const ImVec2 max(std::max(points[0].x, points[2].x), std::max(points[0].y, points[2].y));
+            list.AddRectFilled(min, max, color);
+        } else if (filled) {
             list.AddConvexPolyFilled(points, 4, color);
         } else {
             list.AddPolyline(points, 4, color, ImDrawFlags_Closed, shape.OutlineWidth());
@@ -73,7 +88,12 @@ void DrawShape(ImDrawList& list, const ShapeRenderer& shape, const Placement& at
         center.x += dx * at.Ppu;
         center.y -= dz * at.Ppu;
         const float radius = std::max(0.0f, shape.Radius() + grow) * at.Ppu;
-        if (filled) {
+        if (filled && radius < SmallPixels) {
+            // Small discs (heads, hands, posts) take a few segments: the software renderer pays per
+            // triangle, and hundreds of people carry several each.
+            const int segments = std::clamp(static_cast<int>(radius * 1.5f) + 4, 6, 14);
+            list.AddNgonFilled(center, radius, color, segments);
+        } else if (filled) {
             list.AddCircleFilled(center, radius, color);
         } else {
             list.AddCircle(center, radius, color, 0, shape.OutlineWidth());
@@ -116,41 +136,109 @@ void DrawShape(ImDrawList& list, const ShapeRenderer& shape, const Placement& at
     }
 }
 
-float ReachPixels(const ShapeRenderer& shape, float ppu) {
+// An upright rectangle's corners on screen (min, max), grown by `grow` and shifted by (dx, dz) world units.
+void ScreenRect(const ShapeRenderer& shape, const Placement& at, float grow, float dx, float dz, ImVec2 (&out)[2]) {
+    const Vector3 offset = shape.Offset();
+    const float hw = std::max(0.0f, shape.Width() * 0.5f + grow);
+    const float hd = std::max(0.0f, shape.Depth() * 0.5f + grow);
+    ImVec2 a = at.Point(offset.x - hw, offset.z - hd);
+    ImVec2 b = at.Point(offset.x + hw, offset.z + hd);
+    const ImVec2 shift(dx * at.Ppu, -dz * at.Ppu);
+    out[0] = ImVec2(std::min(a.x, b.x) + shift.x, std::min(a.y, b.y) + shift.y);
+    out[1] = ImVec2(std::max(a.x, b.x) + shift.x, std::max(a.y, b.y) + shift.y);
+}
+
+// Fills the part of `outer` that lies outside `inner` (up to four rectangles).
+void FillAround(ImDrawList& list, const ImVec2 (&outer)[2], const ImVec2 (&inner)[2], ImU32 color) {
+    const auto fill = [&list, color](float x0, float y0, float x1, float y1) {
+        if (x1 > x0 && y1 > y0) {
+            list.AddRectFilled(ImVec2(x0, y0), ImVec2(x1, y1), color);
+        }
+    };
+    const float top = std::clamp(inner[0].y, outer[0].y, outer[1].y);
+    const float bottom = std::clamp(inner[1].y, outer[0].y, outer[1].y);
+    fill(outer[0].x, outer[0].y, outer[1].x, top);
+    fill(outer[0].x, bottom, outer[1].x, outer[1].y);
+    fill(outer[0].x, top, std::min(inner[0].x, outer[1].x), bottom);
+    fill(std::max(inner[1].x, outer[0].x), top, outer[1].x, bottom);
+}
+
+// Where a shape can paint: a circle about its own centre in the object's frame (its offset, and a
+// polygon's middle), the radius in pixels. Level pieces hang far off their object, so culling about
+// the object's place would keep nearly everything.
+struct Reach {
+    float LocalX;
+    float LocalZ;
+    float Pixels;
+};
+
+Reach ReachOf(const ShapeRenderer& shape, float ppu) {
+    float cx = shape.Offset().x;
+    float cz = shape.Offset().z;
     float reach = 0;
     switch (shape.Kind()) {
     case ShapeKind::Rectangle: reach = 0.5f * std::hypot(shape.Width(), shape.Depth()); break;
     case ShapeKind::Circle: reach = shape.Radius(); break;
-    case ShapeKind::Polygon:
-        for (const Vector3& p : shape.Points()) {
-            reach = std::max(reach, std::hypot(p.x, p.z));
+    case ShapeKind::Polygon: {
+        const auto& points = shape.Points();
+        float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            minX = i == 0 ? points[i].x : std::min(minX, points[i].x);
+            maxX = i == 0 ? points[i].x : std::max(maxX, points[i].x);
+            minZ = i == 0 ? points[i].z : std::min(minZ, points[i].z);
+            maxZ = i == 0 ? points[i].z : std::max(maxZ, points[i].z);
         }
+        cx += (minX + maxX) * 0.5f;
+        cz += (minZ + maxZ) * 0.5f;
+        reach = 0.5f * std::hypot(maxX - minX, maxZ - minZ);
         break;
     }
-    const Vector3 offset = shape.Offset();
-    reach += std::hypot(offset.x, offset.z);
+    }
     if (shape.Shadow().Enabled) {
         reach += shape.Shadow().Softness + std::hypot(shape.Shadow().OffsetX, shape.Shadow().OffsetZ);
     }
-    return reach * ppu + shape.OutlineWidth();
+    return {cx, cz, reach * ppu + shape.OutlineWidth()};
 }
 
 void DrawShapeRenderer(ImDrawList& list, const ShapeRenderer& shape, const Placement& at) {
-    if (!OnScreen(at.Point(0, 0), ReachPixels(shape, at.Ppu), at.View)) {
+    const Reach reach = ReachOf(shape, at.Ppu);
+    if (!OnScreen(at.Point(reach.LocalX, reach.LocalZ), reach.Pixels, at.View)) {
         return;
     }
+    const ImDrawListFlags flags = list.Flags;
+    if (reach.Pixels < SmallPixels) {
+        list.Flags &= ~ImDrawListFlags_AntiAliasedFill;
+    }
+    struct RestoreFlags {
+        ImDrawList& List;
+        ImDrawListFlags Flags;
+        ~RestoreFlags() { List.Flags = Flags; }
+    } restore{list, flags};
     const SoftShadow& shadow = shape.Shadow();
     if (shadow.Enabled && shadow.Tint.a > 0) {
         // Stacked layers, each larger and as faint as the others: dense in the middle, soft at the edge.
-        const Color layer = shadow.Tint.WithAlpha(shadow.Tint.a / ShadowLayers);
+        const ImU32 layer = at.Lit(shadow.Tint.WithAlpha(shadow.Tint.a / ShadowLayers));
+        // Under an opaque upright rectangle only the rim beside it shows, so only the rim is filled.
+        const bool rimOnly = shape.Kind() == ShapeKind::Rectangle && at.AxisAligned() && shape.Filled() &&
+                             shape.FillColor().a >= 1.0f;
+        ImVec2 inner[2];
+        if (rimOnly) {
+            ScreenRect(shape, at, 0, 0, 0, inner);
+        }
         for (int i = ShadowLayers; i >= 1; --i) {
             // Grown and shrunk about the outline, so the soft edge straddles it.
             const float grow = shadow.Softness * (float(i - 1) / (ShadowLayers - 1) - 0.5f);
-            DrawShape(list, shape, at, grow, shadow.OffsetX, shadow.OffsetZ, layer.Packed(), true);
+            if (rimOnly) {
+                ImVec2 outer[2];
+                ScreenRect(shape, at, grow, shadow.OffsetX, shadow.OffsetZ, outer);
+                FillAround(list, outer, inner, layer);
+            } else {
+                DrawShape(list, shape, at, grow, shadow.OffsetX, shadow.OffsetZ, layer, true);
+            }
         }
     }
     if (shape.FillColor().a > 0) {
-        DrawShape(list, shape, at, 0, 0, 0, shape.FillColor().Packed(), shape.Filled());
+        DrawShape(list, shape, at, 0, 0, 0, at.Lit(shape.FillColor()), shape.Filled());
     }
 }
 
@@ -176,13 +264,56 @@ void DrawLabel(ImDrawList& list, const LabelRenderer& label, const Placement& at
     if (!OnScreen(center, std::max(size.x, size.y), at.View)) {
         return;
     }
-    list.AddText(font, pixels, ImVec2(center.x - size.x * 0.5f, center.y - size.y * 0.5f), label.TextColor().Packed(),
+    list.AddText(font, pixels, ImVec2(center.x - size.x * 0.5f, center.y - size.y * 0.5f), at.Lit(label.TextColor()),
                  begin, end);
+}
+
+// Draws one renderer; true when it put something into the list.
+bool DrawOne(ImDrawList& list, const Renderer& renderer, const CameraView& view, Color tint) {
+    const GameObject& object = renderer.GetGameObject();
+    const float yaw = object.Rotation() * DegreesToRadians;
+    const Placement at{view, object.Position(), std::cos(yaw), std::sin(yaw), view.PixelsPerUnit(), tint};
+    const int before = list.VtxBuffer.Size;
+    if (const auto* shape = dynamic_cast<const ShapeRenderer*>(&renderer)) {
+        DrawShapeRenderer(list, *shape, at);
+    } else if (const auto* label = dynamic_cast<const LabelRenderer*>(&renderer)) {
+        DrawLabel(list, *label, at);
+    }
+    return list.VtxBuffer.Size != before;
+}
+
+// Where a renderer can put paint, world units; generous, for dropping cached tiles.
+WorldBounds BoundsOf(const Renderer& renderer) {
+    const GameObject& object = renderer.GetGameObject();
+    const float yaw = object.Rotation() * DegreesToRadians;
+    const Vector3 origin = object.Position();
+    const auto place = [&](float localX, float localZ) {
+        return Vector3{origin.x + localX * std::cos(yaw) + localZ * std::sin(yaw), 0,
+                       origin.z - localX * std::sin(yaw) + localZ * std::cos(yaw)};
+    };
+    // Outlines and antialiasing are pixels wide: a world unit covers them at the farthest zoom.
+    constexpr float Margin = 1.0f;
+    if (const auto* shape = dynamic_cast<const ShapeRenderer*>(&renderer)) {
+        const Reach reach = ReachOf(*shape, 1.0f);
+        const Vector3 c = place(reach.LocalX, reach.LocalZ);
+        const float r = reach.Pixels - shape->OutlineWidth() + Margin;
+        return {c.x - r, c.z - r, c.x + r, c.z + r};
+    }
+    if (const auto* label = dynamic_cast<const LabelRenderer*>(&renderer)) {
+        if (label->SizeInPixels()) {
+            return WorldBounds::Everywhere();
+        }
+        const Vector3 c = place(label->Offset().x, label->Offset().z);
+        const float halfX = float(label->Text().size()) * label->Size() * 0.4f + label->Size() + Margin;
+        const float halfZ = label->Size() + Margin;
+        return {c.x - halfX, c.z - halfZ, c.x + halfX, c.z + halfZ};
+    }
+    return WorldBounds::Everywhere();
 }
 
 } // namespace
 
-void WorldRenderer::Draw(ImDrawList& list, const CameraView& view) {
+void WorldRenderer::Collect() {
     _order.clear();
     for (Renderer* renderer : Tracked<Renderer>::All()) {
         const GameObject& object = renderer->GetGameObject();
@@ -194,21 +325,124 @@ void WorldRenderer::Draw(ImDrawList& list, const CameraView& view) {
     if (!std::is_sorted(_order.begin(), _order.end(), byOrder)) {
         std::stable_sort(_order.begin(), _order.end(), byOrder);
     }
-    _drawn = 0;
-    const float ppu = view.PixelsPerUnit();
+}
+
+void WorldRenderer::DrawDirect(ImDrawList& list, const CameraView& view, Color tint) {
     for (const Renderer* renderer : _order) {
-        const GameObject& object = renderer->GetGameObject();
-        const float yaw = object.Rotation() * DegreesToRadians;
-        const Placement at{view, object.Position(), std::cos(yaw), std::sin(yaw), ppu};
-        const std::size_t before = list.VtxBuffer.Size;
-        if (const auto* shape = dynamic_cast<const ShapeRenderer*>(renderer)) {
-            DrawShapeRenderer(list, *shape, at);
-        } else if (const auto* label = dynamic_cast<const LabelRenderer*>(renderer)) {
-            DrawLabel(list, *label, at);
-        }
-        if (static_cast<std::size_t>(list.VtxBuffer.Size) != before) {
+        if (DrawOne(list, *renderer, view, tint)) {
             ++_drawn;
         }
+    }
+}
+
+void WorldRenderer::FollowStaticChanges(const WorldLook& look, bool firstBandOpaque) {
+    if (firstBandOpaque != _shownFirstOpaque || !(look.Background == _shownBackground)) {
+        _cache.Clear();
+        _shown.clear();
+        _shownFirstOpaque = firstBandOpaque;
+        _shownBackground = look.Background;
+    }
+    if (_static == _shown) {
+        return; // the usual frame: nothing static changed
+    }
+    for (StaticEntry& entry : _static) {
+        entry.Bounds = BoundsOf(*entry.Drawn);
+    }
+    // Tiles under whatever differs, where it was and where it is. The old renderers may be gone,
+    // so only their remembered bounds are used.
+    auto byRenderer = [](const StaticEntry* a, const StaticEntry* b) { return a->Drawn < b->Drawn; };
+    std::vector<const StaticEntry*> now;
+    std::vector<const StaticEntry*> before;
+    now.reserve(_static.size());
+    before.reserve(_shown.size());
+    for (const StaticEntry& e : _static) {
+        now.push_back(&e);
+    }
+    for (const StaticEntry& e : _shown) {
+        before.push_back(&e);
+    }
+    std::sort(now.begin(), now.end(), byRenderer);
+    std::sort(before.begin(), before.end(), byRenderer);
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < now.size() || j < before.size()) {
+        if (j == before.size() || (i < now.size() && now[i]->Drawn < before[j]->Drawn)) {
+            _cache.Invalidate(now[i++]->Bounds);
+        } else if (i == now.size() || before[j]->Drawn < now[i]->Drawn) {
+            _cache.Invalidate(before[j++]->Bounds);
+        } else {
+            if (!(*now[i] == *before[j])) {
+                _cache.Invalidate(now[i]->Bounds);
+                _cache.Invalidate(before[j]->Bounds);
+            }
+            ++i;
+            ++j;
+        }
+    }
+    _shown = _static;
+}
+
+void WorldRenderer::Draw(ImDrawList& list, const CameraView& view, const WorldLook& look) {
+    Collect();
+    _drawn = 0;
+    if (_cache.Textures() == nullptr) {
+        DrawDirect(list, view, look.Tint);
+        return;
+    }
+
+    // Bands: runs of static renderers in the draw order.
+    _static.clear();
+    _bandStarts.clear();
+    bool inBand = false;
+    for (std::size_t k = 0; k < _order.size(); ++k) {
+        const Renderer* renderer = _order[k];
+        if (!renderer->IsStatic()) {
+            inBand = false;
+            continue;
+        }
+        if (!inBand) {
+            _bandStarts.push_back(k);
+            inBand = true;
+        }
+        const GameObject& object = renderer->GetGameObject();
+        const Vector3 p = object.Position();
+        _static.push_back({renderer, renderer->Revision(), p.x, p.z, object.Rotation(),
+                           static_cast<int>(_bandStarts.size()) - 1, {}});
+    }
+    const bool firstOpaque = !_bandStarts.empty() && _bandStarts.front() == 0;
+    FollowStaticChanges(look, firstOpaque);
+
+    _cache.BeginFrame();
+    std::size_t band = 0;
+    for (std::size_t k = 0; k < _order.size();) {
+        if (!_order[k]->IsStatic()) {
+            if (DrawOne(list, *_order[k], view, look.Tint)) {
+                ++_drawn;
+            }
+            ++k;
+            continue;
+        }
+        std::size_t end = k;
+        while (end < _order.size() && _order[end]->IsStatic()) {
+            ++end;
+        }
+        const auto drawBand = [this, k, end](ImDrawList& tile, const CameraView& tileView) {
+            for (std::size_t r = k; r < end; ++r) {
+                DrawOne(tile, *_order[r], tileView, Color::Rgba(255, 255, 255));
+            }
+        };
+        const bool opaque = band == 0 && firstOpaque;
+        if (_cache.DrawBand(list, static_cast<int>(band), opaque, look.Background, view, look.Tint, drawBand)) {
+            _drawn += end - k;
+        } else {
+            for (std::size_t r = k; r < end; ++r) {
+                if (DrawOne(list, *_order[r], view, look.Tint)) {
+                    ++_drawn;
+                }
+            }
+        }
+        ++band;
+        k = end;
     }
 }
 

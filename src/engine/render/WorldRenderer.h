@@ -3,13 +3,22 @@
 //
 // Supports: every visible renderer on an active object, lowest z order first (equal orders in
 // creation order), shapes with their soft shadows and outlines, labels in the UI's font, skipping
-// what lies wholly off screen. The same draw list goes through SDL's renderer in both backends,
-// so the window and the headless picture are drawn by the same code.
+// what lies wholly off screen, a tint that multiplies every colour (the day and night light). The
+// same draw list goes through SDL's renderer in both backends, so the window and the headless
+// picture are drawn by the same code.
+// With render textures (the window), static renderers are drawn once into cached tiles
+// (StaticTileCache) and only the rest is drawn each frame. Each run of static renderers between
+// dynamic ones in the draw order is one band of tiles; the first band, when nothing dynamic lies
+// under it, is opaque over the background colour. A static renderer that appears, goes, moves or
+// changes (its revision) redraws the tiles under where it was and where it is.
 // Does not support: sprites, clipping to a viewport, depth (height y is ignored).
 
 #include "engine/camera/Camera.h"
+#include "engine/render/Color.h"
+#include "engine/render/StaticTileCache.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 struct ImDrawList;
@@ -17,17 +26,51 @@ struct ImDrawList;
 namespace Engine {
 
 class Renderer;
+class IRenderTextures;
+
+// How the world is lit and what lies under it.
+struct WorldLook {
+    Color Tint = Color::Rgba(255, 255, 255); // multiplies every colour; alpha ignored
+    Color Background = Color::Rgba(24, 26, 30); // the clear colour under the world
+};
 
 class WorldRenderer {
 public:
+    // Where static renderers are cached; nullptr (the default) draws everything every frame.
+    void UseTextures(IRenderTextures* textures) { _cache.SetTextures(textures); }
+    // Drops the cache's textures; call before the renderer that made them goes.
+    void ReleaseTextures() { _cache.SetTextures(nullptr); }
+
     // Draws into the list (the frame's background list, under every UI window).
-    void Draw(ImDrawList& list, const CameraView& view);
-    // Renderers drawn by the last Draw (after culling).
+    void Draw(ImDrawList& list, const CameraView& view, const WorldLook& look = {});
+    // Renderers drawn by the last Draw (after culling; a static renderer counts when its band is).
     std::size_t LastDrawnCount() const { return _drawn; }
+    const StaticTileCache& Cache() const { return _cache; }
 
 private:
+    struct StaticEntry {
+        const Engine::Renderer* Drawn;
+        std::uint64_t Revision;
+        float X, Z, Rotation; // the object's place, world units and degrees
+        int Band;
+        WorldBounds Bounds; // filled in only when a change is looked into
+        bool operator==(const StaticEntry& o) const {
+            return Drawn == o.Drawn && Revision == o.Revision && X == o.X && Z == o.Z &&
+                   Rotation == o.Rotation && Band == o.Band;
+        }
+    };
+    void Collect();
+    void DrawDirect(ImDrawList& list, const CameraView& view, Color tint);
+    void FollowStaticChanges(const WorldLook& look, bool firstBandOpaque);
+
     std::vector<Renderer*> _order; // reused every frame
+    std::vector<StaticEntry> _static; // this frame's static renderers, in draw order
+    std::vector<StaticEntry> _shown;  // what the cached tiles show
+    std::vector<std::size_t> _bandStarts; // index into _order where each band begins
+    bool _shownFirstOpaque = false;
+    Color _shownBackground;
     std::size_t _drawn = 0;
+    StaticTileCache _cache;
 };
 
 } // namespace Engine

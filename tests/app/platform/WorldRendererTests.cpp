@@ -6,6 +6,7 @@
 #include "engine/render/RenderComponents.h"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 namespace {
 
@@ -151,6 +152,31 @@ TEST_F(WorldPixels, LabelsDrawTextCentredOnTheirObject) {
     EXPECT_GT(lit, 100);
     EXPECT_EQ(litOnTheRight, 0);
     EXPECT_EQ(app->World().LastDrawnCount(), 1u);
+}
+
+TEST_F(WorldPixels, AHeadlessFrameDrawsNoWorldUntilAPictureIsAskedFor) {
+    Rect({0, 0, 0}, 4, 4, Color::Rgba(255, 0, 0));
+    ASSERT_TRUE(app->RunFrame());
+    EXPECT_EQ(app->World().LastDrawnCount(), 0u);
+    const ImDrawData* frame = ImGui::GetDrawData();
+    ASSERT_NE(frame, nullptr);
+    int vertices = 0;
+    for (int i = 0; i < frame->CmdListsCount; ++i) {
+        vertices += frame->CmdLists[i]->VtxBuffer.Size;
+    }
+    EXPECT_EQ(vertices, 0);
+    ASSERT_TRUE(app->CaptureFrame(image));
+    EXPECT_EQ(AtWorld(0, 0), Red);
+    EXPECT_EQ(app->World().LastDrawnCount(), 1u);
+}
+
+TEST_F(WorldPixels, TheCameraTintLightsTheWorldAndTheBackground) {
+    Engine::Camera::Main()->SetBackgroundColor(Color::Rgba(200, 200, 200));
+    Engine::Camera::Main()->SetTint(Color::Rgba(128, 128, 255));
+    Rect({0, 0, 0}, 4, 4, Color::Rgba(255, 255, 255));
+    Draw();
+    EXPECT_EQ(AtWorld(0, 0), (Rgb{128, 128, 255}));
+    EXPECT_EQ(AtWorld(-6, 3), (Rgb{100, 100, 200}));
 }
 
 } // namespace

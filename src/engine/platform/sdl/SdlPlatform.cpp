@@ -92,6 +92,10 @@ bool SdlPlatform::Start() {
     }
     _videoStarted = true;
     AppInfo::SetPreferredLocales(PreferredLocales());
+    // Without a GPU renderer the software one draws into the window's own surface. SDL would show
+    // that surface through a GL texture where GL exists (llvmpipe without a GPU), which costs more
+    // than it saves; the environment may still ask for it.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     _window = SDL_CreateWindow(_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width, _height,
                                SDL_WINDOW_RESIZABLE);
     if (_window == nullptr) {

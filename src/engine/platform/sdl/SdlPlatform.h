@@ -3,8 +3,9 @@
 //
 // Supports: a resizable window titled by the caller, the accelerated renderer with a fallback to
 // the software one, the vsync switch, translating SDL events into platform events (close, focus,
-// minimise, resize, mouse, wheel, touch, keys, text), presenting each frame, reading it back; the
-// desktop's preferred languages; the SDL_mixer audio backend while the window is open.
+// minimise, resize, mouse, wheel, touch, keys, text), presenting each frame, reading it back, render
+// textures for the world's cached drawing; the desktop's preferred languages; the SDL_mixer audio
+// backend while the window is open.
 // Does not support: full screen, high-DPI scaling, several windows, gamepads, the clipboard.
 
 #include "engine/platform/IPlatform.h"
@@ -40,6 +41,7 @@ public:
     void Draw(ImDrawData* frame) override;
     bool Capture(ImDrawData* frame, Image& out) override;
 
+    IRenderTextures* Textures() override { return _target.Renderer() != nullptr ? &_target : nullptr; }
     void SetVSync(bool on) override;
     void SetClearColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) override {
         _target.SetClearColor(r, g, b);

@@ -1,0 +1,205 @@
+#include "engine/render/StaticTileCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+constexpr std::size_t MaxSpareTextures = 16;
+} // namespace
+
+StaticTileCache::~StaticTileCache() { SetTextures(nullptr); }
+
+void StaticTileCache::SetTextures(IRenderTextures* textures) {
+    if (textures == _textures) {
+        return;
+    }
+    Clear();
+    for (ImTextureID texture : _spareOpaque) {
+        _textures->DestroyTexture(texture);
+    }
+    for (ImTextureID texture : _spareBlended) {
+        _textures->DestroyTexture(texture);
+    }
+    _spareOpaque.clear();
+    _spareBlended.clear();
+    _textures = textures;
+}
+
+void StaticTileCache::Release(Tile& tile) {
+    if (tile.Texture == nullptr || _textures == nullptr) {
+        return;
+    }
+    auto& spare = tile.Opaque ? _spareOpaque : _spareBlended;
+    if (spare.size() < MaxSpareTextures) {
+        spare.push_back(tile.Texture);
+    } else {
+        _textures->DestroyTexture(tile.Texture);
+    }
+    tile.Texture = nullptr;
+}
+
+void StaticTileCache::Clear() {
+    for (auto& [key, tile] : _tiles) {
+        Release(tile);
+    }
+    _tiles.clear();
+}
+
+void StaticTileCache::Invalidate(const WorldBounds& area) {
+    for (auto it = _tiles.begin(); it != _tiles.end();) {
+        const float size = TilePixels / StepPixelsPerUnit(it->first.Step);
+        const WorldBounds tile{it->first.X * size, it->first.Z * size, (it->first.X + 1) * size,
+                               (it->first.Z + 1) * size};
+        if (tile.Overlaps(area)) {
+            Release(it->second);
+            it = _tiles.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void StaticTileCache::BeginFrame() {
+    ++_frame;
+    _madeThisFrame = 0;
+    _ringMadeThisFrame = 0;
+}
+
+int StaticTileCache::StepFor(float pixelsPerUnit) {
+    const float ppu = std::max(pixelsPerUnit, 1e-3f);
+    // A hair under a step counts as that step, so a zoom that lands on one is drawn at it.
+    return static_cast<int>(std::ceil(std::log2(ppu) * StepsPerDoubling - 1e-3f));
+}
+
+float StaticTileCache::StepPixelsPerUnit(int step) {
+    return std::exp2(static_cast<float>(step) / StepsPerDoubling);
+}
+
+ImDrawList& StaticTileCache::Scratch() {
+    const ImDrawListSharedData* shared = ImGui::GetDrawListSharedData();
+    if (!_scratch || _scratchData != shared) {
+        _scratch = std::make_unique<ImDrawList>(shared);
+        _scratchData = shared;
+    }
+    ImDrawList& list = *_scratch;
+    list._ResetForNewFrame();
+    list.PushClipRect(ImVec2(0, 0), ImVec2(float(TilePixels), float(TilePixels)));
+    list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+    return list;
+}
+
+bool StaticTileCache::Make(const Key& key, bool opaque, Color clear, const TileDrawer& draw, Tile& out) {
+    const float ppu = StepPixelsPerUnit(key.Step);
+    const float size = TilePixels / ppu;
+    const CameraView tileView{(key.X + 0.5f) * size, (key.Z + 0.5f) * size, size * 0.5f, TilePixels, TilePixels};
+    ImDrawList& list = Scratch();
+    draw(list, tileView);
+    out = Tile{};
+    out.Opaque = opaque;
+    out.LastShown = _frame;
+    if (list.VtxBuffer.Size == 0) {
+        return true; // nothing here: no texture
+    }
+    auto& spare = opaque ? _spareOpaque : _spareBlended;
+    if (!spare.empty()) {
+        out.Texture = spare.back();
+        spare.pop_back();
+    } else {
+        out.Texture = _textures->CreateTexture(TilePixels, TilePixels, opaque);
+    }
+    if (out.Texture == nullptr) {
+        return false;
+    }
+    if (!_textures->DrawInto(out.Texture, list, TilePixels, TilePixels, clear.WithAlpha(opaque ? 1.0f : 0.0f))) {
+        _textures->DestroyTexture(out.Texture);
+        out.Texture = nullptr;
+        return false;
+    }
+    return true;
+}
+
+bool StaticTileCache::DrawBand(ImDrawList& out, int band, bool opaque, Color clear, const CameraView& view, Color tint,
+                               const TileDrawer& draw) {
+    if (_textures == nullptr) {
+        return false;
+    }
+    const int step = StepFor(view.PixelsPerUnit());
+    const float size = TilePixels / StepPixelsPerUnit(step); // world units per tile
+    const Vector3 topLeft = view.ScreenToWorld({0, 0});
+    const Vector3 bottomRight = view.ScreenToWorld({float(view.ScreenWidth), float(view.ScreenHeight)});
+    const int x0 = static_cast<int>(std::floor(topLeft.x / size));
+    const int x1 = static_cast<int>(std::floor(bottomRight.x / size));
+    const int z0 = static_cast<int>(std::floor(bottomRight.z / size));
+    const int z1 = static_cast<int>(std::floor(topLeft.z / size));
+    const ImU32 color = Color{tint.r, tint.g, tint.b, 1.0f}.Packed();
+    for (int z = z0; z <= z1; ++z) {
+        for (int x = x0; x <= x1; ++x) {
+            const Key key{band, step, x, z};
+            auto it = _tiles.find(key);
+            if (it == _tiles.end() || it->second.Opaque != opaque) {
+                Tile tile;
+                if (it != _tiles.end()) {
+                    Release(it->second);
+                    _tiles.erase(it);
+                }
+                if (!Make(key, opaque, clear, draw, tile)) {
+                    return false;
+                }
+                ++_madeThisFrame;
+                it = _tiles.emplace(key, tile).first;
+            }
+            Tile& tile = it->second;
+            tile.LastShown = _frame;
+            if (tile.Texture == nullptr) {
+                continue;
+            }
+            // Both corners rounded from world points, so neighbours share their edges exactly.
+            const ScreenPoint a = view.WorldToScreen({x * size, 0, (z + 1) * size});
+            const ScreenPoint b = view.WorldToScreen({(x + 1) * size, 0, z * size});
+            out.AddImage(tile.Texture, ImVec2(std::round(a.X), std::round(a.Y)), ImVec2(std::round(b.X), std::round(b.Y)),
+                         ImVec2(0, 0), ImVec2(1, 1), color);
+        }
+    }
+    // The ring around the view, a few tiles a frame and only while nothing else was made.
+    if (_madeThisFrame == 0) {
+        for (int z = z0 - 1; z <= z1 + 1 && _ringMadeThisFrame < RingTilesPerFrame; ++z) {
+            for (int x = x0 - 1; x <= x1 + 1 && _ringMadeThisFrame < RingTilesPerFrame; ++x) {
+                if (x >= x0 && x <= x1 && z >= z0 && z <= z1) {
+                    continue;
+                }
+                const Key key{band, step, x, z};
+                if (_tiles.contains(key)) {
+                    continue;
+                }
+                Tile tile;
+                if (!Make(key, opaque, clear, draw, tile)) {
+                    break;
+                }
+                _tiles.emplace(key, tile);
+                ++_ringMadeThisFrame;
+            }
+        }
+    }
+    EvictBeyondBudget();
+    return true;
+}
+
+void StaticTileCache::EvictBeyondBudget() {
+    while (_tiles.size() > MaxTiles) {
+        auto oldest = _tiles.end();
+        for (auto it = _tiles.begin(); it != _tiles.end(); ++it) {
+            if (it->second.LastShown < _frame && (oldest == _tiles.end() || it->second.LastShown < oldest->second.LastShown)) {
+                oldest = it;
+            }
+        }
+        if (oldest == _tiles.end()) {
+            return; // everything is on screen this frame
+        }
+        Release(oldest->second);
+        _tiles.erase(oldest);
+    }
+}
+
+} // namespace Engine

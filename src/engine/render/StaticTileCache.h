@@ -1,0 +1,112 @@
+#pragma once
+// The cache of the world's static drawing: square tiles of the ground plane, each a texture that
+// was drawn once and is shown every frame after.
+//
+// Supports:
+//  - tiles anchored to the world (panning only adds tiles at the edges), TilePixels square at the
+//    scale of a zoom step (steps 2^(1/StepsPerDoubling) apart; between steps a tile is shown a little
+//    smaller than it was drawn, so it is never blurred by enlarging);
+//  - one set of tiles per band (a band is one run of static renderers between dynamic ones);
+//  - the tiles the view needs made at once, then a few of the ring around the view per frame so a
+//    pan finds them ready;
+//  - dropping the tiles a changed area touches (every step and band), or all of them;
+//  - at most MaxTiles kept, the least recently shown dropped first; tiles with nothing on them
+//    hold no texture.
+// Does not support: rotated views, tiles drawn over several frames.
+
+#include "engine/camera/Camera.h"
+#include "engine/render/Color.h"
+#include "engine/render/IRenderTextures.h"
+
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+// A rectangle on the ground plane, world units.
+struct WorldBounds {
+    float MinX = 0;
+    float MinZ = 0;
+    float MaxX = 0;
+    float MaxZ = 0;
+
+    bool Overlaps(const WorldBounds& other) const {
+        return MinX <= other.MaxX && other.MinX <= MaxX && MinZ <= other.MaxZ && other.MinZ <= MaxZ;
+    }
+    static WorldBounds Everywhere() { return {-1e30f, -1e30f, 1e30f, 1e30f}; }
+};
+
+class StaticTileCache {
+public:
+    static constexpr int TilePixels = 256;
+    static constexpr int StepsPerDoubling = 4;
+    static constexpr std::size_t MaxTiles = 160;
+    static constexpr int RingTilesPerFrame = 2;
+
+    // Draws what a tile shows into the list, seen through the tile's own view.
+    using TileDrawer = std::function<void(ImDrawList& list, const CameraView& tileView)>;
+
+    StaticTileCache() = default;
+    ~StaticTileCache();
+    StaticTileCache(const StaticTileCache&) = delete;
+    StaticTileCache& operator=(const StaticTileCache&) = delete;
+
+    // Where tiles are made; a change drops every tile. nullptr: no cache.
+    void SetTextures(IRenderTextures* textures);
+    IRenderTextures* Textures() const { return _textures; }
+
+    void Clear();
+    void Invalidate(const WorldBounds& area);
+
+    // Call once per frame before the bands are drawn.
+    void BeginFrame();
+    // Adds the band's tiles that cover the view to the list, making the missing ones. Opaque tiles
+    // are filled with `clear` and copied without blending; others start transparent. `tint`
+    // multiplies every tile's colour. False when a tile could not be made (the caller then draws
+    // the band directly).
+    bool DrawBand(ImDrawList& out, int band, bool opaque, Color clear, const CameraView& view, Color tint,
+                  const TileDrawer& draw);
+
+    std::size_t TileCount() const { return _tiles.size(); }
+    std::size_t TilesMadeThisFrame() const { return _madeThisFrame; }
+
+    // The zoom step a scale is drawn at, and that step's pixels per world unit (at least `ppu`).
+    static int StepFor(float pixelsPerUnit);
+    static float StepPixelsPerUnit(int step);
+
+private:
+    struct Key {
+        int Band;
+        int Step;
+        int X;
+        int Z;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Tile {
+        ImTextureID Texture = nullptr; // nullptr: nothing on it
+        bool Opaque = false;
+        std::uint64_t LastShown = 0; // frame number
+    };
+
+    bool Make(const Key& key, bool opaque, Color clear, const TileDrawer& draw, Tile& out);
+    void Release(Tile& tile);
+    void EvictBeyondBudget();
+    ImDrawList& Scratch();
+
+    IRenderTextures* _textures = nullptr;
+    std::map<Key, Tile> _tiles;
+    std::vector<ImTextureID> _spareOpaque;  // textures of dropped tiles, kept for the next ones
+    std::vector<ImTextureID> _spareBlended;
+    std::unique_ptr<ImDrawList> _scratch;
+    const void* _scratchData = nullptr; // the ImGui shared data the scratch list was made with
+    std::uint64_t _frame = 0;
+    std::size_t _madeThisFrame = 0;
+    std::size_t _ringMadeThisFrame = 0;
+};
+
+} // namespace Engine

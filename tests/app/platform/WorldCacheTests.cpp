@@ -1,0 +1,135 @@
+// The window's cached world drawing on SDL's dummy video driver (a software renderer on a window
+// surface): static renderers come from tiles drawn once, and the picture is the one drawing
+// everything directly would give.
+#include "engine/app/Application.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/RenderComponents.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using Engine::Color;
+using Engine::Vector3;
+
+// 320x320 pixels, camera at the origin with size 10: 16 pixels per world unit, exactly a zoom step,
+// so tiles are shown at the size they were drawn.
+class CachedWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        Engine::Application::ClearQuitSignal();
+        Engine::AppConfig config;
+        config.Headless = false;
+        app = std::make_unique<Engine::Application>(runtime, config,
+                                                    std::make_unique<Engine::SdlPlatform>("Idle Warden", 320, 320));
+        ASSERT_TRUE(app->Start());
+        ASSERT_NE(app->Platform().Textures(), nullptr);
+        Engine::GameObject& camera = runtime.CreateObject("Camera");
+        auto& view = camera.AddComponent<Engine::Camera>();
+        view.SetOrthographicSize(10);
+        view.SetBackgroundColor(Color::Rgba(40, 60, 40));
+    }
+    void TearDown() override {
+        app.reset();
+        ::unsetenv("SDL_VIDEODRIVER");
+    }
+
+    Engine::ShapeRenderer& Shape(Vector3 at, Color color, int order, bool isStatic) {
+        Engine::GameObject& o = runtime.CreateObject("Shape");
+        o.SetPosition(at);
+        auto& s = o.AddComponent<Engine::ShapeRenderer>();
+        s.SetRectangle(3, 2);
+        s.SetColor(color);
+        s.SetSortingOrder(order);
+        s.SetStatic(isStatic);
+        return s;
+    }
+    Engine::Image Frame() {
+        Engine::Image image;
+        EXPECT_TRUE(app->RunFrame());
+        EXPECT_TRUE(app->CaptureFrame(image));
+        return image;
+    }
+    static Color At(const Engine::Image& image, float x, float z) {
+        const int px = int(160 + x * 16);
+        const int py = int(160 - z * 16);
+        const std::size_t i = (std::size_t(py) * image.Width + px) * 3;
+        return Color::Rgba(image.Rgb[i], image.Rgb[i + 1], image.Rgb[i + 2]);
+    }
+    std::size_t TilesMade() const { return app->World().Cache().TilesMadeThisFrame(); }
+
+    Engine::Runtime runtime;
+    std::unique_ptr<Engine::Application> app;
+};
+
+TEST_F(CachedWorld, DrawsTheSamePictureAsDrawingEverything) {
+    // A ground, a wall with a soft shadow, a turned crate, a disc, and people on top. The ground,
+    // the wall and a person straddle tile edges (every 16 units) on purpose; text and turned edges
+    // may land a pixel apart across an edge, so those stay inside one tile here.
+    auto& ground = Shape({0, 0, 0}, Color::Hex(0xB5AC98), -2, true);
+    ground.SetRectangle(40, 40);
+    auto& wall = Shape({8.5f, 0, 0}, Color::Hex(0x3D4150), 1, true);
+    Engine::SoftShadow shadow;
+    shadow.Enabled = true;
+    shadow.OffsetX = 0.4f;
+    shadow.OffsetZ = -0.4f;
+    shadow.Softness = 0.6f;
+    wall.SetShadow(shadow);
+    Shape({-3, 0, -4}, Color::Hex(0x9C7447), 5, true).GetGameObject().SetRotation(30);
+    Shape({4, 0, 5}, Color::Hex(0xE07A45), 5, true).SetCircle(1.5f);
+    Shape({0.5f, 0, 0.5f}, Color::Hex(0xF08A24, 0.8f), 20, false).SetCircle(0.5f);
+    Shape({-6, 0, 2}, Color::Hex(0x2E4A7D), 21, false);
+
+    const Engine::Image cached = Frame();
+    EXPECT_GT(TilesMade(), 0u);
+    app->World().UseTextures(nullptr);
+    const Engine::Image direct = Frame();
+    ASSERT_EQ(cached.Rgb.size(), direct.Rgb.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < direct.Rgb.size(); ++i) {
+        differing += std::abs(int(cached.Rgb[i]) - int(direct.Rgb[i])) > 3 ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(CachedWorld, RedrawsOnlyWhenSomethingStaticChanges) {
+    const Color floor = Color::Rgba(200, 200, 200);
+    auto& room = Shape({0, 0, 0}, floor, 0, true);
+    room.SetRectangle(30, 30);
+    auto& crate = Shape({-5, 0, -5}, Color::Rgba(150, 100, 50), 1, true);
+    auto& person = Shape({5, 0, 5}, Color::Rgba(0, 0, 255), 20, false);
+    Frame();
+
+    // A person walking over the floor costs no tile and leaves no trail.
+    person.GetGameObject().SetPosition({0, 0, 5});
+    Engine::Image image = Frame();
+    EXPECT_EQ(TilesMade(), 0u);
+    EXPECT_EQ(At(image, 0, 5), Color::Rgba(0, 0, 255));
+    EXPECT_EQ(At(image, 5, 5), floor);
+
+    // A repaint, a building that goes, and one destroyed each show at once.
+    crate.SetColor(Color::Rgba(255, 0, 0));
+    image = Frame();
+    EXPECT_EQ(At(image, -5, -5), Color::Rgba(255, 0, 0));
+    EXPECT_GT(TilesMade(), 0u);
+    crate.GetGameObject().SetActive(false);
+    image = Frame();
+    EXPECT_EQ(At(image, -5, -5), floor);
+    crate.GetGameObject().SetActive(true);
+    EXPECT_EQ(At(Frame(), -5, -5), Color::Rgba(255, 0, 0));
+    runtime.Destroy(crate.GetGameObject());
+    Frame(); // destruction takes effect at the end of the frame
+    EXPECT_EQ(At(Frame(), -5, -5), floor);
+
+    // Setting a value it already has changes nothing.
+    room.SetColor(floor);
+    Frame();
+    EXPECT_EQ(TilesMade(), 0u);
+}
+
+} // namespace
