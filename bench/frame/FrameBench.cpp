@@ -7,6 +7,7 @@
 #include "engine/render/RenderComponents.h"
 
 #include <benchmark/benchmark.h>
+#include <imgui.h>
 
 namespace {
 
@@ -19,7 +20,8 @@ std::unique_ptr<Engine::Application> OpenHeadless(Engine::Runtime& runtime) {
     return app;
 }
 
-// One whole frame of an empty scene, no screenshot: events, input, ImGui frame, runtime step, world.
+// One whole frame of an empty scene, no screenshot: events, input, ImGui frame, runtime step (the
+// world is not drawn headless unless a picture is asked for).
 void EmptyHeadlessFrame(benchmark::State& state) {
     Engine::Runtime runtime;
     auto app = OpenHeadless(runtime);
@@ -48,13 +50,20 @@ void AddShapes(Engine::Runtime& runtime, int count) {
     }
 }
 
-// Building the world's draw list for 1,000 filled shapes (no pixels).
+// Building the world's draw list for 1,000 filled shapes (no pixels). A headless frame builds none,
+// so the list is built here as a picture or the window would.
 void ThousandShapesDrawList(benchmark::State& state) {
     Engine::Runtime runtime;
     auto app = OpenHeadless(runtime);
     AddShapes(runtime, 1000);
+    app->RunFrame();
+    ImDrawList list(ImGui::GetDrawListSharedData());
+    const Engine::CameraView view = Engine::Camera::Main()->View();
     for (auto _ : state) {
-        app->RunFrame();
+        list._ResetForNewFrame();
+        list.PushClipRectFullScreen();
+        list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+        app->World().Draw(list, view);
     }
     app->Shutdown();
 }

@@ -1,0 +1,121 @@
+// Frames of the game scene with the full prison (every room open, a prisoner per bed walking):
+//  - headless, no screenshot: what a fast-forward pays per frame (nothing for drawing);
+//  - headless with the picture drawn (the --screenshot path);
+//  - the window path at 1280x720 (needs a display: run under Xvfb; SDL_RENDER_DRIVER=software for
+//    SDL's software renderer, unset for llvmpipe through OpenGL);
+//  - start-up: real time from opening the window to the preload window gone, beyond its fixed waits.
+#include "FullPrison.h"
+
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Image.h"
+#include "engine/time/Time.h"
+#include "startup/Preloading/PreloadWindow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+using Preloading::UI::PreloadWindow;
+
+// The preload window's waits in real time: before the load, after it, the fade in and the fade out.
+constexpr double FixedWaitSeconds =
+    PreloadWindow::WaitBeforeLoad + PreloadWindow::WaitAfterLoad + 2 * PreloadWindow::FadeSeconds;
+
+bool HasDisplay() { return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr; }
+
+void Report(benchmark::State& state, const Bench::FullPrison& game) {
+    state.counters["prisoners"] = game.Prisoners;
+}
+
+void HeadlessGameFrame(benchmark::State& state) {
+    Bench::FullPrison game;
+    std::string error;
+    if (!Bench::StartGame(game, std::make_unique<Engine::HeadlessPlatform>(1280, 720), error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Bench::GrowFullPrison(game);
+    for (int i = 0; i < 120; ++i) {
+        game.App->RunFrame(); // let the walkers set off
+    }
+    for (auto _ : state) {
+        game.App->RunFrame();
+    }
+    Report(state, game);
+}
+BENCHMARK(HeadlessGameFrame)->Unit(benchmark::kMicrosecond);
+
+void HeadlessGameFrameWithPicture(benchmark::State& state) {
+    Bench::FullPrison game;
+    std::string error;
+    if (!Bench::StartGame(game, std::make_unique<Engine::HeadlessPlatform>(1280, 720), error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Bench::GrowFullPrison(game);
+    Engine::Image image;
+    for (auto _ : state) {
+        game.App->RunFrame();
+        game.App->CaptureFrame(image);
+    }
+    Report(state, game);
+}
+BENCHMARK(HeadlessGameFrameWithPicture)->Unit(benchmark::kMillisecond);
+
+void WindowGameFrame(benchmark::State& state) {
+    if (!HasDisplay()) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    Bench::FullPrison game;
+    std::string error;
+    if (!Bench::StartGame(game, std::make_unique<Engine::SdlPlatform>("Idle Warden", 1280, 720), error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Bench::GrowFullPrison(game);
+    Engine::Time::SetTargetFrameRate(0); // measure the frame, not the pacing
+    for (int i = 0; i < 60; ++i) {
+        game.App->RunFrame();
+    }
+    for (auto _ : state) {
+        game.App->RunFrame();
+    }
+    Report(state, game);
+    state.SetLabel(game.App->Platform().RendererName());
+}
+BENCHMARK(WindowGameFrame)->Unit(benchmark::kMillisecond);
+
+void WindowStartup(benchmark::State& state) {
+    if (!HasDisplay()) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    double beyond = 0;
+    double open = 0;
+    double first = 0;
+    double slowest = 0;
+    for (auto _ : state) {
+        Bench::FullPrison game;
+        std::string error;
+        if (!Bench::StartGame(game, std::make_unique<Engine::SdlPlatform>("Idle Warden", 1280, 720), error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        beyond = game.StartSeconds - FixedWaitSeconds;
+        open = game.OpenSeconds;
+        first = game.FirstFrameSeconds;
+        slowest = game.SlowestFrameSeconds;
+        state.SetIterationTime(beyond);
+    }
+    state.counters["beyond_waits_ms"] = beyond * 1000;
+    state.counters["open_ms"] = open * 1000;
+    state.counters["first_frame_ms"] = first * 1000;
+    state.counters["slowest_frame_ms"] = slowest * 1000;
+}
+BENCHMARK(WindowStartup)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
