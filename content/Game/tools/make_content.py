@@ -45,7 +45,10 @@ def unit(uid, key, bonus_type=NULL, bonus=0.0, inc_bonus=0.0, price=0.0, coef=1.
     }
 
 
-def room(rid, key, open_price, open_time, required_room=0, prestige=0, start_open=False,
+NO_ROOM = -1  # RequiredRoomId of a room that requires no other one
+
+
+def room(rid, key, open_price, open_time, required_room=NO_ROOM, prestige=0, start_open=False,
          improvement_max=1, improvement_bonus=0.0, improvement_inc=0.0, improvement_price=0.0,
          places=(), content=(), bonus=()):
     return {
@@ -222,7 +225,7 @@ def cell_rooms():
                 paid = max(0, index - OPEN_CELLS_AT_START)
                 price = 0 if start_open else round(120 * 1.13 ** paid, -1)
                 # Cells of a block are bought in order, so the block fills from its door.
-                required = rid - 1 if rid > first else 0
+                required = rid - 1 if rid > first else NO_ROOM
                 rooms.append(room(rid, "room.cell", price, 20 + 4 * paid, required_room=required,
                                   prestige=block[4], start_open=start_open, content=[
                     unit(1, "cell.bunk", MOOD, 1, 0.5, price=round(price / 4 + 40, -1), coef=1.2, maximum=5),
@@ -438,7 +441,7 @@ def simulate(hours=200.0, step=5.0):
                 if r["Id"] >= 301:
                     block = (r["Id"] - 301) // CELLS_PER_BLOCK + 1
                     block_ok = block in open_blocks
-                if (req == 0 or req in open_rooms) and r["RequiredPrestige"] <= prestige and block_ok:
+                if (req == NO_ROOM or req in open_rooms) and r["RequiredPrestige"] <= prestige and block_ok:
                     yield r["OpenPrice"], ("room", r["Id"])
             else:
                 for kind in ("ServicePlaces", "Content"):

@@ -418,6 +418,24 @@ void CheckRoom(RoomConfig& room, const std::string& file) {
     }
 }
 
+// A room may require another to be open before it is bought; one that names no room (or itself) would
+// never be buyable, so it requires none.
+void CheckRequiredRooms(std::vector<RoomConfig>& rooms, const std::set<int>& roomIds) {
+    for (RoomConfig& room : rooms) {
+        const int required = room.RequiredRoomId;
+        if (required == RoomConfig::NoRequiredRoom) {
+            continue;
+        }
+        if (required == room.Id || !roomIds.contains(required)) {
+            const std::string file = std::string(RoomsPath) + std::to_string(room.Id);
+            Problem(Where{file, "RequiredRoomId"}, std::to_string(required) + " names no other room (" +
+                                                       std::to_string(RoomConfig::NoRequiredRoom) +
+                                                       " requires none); no room is required");
+            room.RequiredRoomId = RoomConfig::NoRequiredRoom;
+        }
+    }
+}
+
 void CheckPrison(PrisonConfig& prison, const ContentPack& pack, bool loaded) {
     const std::string file = PrisonConfigPath;
     const Where w{file, ""};
@@ -617,6 +635,7 @@ ContentPack ContentPack::Load(IContentSource& source) {
             AssetFailed(std::string(RoomsPath) + std::to_string(room.RequiredRoomId));
         }
     }
+    CheckRequiredRooms(pack.Rooms, roomIds);
 
     const auto prison = ParseAsset(PrisonConfigPath, source.Load(PrisonConfigPath), true);
     if (prison) {

@@ -29,14 +29,17 @@ struct UnlockEntitieConfig {
 };
 
 struct RoomConfig {
+    // RequiredRoomId of a room that requires no other one.
+    static constexpr int NoRequiredRoom = -1;
+
     int Id = 0;
     std::string Name;
     std::string Description;
     std::string Icon;
     std::string MiniIcon;
     double OpenPrice = 0;
-    int OpenTime = 0;       // seconds of building after buying
-    int RequiredRoomId = 0; // 0: none
+    int OpenTime = 0;                    // seconds of building after buying
+    int RequiredRoomId = NoRequiredRoom; // a room that must be open before this one can be bought
     int RequiredPrestige = 0;
     Improved::Data::ImprovedConfig Improvement;
     std::vector<Improved::Data::ImprovedConfig> ServicePlaces;

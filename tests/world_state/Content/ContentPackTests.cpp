@@ -116,6 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadContentCase{"field of the wrong type", [](MapSource& s) { Room(s, 104)["OpenTime"] = "soon"; },
                        "Game/Rooms/104: OpenTime is not a whole number",
                        [](const ContentPack& p) { EXPECT_EQ(p.FindRoom(104)->OpenTime, 0); }},
+        BadContentCase{
+            "required room that does not exist", [](MapSource& s) { Room(s, 103)["RequiredRoomId"] = 0; },
+            "Game/Rooms/103: RequiredRoomId 0 names no other room (-1 requires none)",
+            [](const ContentPack& p) {
+                EXPECT_EQ(p.FindRoom(103)->RequiredRoomId, Rooms::Data::RoomConfig::NoRequiredRoom);
+            }},
         BadContentCase{"missing prison asset",
                        [](MapSource& s) { s.Assets.erase("Game/Prison/PrisonConfig"); },
                        "Game/Prison/PrisonConfig: the asset is missing",

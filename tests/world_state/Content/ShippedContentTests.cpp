@@ -7,6 +7,7 @@
 #include <set>
 
 using namespace Game::Core::World;
+using Game::Core::World::Rooms::Data::RoomConfig;
 using Game::Improved::Data::ImprovedBonusType;
 
 namespace {
@@ -41,7 +42,9 @@ TEST(ShippedContent, LoadsWithoutAProblemAndMeetsTheDesign) {
             paidService |=
                 type == ImprovedBonusType::ServiceProfit && room.Id != 101 && !room.ServicePlaces.empty();
         }
-        EXPECT_TRUE(room.RequiredRoomId == 0 || pack->FindRoom(room.RequiredRoomId) != nullptr) << room.Id;
+        EXPECT_TRUE(room.RequiredRoomId == RoomConfig::NoRequiredRoom ||
+                    pack->FindRoom(room.RequiredRoomId) != nullptr)
+            << room.Id;
     }
     for (auto need :
          {ImprovedBonusType::Food, ImprovedBonusType::Health, ImprovedBonusType::Mood,
@@ -101,8 +104,11 @@ TEST(ShippedContent, ANewGameStartsPartlyOpenAndCanAffordItsFirstPurchase) {
     bool affordable = false;
     for (auto& room : business.Rooms()) {
         const auto& c = room.Config();
-        auto* required = c.RequiredRoomId != 0 ? business.Rooms().GetItem(c.RequiredRoomId) : nullptr;
-        if (!room.IsOpen() && (c.RequiredRoomId == 0 || (required && required->IsOpen())) &&
+        auto* required = c.RequiredRoomId != RoomConfig::NoRequiredRoom
+                             ? business.Rooms().GetItem(c.RequiredRoomId)
+                             : nullptr;
+        if (!room.IsOpen() &&
+            (c.RequiredRoomId == RoomConfig::NoRequiredRoom || (required && required->IsOpen())) &&
             c.RequiredPrestige <= business.Prestige().Value() &&
             state.Currency().Money().CheckSpend(c.OpenPrice)) {
             affordable = true;
