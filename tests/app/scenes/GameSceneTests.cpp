@@ -31,13 +31,16 @@ protected:
         folder = pattern;
         Engine::AppInfo::SetPersistentDataPath(folder);
         Engine::Clock::SetCurrent(&clock);
-        runtime.Scenes().Register(Game::App::PreloadSceneIndex, "Preload", Game::App::BuildPreloadScene);
-        runtime.Scenes().Register(Game::App::GameSceneIndex, "Game", Game::App::BuildGameScene);
+        runtime = std::make_unique<Engine::Runtime>();
+        runtime->Scenes().Register(Game::App::PreloadSceneIndex, "Preload", Game::App::BuildPreloadScene);
+        runtime->Scenes().Register(Game::App::GameSceneIndex, "Game", Game::App::BuildGameScene);
     }
     void TearDown() override {
+        runtime.reset(); // the game and its save writer end before their folder goes
         Engine::Clock::SetCurrent(nullptr);
         Engine::AppInfo::SetPersistentDataPath("");
-        std::filesystem::remove_all(folder);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
     }
 
     // Steps frames and the device clock together until the predicate holds.
@@ -47,17 +50,17 @@ protected:
                 return true;
             }
             clock.AdvanceSeconds(FrameSeconds);
-            runtime.StepFrame(FrameSeconds);
+            runtime->StepFrame(FrameSeconds);
         }
         return predicate();
     }
 
     // A new game from the preload scene to the started prison world.
     void StartNewGame() {
-        ASSERT_TRUE(runtime.Scenes().LoadScene(Game::App::PreloadSceneIndex));
+        ASSERT_TRUE(runtime->Scenes().LoadScene(Game::App::PreloadSceneIndex));
         ASSERT_TRUE(RunUntil(
             [&] {
-                auto* world = runtime.FindObjectOfType<Game::GameWorld::World>();
+                auto* world = runtime->FindObjectOfType<Game::GameWorld::World>();
                 return world != nullptr && world->IsStarted();
             },
             600));
@@ -67,7 +70,7 @@ protected:
 
     std::string folder;
     Engine::FakeClock clock;
-    Engine::Runtime runtime;
+    std::unique_ptr<Engine::Runtime> runtime;
     WorldState* state = nullptr;
 };
 
@@ -94,7 +97,7 @@ TEST_F(GameSceneRun, TheClocksRunABuildFinishesAndThePrisonEarnsFourTimesAGameHo
 
     // With prisoners in the cells, money comes in four payments per game hour.
     state->Business().Prison().GetItem(1)->SetVisitorCount(8);
-    auto* accrual = runtime.FindObjectOfType<Game::Acruals::ProfitAccrual>();
+    auto* accrual = runtime->FindObjectOfType<Game::Acruals::ProfitAccrual>();
     ASSERT_NE(accrual, nullptr);
     std::vector<double> payments;
     Vorn::ScopedConnection paid =
@@ -110,16 +113,16 @@ TEST_F(GameSceneRun, TheClocksRunABuildFinishesAndThePrisonEarnsFourTimesAGameHo
 TEST_F(GameSceneRun, EveryRegisteredTemplateBuildsAndStepsWithoutAnError) {
     StartNewGame();
     Engine::Log::Capture log;
-    Engine::GameObject& parent = runtime.CreateObject("Sweep");
-    for (const std::string& name : runtime.TemplateNames()) {
-        EXPECT_NE(runtime.Instantiate(name, &parent), nullptr) << name;
-        runtime.StepFrame(FrameSeconds);
+    Engine::GameObject& parent = runtime->CreateObject("Sweep");
+    for (const std::string& name : runtime->TemplateNames()) {
+        EXPECT_NE(runtime->Instantiate(name, &parent), nullptr) << name;
+        runtime->StepFrame(FrameSeconds);
         for (const auto& entry : log.Entries()) {
             EXPECT_NE(entry.Severity, Engine::Log::Level::Error) << name << ": " << entry.Message;
         }
         log.Clear();
     }
-    EXPECT_FALSE(runtime.TemplateNames().empty());
+    EXPECT_FALSE(runtime->TemplateNames().empty());
 }
 
 } // namespace
