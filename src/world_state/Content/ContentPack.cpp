@@ -418,21 +418,22 @@ void CheckRoom(RoomConfig& room, const std::string& file) {
     }
 }
 
-// A room may require another to be open before it is bought; one that names no room (or itself) would
-// never be buyable, so it requires none.
+// A room may require another to be open before it is bought. One that names no other room would never be
+// buyable, so it requires none. A room id the pack lacks was deleted or did not load: the pack is not whole.
 void CheckRequiredRooms(std::vector<RoomConfig>& rooms, const std::set<int>& roomIds) {
     for (RoomConfig& room : rooms) {
         const int required = room.RequiredRoomId;
-        if (required == RoomConfig::NoRequiredRoom) {
+        if (required == RoomConfig::NoRequiredRoom || (required != room.Id && roomIds.contains(required))) {
             continue;
         }
-        if (required == room.Id || !roomIds.contains(required)) {
-            const std::string file = std::string(RoomsPath) + std::to_string(room.Id);
-            Problem(Where{file, "RequiredRoomId"}, std::to_string(required) + " names no other room (" +
-                                                       std::to_string(RoomConfig::NoRequiredRoom) +
-                                                       " requires none); no room is required");
-            room.RequiredRoomId = RoomConfig::NoRequiredRoom;
+        const std::string file = std::string(RoomsPath) + std::to_string(room.Id);
+        Problem(Where{file, "RequiredRoomId"}, std::to_string(required) + " names no other room (" +
+                                                   std::to_string(RoomConfig::NoRequiredRoom) +
+                                                   " requires none); no room is required");
+        if (required > 0 && required != room.Id) {
+            AssetFailed(std::string(RoomsPath) + std::to_string(required));
         }
+        room.RequiredRoomId = RoomConfig::NoRequiredRoom;
     }
 }
 
@@ -626,14 +627,6 @@ ContentPack ContentPack::Load(IContentSource& source) {
     if (pack.Rooms.empty()) {
         Engine::Log::Error("[Content] {}: no room is configured", RoomsPath);
         AssetFailed(RoomsPath);
-    }
-    // A room that another names but the pack lacks was deleted or did not load: the pack is not whole.
-    for (const auto& room : pack.Rooms) {
-        if (room.RequiredRoomId != 0 && pack.FindRoom(room.RequiredRoomId) == nullptr) {
-            Problem(Where{std::string(RoomsPath) + std::to_string(room.Id), "RequiredRoomId"},
-                    std::to_string(room.RequiredRoomId) + " is not a configured room");
-            AssetFailed(std::string(RoomsPath) + std::to_string(room.RequiredRoomId));
-        }
     }
     CheckRequiredRooms(pack.Rooms, roomIds);
 
