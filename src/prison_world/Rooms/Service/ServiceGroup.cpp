@@ -42,14 +42,18 @@ void ServiceGroup::SetIsBusy(bool isBusy) {
     _busyChanged.Invoke(isBusy);
 }
 
-int ServiceGroup::GetFreePlacesCount() {
+int ServiceGroup::FreePlaces() const {
     int free = 0;
     for (const ServicePlace* place : _servicePlaces) {
         free += place->GetFreePlacesCount();
     }
-    const int gathering = _gatheringPlace != nullptr ? _gatheringPlace->VisitorCount() : 0;
-    SetIsBusy(free - gathering <= 0);
-    return free - gathering;
+    return free - (_gatheringPlace != nullptr ? _gatheringPlace->VisitorCount() : 0);
+}
+
+int ServiceGroup::GetFreePlacesCount() {
+    const int free = FreePlaces();
+    SetIsBusy(free <= 0);
+    return free;
 }
 
 bool ServiceGroup::TryAddVisitor(Visitor& visitor) {

@@ -45,6 +45,8 @@ public:
     void Init(Core::World::Rooms::Service::ServiceState& state);
     // Free points less the visitors gathering; may be negative. Sets the busy flag.
     int GetFreePlacesCount();
+    // The same count without touching the busy flag.
+    int FreePlaces() const;
     bool TryAddVisitor(Visitor& visitor) override;
     bool TryLoadVisitor(Visitor& visitor) override;
     bool TryGetVisitor(Visitor*& visitor) override;
