@@ -39,6 +39,7 @@ using TaskType = Game::Core::World::Schedule::Data::ScheduleTaskType;
 class TestContent final : public Rooms::Content::RoomContent {
 public:
     int Capacity = 2;
+    bool PassThrough = false; // hands every visitor on at once instead of holding it
     std::vector<Visitor*> Held;
 
     Game::Delegates::VisitorSink& VisitorLeft() override { return _left; }
@@ -64,6 +65,10 @@ private:
     bool Take(Visitor& visitor) {
         if (!IsFree()) {
             return false;
+        }
+        if (PassThrough) {
+            _left.Invoke(visitor);
+            return true;
         }
         Held.push_back(&visitor);
         SetVisitorCount(static_cast<int>(Held.size()));

@@ -18,12 +18,15 @@ void PrisonAdmission::SetVisitorCount(int count) {
 }
 
 void PrisonAdmission::OnEnable() {
-    if (_admissionsRoom != nullptr) {
+    if (_admissionsRoom != nullptr && !_roomLeft.IsConnected()) {
         _roomLeft = _admissionsRoom->VisitorLeft().Subscribe([this](Visitors::Common::Visitor& v) { OnRoomLeft(v); });
     }
 }
 
 void PrisonAdmission::LoadVisitors() {
+    if (IsActiveAndEnabled()) {
+        OnEnable(); // the room may have been set after the object woke
+    }
     const int saved = _prisonState != nullptr ? _prisonState->AdmissionVisitorCount().Value() : 0;
     SetVisitorCount(0);
     auto* creator = Visitors::PrisonerCreator::Instance();

@@ -16,12 +16,15 @@ void PrisonArrival::Init() {
         Engine::Log::Error("[Arrival] No world clock; no van will come");
         return;
     }
+    if (IsActiveAndEnabled()) {
+        OnEnable(); // the unloading may have been set after the object woke
+    }
     _currentHour = _worldTime->Hour();
     _hourChanged = _worldTime->HourChanged().Subscribe([this](int hour) { OnHourChanged(hour); });
 }
 
 void PrisonArrival::OnEnable() {
-    if (_prisonersUnloading != nullptr) {
+    if (_prisonersUnloading != nullptr && !_unloaded.IsConnected()) {
         _unloaded = _prisonersUnloading->Unloaded().Subscribe([this] { OnUnloaded(); });
         _prisonerLeft = _prisonersUnloading->VisitorLeft().Subscribe(
             [this](Visitors::Common::Visitor& v) { OnPrisonerUnloaded(v); });
