@@ -42,10 +42,8 @@ public:
     bool PassThrough = false; // hands every visitor on at once instead of holding it
     std::vector<Visitor*> Held;
 
-    Game::Delegates::VisitorSink& VisitorLeft() override { return _left; }
-    Game::Delegates::VisitorSink& VisitorTakenAway() override { return _takenAway; }
-    Vorn::Sink<int>& PlaceCountValueChanged() override { return _placeCount; }
     void Init(Game::Core::World::Rooms::RoomContentState&) override {}
+    int PlaceCount() const override { return Capacity; }
     bool IsFree() const override { return static_cast<int>(Held.size()) < Capacity; }
     int GetFreePlacesCount() const override { return Capacity - static_cast<int>(Held.size()); }
     bool TryAddVisitor(Visitor& visitor) override { return Take(visitor); }
@@ -67,16 +65,13 @@ private:
             return false;
         }
         if (PassThrough) {
-            _left.Invoke(visitor);
+            FireVisitorLeft(visitor);
             return true;
         }
         Held.push_back(&visitor);
         SetVisitorCount(static_cast<int>(Held.size()));
         return true;
     }
-    Game::Delegates::VisitorLeft _left;
-    Game::Delegates::VisitorTakenAway _takenAway;
-    Vorn::Event<int> _placeCount;
 };
 
 // The fixture pack with its JSON patched before loading.
