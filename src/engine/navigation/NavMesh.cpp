@@ -289,7 +289,16 @@ bool NavMesh::ProjectOnMesh(Vector3 point, Vector3& hit) const {
     return true;
 }
 
+namespace {
+std::uint64_t PathCount = 0; // main thread only
+} // namespace
+
+std::uint64_t NavMesh::PathsCalculated() {
+    return PathCount;
+}
+
 bool NavMesh::CalculatePath(Vector3 from, Vector3 to, NavPath& path) const {
+    ++PathCount;
     path.Clear();
     if (!IsBuilt()) {
         return false;

@@ -18,6 +18,7 @@
 #include "engine/core/Vector3.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,8 @@ public:
     bool ProjectOnMesh(Vector3 point, Vector3& hit) const;
     // False (and an Invalid path) only when there is no mesh.
     bool CalculatePath(Vector3 from, Vector3 to, NavPath& path) const;
+    // Paths asked of any mesh since the start of the process (benchmarks read it).
+    static std::uint64_t PathsCalculated();
 
     // Every mesh polygon as its outline, for drawing.
     std::vector<std::vector<Vector3>> DebugPolygons() const;

@@ -6,11 +6,9 @@
 namespace Game::GameWorld::Rooms::Content {
 
 void RoomContentEntitie::Init(Improved::ImprovedState& improvedState) {
-    if (_improvedState != nullptr) {
-        _improvedState->OpenChanged().Unsubscribe(this, &RoomContentEntitie::OnStateOpenChanged);
-    }
     _improvedState = &improvedState;
-    improvedState.OpenChanged().Subscribe(this, &RoomContentEntitie::OnStateOpenChanged);
+    // Scoped: the game state and the scene may go in either order when the game quits.
+    _stateOpenChanged = improvedState.OpenChanged().Subscribe([this](bool isOpen) { OnStateOpenChanged(isOpen); });
     if (_interactionPlace != nullptr) {
         _interactionPlace->Init(improvedState.InteractTime());
     }
@@ -18,10 +16,8 @@ void RoomContentEntitie::Init(Improved::ImprovedState& improvedState) {
 }
 
 void RoomContentEntitie::OnDestroy() {
-    if (_improvedState != nullptr) {
-        _improvedState->OpenChanged().Unsubscribe(this, &RoomContentEntitie::OnStateOpenChanged);
-        _improvedState = nullptr;
-    }
+    _stateOpenChanged.Disconnect();
+    _improvedState = nullptr;
 }
 
 void RoomContentEntitie::OnStateOpenChanged(bool isOpen) {

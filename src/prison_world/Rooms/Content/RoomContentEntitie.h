@@ -41,6 +41,7 @@ private:
     Improved::ImprovedState* _improvedState = nullptr;
     Vorn::Event<bool> _openChanged;
     bool _isOpen = false;
+    Vorn::ScopedConnection _stateOpenChanged;
 };
 
 } // namespace Game::GameWorld::Rooms::Content
