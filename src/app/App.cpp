@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/CommandLine.h"
+#include "app/automation/ScriptedPlay.h"
 #include "app/SaveCommands.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/PreloadScene.h"
@@ -15,7 +16,13 @@
 #include "saving/Storage/LocalSaveLoad.h"
 #include "world_state/Content/ContentPack.h"
 
+#include "ui/Core/UiDump.h"
+#include "ui/Core/UiRecorder.h"
+
 #include <cmath>
+#include <fstream>
+#include <iostream>
+#include <optional>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -91,6 +98,16 @@ void SeedRandom(const std::optional<std::uint64_t>& seed) {
 
 } // namespace
 
+bool WriteUiDump(const std::string& path) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << UI::UiDumpJson() << "\n";
+    if (!file) {
+        Engine::Log::Error("Cannot write the UI dump '{}'", path);
+        return false;
+    }
+    return true;
+}
+
 std::int64_t HeadlessFramesFor(double seconds, double step) {
     return std::max<std::int64_t>(1, std::llround(seconds / step));
 }
@@ -162,7 +179,23 @@ int RunGame(const AppOptions& options, std::unique_ptr<Engine::IPlatform> platfo
     runtime.Scenes().Register(PreloadSceneIndex, "Preload", BuildPreloadScene);
     runtime.Scenes().Register(GameSceneIndex, "Game", BuildGameScene);
 
+    // ---- Scripted play ------------------------------------------------------------------------------
+    // --script FILE|- is read and checked before anything starts (src/app/automation/).
+    std::optional<Automation::ScriptedPlay> scripted;
+    if (!options.ScriptPath.empty()) {
+        scripted.emplace();
+        if (!scripted->Load(options.ScriptPath, std::cerr)) {
+            return 2;
+        }
+    }
+    if (!options.DumpUiPath.empty()) {
+        UI::UiRecorder::SetEnabled(true);
+    }
+
     Engine::AppConfig config;
+    config.Width = options.Width;
+    config.Height = options.Height;
+    config.FixedStep = scripted.has_value();
     config.Headless = options.Headless;
     config.HeadlessStep = HeadlessStep;
     if (options.Frames) {
@@ -181,17 +214,24 @@ int RunGame(const AppOptions& options, std::unique_ptr<Engine::IPlatform> platfo
     }
     Engine::Application::InstallSignalHandlers();
     runtime.Scenes().LoadScene(PreloadSceneIndex);
-    app.Run();
-
     int exitCode = 0;
-    if (!options.ScreenshotPath.empty() && !app.WriteScreenshot(options.ScreenshotPath)) {
+    if (scripted) {
+        exitCode = scripted->Run(app, std::cin, std::cout, std::cerr);
+    } else {
+        app.Run();
+    }
+
+    if (!options.ScreenshotPath.empty() && !app.WriteScreenshot(options.ScreenshotPath) && exitCode == 0) {
+        exitCode = 1;
+    }
+    if (!options.DumpUiPath.empty() && !WriteUiDump(options.DumpUiPath) && exitCode == 0) {
         exitCode = 1;
     }
 
     // ---- State dump ---------------------------------------------------------------------------------
     // --dump-state FILE writes the game state (src/app/SaveCommands.h), after the last frame and before
     // the quit calls.
-    if (!options.DumpStatePath.empty() && DumpStateCommand(options.DumpStatePath) != 0) {
+    if (!options.DumpStatePath.empty() && DumpStateCommand(options.DumpStatePath) != 0 && exitCode == 0) {
         exitCode = 1;
     }
 

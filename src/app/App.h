@@ -22,5 +22,7 @@ int RunGame(const AppOptions& options, std::unique_ptr<Engine::IPlatform> platfo
 
 // Headless frames for a frame-time budget at the fixed step (S x 60 at 60 frames per second).
 std::int64_t HeadlessFramesFor(double seconds, double step);
+// Writes what the interface shows (UI::UiDumpJson) to a file; false (logged) when it cannot.
+bool WriteUiDump(const std::string& path);
 
 } // namespace Game::App

@@ -24,6 +24,10 @@ struct AppOptions {
     std::string ScreenshotPath;         // --screenshot FILE.png; empty: none
     std::string SaveFile;               // the FILE of export-save / import-save (may be empty for export)
     std::string DumpStatePath;          // --dump-state FILE; empty: none
+    std::string ScriptPath;             // --script FILE, or "-" for commands from standard input
+    std::string DumpUiPath;             // --dump-ui FILE; empty: none
+    int Width = 1280;                   // --size WxH, window pixels
+    int Height = 720;
 };
 
 } // namespace Game::App

@@ -55,6 +55,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     app.add_option("--content", o.ContentDir, "Folder of the game's content")->type_name("DIR");
     app.add_option("--screenshot", o.ScreenshotPath, "Write the last frame as a PNG")->type_name("FILE.png");
     app.add_option("--dump-state", o.DumpStatePath, "Write the game state as JSON after the run")->type_name("FILE");
+    app.add_option("--script", o.ScriptPath, "Play a script (docs/automation.md); - reads commands from stdin")
+        ->type_name("FILE|-");
+    app.add_option("--dump-ui", o.DumpUiPath, "Write what the interface shows as JSON after the run")->type_name("FILE");
+    std::string size;
+    CLI::Option* sizeOption = app.add_option("--size", size, "Window size in pixels (default 1280x720)")->type_name("WxH");
 
     CLI::App* exportSave = app.add_subcommand("export-save", "Write the save as plain JSON (to FILE or stdout)");
     exportSave->add_option("FILE", o.SaveFile, "Where to write it");
@@ -106,6 +111,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             bad = "--seed must be a whole number from 0 to 18446744073709551615, not " + Shown(seed);
         }
     }
+    if (bad.empty() && sizeOption->count() > 0 && !ParseSize(size, o.Width, o.Height)) {
+        bad = "--size must be WIDTHxHEIGHT with each from 160 to 7680, not " + Shown(size);
+    }
     if (!bad.empty()) {
         result.ExitCode = 2;
         result.Error = "idle-warden: " + bad + "\n" + app.help();
@@ -119,6 +127,26 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     result.Run = true;
     return result;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    int w = 0, h = 0;
+    const char* end = text.data() + text.size();
+    const auto [wEnd, wError] = std::from_chars(text.data(), text.data() + x, w);
+    const auto [hEnd, hError] = std::from_chars(text.data() + x + 1, end, h);
+    if (wError != std::errc() || hError != std::errc() || wEnd != text.data() + x || hEnd != end) {
+        return false;
+    }
+    if (w < 160 || h < 160 || w > 7680 || h > 7680) {
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
 }
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {

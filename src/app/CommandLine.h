@@ -22,6 +22,9 @@ struct ParsedCommandLine {
 };
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments); // without the program name
+// "1280x720" as a width and height (each 160 to 7680); false leaves them as they were.
+bool ParseSize(const std::string& text, int& width, int& height);
+
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
 
 std::string VersionText();

@@ -114,7 +114,7 @@ void Application::UpdatePause() {
 }
 
 double Application::NextDelta() {
-    if (_platform->IsHeadless()) {
+    if (_platform->IsHeadless() || _config.FixedStep) {
         return _config.HeadlessStep;
     }
     const auto now = std::chrono::steady_clock::now();
@@ -155,6 +155,8 @@ bool Application::RunFrame() {
     // Platform events, then input.
     _events.clear();
     _platform->PollEvents(_events);
+    _events.insert(_events.end(), _injected.begin(), _injected.end());
+    _injected.clear();
     Input::BeginFrame();
     for (const PlatformEvent& event : _events) {
         HandleEvent(event);

@@ -14,7 +14,8 @@
 //    behaviour gets its quit call exactly once, at shutdown;
 //  - writing the last frame as a PNG, headless too;
 //  - the world drawn each window frame, its static part from cached tiles; a headless frame draws
-//    no world at all, and a picture asked for afterwards draws it then.
+//    no world at all, and a picture asked for afterwards draws it then;
+//  - events injected for the next frame, and a fixed frame step in the window (scripted play).
 // Does not support: several windows, running without a runtime, restarting after shutdown.
 
 #include "engine/platform/IPlatform.h"
@@ -42,6 +43,7 @@ struct AppConfig {
     std::int64_t MaxFrames = -1;          // stop after this many frames; -1 runs until a quit
     double MaxSeconds = -1;               // stop after this much frame time; -1 runs until a quit
     double MaxWindowDeltaSeconds = 0.25;  // a stalled window frame counts as this long at most
+    bool FixedStep = false;               // the window too steps HeadlessStep per frame (scripted play)
 };
 
 class Application {
@@ -60,6 +62,10 @@ public:
     void Run();
     // Every behaviour's quit call (once), then closes the UI and the backend.
     void Shutdown();
+
+    // Adds an event to the next frame's, after the platform's own (scripted play drives either
+    // backend this way).
+    void Inject(PlatformEvent event) { _injected.push_back(std::move(event)); }
 
     void RequestQuit() { _quit = true; }
     bool ShouldStop() const;
@@ -96,6 +102,7 @@ private:
     WorldLook _lastLook;
     bool _worldUndrawn = false; // the last frame's world was left out of its draw list
     std::vector<PlatformEvent> _events;
+    std::vector<PlatformEvent> _injected;
     bool _started = false;
     bool _shutDown = false;
     bool _quit = false;

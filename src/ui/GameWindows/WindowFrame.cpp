@@ -82,7 +82,7 @@ void BuildWindowFrame(Engine::Runtime& runtime, Windows::Window& window, const s
 
     auto& body = Child<UiElement>(runtime, panel.GetGameObject(), "Body");
     frame.BodyWidth = width - 2 * Margin;
-    frame.BodyHeight = height - HeaderHeight - FooterHeight - Margin;
+    frame.BodyHeight = height - HeaderHeight - FooterHeight - 2 * Margin;
     body.SetRect(Margin, HeaderHeight + Margin, frame.BodyWidth, frame.BodyHeight);
     frame.Body = &body;
     auto& footer = Child<UiElement>(runtime, panel.GetGameObject(), "Footer");

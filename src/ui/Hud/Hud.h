@@ -27,7 +27,6 @@ public:
 
     const char* Kind() const override { return "text"; }
     std::string ShownText() const override { return _text; }
-    bool AcceptsInput() const override { return false; }
     bool BlocksPointer() const override { return false; }
 
 protected:

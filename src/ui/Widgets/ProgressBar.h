@@ -32,7 +32,6 @@ public:
 
     const char* Kind() const override { return "progress"; }
     std::string ShownText() const override;
-    bool AcceptsInput() const override { return false; }
 
 protected:
     virtual double AnimationSeconds() const { return 0.25; }

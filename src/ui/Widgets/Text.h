@@ -21,7 +21,6 @@ public:
 
     const char* Kind() const override { return "text"; }
     std::string ShownText() const override;
-    bool AcceptsInput() const override { return false; }
     bool BlocksPointer() const override { return false; }
 
 protected:

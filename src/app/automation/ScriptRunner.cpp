@@ -1,0 +1,312 @@
+#include "app/automation/ScriptRunner.h"
+
+#include "camera_input/TapOnField/Tappable.h"
+#include "engine/app/Application.h"
+#include "engine/appinfo/AppInfo.h"
+#include "engine/camera/Camera.h"
+#include "engine/log/Log.h"
+#include "ui/Core/UiDump.h"
+#include "ui/Core/UiRecorder.h"
+
+#include <cmath>
+#include <fstream>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+namespace Game::App::Automation {
+
+using Engine::PlatformEvent;
+using Engine::PlatformEventType;
+
+namespace {
+
+int FramesFor(double seconds) {
+    return static_cast<int>(std::llround(seconds / ScriptRunner::FrameStep));
+}
+
+CommandResult Fail(std::string error) {
+    CommandResult r;
+    r.Ok = false;
+    r.Error = std::move(error);
+    return r;
+}
+
+bool OnScreen(float x, float y) {
+    return x >= 0 && y >= 0 && x < float(Engine::AppInfo::ScreenWidth()) &&
+           y < float(Engine::AppInfo::ScreenHeight());
+}
+
+bool WriteText(const std::string& path, const std::string& text, std::string& error) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) {
+        error = "cannot write " + path;
+        return false;
+    }
+    file << text << "\n";
+    return static_cast<bool>(file);
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(Engine::Application& app, Engine::FakeClock& clock) : _app(app), _clock(clock) {}
+
+bool ScriptRunner::Frame(std::vector<PlatformEvent> events) {
+    if (_stopped) {
+        return false;
+    }
+    for (PlatformEvent& e : _pending) {
+        _app.Inject(std::move(e));
+    }
+    _pending.clear();
+    for (PlatformEvent& e : events) {
+        _app.Inject(std::move(e));
+    }
+    const bool goOn = _app.RunFrame();
+    _clock.AdvanceSeconds(FrameStep);
+    ++_frames;
+    if (!goOn) {
+        _stopped = true;
+    }
+    return goOn;
+}
+
+bool ScriptRunner::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!Frame()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+CommandResult ScriptRunner::PressAt(float x, float y, int heldFrames) {
+    Frame({PlatformEvent::Mouse(PlatformEventType::MouseMove, x, y),
+           PlatformEvent::Mouse(PlatformEventType::MouseDown, x, y)});
+    Frames(std::max(0, heldFrames - 1));
+    Frame({PlatformEvent::Mouse(PlatformEventType::MouseUp, x, y)});
+    return {};
+}
+
+CommandResult ScriptRunner::Click(const std::string& id, int heldFrames) {
+    UI::WidgetRecord widget;
+    if (!UI::UiRecorder::Find(id, widget)) {
+        return Fail("no widget " + id + " on screen");
+    }
+    if (!widget.Visible) {
+        return Fail(id + " is hidden");
+    }
+    if (!widget.Enabled) {
+        return Fail(id + " is disabled");
+    }
+    const float x = widget.Rect.CenterX(), y = widget.Rect.CenterY();
+    if (!OnScreen(x, y)) {
+        return Fail(id + " is off screen");
+    }
+    return PressAt(x, y, heldFrames);
+}
+
+CommandResult ScriptRunner::Tap(const std::string& id) {
+    const TapOnField::Tappable* tappable = TapOnField::Tappable::Find(id);
+    if (tappable == nullptr) {
+        return Fail("no scene object " + id);
+    }
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (camera == nullptr) {
+        return Fail("no camera to aim through");
+    }
+    const Engine::ScreenPoint p = camera->WorldToScreen(tappable->AimPoint());
+    if (!OnScreen(p.X, p.Y)) {
+        return Fail(id + " is off screen");
+    }
+    return PressAt(p.X, p.Y, 1); // well within the tap rule's 300 ms
+}
+
+CommandResult ScriptRunner::WaitUntil(const std::string& id, double timeout) {
+    const int frames = std::max(1, FramesFor(timeout));
+    for (int i = 0; i <= frames; ++i) {
+        UI::WidgetRecord widget;
+        if (UI::UiRecorder::Find(id, widget) && widget.Visible && widget.Enabled) {
+            return {};
+        }
+        if (i == frames || !Frame()) {
+            break;
+        }
+    }
+    return Fail(id + " was not visible and enabled within " + nlohmann::json(timeout).dump() + " s");
+}
+
+CommandResult ScriptRunner::Expect(const ScriptCommand& c) {
+    const std::string& id = c.Args[0];
+    const std::string& what = c.Args[1];
+    const std::string& want = c.Args[2];
+    UI::WidgetRecord widget;
+    const bool found = UI::UiRecorder::Find(id, widget);
+    if (what == "text") {
+        if (!found) {
+            return Fail("no widget " + id + " on screen");
+        }
+        if (widget.Text != want) {
+            return Fail(id + " shows \"" + widget.Text + "\", not \"" + want + "\"");
+        }
+        return {};
+    }
+    const bool value = what == "visible" ? found && widget.Visible : found && widget.Enabled;
+    if (value != (want == "true")) {
+        return Fail(id + " is " + (value ? "" : "not ") + what);
+    }
+    return {};
+}
+
+CommandResult ScriptRunner::Dump(const std::string& target, const std::string& key, const std::string& json) {
+    if (target == "-") {
+        CommandResult r;
+        r.PayloadKey = key;
+        r.Payload = json;
+        return r;
+    }
+    std::string error;
+    if (!WriteText(target, json, error)) {
+        return Fail(error);
+    }
+    return {};
+}
+
+CommandResult ScriptRunner::Drag(float x1, float y1, float x2, float y2, double seconds) {
+    const int frames = std::max(2, FramesFor(seconds));
+    Frame({PlatformEvent::Mouse(PlatformEventType::MouseMove, x1, y1),
+           PlatformEvent::Mouse(PlatformEventType::MouseDown, x1, y1)});
+    for (int i = 1; i < frames; ++i) {
+        const float t = float(i) / float(frames);
+        Frame({PlatformEvent::Mouse(PlatformEventType::MouseMove, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t)});
+    }
+    Frame({PlatformEvent::Mouse(PlatformEventType::MouseMove, x2, y2),
+           PlatformEvent::Mouse(PlatformEventType::MouseUp, x2, y2)});
+    return {};
+}
+
+CommandResult ScriptRunner::Execute(const ScriptCommand& c) {
+    auto number = [&](std::size_t i) { return ScriptNumber(c.Args[i]).value_or(0.0); };
+    const std::string& n = c.Name;
+    if (_stopped && n != "quit" && n != "dump-ui" && n != "dump-state" && n != "screenshot" &&
+        n != "expect") {
+        return Fail("the game has stopped");
+    }
+    if (n == "wait") {
+        Frames(FramesFor(number(0)));
+        return {};
+    }
+    if (n == "wait-until") {
+        return WaitUntil(c.Args[0], c.Args.size() > 1 ? number(1) : DefaultWaitTimeout);
+    }
+    if (n == "tap") {
+        return Tap(c.Args[0]);
+    }
+    if (n == "click") {
+        return Click(c.Args[0], 1);
+    }
+    if (n == "hold") {
+        return Click(c.Args[0], std::max(1, FramesFor(number(1))));
+    }
+    if (n == "key") {
+        const Engine::Key key = KeyFromName(c.Args[0]).value_or(Engine::Key::None);
+        _pending.push_back(PlatformEvent::KeyEvent(PlatformEventType::KeyDown, key));
+        _pending.push_back(PlatformEvent::KeyEvent(PlatformEventType::KeyUp, key));
+        return {};
+    }
+    if (n == "drag") {
+        return Drag(float(number(0)), float(number(1)), float(number(2)), float(number(3)), number(4));
+    }
+    if (n == "wheel") {
+        const float x = c.Args.size() == 3 ? float(number(1)) : float(Engine::AppInfo::ScreenWidth()) / 2;
+        const float y = c.Args.size() == 3 ? float(number(2)) : float(Engine::AppInfo::ScreenHeight()) / 2;
+        _pending.push_back(PlatformEvent::Mouse(PlatformEventType::MouseMove, x, y));
+        _pending.push_back(PlatformEvent::Wheel(0, float(number(0))));
+        return {};
+    }
+    if (n == "screenshot") {
+        if (!_app.WriteScreenshot(c.Args[0])) {
+            return Fail("cannot write the screenshot " + c.Args[0]);
+        }
+        return {};
+    }
+    if (n == "dump-ui") {
+        return Dump(c.Args[0], "ui", UI::UiDumpJson());
+    }
+    if (n == "dump-state") {
+        const std::string state = _stateDumper ? _stateDumper() : std::string();
+        if (state.empty()) {
+            return Fail("there is no game state to dump");
+        }
+        return Dump(c.Args[0], "state", state);
+    }
+    if (n == "expect") {
+        return Expect(c);
+    }
+    if (n == "advance-clock") {
+        _clock.AdvanceSeconds(number(0));
+        return {};
+    }
+    if (n == "pause") {
+        // The app pause path: the window loses focus, the time passes, it comes back.
+        Frame({PlatformEvent::Of(PlatformEventType::FocusLost)});
+        _clock.AdvanceSeconds(number(0));
+        Frame({PlatformEvent::Of(PlatformEventType::FocusGained)});
+        return {};
+    }
+    if (n == "quit") {
+        CommandResult r;
+        r.Quit = true;
+        return r;
+    }
+    return Fail("unknown command '" + n + "'");
+}
+
+int ScriptRunner::RunFile(const std::vector<ScriptCommand>& commands, const std::string& name,
+                          std::ostream& errors) {
+    for (const ScriptCommand& command : commands) {
+        const CommandResult result = Execute(command);
+        if (!result.Ok) {
+            errors << name << ":" << command.Line << ": " << result.Error << "\n";
+            Engine::Log::Error("[Script] {}:{}: {}", name, command.Line, result.Error);
+            return 3;
+        }
+        if (result.Quit || _stopped) {
+            break;
+        }
+    }
+    return 0;
+}
+
+std::string ScriptRunner::Answer(const CommandResult& result) {
+    if (!result.Ok) {
+        return nlohmann::ordered_json{{"ok", false}, {"error", result.Error}}.dump();
+    }
+    if (!result.PayloadKey.empty()) {
+        return "{\"ok\":true,\"" + result.PayloadKey + "\":" + result.Payload + "}";
+    }
+    return "{\"ok\":true}";
+}
+
+void ScriptRunner::RunSteps(std::istream& in, std::ostream& out) {
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        ParsedLine parsed = ParseScriptLine(line, number);
+        CommandResult result;
+        if (!parsed.Error.empty()) {
+            result = Fail(parsed.Error);
+        } else if (!parsed.Command) {
+            continue; // blank lines and comments get no answer
+        } else {
+            result = Execute(*parsed.Command);
+        }
+        out << Answer(result) << "\n" << std::flush;
+        if (result.Quit) {
+            return;
+        }
+    }
+}
+
+} // namespace Game::App::Automation

@@ -1,0 +1,220 @@
+// Scripted play: the script reader's checks, the runner in file and step mode against a small
+// interface, and one whole game run headless that opens and closes a window by taps and clicks.
+#include "app/App.h"
+#include "app/AppOptions.h"
+#include "app/automation/ScriptCommand.h"
+#include "app/automation/ScriptRunner.h"
+#include "engine/app/Application.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/time/Clock.h"
+#include "ui/Core/UiRecorder.h"
+#include "ui/GameWindows/WindowFrame.h"
+#include "ui/Widgets/Text.h"
+#include "ui/Windows/Window.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdlib.h>
+
+namespace {
+
+using namespace Game::App::Automation;
+
+struct BadLine {
+    const char* Script;
+    const char* Error; // the start of the message
+};
+
+class BadScripts : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadScripts, AreRefusedNamingTheLine) {
+    const ParsedScript script = ParseScript(GetParam().Script);
+    EXPECT_TRUE(script.Commands.empty());
+    EXPECT_EQ(script.Error.rfind(GetParam().Error, 0), 0u) << script.Error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadScripts,
+    ::testing::Values(BadLine{"wait 1\njump 3", "2: unknown command 'jump'"},
+                      BadLine{"wait", "1: wait takes 1 argument(s), not 0"},
+                      BadLine{"# fine\n\nwait soon", "3: 'soon' is not a number"},
+                      BadLine{"wait -1", "1: '-1' must not be negative"},
+                      BadLine{"tap kitchen", "1: 'kitchen' is no scene object id"},
+                      BadLine{"key Enter", "1: 'Enter' is no key name"},
+                      BadLine{"expect hud/money colour red", "1: expect checks text, visible or enabled"},
+                      BadLine{"expect a/b visible maybe", "1: expect visible wants true or false"},
+                      BadLine{"click \"a b", "1: a quoted argument is not closed"},
+                      BadLine{"wheel 1 20", "1: wheel takes N, or N X Y"},
+                      BadLine{"wait nan", "1: 'nan' is not a number"}));
+
+TEST(ScriptLines, QuotesKeepSpacesAndKeysGoBySdlNames) {
+    const ParsedScript script =
+        ParseScript("expect RoomWindow/title text \"Dining hall\"\nkey F1\nkey Return\nquit");
+    ASSERT_TRUE(script.Error.empty()) << script.Error;
+    ASSERT_EQ(script.Commands.size(), 4u);
+    EXPECT_EQ(script.Commands[0].Args[2], "Dining hall");
+    EXPECT_EQ(script.Commands[3].Line, 4);
+    EXPECT_EQ(KeyFromName("F1"), Engine::Key::F1);
+    EXPECT_EQ(KeyFromName("Return"), Engine::Key::Enter);
+    EXPECT_EQ(KeyFromName("Escape"), Engine::Key::Escape);
+}
+
+// Records the app pause calls.
+class PauseRecorder final : public Engine::Behaviour {
+public:
+    std::vector<bool> Calls;
+
+protected:
+    void OnApplicationPause(bool paused) override { Calls.push_back(paused); }
+};
+
+// A headless app with one framed window open, as a script sees it.
+class Runner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Clock::SetCurrent(&clock);
+        Game::UI::UiRecorder::Clear();
+        Game::UI::UiRecorder::SetEnabled(true);
+        Engine::AppConfig config;
+        config.Headless = true;
+        app = std::make_unique<Engine::Application>(runtime, config,
+                                                    std::make_unique<Engine::HeadlessPlatform>(1280, 720));
+        ASSERT_TRUE(app->Start());
+        Engine::Runtime::BuildScope scope(runtime);
+        Game::UI::GameWindows::WindowFrame frame;
+        window = &Game::UI::GameWindows::AddFramedWindow<Game::UI::Windows::Window>(
+            runtime, "TestWindow", Game::UI::Style::Icon::Room, 500, 300, frame);
+        frame.Title->SetText("Тест İşık");
+        pauses = &runtime.CreateObject("Pauses").AddComponent<PauseRecorder>();
+        runner = std::make_unique<ScriptRunner>(*app, clock);
+    }
+    void TearDown() override {
+        runner.reset();
+        app.reset();
+        Game::UI::UiRecorder::SetEnabled(false);
+        Game::UI::UiRecorder::Clear();
+        Engine::Clock::SetCurrent(nullptr);
+    }
+    int Run(const std::string& text, std::string& errors) {
+        const ParsedScript script = ParseScript(text);
+        EXPECT_TRUE(script.Error.empty()) << script.Error;
+        std::ostringstream out;
+        const int code = runner->RunFile(script.Commands, "test.script", out);
+        errors = out.str();
+        return code;
+    }
+
+    Engine::FakeClock clock;
+    Engine::Runtime runtime;
+    std::unique_ptr<Engine::Application> app;
+    std::unique_ptr<ScriptRunner> runner;
+    Game::UI::Windows::Window* window = nullptr;
+    PauseRecorder* pauses = nullptr;
+};
+
+TEST_F(Runner, OpensAndClosesAWindowByClicksAndChecksWhatItShows) {
+    window->Open();
+    std::string errors;
+    EXPECT_EQ(Run("wait-until TestWindow/close 2\n"
+                  "expect TestWindow/title text \"Тест İşık\"\n"
+                  "expect TestWindow/close enabled true\n"
+                  "click TestWindow/close\n"
+                  "wait 0.3\n"
+                  "expect TestWindow/close visible false\n",
+                  errors),
+              0)
+        << errors;
+    EXPECT_EQ(window->State(), Game::Selectable::StateWindow::Close);
+}
+
+TEST_F(Runner, FailuresEndTheRunWithCode3NamingTheLine) {
+    window->Open();
+    std::string errors;
+    EXPECT_EQ(Run("wait 0.3\nexpect TestWindow/title text Other\nwait 1", errors), 3);
+    EXPECT_EQ(errors.rfind("test.script:2: TestWindow/title shows \"Тест İşık\"", 0), 0u) << errors;
+    EXPECT_EQ(Run("click TestWindow/nothing", errors), 3);
+    EXPECT_NE(errors.find("test.script:1: no widget TestWindow/nothing"), std::string::npos) << errors;
+    EXPECT_EQ(Run("tap room:101", errors), 3); // no such scene object here
+    EXPECT_EQ(Run("wait-until TestWindow/missing 0.2", errors), 3);
+}
+
+TEST_F(Runner, ClicksDuringTheOpeningAnimationAreRefusedAsDisabled) {
+    window->Open();
+    std::string errors;
+    EXPECT_EQ(Run("wait 0.05\nclick TestWindow/close", errors), 3);
+    EXPECT_NE(errors.find("is disabled"), std::string::npos) << errors;
+}
+
+TEST_F(Runner, StepModeAnswersEveryCommandOnOneLineAndGoesOnAfterErrors) {
+    window->Open();
+    std::istringstream in("wait 0.3\nfly away\n\nexpect TestWindow/close visible true\ndump-ui -\n"
+                          "advance-clock 3600\npause 120\nexpect TestWindow/close visible false\n");
+    std::ostringstream out;
+    const Engine::DateTime before = clock.UtcNow();
+    runner->RunSteps(in, out);
+    std::vector<std::string> lines;
+    std::istringstream answers(out.str());
+    for (std::string line; std::getline(answers, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "{\"ok\":true}");
+    EXPECT_EQ(lines[1], "{\"ok\":false,\"error\":\"unknown command 'fly'\"}");
+    EXPECT_EQ(lines[2], "{\"ok\":true}");
+    const nlohmann::json dump = nlohmann::json::parse(lines[3]);
+    EXPECT_EQ(dump["ui"]["version"], 1);
+    EXPECT_EQ(dump["ui"]["windows"][0]["state"], "Open");
+    EXPECT_EQ(lines[4], "{\"ok\":true}");
+    EXPECT_EQ(lines[5], "{\"ok\":true}");
+    EXPECT_FALSE(nlohmann::json::parse(lines[6])["ok"]);
+    // 18 frames of waiting, then the hour the clock was moved, the pause and its two frames.
+    const double moved = Engine::Clock::SecondsBetween(before, clock.UtcNow());
+    EXPECT_NEAR(moved, 3600 + 120 + 20 / 60.0, 1e-3);
+    EXPECT_EQ(pauses->Calls, (std::vector<bool>{true, false}));
+}
+
+// The real game, headless, from a fresh data folder.
+TEST(ScriptedGame, TapsARoomAndClosesItsWindowThroughTheScriptFlag) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "iw-script-XXXXXX").string();
+    const std::filesystem::path dir = ::mkdtemp(pattern.data());
+    std::ofstream(dir / "play.script") << "wait-until hud/money 15\n"
+                                          "tap room:102\n"
+                                          "wait-until SiteWindow/dismiss\n"
+                                          "click SiteWindow/dismiss\n"
+                                          "wait 0.5\n";
+    Game::App::AppOptions options;
+    options.Headless = true;
+    options.DataDir = (dir / "data").string();
+    options.ScriptPath = (dir / "play.script").string();
+    options.DumpUiPath = (dir / "ui.json").string();
+    EXPECT_EQ(Game::App::RunGame(options), 0);
+    std::ifstream file(dir / "ui.json");
+    const nlohmann::json dump = nlohmann::json::parse(file);
+    EXPECT_EQ(dump["version"], 1);
+    bool found = false;
+    for (const auto& w : dump["windows"]) {
+        if (w["id"] == "SiteWindow") {
+            found = true;
+            EXPECT_EQ(w["state"], "Close");
+        }
+    }
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(dump["hud"].contains("money"));
+    bool dining = false;
+    for (const auto& t : dump["tappables"]) {
+        dining = dining || (t["id"] == "room:102" && t["kind"] == "room" && t["state"] == "closed");
+    }
+    EXPECT_TRUE(dining);
+
+    std::ofstream(dir / "bad.script") << "wait 1\nwiat 2\n";
+    options.ScriptPath = (dir / "bad.script").string();
+    options.DumpUiPath.clear();
+    EXPECT_EQ(Game::App::RunGame(options), 2); // checked before anything runs
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
