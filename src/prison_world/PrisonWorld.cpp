@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "framework/Initialization/Initializer.h"
 #include "framework/Timers/TemporaryTimerDisplay.h"
+#include "framework/Timers/TimerTicker.h"
 #include "movement/Level/LevelRoot.h"
 #include "prison_world/Acruals/ProfitAccrual.h"
 #include "prison_world/NightTime.h"
@@ -83,12 +84,20 @@ void BuildContent(BuildContext& c) {
 
 // ---- step: profit -----------------------------------------------------------------------------------
 // The quarter-hour accrual of the prisoners' profit and the faster clock at night.
+// The designers' values come from the content ("Game/Configs/PrisonWorldConfig").
 void BuildProfit(BuildContext& c) {
     auto& business = c.State.Business();
+    const auto& config = c.State.Content().PrisonWorld;
     c.Accrual = &c.Root.AddComponent<Acruals::ProfitAccrual>();
     c.Accrual->Setup(&c.State.WorldTime(), &c.State.Currency().Money(), &business.Prison().PrisonersProfit());
+    c.Accrual->SetTargetMinutes(config.AccrualMinutes);
+    c.Accrual->SetProfitMultiplier(config.AccrualMultiplier);
     c.Night = &c.Root.AddComponent<NightTime>();
     c.Night->SetWorldTime(&c.State.WorldTime());
+    c.Night->SetMultipliers(config.StandardMultiplier, config.NightMultiplier);
+    if (auto* ticker = c.Runtime.FindObjectOfType<Vorn::Time::Timer::TimerTicker>(true)) {
+        ticker->SetInterval(static_cast<float>(config.TickerInterval));
+    }
 }
 
 // ---- step: start-up order ---------------------------------------------------------------------------

@@ -322,6 +322,12 @@ def configs():
         (HYGIENE, "hygiene", 0), (SECURITY, "security", 0), (CLEANLINESS, "cleanliness", 0),
         (2001, "prestige", 0)]
     return {
+        # The prison world's scene values: world clock speed by day and at night, the profit payment
+        # windows (minutes of the hour) and the share of the hourly profit they pay, the managers'
+        # period and the shared ticker's interval (seconds).
+        "PrisonWorldConfig": {"StandardMultiplier": 1, "NightMultiplier": 4,
+                              "AccrualMinutes": [0, 15, 30, 45, 60], "AccrualMultiplier": 1.0,
+                              "ManagerTime": 30.0, "TickerInterval": 0.05},
         "ImprovedMetricConfig": {"_data": [{
             "BonusType": t, "Icon": "metric." + n, "HeadName": "metric.%s.head" % n,
             "ProfitFormat": "metric.%s.profit" % n, "UpgradeFormat": "metric.%s.upgrade" % n, "RoundUpTo": r,

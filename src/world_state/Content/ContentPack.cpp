@@ -353,6 +353,32 @@ std::optional<json> ParseAsset(const std::string& path, const std::optional<std:
     return parsed;
 }
 
+// The prison world's designer values; a field left out keeps its default.
+::Game::GameWorld::Data::PrisonWorldConfig ReadPrisonWorld(const json& o, const Where& w) {
+    ::Game::GameWorld::Data::PrisonWorldConfig c;
+    Read(o, "StandardMultiplier", w, c.StandardMultiplier);
+    Read(o, "NightMultiplier", w, c.NightMultiplier);
+    Read(o, "AccrualMultiplier", w, c.AccrualMultiplier);
+    Read(o, "ManagerTime", w, c.ManagerTime);
+    Read(o, "TickerInterval", w, c.TickerInterval);
+    if (const json* minutes = Member(o, "AccrualMinutes")) {
+        std::vector<int> read;
+        bool whole = minutes->is_array();
+        for (std::size_t i = 0; whole && i < minutes->size(); ++i) {
+            whole = (*minutes)[i].is_number_integer();
+            if (whole) {
+                read.push_back(static_cast<int>(std::clamp<long long>((*minutes)[i].get<long long>(), -1, 61)));
+            }
+        }
+        if (whole) {
+            c.AccrualMinutes = std::move(read);
+        } else {
+            Problem(w.Sub("AccrualMinutes"), "is not a list of whole minutes; the quarters are used");
+        }
+    }
+    return c;
+}
+
 // ===== [checks] =================================================================================
 
 void CheckUnit(ImprovedConfig& unit, const Where& w, bool isServicePlace) {
@@ -679,6 +705,10 @@ ContentPack ContentPack::Load(IContentSource& source) {
                 Read(o, "RoundUpTo", w, d.RoundUpTo);
                 return d;
             });
+    }
+    if (const auto parsed = ParseAsset(::Game::GameWorld::Data::PrisonWorldConfigPath,
+                                       source.Load(::Game::GameWorld::Data::PrisonWorldConfigPath), false)) {
+        pack.PrisonWorld = ReadPrisonWorld(*parsed, Where{::Game::GameWorld::Data::PrisonWorldConfigPath, ""});
     }
     if (const auto parsed = ParseAsset(RewardsConfigPath, source.Load(RewardsConfigPath), false)) {
         pack.Rewards._rewards = ReadList<::Game::Data::RewardData>(

@@ -69,6 +69,7 @@ struct ContentPack {
     ::Game::Data::RewardsConfig Rewards;
     Fillable::Data::FillableConfig RubbishBin;
     Fillable::Data::FillableConfig VendingMachine;
+    ::Game::GameWorld::Data::PrisonWorldConfig PrisonWorld;
     // Resource paths of the assets that failed to load (missing, not a JSON record, a list that is no
     // list). While any did, the pack is not whole: saved items it does not name are carried through.
     std::vector<std::string> FailedAssets;

@@ -122,6 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
             [](const ContentPack& p) {
                 EXPECT_EQ(p.FindRoom(103)->RequiredRoomId, Rooms::Data::RoomConfig::NoRequiredRoom);
             }},
+        BadContentCase{"payment windows that are no list of minutes",
+                       [](MapSource& s) {
+                           s.Assets["Game/Configs/PrisonWorldConfig"] = json{{"AccrualMinutes", "hourly"},
+                                                                             {"NightMultiplier", 3}};
+                       },
+                       "Game/Configs/PrisonWorldConfig: AccrualMinutes is not a list of whole minutes",
+                       [](const ContentPack& p) {
+                           EXPECT_EQ(p.PrisonWorld.AccrualMinutes, (std::vector<int>{0, 15, 30, 45, 60}));
+                           EXPECT_EQ(p.PrisonWorld.NightMultiplier, 3);
+                       }},
         BadContentCase{"missing prison asset",
                        [](MapSource& s) { s.Assets.erase("Game/Prison/PrisonConfig"); },
                        "Game/Prison/PrisonConfig: the asset is missing",
