@@ -17,6 +17,7 @@
 #include "ui/Audio/Audio.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Localization/Localized.h"
+#include "ui/Notifications/Notification.h"
 #include "ui/Settings/GameSettings.h"
 
 namespace Game::Startup {
@@ -40,6 +41,8 @@ void BuildPreloadScene(Engine::Runtime& runtime) {
     state.AddComponent<Game::Settings::GameSettings>();
     state.AddComponent<Game::UI::Localization>();
     Game::Sounds::BuildAudio(state);
+    state.AddComponent<Game::Notifications::Notification>().SetNotifications(
+        Game::Notifications::Notification::LoadList());
     auto& gameInfo = state.AddComponent<Game::Core::GameInfo>();
     auto& saveLoad = state.AddComponent<Game::Core::Saving::SaveLoad>();
     saveLoad.SetGameInfo(&gameInfo);

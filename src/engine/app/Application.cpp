@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/notify/Notifications.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/PngWriter.h"
@@ -168,6 +169,11 @@ bool Application::RunFrame() {
         return false;
     }
     UpdatePause();
+    // Due notifications are shown while the game is away; a click on one brings the window back.
+    Notifications::Update(_paused);
+    if (Notifications::TakeRaiseRequest()) {
+        _platform->Raise();
+    }
 
     const double delta = NextDelta();
     const ScreenSize size = _platform->Size();

@@ -56,6 +56,8 @@ public:
     virtual void SetClearColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) = 0;
     // Waits a little for an event (the window while paused); the headless target returns at once.
     virtual void Idle(int milliseconds) = 0;
+    // Brings the window to the front (a click on one of the game's notifications); headless: nothing.
+    virtual void Raise() {}
 };
 
 } // namespace Engine

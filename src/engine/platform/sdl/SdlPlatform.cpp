@@ -2,7 +2,9 @@
 
 #include "engine/appinfo/AppInfo.h"
 #include "engine/log/Log.h"
+#include "engine/notify/DesktopNotifications.h"
 #include "engine/platform/sdl/SdlAudioBackend.h"
+#include "engine/resources/Resources.h"
 
 #include <SDL.h>
 
@@ -122,6 +124,10 @@ bool SdlPlatform::Start() {
         AudioDevice::SetBackend(std::move(audio));
         _audioStarted = true;
     }
+    if (auto notifications = CreateDesktopNotificationService(_title, Resources::ContentRoot() + "/Icons/GameIcon.png")) {
+        Notifications::SetService(std::move(notifications));
+        _notificationsStarted = true;
+    }
     Log::Info("Window {}x{} with the {} renderer", _width, _height, _rendererName);
     return true;
 }
@@ -130,6 +136,10 @@ void SdlPlatform::Stop() {
     if (_audioStarted) {
         AudioDevice::SetBackend(nullptr); // back to the silent, recording one
         _audioStarted = false;
+    }
+    if (_notificationsStarted) {
+        Notifications::SetService(nullptr); // closes the shown ones
+        _notificationsStarted = false;
     }
     _target.StopGui();
     if (SDL_Renderer* renderer = _target.Renderer()) {
@@ -143,6 +153,13 @@ void SdlPlatform::Stop() {
     if (_videoStarted) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         _videoStarted = false;
+    }
+}
+
+void SdlPlatform::Raise() {
+    if (_window != nullptr) {
+        SDL_RestoreWindow(_window);
+        SDL_RaiseWindow(_window);
     }
 }
 

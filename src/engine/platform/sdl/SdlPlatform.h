@@ -5,7 +5,7 @@
 // the software one, the vsync switch, translating SDL events into platform events (close, focus,
 // minimise, resize, mouse, wheel, touch, keys, text), presenting each frame, reading it back, render
 // textures for the world's cached drawing; the desktop's preferred languages; the SDL_mixer audio
-// backend while the window is open.
+// backend and the desktop's notifications while the window is open; raising the window.
 // Does not support: full screen, high-DPI scaling, several windows, gamepads, the clipboard.
 
 #include "engine/platform/IPlatform.h"
@@ -47,6 +47,7 @@ public:
         _target.SetClearColor(r, g, b);
     }
     void Idle(int milliseconds) override;
+    void Raise() override;
 
 private:
     void Translate(const SDL_Event& event, std::vector<PlatformEvent>& out) const;
@@ -59,6 +60,7 @@ private:
     std::string _rendererName;
     bool _videoStarted = false;
     bool _audioStarted = false;
+    bool _notificationsStarted = false;
     bool _vsync = false;
 };
 
