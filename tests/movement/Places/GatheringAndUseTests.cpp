@@ -9,10 +9,13 @@
 #include "movement/Interactable/Gathering/VisitorAppointment.h"
 #include "movement/Interactable/Inspection/InspectionPoint.h"
 #include "movement/Interactable/Rest/RestPoint.h"
+#include "movement/Interactable/Wait/WaitPlace.h"
 #include "movement/Interactable/Wait/WaitPoint.h"
 #include "movement/Places/PlacesTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -196,6 +199,47 @@ TEST(RestPoint, RestsAtTheRestSpotAndLeavesFromTheExitOrAtOnceWhenTakenOut) {
     EXPECT_FALSE(point.IsBusy());
     world.RunSeconds(6);
     EXPECT_EQ(left.Who.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WaitPlace, StandsEachVisitorAtItsOwnFreeSpotUntilTakenOut) {
+    Scenario::Harness world;
+    world.BuildFixtureLevel();
+    std::vector<Game::Interactable::Wait::WaitPoint*> spots;
+    for (int i = 0; i < 3; ++i) {
+        spots.push_back(&world.Point({16.0f + static_cast<float>(i), 0, 14}, 180)
+                             .AddComponent<Game::Interactable::Wait::WaitPoint>());
+    }
+    auto& place = world.Point({17, 0, 14}).AddComponent<Game::Interactable::Wait::WaitPlace>();
+    place.SetPoints(spots);
+    std::vector<Visitor*> visitors;
+    for (int i = 0; i < 3; ++i) {
+        visitors.push_back(&world.MakeVisitor({12, 0, 8}));
+        ASSERT_TRUE(place.TryAddVisitor(*visitors.back()));
+    }
+    EXPECT_TRUE(place.IsBusy());
+    EXPECT_FALSE(place.TryAddVisitor(world.MakeVisitor({12, 0, 8})));
+    std::set<Visitor*> held;
+    for (auto* spot : spots) {
+        held.insert(spot->CurrentVisitor());
+    }
+    EXPECT_EQ(held, std::set<Visitor*>(visitors.begin(), visitors.end()));
+    world.RunSeconds(6);
+    for (auto* spot : spots) {
+        EXPECT_LT(FlatDistance(spot->CurrentVisitor()->GetGameObject().Position(), spot->GetGameObject().Position()),
+                  0.3f);
+    }
+    Visitor* const first = spots[0]->CurrentVisitor();
+    Visitor* taken = nullptr;
+    ASSERT_TRUE(place.TryGetVisitor(taken));
+    EXPECT_EQ(taken, first); // the first busy spot in order
+    EXPECT_FALSE(spots[0]->IsBusy());
+    EXPECT_FALSE(place.IsBusy());
+    EXPECT_EQ(place.GetVisitors().size(), 2u);
+    EXPECT_FALSE(spots[1]->IsBusy());
 }
 
 } // namespace

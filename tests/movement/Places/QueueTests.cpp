@@ -1,6 +1,7 @@
 // Queues and queue groups on the scenario hall: the line never has holes, the group picks the
 // shortest queue with room and serves its queues in turn.
 
+#include "movement/Interactable/Queueable/RestQueuePoint.h"
 #include "movement/Places/PlacesTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,45 @@ TEST(QueueGroup, ServesItsQueuesInTurnAndCountsAcrossThem) {
     EXPECT_EQ(left, std::vector<Visitor*>{inSecond[1]});
     EXPECT_EQ(group.GetFreePointCount(), 7);
     EXPECT_TRUE(group.IsFree());
+}
+
+} // namespace
+
+namespace {
+
+// A queue whose head spot is a seat: the visitor walks to the entry spot, sits at the rest spot (its
+// agent off), and is let go at the exit spot.
+TEST(RestQueuePoint, SeatsTheHeadAtTheRestSpotAndLetsItGoFromTheExit) {
+    Scenario::Harness world;
+    world.BuildFixtureLevel();
+    Engine::GameObject& root = world.Runtime.CreateObject("queue");
+    auto& input = world.Point({8, 0, 10}).AddComponent<Game::Interactable::Gathering::GatheringPoint>();
+    Engine::GameObject& seat = world.Point({8, 0, 11}, 180, "seat");
+    Engine::GameObject& exit = world.Point({9, 0, 10}, 0, "exit");
+    auto& head = world.Runtime.CreateObject("head", &root).AddComponent<Queueable::RestQueuePoint>();
+    head.Setup(&input, &seat, &exit);
+    Engine::GameObject& second = world.Runtime.CreateObject("second", &root);
+    second.SetPosition({8, 0, 8});
+    auto& queue = root.AddComponent<Queueable::Queue>();
+    queue.SetPoints({&head, &second.AddComponent<Queueable::QueuePoint>()});
+    int reached = 0;
+    Vorn::ScopedConnection r = queue.Reached().Subscribe([&] { ++reached; });
+    Visitor& a = world.MakeVisitor({14, 0, 6});
+    Visitor& b = world.MakeVisitor({15, 0, 6});
+    ASSERT_TRUE(queue.TryAddVisitor(a));
+    ASSERT_TRUE(queue.TryAddVisitor(b));
+    ASSERT_GE(world.RunUntil([&] { return reached == 1; }, 60 * 10), 0);
+    EXPECT_EQ(a.GetGameObject().Position().z, 11.0f);
+    EXPECT_FALSE(a.Movement().Agent().Enabled());
+    std::vector<Visitor*> left;
+    Vorn::ScopedConnection l = queue.VisitorLeft().Subscribe([&](Visitor& v) { left.push_back(&v); });
+    ASSERT_TRUE(queue.ToFree());
+    EXPECT_EQ(left, std::vector<Visitor*>{&a});
+    EXPECT_EQ(a.GetGameObject().Position().x, 9.0f);
+    EXPECT_TRUE(a.Movement().Agent().Enabled());
+    // The next one moves up to the seat.
+    ASSERT_GE(world.RunUntil([&] { return reached == 2; }, 60 * 10), 0);
+    EXPECT_EQ(b.GetGameObject().Position().z, 11.0f);
 }
 
 } // namespace
