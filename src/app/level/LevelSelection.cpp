@@ -4,6 +4,8 @@
 #include "camera_input/CameraControl/CameraStartPosition.h"
 #include "camera_input/CameraControl/CameraTargetPoint.h"
 #include "camera_input/CameraControl/TouchCameraController.h"
+#include "camera_input/Improved/ImprovedPlaceSelector.h"
+#include "camera_input/Improved/ImprovedSelectorHighlight.h"
 #include "camera_input/Selectable/PrisonPartSelectable.h"
 #include "camera_input/Selectable/RoomSelectable.h"
 #include "camera_input/TapOnField/TapOnField.h"
@@ -15,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "movement/Level/LevelRoot.h"
 #include "world_state/Core/BusinessState.h"
+#include "world_state/Improved/ImprovedState.h"
 #include "world_state/Prison/PrisonBlockState.h"
 #include "world_state/Prison/PrisonState.h"
 #include "world_state/Rooms/RoomState.h"
@@ -92,6 +95,51 @@ private:
     Core::World::Prisonable::PrisonSectorState* _sector = nullptr;
 };
 
+// A unit of a room on the field: its selector, where the camera looks at it, and its highlight.
+Improved::ImprovedPlaceSelector* AddUnit(Engine::Runtime& runtime, Engine::GameObject& parent,
+                                         const LayoutRect& area, Improved::ImprovedState* state) {
+    if (state == nullptr) {
+        return nullptr;
+    }
+    Engine::GameObject& object = runtime.CreateObject("Unit " + std::to_string(state->Id()), &parent);
+    object.SetPosition(area.Center());
+    auto& selector = object.AddComponent<Improved::ImprovedPlaceSelector>();
+    selector.SetImprovedState(state);
+    auto& point = object.AddComponent<CameraControl::CameraTargetPoint>();
+    point.SetSize(std::max(6.0f, FitSize(area)));
+    selector.SetCameraTargetPoint(&point);
+    auto& highlight = object.AddComponent<Improved::ImprovedSelectorHighlight>();
+    highlight.SetSelector(&selector);
+    highlight.SetSize(area.Width() + 0.6f, area.Depth() + 0.6f);
+    return &selector;
+}
+
+// The room's service places (around their first point) and furniture as pickable units.
+void AddUnits(Engine::Runtime& runtime, Engine::GameObject& object, const Game::Level::RoomLayout& room,
+              Core::World::Rooms::RoomState* state, Selectable::RoomSelectable& selectable) {
+    if (state == nullptr) {
+        return;
+    }
+    std::vector<Improved::ImprovedPlaceSelector*> services;
+    std::vector<Improved::ImprovedPlaceSelector*> content;
+    for (const Game::Level::ServicePlaceLayout& place : room.ServicePlaces) {
+        if (place.Points.empty()) {
+            continue;
+        }
+        const Engine::Vector3 at = place.Points.front().At;
+        const LayoutRect area{at.x - 1.0f, at.z - 1.0f, at.x + 1.0f, at.z + 1.0f};
+        if (auto* selector = AddUnit(runtime, object, area, state->Service().GetItem(place.Id))) {
+            services.push_back(selector);
+        }
+    }
+    for (const Game::Level::ContentPieceLayout& piece : room.Content) {
+        if (auto* selector = AddUnit(runtime, object, piece.Area, state->Content().GetItem(piece.Id))) {
+            content.push_back(selector);
+        }
+    }
+    selectable.SetPlaces(std::move(services), std::move(content));
+}
+
 } // namespace
 
 void LevelSelection::ConnectWindows(Selectable::ISelectionWindow* openingWindow,
@@ -156,6 +204,7 @@ LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelR
         selectable.SetRoom(state);
         selectable.SetCameraMovement(&movement);
         selectable.SetClosedRoomCameraTargetPoint(&AddTarget(runtime, object, room.Area));
+        AddUnits(runtime, object, room, state, selectable);
         selection.Rooms[room.Id] = &selectable;
     }
     for (const Game::Level::SectorLayout& sector : layout.Prison.Sectors) {
