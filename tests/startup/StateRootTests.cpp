@@ -4,6 +4,7 @@
 #include "startup/Core/GameInfo.h"
 #include "startup/Core/TotalPlayTime.h"
 #include "startup/Core/UniqueIdGenerator.h"
+#include "world_state/Core/OfflineEarnings.h"
 #include "ui/Settings/GameSettings.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,27 @@ TEST_F(GameInfoTest, InitBuildsOnceAndFiresLoadedWhileLoaded) {
     EXPECT_EQ(seen.size(), 1u);
     EXPECT_EQ(gameInfo->LiveGuid(), SavedRecord().SystemInfo.Guid);
     EXPECT_EQ(gameInfo->GetStateData().World.Currency.Gems, 17);
+}
+
+TEST_F(GameInfoTest, TheTimeAwayIsMeasuredAtLoadForTheOfflineOffer) {
+    GameInfoStateData saved = SavedRecord();
+    saved.IsNew = false;
+    saved.SystemInfo.DateSaved = Engine::Clock::ToFileTime(clock.UtcNow().AddSeconds(-3 * 3600.0));
+    gameInfo->Init(saved);
+    EXPECT_NEAR(gameInfo->OfflineEarnings()->SecondsAway(), 3 * 3600.0, 1e-3);
+    clock.AdvanceSeconds(600); // a later save does not move what was measured
+    gameInfo->GetStateData();
+    EXPECT_NEAR(gameInfo->OfflineEarnings()->SecondsAway(), 3 * 3600.0, 1e-3);
+}
+
+TEST_F(GameInfoTest, ANewGameOrAClockSetBackHasNoTimeAway) {
+    GameInfoStateData saved = SavedRecord(); // a new game
+    saved.SystemInfo.DateSaved = Engine::Clock::ToFileTime(clock.UtcNow().AddSeconds(-600.0));
+    gameInfo->Init(saved);
+    EXPECT_EQ(gameInfo->OfflineEarnings()->SecondsAway(), 0.0);
+    Game::Core::OfflineEarnings earnings(0, 0);
+    earnings.SetSecondsAway(-50); // saved in the future
+    EXPECT_EQ(earnings.SecondsAway(), 0.0);
 }
 
 TEST_F(GameInfoTest, SnapshotIsAFreshStampedRecordOfTheLiveState) {

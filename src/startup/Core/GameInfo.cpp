@@ -1,5 +1,7 @@
 #include "startup/Core/GameInfo.h"
 
+#include "engine/time/Clock.h"
+
 #include "saving/Records/RecordLimits.h"
 #include "ui/Settings/GameSettings.h"
 
@@ -38,6 +40,11 @@ void GameInfo::Init(const Game::Core::Data::GameInfoStateData& record) {
     // ---- step 5: offline earnings ---------------------------------------------------------------------
     _offlineEarnings = std::make_unique<Game::Core::OfflineEarnings>(stateData.OfflineEarnings.Multiplier,
                                                                      stateData.OfflineEarnings.Time);
+    // The time away is measured now, before the first autosave stamps a new date.
+    if (!stateData.IsNew && stateData.SystemInfo.DateSaved > 0) {
+        _offlineEarnings->SetSecondsAway(Engine::Clock::SecondsBetween(
+            Engine::Clock::FromFileTimeUtc(stateData.SystemInfo.DateSaved), Engine::Clock::UtcNow()));
+    }
     // ---- step 6: the world (time, currencies, business, missions) ---------------------------------
     _world = std::make_unique<Game::Core::World::WorldState>(stateData.World);
     // ---- step 7: purchases -------------------------------------------------------------------------

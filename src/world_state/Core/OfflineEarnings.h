@@ -20,6 +20,10 @@ public:
     Vorn::Boosters::Groups::FoldingBoosterGroup& TempBonusMultiplier() { return _tempBonusMultiplier; }
     Vorn::Boosters::Groups::FoldingBoosterGroup& TempBonusTime() { return _tempBonusTime; }
     bool IsReceived() const { return _isReceived; }
+    // Seconds the game was closed before this run, measured when the state was loaded (now minus the
+    // saved date); 0 for a new game, and for a clock set back. The offline offer pays from it.
+    double SecondsAway() const { return _secondsAway; }
+    void SetSecondsAway(double seconds) { _secondsAway = seconds > 0 ? seconds : 0; }
     void Receive() { _isReceived = true; }
     Data::OfflineEarningsStateData GetStateData() const { return {_bonusMultiplier, _bonusTime}; }
 
@@ -38,6 +42,7 @@ private:
     Vorn::Boosters::Groups::FoldingBoosterGroup _tempBonusMultiplier;
     Vorn::Boosters::Groups::FoldingBoosterGroup _tempBonusTime;
     bool _isReceived = false;
+    double _secondsAway = 0; // seconds
 };
 
 } // namespace Game::Core
