@@ -122,7 +122,6 @@ void DrawThousandFiguresSoftware(benchmark::State& state) {
     app.Start();
     Game::Level::BuildOptions options;
     options.Vans = false;
-    options.Guards = false;
     options.DecorateFigure = Game::App::Level::DrawFigure;
     Game::Level::LevelRoot* level = Game::Level::BuildLevel(runtime, Layout(), options);
     Walkers walkers;

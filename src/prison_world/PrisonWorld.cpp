@@ -11,7 +11,12 @@
 #include "prison_world/NightTime.h"
 #include "prison_world/Rooms/Content/RoomContent.h"
 #include "prison_world/Rooms/Content/RoomContentBuilder.h"
-#include "prison_world/Rooms/EmptyRoom.h"
+#include "prison_world/Prisonable/Arrival/PrisonAdmission.h"
+#include "prison_world/Prisonable/Arrival/PrisonArrival.h"
+#include "prison_world/Prisonable/Prison.h"
+#include "prison_world/Prisonable/PrisonLayoutBuilder.h"
+#include "prison_world/Prisonable/PrisonersRelease.h"
+#include "prison_world/Rooms/RoutingRoom.h"
 #include "prison_world/Rooms/RoomImprovement.h"
 #include "prison_world/Rooms/RoomOpener.h"
 #include "prison_world/Rooms/TotalRooms.h"
@@ -36,15 +41,9 @@ struct BuildContext {
     World* StartUp = nullptr;
     Acruals::ProfitAccrual* Accrual = nullptr;
     NightTime* Night = nullptr;
+    Build::PrisonParts Prison{};
+    Build::ArrivalParts Arrival{};
 };
-
-// The room kind the layout names. The kinds that route visitors come with their service places and
-// content; until then every room is one that takes no one, which is still bound to its state.
-Rooms::Room& MakeRoom(GameObject& object, const Level::RoomLayout& layout) {
-    Rooms::Room& room = object.AddComponent<Rooms::EmptyRoom>();
-    room.SetId(layout.Id);
-    return room;
-}
 
 // ---- step: rooms ------------------------------------------------------------------------------------
 // Every room of the layout bound to its state by TotalRooms, with its own improvement and an opener
@@ -57,7 +56,8 @@ void BuildRooms(BuildContext& c) {
         if (object == nullptr) {
             continue;
         }
-        Rooms::Room& room = MakeRoom(*object, layout);
+        Rooms::Room& room = Build::MakeRoom(c.Runtime, *object, layout, c.Level.Places(layout.Id),
+                                            c.State.Business().Rooms().GetItem(layout.Id));
         room.SetImprovement(&object->AddComponent<Rooms::Common::RoomImprovement>());
         GameObject& timer = c.Runtime.CreateObject("Building Timer", object);
         auto& display = timer.AddComponent<Vorn::Time::Timer::TimerDisplay>();
@@ -78,8 +78,29 @@ void BuildContent(BuildContext& c) {
         if (object == nullptr || places == nullptr || room == nullptr) {
             continue;
         }
-        Rooms::Content::BuildRoomContent(*object, layout, *places).Init(room->Content());
+        Rooms::Content::RoomContent& content = Rooms::Content::BuildRoomContent(*object, layout, *places);
+        Rooms::Room* scene = nullptr;
+        auto* routing = c.Rooms->TryGetRoomById(layout.Id, scene) ? dynamic_cast<Rooms::RoutingRoom*>(scene) : nullptr;
+        if (routing != nullptr) {
+            routing->SetContent(&content); // the room binds it with its own state at Init
+        } else {
+            content.Init(room->Content());
+        }
     }
+}
+
+// ---- step: prison ----------------------------------------------------------------------------------
+// The sectors, blocks and cells of the layout on the cell rooms, the release, the outside way and the
+// guards' patrols.
+void BuildPrison(BuildContext& c) {
+    c.Prison = Build::BuildPrison(c.Runtime, c.Root, c.Level, c.State, *c.Rooms);
+    Build::BuildPatrols(c.Runtime, c.Root, c.Level);
+}
+
+// ---- step: arrival ---------------------------------------------------------------------------------
+// The admission room's bookkeeping and the hourly van on its road.
+void BuildArrival(BuildContext& c) {
+    c.Arrival = Build::BuildArrival(c.Runtime, c.Root, c.Level, c.State, *c.Rooms, c.Prison.Prison);
 }
 
 // ---- step: profit -----------------------------------------------------------------------------------
@@ -107,6 +128,9 @@ void BuildStartUp(BuildContext& c) {
     c.StartUp = &c.Root.AddComponent<World>();
     c.StartUp->SetWorldState(&c.State);
     c.StartUp->SetTotalRooms(c.Rooms);
+    c.StartUp->SetPrison(c.Prison.Prison);
+    c.StartUp->SetAdmission(c.Arrival.Admission);
+    c.StartUp->SetArrival(c.Arrival.Arrival);
     if (c.Initializer == nullptr) {
         Engine::Log::Warning("[World] The scene has no Initializer; the prison world waits to be started");
         return;
@@ -114,6 +138,9 @@ void BuildStartUp(BuildContext& c) {
     c.Initializer->AddInitializationComponent(c.StartUp);
     c.Initializer->AddThreadInitializationComponent(c.Accrual);
     c.Initializer->AddThreadInitializationComponent(c.Night);
+    if (c.Prison.Release != nullptr) {
+        c.Initializer->AddThreadInitializationComponent(c.Prison.Release);
+    }
 }
 
 } // namespace
@@ -127,7 +154,7 @@ World& BuildPrisonWorld(Engine::Runtime& runtime, Level::LevelRoot& level, Core:
     GameObject& root = runtime.CreateObject("Prison World", &level.GetGameObject());
     BuildContext context{runtime, level, state, root};
     context.Initializer = runtime.FindObjectOfType<Vorn::Initialization::Initializer>(true);
-    for (void (*step)(BuildContext&) : {&BuildRooms, &BuildContent, &BuildProfit, &BuildStartUp}) {
+    for (void (*step)(BuildContext&) : {&BuildRooms, &BuildContent, &BuildPrison, &BuildArrival, &BuildProfit, &BuildStartUp}) {
         step(context);
     }
     return *context.StartUp;

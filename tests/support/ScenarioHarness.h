@@ -77,7 +77,6 @@ public:
     // Builds a layout into the scene (the fixture one unless another is given); no guards, no vans.
     Game::Level::LevelRoot& BuildLevel(const Game::Level::LevelLayout& layout) {
         Game::Level::BuildOptions options;
-        options.Guards = false;
         options.Vans = false;
         Level = Game::Level::BuildLevel(Runtime, layout, options);
         if (Level == nullptr) {

@@ -13,7 +13,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 WALL = 0.6
 
 KINDS = {
-    101: "WaitAreaQueueRoom", 102: "DiningRoom", 103: "WaitAreaQueueRoom", 104: "PrisonYardRoom",
+    # The showers route as the dining room does (service, content, leave), so they can give their visitors
+    # back at a task change; a queue room cannot.
+    101: "WaitAreaQueueRoom", 102: "DiningRoom", 103: "DiningRoom", 104: "PrisonYardRoom",
     105: "EmptyRoom", 106: "EmptyRoom",
     201: "QueueRoom", 202: "QueueRoom", 203: "QueueRoom", 204: "QueueRoom", 205: "EmptyRoom",
     206: "EmptyRoom", 207: "QueueRoom", 208: "QueueRoom",
@@ -64,14 +66,23 @@ def room(rid, r, door, facing, configs, extra=None):
                      "Point": pt("%d/entrance" % rid, door_x, door_z + inward * 1.0, 0 if inward > 0 else 180)},
         "ServicePlaces": [], "Content": [], "Queues": [], "WaitAreas": [], "GatheringZones": [], "BedPoints": [],
     }
-    # Cells and the utility rooms take nobody into their furniture.
-    parts["ContentKind"] = "Empty" if kind in ("PrisonCellRoom", "EmptyRoom") else "Standart"
+    # The utility rooms take nobody into their furniture; a cell keeps its prisoners moving between its
+    # standing spots and its bought furniture until they are taken out.
+    parts["ContentKind"] = {"PrisonCellRoom": "Wait", "EmptyRoom": "Empty"}.get(kind, "Standart")
     parts["VisitRange"] = [1, 3]
     if kind == "PrisonCellRoom":
         parts["BedPoints"] = [pt("%d/bed1" % rid, x0 + 0.6, back_z, 90), pt("%d/bed2" % rid, x1 - 0.6, back_z, 270)]
+        mid_z = (z0 + z1) / 2
+        parts["WaitSpots"] = [pt("%d/spot%d" % (rid, k + 1), x0 + (x1 - x0) * (k + 1) / 4, mid_z, 0)
+                              for k in range(3)]
         parts["Content"] = [
-            {"Id": 1, "Name": "bunk", "Rect": rect(x0 + 0.2, z1 - 2.4, x1 - 0.2, z1 - 0.2), "Places": []},
-            {"Id": 2, "Name": "wash basin", "Rect": rect(x1 - 0.8, z0 + 0.9, x1 - 0.2, z0 + 1.5), "Places": []},
+            {"Id": 1, "Name": "bunk", "Rect": rect(x0 + 0.2, z1 - 2.4, x1 - 0.2, z1 - 0.2),
+             "Places": [{"PlaceCount": 2, "Kind": "RotateInspection", "InfiniteTime": False,
+                         "Points": [pt("%d/bunk1" % rid, x0 + 0.6, z1 - 1.8, 90),
+                                    pt("%d/bunk2" % rid, x1 - 0.6, z1 - 1.8, 270)]}]},
+            {"Id": 2, "Name": "wash basin", "Rect": rect(x1 - 0.8, z0 + 0.9, x1 - 0.2, z0 + 1.5),
+             "Places": [{"PlaceCount": 1, "Kind": "RotateInspection", "InfiniteTime": False,
+                         "Points": [pt("%d/basin" % rid, x1 - 1.2, z0 + 1.2, 90)]}]},
         ]
         return parts
     places = cfg.get("ServicePlaces", [])

@@ -6,52 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
-#include "engine/pool/ObjectPool.h"
 #include "movement/Level/LevelRoot.h"
-#include "movement/Visitors/Visitor.h"
-#include "movement/Ways/Way.h"
 
 #include <vector>
 
 namespace Game::App::Level {
-
-namespace {
-
-// Prisoners strolling the yard and their block until the prison world sends them by the daily
-// schedule: each walks its way again whenever it reaches the end.
-class AmbientWalkers : public Engine::Behaviour {
-public:
-    void Add(Ways::Way* way, int count) { _plans.push_back({way, count}); }
-
-protected:
-    void Start() override {
-        auto& pool = Engine::ObjectPool::Instance();
-        for (const Plan& plan : _plans) {
-            _connections.emplace_back(plan.Way->VisitorLeft().Subscribe(
-                [way = plan.Way](Visitors::Common::Visitor& v) { way->AddVisitor(v, nullptr); }));
-            for (int i = 0; i < plan.Count; ++i) {
-                Engine::GameObject* object =
-                    pool.Take("Prisoner", {-38.0f, 0.0f, 2.0f}, 0.0f, &GetGameObject());
-                auto* visitor =
-                    object != nullptr ? object->GetComponent<Visitors::Common::Visitor>() : nullptr;
-                if (visitor != nullptr) {
-                    plan.Way->AddVisitor(*visitor, nullptr);
-                }
-            }
-        }
-    }
-    void OnDestroy() override { _connections.clear(); }
-
-private:
-    struct Plan {
-        Ways::Way* Way;
-        int Count;
-    };
-    std::vector<Plan> _plans;
-    std::vector<Vorn::ScopedConnection> _connections;
-};
-
-} // namespace
 
 Game::Level::LevelRoot* BuildGameLevel(Engine::Runtime& runtime) {
     std::optional<Game::Level::LevelLayout> layout = Game::Level::LoadLevel("Levels/Prison");
@@ -86,14 +45,6 @@ void DrawGameLevel(Engine::Runtime& runtime, Game::Level::LevelRoot& levelRoot) 
     }
     DrawOverlay(root, level->Layout(), level->NavMesh());
     AddPlacesOverlay(root, *level);
-
-    auto& ambient = runtime.CreateObject("Ambient prisoners", &root).AddComponent<AmbientWalkers>();
-    for (const auto& [id, count] :
-         {std::pair<const char*, int>{"yard/walks", 14}, {"block1/in", 5}, {"sector1/in", 4}}) {
-        if (Ways::Way* way = level->FindWay(id)) {
-            ambient.Add(way, count);
-        }
-    }
 
     // The camera and the taps come with the selection (LevelSelection.h), built by the game scene.
 }

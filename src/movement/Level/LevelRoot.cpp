@@ -3,8 +3,9 @@
 // Index:
 //   LevelRoot ............ lookups
 //   figures .............. templates of the walking people
-//   patrols and vans ..... guards on their loops, the van on its road
-//   BuildLevel ........... navigation, points, rooms, ways, groups, selectors, patrols, vans
+//   helpers .............. way types, points
+//   BuildLevel ........... navigation, points, rooms, ways, groups, selectors, creators, vans
+// The guards' patrols and the vans' trips are the prison world's (src/prison_world/).
 
 #include "movement/Level/LevelRoot.h"
 
@@ -92,78 +93,8 @@ void RegisterFigureTemplates(Engine::Runtime& runtime, FigureDecorator decorate)
     runtime.RegisterTemplate("Visitor", [decorate](GameObject& root) { BuildFigure(root, 2, decorate); });
 }
 
-// ==== patrols and vans ================================================================================
+// ==== helpers ========================================================================================
 namespace {
-
-// Guards that walk their loop forever: started at their own points, re-added from the start at the end.
-// A member subscription is enough: the runner and its way are both built under the level root and go
-// in the same destruction, whose OnDestroy calls all come before anything is freed.
-class PatrolRunner : public Engine::Behaviour {
-public:
-    struct Guard {
-        Visitors::Common::Visitor* Visitor;
-        int StartPoint;
-    };
-    void Setup(Ways::AdvancedWay* way, std::vector<Guard> guards) {
-        _way = way;
-        _guards = std::move(guards);
-    }
-
-protected:
-    void Start() override {
-        _way->VisitorLeft().Subscribe(this, &PatrolRunner::OnLeft);
-        for (const Guard& g : _guards) {
-            const GameObject& start = _way->GetPoint(g.StartPoint);
-            g.Visitor->Movement().SetPosition(start, true);
-            _way->AddVisitor(*g.Visitor, &start);
-        }
-    }
-    void OnDestroy() override {
-        if (_way != nullptr) {
-            _way->VisitorLeft().Unsubscribe(this, &PatrolRunner::OnLeft);
-        }
-    }
-
-private:
-    void OnLeft(Visitors::Common::Visitor& visitor) {
-        for (const Guard& g : _guards) {
-            if (g.Visitor == &visitor) {
-                _way->AddVisitor(visitor, nullptr);
-                return;
-            }
-        }
-    }
-    Ways::AdvancedWay* _way = nullptr;
-    std::vector<Guard> _guards;
-};
-
-// A van that drives in along the road, waits by the gate and drives back out, over and over.
-class VanShuttle : public Engine::Behaviour {
-public:
-    void Setup(const Engine::Spline* road) { _road = road; }
-
-protected:
-    void Start() override { StartRoutine(Shuttle()); }
-
-private:
-    Engine::Routine Shuttle() {
-        auto* mover = GetGameObject().GetComponent<Engine::SplineMover>();
-        // The flag lives on the behaviour, not in the routine: the mover may outlive a stopped routine.
-        while (true) {
-            _arrived = false;
-            mover->Follow(*_road, true, 8.0f, Engine::Ease::OutSine, [this] { _arrived = true; });
-            co_await Engine::WaitUntil{[this] { return _arrived; }};
-            co_await Engine::WaitForSeconds{6.0};
-            _arrived = false;
-            mover->Follow(
-                *_road, false, 8.0f, Engine::Ease::InSine, [this] { _arrived = true; }, false);
-            co_await Engine::WaitUntil{[this] { return _arrived; }};
-            co_await Engine::WaitForSeconds{4.0};
-        }
-    }
-    const Engine::Spline* _road = nullptr;
-    bool _arrived = false;
-};
 
 Ways::WayType ParseWayType(const std::string& type) {
     if (type == "Full")
@@ -361,42 +292,15 @@ struct LevelBuildSteps {
         c.People->AddComponent<Visitors::VisitorsAnimatorHandler>().SetPlaceholder(true);
     }
 
-    static void Patrols(Context& c) {
-        if (!c.Options.Guards) {
-            return;
-        }
-        GameObject& guards = c.Runtime.CreateObject("Guards", c.People);
-        for (const PatrolLayout& p : c.Layout.Patrols) {
-            auto* way = dynamic_cast<Ways::AdvancedWay*>(c.Level.FindWay(p.Way));
-            if (way == nullptr) {
-                Engine::Log::Warning("[Level] The patrol way '{}' is no advanced way; the patrol is skipped",
-                                     p.Way);
-                continue;
-            }
-            std::vector<PatrolRunner::Guard> list;
-            for (const GuardLayout& g : p.Guards) {
-                GameObject* guard = c.Runtime.Instantiate(g.Template, &guards);
-                auto* visitor = guard != nullptr ? guard->GetComponent<Visitors::Common::Visitor>() : nullptr;
-                if (visitor != nullptr) {
-                    list.push_back({visitor, g.StartPoint});
-                }
-            }
-            GameObject& object = c.Runtime.CreateObject("Patrol " + p.Way, &guards);
-            object.AddComponent<PatrolRunner>().Setup(way, std::move(list));
-        }
-    }
-
-    // Van roads, each with a van shuttling on it.
+    // Van roads, each with a van standing by for the prison world's arrival (hidden until a trip).
     static void VanRoads(Context& c) {
         for (const VanRoadLayout& r : c.Layout.VanRoads) {
             auto spline = std::make_unique<Engine::Spline>(r.Spline);
-            const Engine::Spline* road = spline.get();
             c.Level._roads[r.Id] = std::move(spline);
             if (c.Options.Vans) {
                 GameObject& van = c.Runtime.CreateObject("Van " + r.Id, &c.Root);
                 van.SetPosition(r.Spline.front());
                 van.AddComponent<Engine::SplineMover>();
-                van.AddComponent<VanShuttle>().Setup(road);
                 c.Level._vans.push_back(&van);
             }
         }
@@ -413,19 +317,10 @@ LevelRoot* BuildLevel(Engine::Runtime& runtime, const LevelLayout& layout, const
     Steps::Context context{runtime, level._layout, options, level, root};
     for (void (*step)(Steps::Context&) :
          {&Steps::Navigation, &Steps::FigureTemplates, &Steps::Points, &Steps::Rooms, &Steps::Places, &Steps::Ways,
-          &Steps::WayGroups, &Steps::Selectors, &Steps::People, &Steps::Patrols, &Steps::VanRoads}) {
+          &Steps::WayGroups, &Steps::Selectors, &Steps::People, &Steps::VanRoads}) {
         step(context);
     }
     return &level;
-}
-
-LevelRoot* BuildPrisonLevel(Engine::Runtime& runtime, const BuildOptions& options) {
-    std::optional<LevelLayout> layout = LoadLevel("Levels/Prison");
-    if (!layout) {
-        Engine::Log::Error("[Level] No usable level layout at 'Levels/Prison'; the prison is empty");
-        return nullptr;
-    }
-    return BuildLevel(runtime, *layout, options);
 }
 
 } // namespace Game::Level

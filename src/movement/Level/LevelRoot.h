@@ -3,7 +3,7 @@
 //
 // BuildLevel makes the walking side of the scene from a layout: the navigation mesh first (so cached
 // ways find it), then points, room objects with their inner points, ways with their chaining, way
-// groups and selectors, the creators, patrols with their guards, and the van roads with a van on each.
+// groups and selectors, the creators, and the van roads with a van on each (driven by the prison world).
 // The app's level builder adds the look and the camera on top. Pieces the layout names but does not
 // hold were reported and skipped by the loader; nothing here fails on them.
 
@@ -58,7 +58,6 @@ struct RoomPlaces {
 using FigureDecorator = std::function<void(Engine::GameObject& model, Engine::Animator& animator, int kind)>;
 
 struct BuildOptions {
-    bool Guards = true; // the patrols' guards
     bool Vans = true;   // a van shuttling on each road
     FigureDecorator DecorateFigure;
 };
@@ -103,8 +102,6 @@ void BuildRoomPlaces(Engine::Runtime& runtime, LevelRoot& level, Engine::GameObj
 
 // Builds the level into the current scene; the root object is named "Level".
 LevelRoot* BuildLevel(Engine::Runtime& runtime, const LevelLayout& layout, const BuildOptions& options = {});
-// Loads "Levels/Prison" and builds it; nullptr (logged) when there is no usable layout.
-LevelRoot* BuildPrisonLevel(Engine::Runtime& runtime, const BuildOptions& options = {});
 
 // The figure templates the level registers ("Prisoner", "Guard", "Visitor"): agent, visitor, movement
 // and a model node with its animator (and the look, when a decorator is given).

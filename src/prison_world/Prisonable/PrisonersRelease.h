@@ -21,7 +21,7 @@ namespace Game::GameWorld::Prisonable {
 
 class Prison;
 
-class PrisonersRelease final : public Engine::Behaviour, public Vorn::Initialization::IInitiation {
+class PrisonersRelease final : public Engine::Behaviour, public Vorn::Initialization::IThreadInitiation {
 public:
     // Scene data.
     void Setup(Prison* prison, Core::World::Prisonable::PrisonState* prisonState, Core::World::WorldTime* worldTime,

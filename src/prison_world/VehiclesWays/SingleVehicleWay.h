@@ -5,6 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "prison_world/VehiclesWays/ISplineMovable.h"
 
+#include <memory>
+
 namespace Game::VehiclesWays {
 
 class VehicleWay : public Engine::Behaviour {
@@ -19,6 +21,11 @@ protected:
 class SingleVehicleWay final : public VehicleWay {
 public:
     void SetMovementData(GameWorld::Vehicles::MovementData data) { _movementData = data; } // scene data
+    // A spline of this leg's own (kept as long as the way).
+    const Engine::Spline& OwnPath(std::unique_ptr<Engine::Spline> path) {
+        _ownPath = std::move(path);
+        return *_ownPath;
+    }
     const GameWorld::Vehicles::MovementData& Data() const { return _movementData; }
     bool IsBusy() const { return _isBusy; }
     Vorn::Sink<bool>& BusyChanged() { return _busyChanged; }
@@ -53,6 +60,7 @@ private:
     }
 
     GameWorld::Vehicles::MovementData _movementData;
+    std::unique_ptr<Engine::Spline> _ownPath;
     ISplineMovable* _splineMovable = nullptr;
     bool _isBusy = false;
     Vorn::Event<bool> _busyChanged;

@@ -9,6 +9,7 @@
 #include "framework/Initialization/Initializer.h"
 #include "framework/Timers/TimerTicker.h"
 #include "prison_world/Acruals/ProfitAccrual.h"
+#include "prison_world/Prisonable/PrisonSector.h"
 #include "prison_world/World.h"
 #include "startup/Core/GameInfo.h"
 #include "world_state/Core/WorldState.h"
@@ -96,7 +97,10 @@ TEST_F(GameSceneRun, TheClocksRunABuildFinishesAndThePrisonEarnsFourTimesAGameHo
         RunUntil([&] { return dining->IsOpen(); }, int((dining->Config().OpenTime + 2) / FrameSeconds)));
 
     // With prisoners in the cells, money comes in four payments per game hour.
-    state->Business().Prison().GetItem(1)->SetVisitorCount(8);
+    // (through the scene's sector, which owns the count: vans arriving meanwhile only add to it)
+    auto* sector = runtime->FindObjectOfType<Game::GameWorld::Prisonable::PrisonSector>();
+    ASSERT_NE(sector, nullptr);
+    sector->SetVisitorCount(8);
     auto* accrual = runtime->FindObjectOfType<Game::Acruals::ProfitAccrual>();
     ASSERT_NE(accrual, nullptr);
     std::vector<double> payments;

@@ -31,7 +31,6 @@ TEST(ShippedLevelSoakTest, FiveHundredVisitorsOnRandomWaysNeverStallForLong) {
     Engine::Random::SeedAll(2024);
     Engine::Runtime runtime;
     BuildOptions options;
-    options.Guards = false;
     options.Vans = false;
     LevelRoot* level = BuildLevel(runtime, *layout, options);
     ASSERT_NE(level, nullptr);
@@ -106,37 +105,5 @@ TEST(ShippedLevelSoakTest, FiveHundredVisitorsOnRandomWaysNeverStallForLong) {
               static_cast<std::size_t>(VisitorCount) + 64);
 }
 
-TEST(ShippedLevelGuardsTest, GuardsWalkTheirPatrolLoopsRoundAndRound) {
-    std::optional<LevelLayout> layout = LoadLevel("Levels/Prison");
-    ASSERT_TRUE(layout.has_value());
-    Engine::Runtime runtime;
-    BuildOptions options;
-    options.Vans = false;
-    LevelRoot* level = BuildLevel(runtime, *layout, options);
-    ASSERT_NE(level, nullptr);
-    std::vector<Visitor*> guards;
-    std::size_t expected = 0;
-    for (const PatrolLayout& patrol : layout->Patrols) {
-        expected += patrol.Guards.size();
-    }
-    runtime.StepFrame(1.0 / 30.0);
-    for (Visitor* v : runtime.FindObjectsOfType<Visitor>()) {
-        guards.push_back(v);
-    }
-    ASSERT_EQ(guards.size(), expected);
-    std::unordered_map<Visitor*, int> arrivals;
-    std::vector<Vorn::ScopedConnection> connections;
-    for (Visitor* g : guards) {
-        connections.emplace_back(
-            g->Movement().Stopped().Subscribe([&arrivals](Visitor& v) { ++arrivals[&v]; }));
-    }
-    // Three game minutes: even the slowest guard on the longest loop passes a few of its points.
-    for (int f = 0; f < 180 * 30; ++f) {
-        runtime.StepFrame(1.0 / 30.0);
-    }
-    for (Visitor* g : guards) {
-        EXPECT_GE(arrivals[g], 3) << g->Name();
-    }
-}
 
 } // namespace
