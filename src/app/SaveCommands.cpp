@@ -1,6 +1,8 @@
 #include "app/SaveCommands.h"
 
 #include "engine/appinfo/AppInfo.h"
+#include "engine/core/Runtime.h"
+#include "prison_world/Prisonable/PrisonReport.h"
 #include "saving/Json/SaveJson.h"
 #include "saving/Storage/FileSaveLoad.h"
 #include "saving/Storage/SaveTransfer.h"
@@ -49,7 +51,20 @@ int DumpStateCommand(const std::string& file) {
     if (Game::Core::Saving::IsSaveFilePath(Engine::AppInfo::PersistentDataPath(), file)) {
         return Fail("--dump-state", "will not write over the save file " + file);
     }
-    const std::string json = Vorn::Saving::ToReadableJsonText(gameInfo->GetStateData()) + "\n";
+    std::string json = Vorn::Saving::ToReadableJsonText(gameInfo->GetStateData());
+    // What the scene holds of the prison beside the saved counts: "Scene" after the state's fields.
+    if (const Engine::Runtime* runtime = Engine::Runtime::CurrentOrNull()) {
+        const nlohmann::ordered_json scene = Game::GameWorld::Prisonable::DescribePrison(*runtime);
+        const std::size_t end = json.find_last_of('}');
+        if (!scene.is_null() && end != std::string::npos) {
+            json = json.substr(0, end);
+            while (!json.empty() && (json.back() == '\n' || json.back() == ' ')) {
+                json.pop_back();
+            }
+            json += ",\n \"Scene\": " + scene.dump() + "\n}";
+        }
+    }
+    json += "\n";
     try {
         const std::filesystem::path path = std::filesystem::absolute(file);
         Vorn::Saving::FileSaveLoad(path.parent_path().string()).Save(json, path.filename().string());

@@ -1,5 +1,7 @@
 #pragma once
 // The save commands of the command line: export-save [FILE], import-save FILE and --dump-state FILE.
+// The state dump also carries "Scene": per sector, block and cell the prisoners the scene holds, and the
+// prisoners in admission, so a run can be checked from outside.
 // Each prints one clear line on failure, returns exit code 1 and changes no file.
 
 #include <string>

@@ -2,6 +2,7 @@
 // bought in a full block, prisoners rebuilt from the saved counts, task changes and release.
 
 #include "prison_world/PrisonTestSupport.h"
+#include "prison_world/Prisonable/PrisonReport.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,12 @@ TEST(Prison, AReleasedPrisonerLeavesItsBlockAndFreesItsCellPlace) {
         }
         EXPECT_EQ(scene.Cell(id).Cell->VisitorCount(), carrying) << id;
     }
+    // The report from outside tells the same.
+    const auto report = Game::GameWorld::Prisonable::DescribePrison(scene.World.Runtime);
+    EXPECT_EQ(report["Sectors"][0]["Prisoners"], 3);
+    EXPECT_EQ(report["Sectors"][0]["Blocks"][0]["Cells"][0]["Places"].get<int>() +
+                  report["Sectors"][0]["Blocks"][0]["Cells"][1]["Places"].get<int>(),
+              3);
     Prisoner& next = scene.NewPrisoner();
     EXPECT_TRUE(scene.Prison->TryAddPrisoner(next));
     EXPECT_FALSE(scene.Prison->TryAddPrisoner(scene.NewPrisoner()));
