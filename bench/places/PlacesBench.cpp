@@ -52,7 +52,6 @@ public:
         auto& ticker = _runtime.CreateObject("Ticker").AddComponent<Vorn::Time::Timer::TimerTicker>();
         ticker.SetActive(true);
         Game::Level::BuildOptions options;
-        options.Guards = false;
         options.Vans = false;
         Game::Level::LevelRoot* level = Game::Level::BuildLevel(_runtime, *layout, options);
         for (const Game::Level::RoomLayout& room : level->Layout().Rooms) {
