@@ -76,7 +76,7 @@ public:
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Engine::Log::SetConsoleLevel(Engine::Log::Level::Error);
+    Engine::Log::MuteConsole(); // every damaged asset logs; the capture below reads the lines
     return 0;
 }
 

@@ -54,6 +54,13 @@ void SetConsoleLevel(Level level) {
     }
 }
 
+void MuteConsole() {
+    auto& sinks = Logger().sinks();
+    if (!sinks.empty()) {
+        sinks.front()->set_level(spdlog::level::off);
+    }
+}
+
 void SetFile(const std::string& path) {
     auto& sinks = Logger().sinks();
     if (sinks.size() > 1) {

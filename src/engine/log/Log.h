@@ -32,6 +32,8 @@ void Error(fmt::format_string<A...> format, A&&... args) {
 
 // Lowest level written to the console (tests and headless runs keep the console quiet).
 void SetConsoleLevel(Level level);
+// Nothing reaches the console any more (fuzz targets: captures and the log file still see every line).
+void MuteConsole();
 // Also write every line to this file (the data folder's log); empty turns it off. A non-empty log of
 // an earlier session is moved to "<name>.1<ext>" first (and that one on to ".2", up to KeptFiles);
 // a log past MaxFileBytes moves on the same way.

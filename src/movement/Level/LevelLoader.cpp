@@ -31,7 +31,11 @@ float Num(const Json& j, const char* key, float fallback = 0) {
 }
 int Int(const Json& j, const char* key, int fallback = 0) {
     auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<int>() : fallback;
+    if (it == j.end() || !it->is_number()) {
+        return fallback;
+    }
+    const double value = it->get<double>(); // a number past int's range would not convert
+    return value >= -2147483648.0 && value <= 2147483647.0 ? static_cast<int>(value) : fallback;
 }
 bool Bool(const Json& j, const char* key, bool fallback = false) {
     auto it = j.find(key);

@@ -97,6 +97,13 @@ TEST(LevelLayoutTest, ATooSmallCellSizeIsLoggedWithTheValueItCorrects) {
     }
 }
 
+TEST(LevelLayoutTest, ANumberPastAWholeNumbersRangeTakesTheFallback) {
+    const auto level = ParseLevel(R"({"Rooms": [{"Id": 1e56, "Rect": [0, 0, 4, 4]}]})", "huge");
+    ASSERT_TRUE(level.has_value());
+    ASSERT_EQ(level->Rooms.size(), 1u);
+    EXPECT_EQ(level->Rooms[0].Id, 0);
+}
+
 // Two rooms joined by a hall: a chained pair of ways, a selector into two branches, a group.
 constexpr const char* SmallLayout = R"({
   "Floor": [{"Name": "hall", "Rect": [0, 0, 30, 4]}],
