@@ -109,7 +109,10 @@ void Hud::Refresh() {
             auto* localization = Localization::Instance();
             const std::string format =
                 localization != nullptr ? localization->GetValue(Loc("ui.per_hour")) : "{0} /h";
-            const FormatArg values[] = {"+" + Vorn::ScientificNotation::ToScnString(income)};
+            // Built by append: GCC 12's -Wrestrict misfires on "+" + std::string at -O2.
+            std::string amount = "+";
+            amount += Vorn::ScientificNotation::ToScnString(income);
+            const FormatArg values[] = {amount};
             _income->SetText(TextFormat::Format(format, values));
         }
         const int prestige = business->Prestige().Value();
