@@ -1,6 +1,8 @@
 #include "app/level/GameLevel.h"
 
+#include "app/level/DayNightLight.h"
 #include "app/level/LevelDrawing.h"
+#include "app/level/StateRoomOffers.h"
 #include "app/level/LevelViews.h"
 #include "app/level/PlacesOverlay.h"
 #include "engine/core/GameObject.h"
@@ -29,9 +31,10 @@ void DrawGameLevel(Engine::Runtime& runtime, Game::Level::LevelRoot& levelRoot) 
     Game::Level::LevelRoot* level = &levelRoot;
     Engine::GameObject& root = level->GetGameObject();
 
+    static const StateRoomOffers offers; // asks the game state; holds nothing of its own
     for (const Game::Level::RoomLayout& room : level->Layout().Rooms) {
         if (Engine::GameObject* object = level->FindRoom(room.Id)) {
-            DrawRoom(*object, room);
+            DrawRoom(*object, room).SetOffers(&offers);
         }
     }
     DrawFloor(root, level->Layout());
@@ -45,6 +48,7 @@ void DrawGameLevel(Engine::Runtime& runtime, Game::Level::LevelRoot& levelRoot) 
     }
     DrawOverlay(root, level->Layout(), level->NavMesh());
     AddPlacesOverlay(root, *level);
+    runtime.CreateObject("Day and night", &root).AddComponent<DayNightLight>();
 
     // The camera and the taps come with the selection (LevelSelection.h), built by the game scene.
 }

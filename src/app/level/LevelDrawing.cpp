@@ -8,11 +8,12 @@
 //   figures .............. prisoners, guards, visitors
 //   overlay .............. navigation mesh, ways, points and their ids (F1)
 //
-// Z orders: walls 1, floors 2, doors 3, floor marks 4, furniture 5-6, labels 8, road 0, vans 15,
-// figures 20-26, overlay 90+.
+// Z orders: walls 1, floors 2, doors 3, floor marks 4, furniture 5-7 (Furniture.cpp), labels 8,
+// the selected outline 11, the offer arrow 12-13, road 0, vans 15, figures 20-26, overlay 90+.
 
 #include "app/level/LevelDrawing.h"
 
+#include "app/level/Furniture.h"
 #include "app/level/LevelViews.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -65,8 +66,6 @@ Color RoomFloor(const std::string& kind) {
         return Color::Hex(0xE3D5EA);
     return Color::Hex(0xCFCABD);
 }
-const Color Furniture[] = {Color::Hex(0x6E8FB5), Color::Hex(0xC9704B), Color::Hex(0x5E9E7A),
-                           Color::Hex(0x9A7BB8), Color::Hex(0xD4A64A)};
 
 Engine::SoftShadow Shadow(float offset, float softness, float alpha = 0.35f) {
     Engine::SoftShadow s;
@@ -144,8 +143,25 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
     }
 
     GameObject& finished = runtime.CreateObject("Finished", &roomObject);
-    Rect(finished, room.Area, RoomFloor(room.Kind), 2);
+    const Color floorColor = RoomFloor(room.Kind);
+    Rect(finished, room.Area, floorColor, 2);
     const bool cell = room.Kind == "PrisonCellRoom";
+    if (!cell && room.Kind != "PrisonYardRoom") {
+        // Floor tiles: faint joints every metre and a half.
+        const Color joint{floorColor.r * 0.93f, floorColor.g * 0.93f, floorColor.b * 0.93f, 1.0f};
+        for (float x = room.Area.MinX + 1.5f; x < room.Area.MaxX - 0.2f; x += 1.5f) {
+            Rect(finished, {x - 0.025f, room.Area.MinZ, x + 0.025f, room.Area.MaxZ}, joint, 3);
+        }
+        for (float z = room.Area.MinZ + 1.5f; z < room.Area.MaxZ - 0.2f; z += 1.5f) {
+            Rect(finished, {room.Area.MinX, z - 0.025f, room.Area.MaxX, z + 0.025f}, joint, 3);
+        }
+    } else if (!cell) {
+        // Mown stripes on the yard's grass.
+        const Color stripe{floorColor.r * 1.05f, floorColor.g * 1.05f, floorColor.b * 1.05f, 1.0f};
+        for (float x = room.Area.MinX + 1.0f; x < room.Area.MaxX - 1.0f; x += 4.0f) {
+            Rect(finished, {x, room.Area.MinZ, std::min(x + 2.0f, room.Area.MaxX), room.Area.MaxZ}, stripe, 3);
+        }
+    }
     if (cell) {
         for (const LayoutPoint& bed : room.BedPoints) {
             LayoutRect r{bed.At.x - 0.45f, bed.At.z - 0.95f, bed.At.x + 0.45f, bed.At.z + 0.95f};
@@ -156,24 +172,34 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
             Rect(finished, blanket, Color::Hex(0xE07A45), 6);
         }
         if (room.Content.size() > 1) {
-            Rect(finished, room.Content[1].Area, Color::Hex(0xE9EEF2), 5).SetShadow(Shadow(0.06f, 0.1f));
+            // The wash basin: a steel bowl with its tap.
+            const LayoutRect& basin = room.Content[1].Area;
+            Rect(finished, basin, Color::Hex(0xC7CDD3), 5).SetShadow(Shadow(0.06f, 0.1f));
+            Rect(finished, Grow(basin, -0.1f), Color::Hex(0xE9EEF2), 6);
+            auto& tap = finished.AddComponent<ShapeRenderer>();
+            tap.SetCircle(0.06f);
+            tap.SetOffset(Vector3{basin.Center().x, 0, basin.MaxZ - 0.12f} - finished.Position());
+            tap.SetColor(Color::Hex(0x5C646E));
+            tap.SetSortingOrder(6);
+        }
+        // Bars along the door's wall.
+        const float front = room.Doors.empty() ? room.Area.MinZ : room.Doors.front().Center().z;
+        const float z = std::abs(front - room.Area.MinZ) < std::abs(front - room.Area.MaxZ) ? room.Area.MinZ + 0.08f
+                                                                                           : room.Area.MaxZ - 0.08f;
+        for (float x = room.Area.MinX + 0.2f; x < room.Area.MaxX - 0.1f; x += 0.3f) {
+            auto& bar = finished.AddComponent<ShapeRenderer>();
+            bar.SetCircle(0.05f);
+            bar.SetOffset(Vector3{x, 0, z} - finished.Position());
+            bar.SetColor(Color::Hex(0x5C5F66));
+            bar.SetSortingOrder(4);
         }
     } else {
-        int i = 0;
         for (const ContentPieceLayout& piece : room.Content) {
-            const Color c = Furniture[i++ % 5];
-            Rect(finished, piece.Area, c, 5).SetShadow(Shadow(0.15f, 0.3f));
-            LayoutRect top = Grow(piece.Area, -0.35f);
-            Rect(finished, top, c.WithAlpha(1.0f), 6)
-                .SetColor(Color{c.r * 1.15f, c.g * 1.15f, c.b * 1.15f, 1.0f});
+            DrawFurniture(finished, piece);
         }
         for (const ServicePlaceLayout& place : room.ServicePlaces) {
             for (const LayoutPoint& p : place.Points) {
-                // A counter behind each service point.
-                const float back = p.Rotation > 90 && p.Rotation < 270 ? 0.7f : -0.7f;
-                LayoutRect counter{p.At.x - 0.45f, p.At.z + back - 0.25f, p.At.x + 0.45f,
-                                   p.At.z + back + 0.25f};
-                Rect(finished, counter, Color::Hex(0x7C6A58), 5).SetShadow(Shadow(0.08f, 0.15f));
+                DrawServicePoint(finished, p, room.Name);
             }
         }
         for (const WaitAreaLayout& wait : room.WaitAreas) {
@@ -202,7 +228,9 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
             lines.SetFilled(false);
             lines.SetOutlineWidth(2);
         }
-        Label(finished, room.Name, {0, 0, room.Area.Depth() / 2 - 0.9f}, 0.9f, LabelDark, 8);
+        // Below the counters that line the top wall, where the name stays clear of them.
+        Label(finished, room.Name, {0, 0, room.Area.Depth() / 2 - std::min(2.3f, room.Area.Depth() * 0.25f)}, 0.9f,
+              LabelDark, 8);
         if (const std::string key = RoomNameKey(room.Id); !key.empty()) {
             finished.AddComponent<Game::UI::LocalizedTmp>(key);
         }
@@ -237,8 +265,41 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
     }
 
     MarkStatic(roomObject);
+
+    // Marks drawn each frame over the static room: the arrow over a site on offer, the outline of
+    // the selected room.
+    GameObject& arrow = runtime.CreateObject("Offer arrow", &roomObject);
+    arrow.SetPosition(Vector3{room.Area.Center().x, 0, room.Area.MaxZ - std::min(2.2f, room.Area.Depth() * 0.3f)});
+    {
+        const Color green = Color::Hex(0x5E9E4A);
+        const float s = std::clamp(std::min(room.Area.Width(), room.Area.Depth()) * 0.12f, 0.45f, 1.1f);
+        auto& head = arrow.AddComponent<ShapeRenderer>();
+        head.SetPolygon({{-1.0f * s, 0, 0}, {0, 0, 1.1f * s}, {1.0f * s, 0, 0}});
+        head.SetColor(green);
+        head.SetSortingOrder(12);
+        head.SetShadow(Shadow(0.12f, 0.2f, 0.3f));
+        auto& stem = arrow.AddComponent<ShapeRenderer>();
+        stem.SetRectangle(0.8f * s, 1.0f * s);
+        stem.SetOffset({0, 0, -0.45f * s});
+        stem.SetColor(green);
+        stem.SetSortingOrder(12);
+        stem.SetShadow(Shadow(0.12f, 0.2f, 0.3f));
+        auto& shine = arrow.AddComponent<ShapeRenderer>();
+        shine.SetRectangle(0.25f * s, 0.7f * s);
+        shine.SetOffset({-0.12f * s, 0, -0.35f * s});
+        shine.SetColor(Color::Hex(0x8CC276));
+        shine.SetSortingOrder(13);
+    }
+    GameObject& outline = runtime.CreateObject("Selected outline", &roomObject);
+    {
+        auto& line = Rect(outline, Grow(room.Area, WallThickness * 0.5f), Color::Hex(0xF2C230), 11);
+        line.SetFilled(false);
+        line.SetOutlineWidth(4);
+    }
+
     auto& view = roomObject.AddComponent<RoomView>();
     view.SetParts(&finished, &site);
+    view.SetMarks(&arrow, &outline);
     view.SetBuilt(room.OpenAtStart);
     view.SetRoomId(room.Id);
     return view;

@@ -4,6 +4,7 @@
 // debug overlay (navigation mesh, ways, points and their ids).
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Vector3.h"
 #include "engine/render/Color.h"
 #include "framework/Events/Event.h"
 
@@ -18,12 +19,21 @@ class GameObject;
 
 namespace Game::App::Level {
 
+class IRoomOffers;
+
 class RoomView : public Engine::Behaviour {
 public:
     void SetParts(Engine::GameObject* finished, Engine::GameObject* site) {
         _finished = finished;
         _site = site;
     }
+    // The green arrow shown over the building site while the room can be bought, and the outline
+    // shown while the room is selected.
+    void SetMarks(Engine::GameObject* offerArrow, Engine::GameObject* outline);
+    // Who says whether the room can be bought now; nullptr: never shown as on offer.
+    void SetOffers(const IRoomOffers* offers) { _offers = offers; }
+    void SetSelected(bool selected);
+    bool IsSelected() const { return _selected; }
     // The room of the game state this view follows while enabled; without a game state (tests, a
     // layout preview) the view keeps the look it was given.
     void SetRoomId(int roomId);
@@ -34,19 +44,31 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
 private:
     void FollowRoom();
+    void ShowOffer(bool shown);
 
     Engine::GameObject* _finished = nullptr;
     Engine::GameObject* _site = nullptr;
+    Engine::GameObject* _arrow = nullptr;
+    Engine::GameObject* _outline = nullptr;
+    const IRoomOffers* _offers = nullptr;
+    Engine::Vector3 _arrowBase;
     bool _built = true;
+    bool _selected = false;
+    bool _offered = false;
+    int _framesToLook = 0;
     int _roomId = 0;
     Vorn::ScopedConnection _openChanged;
 };
 
+// Walking, a figure keeps a small sideways offset of its own (from the cosmetic random stream), so a
+// group walking the same way reads as people side by side; standing, it settles back onto its point.
 class FigureView : public Engine::Behaviour {
 public:
+    static constexpr float MaxSideOffset = 0.45f; // metres either side of the path
     void SetParts(Engine::Animator* animator, std::vector<Engine::ShapeRenderer*> legs,
                   std::vector<Engine::ShapeRenderer*> arms) {
         _animator = animator;
@@ -55,10 +77,13 @@ public:
     }
 
 protected:
+    void Start() override;
     void LateUpdate() override;
 
 private:
     Engine::Animator* _animator = nullptr;
+    float _side = 0;        // metres, this figure's own offset
+    float _sideNow = 0;     // metres, eased towards _side while walking and 0 at rest
     std::vector<Engine::ShapeRenderer*> _legs;
     std::vector<Engine::ShapeRenderer*> _arms;
 };
