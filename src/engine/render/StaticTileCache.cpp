@@ -45,6 +45,7 @@ void StaticTileCache::Clear() {
         Release(tile);
     }
     _tiles.clear();
+    _completeStep.clear();
 }
 
 void StaticTileCache::Invalidate(const WorldBounds& area) {
@@ -53,15 +54,14 @@ void StaticTileCache::Invalidate(const WorldBounds& area) {
         const WorldBounds tile{it->first.X * size, it->first.Z * size, (it->first.X + 1) * size,
                                (it->first.Z + 1) * size};
         if (tile.Overlaps(area)) {
-            Release(it->second);
-            it = _tiles.erase(it);
-        } else {
-            ++it;
+            it->second.Stale = true; // shown until it is drawn again
         }
+        ++it;
     }
 }
 
 void StaticTileCache::BeginFrame() {
+    _frameStart = Clock::now();
     ++_frame;
     _madeThisFrame = 0;
     _ringMadeThisFrame = 0;
@@ -134,36 +134,87 @@ bool StaticTileCache::DrawBand(ImDrawList& out, int band, bool opaque, Color cle
     const int z0 = static_cast<int>(std::floor(bottomRight.z / size));
     const int z1 = static_cast<int>(std::floor(topLeft.z / size));
     const ImU32 color = Color{tint.r, tint.g, tint.b, 1.0f}.Packed();
+    const auto show = [&out, &view, color](const Tile& tile, int x, int z, float tileSize) {
+        // Both corners rounded from world points, so neighbours share their edges exactly.
+        const ScreenPoint a = view.WorldToScreen({x * tileSize, 0, (z + 1) * tileSize});
+        const ScreenPoint b = view.WorldToScreen({(x + 1) * tileSize, 0, z * tileSize});
+        out.AddImage(tile.Texture, ImVec2(std::round(a.X), std::round(a.Y)), ImVec2(std::round(b.X), std::round(b.Y)),
+                     ImVec2(0, 0), ImVec2(1, 1), color);
+    };
+
+    // Make what the view lacks, within the frame's budget; the first tile is always made.
+    _missing.clear();
     for (int z = z0; z <= z1; ++z) {
         for (int x = x0; x <= x1; ++x) {
             const Key key{band, step, x, z};
             auto it = _tiles.find(key);
-            if (it == _tiles.end() || it->second.Opaque != opaque) {
-                Tile tile;
-                if (it != _tiles.end()) {
-                    Release(it->second);
-                    _tiles.erase(it);
-                }
-                if (!Make(key, opaque, clear, draw, tile)) {
-                    return false;
-                }
-                ++_madeThisFrame;
-                it = _tiles.emplace(key, tile).first;
-            }
-            Tile& tile = it->second;
-            tile.LastShown = _frame;
-            if (tile.Texture == nullptr) {
+            const bool usable = it != _tiles.end() && it->second.Opaque == opaque;
+            if (usable && !it->second.Stale) {
+                it->second.LastShown = _frame;
                 continue;
             }
-            // Both corners rounded from world points, so neighbours share their edges exactly.
-            const ScreenPoint a = view.WorldToScreen({x * size, 0, (z + 1) * size});
-            const ScreenPoint b = view.WorldToScreen({(x + 1) * size, 0, z * size});
-            out.AddImage(tile.Texture, ImVec2(std::round(a.X), std::round(a.Y)), ImVec2(std::round(b.X), std::round(b.Y)),
-                         ImVec2(0, 0), ImVec2(1, 1), color);
+            if (_madeThisFrame > 0 && Clock::now() - _frameStart > _makeBudget) {
+                if (usable) {
+                    it->second.LastShown = _frame; // what it showed before stands in one frame more
+                } else {
+                    _missing.push_back(key);
+                }
+                continue;
+            }
+            if (it != _tiles.end()) {
+                Release(it->second);
+                _tiles.erase(it);
+            }
+            Tile tile;
+            if (!Make(key, opaque, clear, draw, tile)) {
+                return false;
+            }
+            ++_madeThisFrame;
+            _tiles.emplace(key, tile);
         }
     }
+
+    // Under the tiles still missing, the last complete step's tiles stand in, a little scaled.
+    auto shown = _completeStep.find(band);
+    if (!_missing.empty() && shown != _completeStep.end() && shown->second != step) {
+        const int old = shown->second;
+        const float oldSize = TilePixels / StepPixelsPerUnit(old);
+        _stoodIn.clear();
+        for (const Key& key : _missing) {
+            const int ox0 = static_cast<int>(std::floor(key.X * size / oldSize));
+            const int ox1 = static_cast<int>(std::floor(((key.X + 1) * size - 1e-4f) / oldSize));
+            const int oz0 = static_cast<int>(std::floor(key.Z * size / oldSize));
+            const int oz1 = static_cast<int>(std::floor(((key.Z + 1) * size - 1e-4f) / oldSize));
+            for (int z = oz0; z <= oz1; ++z) {
+                for (int x = ox0; x <= ox1; ++x) {
+                    const Key stand{band, old, x, z};
+                    if (std::find(_stoodIn.begin(), _stoodIn.end(), stand) != _stoodIn.end()) {
+                        continue;
+                    }
+                    _stoodIn.push_back(stand);
+                    auto it = _tiles.find(stand);
+                    if (it != _tiles.end() && it->second.Texture != nullptr && it->second.Opaque == opaque) {
+                        it->second.LastShown = _frame;
+                        show(it->second, x, z, oldSize);
+                    }
+                }
+            }
+        }
+    }
+    for (int z = z0; z <= z1; ++z) {
+        for (int x = x0; x <= x1; ++x) {
+            auto it = _tiles.find(Key{band, step, x, z});
+            if (it != _tiles.end() && it->second.Texture != nullptr && it->second.LastShown == _frame) {
+                show(it->second, x, z, size);
+            }
+        }
+    }
+    if (_missing.empty()) {
+        _completeStep[band] = step;
+    }
+
     // The ring around the view, a few tiles a frame and only while nothing else was made.
-    if (_madeThisFrame == 0) {
+    if (_madeThisFrame == 0 && _missing.empty()) {
         for (int z = z0 - 1; z <= z1 + 1 && _ringMadeThisFrame < RingTilesPerFrame; ++z) {
             for (int x = x0 - 1; x <= x1 + 1 && _ringMadeThisFrame < RingTilesPerFrame; ++x) {
                 if (x >= x0 && x <= x1 && z >= z0 && z <= z1) {

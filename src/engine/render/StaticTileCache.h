@@ -7,9 +7,12 @@
 //    scale of a zoom step (steps 2^(1/StepsPerDoubling) apart; between steps a tile is shown a little
 //    smaller than it was drawn, so it is never blurred by enlarging);
 //  - one set of tiles per band (a band is one run of static renderers between dynamic ones);
-//  - the tiles the view needs made at once, then a few of the ring around the view per frame so a
-//    pan finds them ready;
-//  - dropping the tiles a changed area touches (every step and band), or all of them;
+//  - the tiles the view needs made within a few milliseconds a frame (at least one), the last
+//    complete zoom step's tiles standing in, scaled, for those still missing (a zoom never shows
+//    holes, and a frame that needs a whole screen of tiles spreads them over a few frames), then a
+//    few of the ring around the view per frame so a pan finds them ready;
+//  - marking the tiles a changed area touches stale (every step and band; each is drawn again when
+//    next in view, showing what it showed until then), or dropping all of them;
 //  - at most MaxTiles kept, the least recently shown dropped first; tiles with nothing on them
 //    hold no texture.
 // Does not support: rotated views, tiles drawn over several frames.
@@ -18,6 +21,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/IRenderTextures.h"
 
+#include <chrono>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +51,7 @@ public:
     static constexpr int StepsPerDoubling = 4;
     static constexpr std::size_t MaxTiles = 160;
     static constexpr int RingTilesPerFrame = 2;
+    static constexpr std::chrono::microseconds DefaultMakeBudget{6000}; // of tile making per frame
 
     // Draws what a tile shows into the list, seen through the tile's own view.
     using TileDrawer = std::function<void(ImDrawList& list, const CameraView& tileView)>;
@@ -62,6 +67,8 @@ public:
 
     void Clear();
     void Invalidate(const WorldBounds& area);
+    // Time a frame may spend making tiles in view beyond the first one.
+    void SetMakeBudget(std::chrono::microseconds budget) { _makeBudget = budget; }
 
     // Call once per frame before the bands are drawn.
     void BeginFrame();
@@ -91,6 +98,7 @@ private:
         ImTextureID Texture = nullptr; // nullptr: nothing on it
         bool Opaque = false;
         std::uint64_t LastShown = 0; // frame number
+        bool Stale = false;          // what it shows has changed; drawn again when the budget allows
     };
 
     bool Make(const Key& key, bool opaque, Color clear, const TileDrawer& draw, Tile& out);
@@ -104,6 +112,12 @@ private:
     std::vector<ImTextureID> _spareBlended;
     std::unique_ptr<ImDrawList> _scratch;
     const void* _scratchData = nullptr; // the ImGui shared data the scratch list was made with
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point _frameStart{};
+    std::chrono::microseconds _makeBudget = DefaultMakeBudget;
+    std::vector<Key> _missing; // this band's tiles in view not made yet (reused)
+    std::vector<Key> _stoodIn; // the stand-ins shown for them (reused)
+    std::map<int, int> _completeStep; // per band, the last zoom step whose view was complete
     std::uint64_t _frame = 0;
     std::size_t _madeThisFrame = 0;
     std::size_t _ringMadeThisFrame = 0;

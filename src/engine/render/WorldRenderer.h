@@ -46,6 +46,7 @@ public:
     // Renderers drawn by the last Draw (after culling; a static renderer counts when its band is).
     std::size_t LastDrawnCount() const { return _drawn; }
     const StaticTileCache& Cache() const { return _cache; }
+    StaticTileCache& Cache() { return _cache; }
 
 private:
     struct StaticEntry {

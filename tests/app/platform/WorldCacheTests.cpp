@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 
 namespace {
@@ -85,8 +86,11 @@ TEST_F(CachedWorld, DrawsTheSamePictureAsDrawingEverything) {
     Shape({0.5f, 0, 0.5f}, Color::Hex(0xF08A24, 0.8f), 20, false).SetCircle(0.5f);
     Shape({-6, 0, 2}, Color::Hex(0x2E4A7D), 21, false);
 
-    const Engine::Image cached = Frame();
+    Engine::Image cached = Frame();
     EXPECT_GT(TilesMade(), 0u);
+    for (int i = 0; i < 20 && TilesMade() > 0; ++i) {
+        cached = Frame(); // a slow machine may spread the tiles over a few frames
+    }
     app->World().UseTextures(nullptr);
     const Engine::Image direct = Frame();
     ASSERT_EQ(cached.Rgb.size(), direct.Rgb.size());
@@ -130,6 +134,31 @@ TEST_F(CachedWorld, RedrawsOnlyWhenSomethingStaticChanges) {
     room.SetColor(floor);
     Frame();
     EXPECT_EQ(TilesMade(), 0u);
+}
+
+TEST_F(CachedWorld, AZoomShowsTheLastStepsTilesUntilItsOwnAreMade) {
+    const Color floor = Color::Rgba(200, 180, 150);
+    Shape({0, 0, 0}, floor, 0, true).SetRectangle(80, 80);
+    Frame();
+    for (int i = 0; i < 20 && TilesMade() > 0; ++i) {
+        Frame(); // until this step's view is complete
+    }
+    app->World().Cache().SetMakeBudget(std::chrono::microseconds(0)); // one tile a frame
+    Engine::Camera::Main()->SetOrthographicSize(7); // a few zoom steps in
+    for (int frame = 0; frame < 60; ++frame) {
+        const Engine::Image image = Frame();
+        // Never a hole: every pixel shows the floor, from this step's tile or the last one's.
+        for (float x : {-9.0f, -4.0f, 0.5f, 4.0f, 9.0f}) {
+            for (float z : {-6.0f, -1.0f, 3.0f, 6.5f}) {
+                const Color c = At(image, x * 7 / 10, z * 7 / 10);
+                EXPECT_EQ(c, floor) << "frame " << frame << " at " << x << ", " << z;
+            }
+        }
+        if (TilesMade() == 0) {
+            break;
+        }
+    }
+    EXPECT_EQ(TilesMade(), 0u); // all made after a few frames
 }
 
 } // namespace
