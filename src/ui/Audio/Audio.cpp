@@ -6,7 +6,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "ui/Audio/GameSounds.h"
 #include "ui/Audio/Music.h"
+#include "ui/Audio/TapOnButton.h"
 #include "ui/Settings/AudioActivitySettings.h"
 #include "ui/Settings/GameSettings.h"
 
@@ -136,6 +138,8 @@ Audio& BuildAudio(Engine::GameObject& parent) {
     audio.SetMusic(&music);
     audio.SetSoundSource(&sounds);
     object.AddComponent<MusicLauncher>();
+    object.AddComponent<TapOnButton>();
+    object.AddComponent<GameSounds>();
 
     const std::optional<std::string> text = Engine::Resources::Load("Audio/AudioConfig");
     const nlohmann::json config = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();

@@ -5,6 +5,7 @@
 #include "ui/GameWindows/SiteWindow.h"
 #include "ui/GameWindows/WindowFrame.h"
 #include "ui/Hud/Hud.h"
+#include "ui/Settings/SettingsWindow.h"
 #include "ui/Style/Theme.h"
 #include "ui/Windows/WindowActivity.h"
 
@@ -30,6 +31,7 @@ GameUi BuildGameUi(Engine::Runtime& runtime, Vorn::Sink<>* initialized) {
     ui.Site =
         &AddFramedWindow<SiteWindow>(runtime, "SiteWindow", Style::Icon::Room, SiteWidth, SiteHeight, frame);
     ui.Site->Build(runtime, frame);
+    Windows::Settings::BuildSettingsUi(runtime); // the settings button, window and language window
     return ui;
 }
 

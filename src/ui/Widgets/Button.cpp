@@ -12,10 +12,18 @@ Vorn::Event<Button&>& PressedEvent() {
     static Vorn::Event<Button&> event;
     return event;
 }
+Vorn::Event<Button&>& PointerDownEvent() {
+    static Vorn::Event<Button&> event;
+    return event;
+}
 } // namespace
 
 Vorn::Sink<Button&>& Button::Pressed() {
     return PressedEvent();
+}
+
+Vorn::Sink<Button&>& Button::PointerDown() {
+    return PointerDownEvent();
 }
 
 void Button::SetTextColor(Engine::Color color) {
@@ -48,7 +56,11 @@ void Button::OnDraw(DrawContext& context, const ScreenRect& rect) {
         ImGui::SetCursorScreenPos(ImVec2(rect.X, rect.Y));
         clicked = ImGui::InvisibleButton("##button", ImVec2(rect.W, rect.H));
         _held = ImGui::IsItemActive() && context.Interactive && enabled;
+        const bool pointerDown = ImGui::IsItemActivated() && context.Interactive && enabled;
         ImGui::PopID();
+        if (pointerDown) {
+            PointerDownEvent().Invoke(*this);
+        }
     }
     ScreenRect shown = rect;
     if (_held) {

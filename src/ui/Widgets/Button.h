@@ -22,6 +22,8 @@ public:
     Vorn::Sink<>& Clicked() { return _clicked; }
     // Every button's click, before its own Clicked (the click sound).
     static Vorn::Sink<Button&>& Pressed();
+    // The pointer going down on an interactable button (the click sound plays then).
+    static Vorn::Sink<Button&>& PointerDown();
 
     void SetText(std::string text) override { _text = std::move(text); }
     const std::string& Label() const { return _text; }
