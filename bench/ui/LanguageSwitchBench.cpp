@@ -75,4 +75,3 @@ void LanguageSwitchWithEverythingBuilt(benchmark::State& state) {
 BENCHMARK(LanguageSwitchWithEverythingBuilt)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-BENCHMARK_MAIN();
