@@ -23,8 +23,10 @@
 #include "engine/spline/Spline.h"
 #include "movement/Level/LevelLayout.h"
 #include "ui/Localization/Localization.h"
+#include "ui/Localization/LocalizedCountdown.h"
 #include "ui/Localization/Localized.h"
 #include "world_state/Core/BusinessState.h"
+#include "world_state/Rooms/RoomState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,10 +126,14 @@ Engine::LabelRenderer& Label(GameObject& object, const std::string& text, Vector
     return label;
 }
 
+Game::Core::World::Rooms::RoomState* RoomStateOf(int roomId) {
+    auto* business = Game::Core::World::BusinessState::Instance();
+    return business != nullptr ? business->Rooms().GetItem(roomId) : nullptr;
+}
+
 // The room's name key from its configuration; empty without a game state (the layout's name shows).
 std::string RoomNameKey(int roomId) {
-    auto* business = Game::Core::World::BusinessState::Instance();
-    auto* state = business != nullptr ? business->Rooms().GetItem(roomId) : nullptr;
+    auto* state = RoomStateOf(roomId);
     return state != nullptr ? state->Config().Name : std::string();
 }
 
@@ -257,6 +263,12 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
         }
         Label(site, "Building site", {0, 0, -room.Area.Depth() / 2 + 1.2f}, 0.8f, Color::Hex(0x5A4A2A), 8);
         site.AddComponent<Game::UI::LocalizedTmp>(Game::UI::Loc("room.building_site"));
+        if (auto* state = RoomStateOf(room.Id)) { // the time left while it is being built
+            GameObject& countdown = runtime.CreateObject("Countdown", &site);
+            Label(countdown, "", {0, 0, -room.Area.Depth() / 2 + 2.2f}, 0.7f, Color::Hex(0x5A4A2A), 8);
+            countdown.AddComponent<Game::UI::FormattedLocalizedTmp>(Game::UI::Loc("room.build_countdown"));
+            countdown.AddComponent<Game::UI::LocalizedCountdown>().SetTimer(&state->OpenTimer());
+        }
     } else {
         LayoutRect crate = Grow(LayoutRect{room.Area.Center().x - 0.4f, room.Area.Center().z - 0.4f,
                                            room.Area.Center().x + 0.4f, room.Area.Center().z + 0.4f},
