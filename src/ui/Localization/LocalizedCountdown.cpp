@@ -8,12 +8,24 @@
 
 namespace Game::UI {
 
+void LocalizedCountdown::SetTimer(Vorn::Time::Timer::ITimer* timer) {
+    _timer = timer;
+    if (IsActiveAndEnabled()) {
+        Follow();
+    }
+}
+
 void LocalizedCountdown::OnEnable() {
     _text = GetGameObject().GetComponent<FormattedLocalizedTmp>();
     _label = GetGameObject().GetComponent<Engine::LabelRenderer>();
     if (_label != nullptr) {
         _label->SetStatic(false); // it changes every second
     }
+    Follow();
+}
+
+void LocalizedCountdown::Follow() {
+    OnDisable();
     if (_timer != nullptr) {
         _started = _timer->Started().Subscribe([this] { Show(); });
         _stopped = _timer->Stopped().Subscribe([this] { Show(); });

@@ -24,13 +24,14 @@ class FormattedLocalizedTmp;
 
 class LocalizedCountdown final : public Engine::Behaviour {
 public:
-    void SetTimer(Vorn::Time::Timer::ITimer* timer) { _timer = timer; }
+    void SetTimer(Vorn::Time::Timer::ITimer* timer);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void Follow();
     void Show();
 
     Vorn::Time::Timer::ITimer* _timer = nullptr;

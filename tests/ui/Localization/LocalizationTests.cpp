@@ -209,3 +209,58 @@ TEST(Localization, ValuesOutliveTheLocalization) {
 }
 
 } // namespace
+
+#include "framework/Timers/ITimer.h"
+#include "ui/Localization/LocalizedCountdown.h"
+
+namespace {
+
+class FakeTimer final : public Vorn::Time::Timer::ITimer {
+public:
+    Vorn::Sink<>& Started() override { return _started; }
+    Vorn::Sink<>& Stopped() override { return _stopped; }
+    Vorn::Sink<double>& Tick() override { return _tick; }
+    bool IsActive() const override { return _active; }
+    double LeftTime() const override { return _left; }
+    double GetProgress() const override { return 0; }
+    void Stop() override {
+        _active = false;
+        _stopped.Invoke();
+    }
+    void Reduce(double) override {}
+    void Run(double left) {
+        _left = left;
+        const bool starting = !_active;
+        _active = true;
+        starting ? _started.Invoke() : _tick.Invoke(left);
+    }
+
+private:
+    Vorn::Event<> _started, _stopped;
+    Vorn::Event<double> _tick;
+    bool _active = false;
+    double _left = 0;
+};
+
+TEST(LocalizedCountdown, ShowsTheTimeLeftOnlyWhileTheTimerRuns) {
+    UiTests::ScopedContent content;
+    content.Language("English", {{"ready", "Ready in {0}"}, {"short.minute", "m"}, {"short.second", "s"}});
+    Engine::Runtime runtime;
+    UiTests::SettingsAndLocalization state(runtime);
+    FakeTimer timer;
+    Engine::GameObject& object = runtime.CreateObject("Countdown");
+    auto& label = object.AddComponent<Engine::LabelRenderer>();
+    object.AddComponent<Game::UI::FormattedLocalizedTmp>("ready");
+    object.AddComponent<Game::UI::LocalizedCountdown>().SetTimer(&timer);
+    runtime.StepFrame(1.0 / 60);
+    EXPECT_FALSE(label.Visible());
+    timer.Run(83.4);
+    EXPECT_TRUE(label.Visible());
+    EXPECT_EQ(label.Text(), "Ready in 01m : 23s");
+    timer.Run(82.9);
+    EXPECT_EQ(label.Text(), "Ready in 01m : 22s");
+    timer.Stop();
+    EXPECT_FALSE(label.Visible());
+}
+
+} // namespace
