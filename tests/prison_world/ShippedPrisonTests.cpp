@@ -4,6 +4,7 @@
 #include "prison_world/ShippedPrisonSupport.h"
 #include "prison_world/WorldChecks.h"
 #include "prison_world/Rooms/RoutingRoom.h"
+#include "movement/Interactable/Wait/WaitArea.h"
 #include "movement/Interactable/Common/InteractionPointGroup.h"
 #include "movement/Visitors/VisitorMovement.h"
 #include "world_state/Schedule/ScheduleState.h"
@@ -74,6 +75,21 @@ TEST(ShippedPrison, CellmatesSentToDinnerFindTheirBedsFreeAtNight) {
     sector->StopPrisoners();
     sector->StartTask(TaskType::Sleep);
     EXPECT_EQ(inBed(), 2);
+    EXPECT_EQ(WorldChecks::HeldTwice(scene.World.Runtime), "");
+}
+
+TEST(ShippedPrison, LunchTakesEveryoneOutOfTheYardItsWaitAreaToo) {
+    Scene scene({9, 0, {20}});
+    auto* yard = dynamic_cast<Game::GameWorld::Rooms::RoutingRoom*>(RoomOf(scene, 104));
+    ASSERT_NE(yard, nullptr);
+    auto* wait = dynamic_cast<Game::Interactable::Wait::WaitArea*>(yard->WaitArea());
+    ASSERT_NE(wait, nullptr);
+    ASSERT_GE(scene.World.RunUntil([&] { return wait->VisitorCount() > 0; }, 60 * 120), 0);
+    SetClock(scene, 12, 1); // lunch (a new minute: the schedule follows the minutes)
+    EXPECT_EQ(wait->VisitorCount(), 0);
+    EXPECT_EQ(yard->VisitorCount(), 0);
+    scene.World.RunSeconds(30); // the wait area's timed release calls nobody back into the yard
+    EXPECT_EQ(wait->VisitorCount(), 0);
     EXPECT_EQ(WorldChecks::HeldTwice(scene.World.Runtime), "");
 }
 

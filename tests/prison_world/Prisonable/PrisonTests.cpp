@@ -3,6 +3,9 @@
 
 #include "prison_world/PrisonTestSupport.h"
 #include "prison_world/Prisonable/PrisonReport.h"
+#include "prison_world/Prisonable/PrisonersRelease.h"
+#include "world_state/Core/WorldTime.h"
+#include "world_state/Schedule/ScheduleState.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +124,30 @@ TEST(Prison, AReleasedPrisonerLeavesItsBlockAndFreesItsCellPlace) {
     Prisoner& next = scene.NewPrisoner();
     EXPECT_TRUE(scene.Prison->TryAddPrisoner(next));
     EXPECT_FALSE(scene.Prison->TryAddPrisoner(scene.NewPrisoner()));
+}
+
+} // namespace
+
+namespace {
+
+TEST(PrisonersRelease, ReleasesOnlyInsideTheWindowAndAtLeastTheIntervalApart) {
+    // The fixture's window is 10:00 to 18:00, one prisoner every 60 minutes.
+    PrisonTests::PrisonScene scene({303, 304, 305}, 4, 0, 9);
+    scene.Prison->LoadPrisoners();
+    auto& release = scene.World.Runtime.CreateObject("Release").AddComponent<Game::GameWorld::Prisonable::PrisonersRelease>();
+    auto& business = scene.State->Business();
+    release.Setup(scene.Prison, &business.Prison(), &scene.State->WorldTime(), &business.Schedule().Config().PrisonersRelease);
+    release.Init();
+    struct Step {
+        int Hour, Minute, Prisoners;
+    };
+    for (Step s : {Step{9, 59, 4}, Step{10, 0, 3}, Step{10, 30, 3}, Step{10, 59, 3}, Step{11, 0, 2}, Step{18, 0, 2},
+                   Step{18, 30, 2}}) {
+        scene.State->WorldTime().SetValue(Engine::DateTime::FromParts(2024, 3, 1, s.Hour, s.Minute));
+        scene.State->WorldTime().SetTime();
+        EXPECT_EQ(scene.Sector->VisitorCount(), s.Prisoners) << s.Hour << ":" << s.Minute;
+    }
+    EXPECT_EQ(release.LastReleaseTime(), 0); // outside the window it starts over
 }
 
 } // namespace
