@@ -8,6 +8,10 @@
 #include "engine/random/Random.h"
 #include "movement/Interactable/Gathering/VisitorAppointmentGroup.h"
 #include "movement/Interactable/Wait/WaitArea.h"
+#include "movement/Visitors/VisitorMovement.h"
+#include "movement/Ways/VisitorMoveToPoint.h"
+
+#include <map>
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -22,6 +26,12 @@ int SoakDays() {
     const int n = days != nullptr ? std::atoi(days) : 1;
     return n > 0 ? n : 1;
 }
+
+// A walk that never arrives is a prisoner stuck. In the shipped layout a trip from the far cells to the
+// rooms in the west is up to about 150 metres at 1.5 metres a second, and a task change sends a prisoner
+// on without arriving, so two trips in a row may pass without a stop: three minutes bound every honest
+// walk and catch every stuck one.
+constexpr double MaxWalkSeconds = 180;
 
 // Buys one random upgrade the money allows: a service place or a piece of furniture of a random room.
 bool BuyRandomUpgrade(Scene& scene) {
@@ -57,6 +67,11 @@ TEST(PrisonSoak, ADayOfTheFullPrisonKeepsEveryVisitorInOnePlaceAndEveryCountRigh
     money.Add(1e6); // enough for the random purchases
     const int hours = 24 * SoakDays();
     int lastHour = scene.Clock().Hour();
+    // Per prisoner: since when it has walked without arriving anywhere (real seconds).
+    std::map<Game::Visitors::Common::Visitor*, double> walkingSince;
+    std::map<Game::Visitors::Common::Visitor*, Vorn::ScopedConnection> arrivals;
+    double longestWalk = 0;
+    std::string longestWalker;
     for (int h = 0; h < hours; ++h) {
         double before = money.Value();
         double spent = 0;
@@ -67,6 +82,24 @@ TEST(PrisonSoak, ADayOfTheFullPrisonKeepsEveryVisitorInOnePlaceAndEveryCountRigh
                 const double m = money.Value();
                 if (BuyRandomUpgrade(scene)) {
                     spent += m - money.Value();
+                }
+            }
+            if (f % 60 == 0) {
+                const double now = Scenario::Harness::Now();
+                // The guards walk their loop for ever; a prisoner's walk ends somewhere.
+                for (auto* v : scene.World.Runtime.FindObjectsOfType<Prisoner>()) {
+                    if (!arrivals.contains(v)) {
+                        arrivals[v] = v->Movement().Stopped().Subscribe(
+                            [&walkingSince](Game::Visitors::Common::Visitor& who) { walkingSince.erase(&who); });
+                    }
+                    if (!v->Movement().IsMoving()) {
+                        walkingSince.erase(v);
+                    } else if (auto [it, added] = walkingSince.try_emplace(v, now); !added) {
+                        if (now - it->second > longestWalk) {
+                            longestWalk = now - it->second;
+                            longestWalker = v->Name();
+                        }
+                    }
                 }
             }
             scene.World.Step();
@@ -81,6 +114,9 @@ TEST(PrisonSoak, ADayOfTheFullPrisonKeepsEveryVisitorInOnePlaceAndEveryCountRigh
         ASSERT_EQ(scene.State->Business().Prison().AdmissionVisitorCount().Value(), scene.Admission->VisitorCount()) << at;
         ASSERT_GE(money.Value() + spent + 1e-6, before) << at;
         ASSERT_LE(Game::Interactable::Wait::WaitArea::RecordsMade(), 1000u) << at;
+        ASSERT_LE(Game::Interactable::Gathering::VisitorAppointmentGroup::RecordsMade(), 1000u) << at;
+        ASSERT_LE(Game::Ways::VisitorMoveToPointGroup::RecordsMade(), 1000u) << at;
+        ASSERT_LE(longestWalk, MaxWalkSeconds) << longestWalker << at;
     }
     EXPECT_GT(scene.Prisoners().size(), 60u); // the vans brought more
 }
