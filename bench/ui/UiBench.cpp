@@ -16,6 +16,13 @@
 
 namespace {
 
+// Text and a number; written with append, as GCC 12's -O3 warns wrongly on "literal" + std::string.
+std::string Numbered(const char* text, int number) {
+    std::string out(text);
+    out += std::to_string(number);
+    return out;
+}
+
 constexpr int Windows = 3;
 constexpr int Widgets = 200;
 
@@ -37,20 +44,20 @@ void UiFrameWithThreeWindows(benchmark::State& state) {
         for (int w = 0; w < Windows; ++w) {
             Game::UI::GameWindows::WindowFrame frame;
             auto& window = Game::UI::GameWindows::AddFramedWindow<Game::UI::Windows::Window>(
-                runtime, "Bench" + std::to_string(w), Game::UI::Style::Icon::Room, 900 - 120 * w,
+                runtime, Numbered("Bench", w), Game::UI::Style::Icon::Room, 900 - 120 * w,
                 600 - 60 * w, frame);
-            frame.Title->SetText("Window " + std::to_string(w));
+            frame.Title->SetText(Numbered("Window ", w));
             windows.push_back(&window);
             made += 4; // title, close, and the frame's panels count as widgets too
             const int here = (Widgets - 12) / Windows;
             for (int i = 0; i < here; ++i, ++made) {
                 Engine::GameObject& object = runtime.CreateObject("Widget", &frame.Body->GetGameObject());
                 const float x = float((i % 4) * 150), y = float((i / 4) * 22 % 300);
-                const std::string id = "w" + std::to_string(i);
+                const std::string id = Numbered("w", i);
                 switch (i % 3) {
                 case 0: {
                     auto& text = object.AddComponent<Game::UI::Widgets::Text>();
-                    text.SetText("<color=#5E9E4A>+12</color> /h Энергия " + std::to_string(i));
+                    text.SetText(Numbered("<color=#5E9E4A>+12</color> /h Энергия ", i));
                     text.SetRect(x, y, 140, 20);
                     text.SetWidgetId(id);
                     break;

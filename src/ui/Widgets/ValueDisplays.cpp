@@ -44,7 +44,10 @@ std::string IntValueDisplay::Format(std::int32_t value) {
         out += "\u00A0"; // the ru-RU group separator
         out += digits.substr(i, 3);
     }
-    return wide < 0 ? "-" + out : out;
+    if (wide < 0) {
+        out.insert(out.begin(), '-');
+    }
+    return out;
 }
 
 void IntValueDisplay::Init(Vorn::Common::Values::IValue<std::int32_t>* valueObserver) {

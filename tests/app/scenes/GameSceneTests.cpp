@@ -12,6 +12,7 @@
 #include "prison_world/Prisonable/PrisonSector.h"
 #include "prison_world/World.h"
 #include "startup/Core/GameInfo.h"
+#include "ui/Windows/Window.h"
 #include "world_state/Core/WorldState.h"
 
 #include <filesystem>
@@ -127,6 +128,25 @@ TEST_F(GameSceneRun, EveryRegisteredTemplateBuildsAndStepsWithoutAnError) {
         log.Clear();
     }
     EXPECT_FALSE(runtime->TemplateNames().empty());
+}
+
+// Every window of the game scene opens and closes cleanly on the started game.
+TEST_F(GameSceneRun, EveryWindowOpensAndClosesWithoutAnError) {
+    Engine::Log::Capture log;
+    StartNewGame();
+    const auto windows = runtime->FindObjectsOfType<Game::UI::Windows::Window>(true);
+    ASSERT_FALSE(windows.empty());
+    for (Game::UI::Windows::Window* window : windows) {
+        window->ShowTarget(Game::Selectable::SelectionTarget::Room, 102);
+        window->Open();
+        RunUntil([&] { return window->State() == Game::Selectable::StateWindow::Open; }, 60);
+        EXPECT_EQ(window->State(), Game::Selectable::StateWindow::Open) << window->TypeName();
+        window->Close();
+        RunUntil([&] { return window->State() == Game::Selectable::StateWindow::Close; }, 60);
+        EXPECT_EQ(window->State(), Game::Selectable::StateWindow::Close) << window->TypeName();
+        EXPECT_FALSE(window->GetGameObject().ActiveSelf()) << window->TypeName();
+    }
+    EXPECT_EQ(log.Count(Engine::Log::Level::Error), 0u);
 }
 
 } // namespace
