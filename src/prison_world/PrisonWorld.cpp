@@ -59,7 +59,9 @@ void BuildRooms(BuildContext& c) {
         Rooms::Room& room = Build::MakeRoom(c.Runtime, *object, layout, c.Level.Places(layout.Id),
                                             c.State.Business().Rooms().GetItem(layout.Id));
         room.SetImprovement(&object->AddComponent<Rooms::Common::RoomImprovement>());
+        // Hidden until the opener binds it to the room's building timer.
         GameObject& timer = c.Runtime.CreateObject("Building Timer", object);
+        timer.SetActive(false);
         auto& display = timer.AddComponent<Vorn::Time::Timer::TimerDisplay>();
         object->AddComponent<Rooms::Common::RoomOpener>().Setup(&room, &display, nullptr, nullptr);
         rooms.push_back(&room);

@@ -5,14 +5,41 @@
 #include "app/level/StateRoomOffers.h"
 #include "app/level/LevelViews.h"
 #include "app/level/PlacesOverlay.h"
+#include "app/level/TimerLabel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/render/RenderComponents.h"
+#include "framework/Timers/TemporaryTimerDisplay.h"
 #include "movement/Level/LevelRoot.h"
+#include "prison_world/Rooms/RoomOpener.h"
 
 #include <vector>
 
 namespace Game::App::Level {
+
+namespace {
+
+// The building timer's time left, written on the site under its name while the room is being built.
+void DrawBuildingCountdown(Engine::GameObject& roomObject, const Game::Level::RoomLayout& room) {
+    auto* opener = roomObject.GetComponent<GameWorld::Rooms::Common::RoomOpener>();
+    Vorn::Time::Timer::TimerDisplay* timer = opener != nullptr ? opener->GetTimerDisplay() : nullptr;
+    if (timer == nullptr) {
+        return;
+    }
+    Engine::GameObject& object = timer->GetGameObject();
+    object.SetLocalPosition({0, 0, -room.Area.Depth() / 2 + 0.5f});
+    auto& label = object.AddComponent<Engine::LabelRenderer>();
+    label.SetSize(0.6f);
+    label.SetColor(Engine::Color::Hex(0x5A4A2A));
+    label.SetSortingOrder(8);
+    auto& text = object.AddComponent<TimerLabel>();
+    text.SetLabel(&label);
+    object.AddComponent<Vorn::Time::Timer::TimerTimeDisplay>().Setup(timer, &text,
+                                                                      Vorn::Time::TimeFormat::TwoValuesWithText);
+}
+
+} // namespace
 
 Game::Level::LevelRoot* BuildGameLevel(Engine::Runtime& runtime) {
     std::optional<Game::Level::LevelLayout> layout = Game::Level::LoadLevel("Levels/Prison");
@@ -35,6 +62,7 @@ void DrawGameLevel(Engine::Runtime& runtime, Game::Level::LevelRoot& levelRoot) 
     for (const Game::Level::RoomLayout& room : level->Layout().Rooms) {
         if (Engine::GameObject* object = level->FindRoom(room.Id)) {
             DrawRoom(*object, room).SetOffers(&offers);
+            DrawBuildingCountdown(*object, room);
         }
     }
     DrawFloor(root, level->Layout());

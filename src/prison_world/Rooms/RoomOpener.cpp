@@ -25,13 +25,16 @@ void RoomOpener::Start() {
     }
     if (_timerDisplay != nullptr) {
         _timerDisplay->Init(&state->OpenTimer());
-        _timerDisplay->GetGameObject().SetActive(true);
     }
     Show(state->IsOpen());
 }
 
 void RoomOpener::Show(bool isOpen) {
     _isConstruction = !isOpen;
+    // The countdown belongs to the building site: shown (and so bound by its time displays) while closed.
+    if (_timerDisplay != nullptr) {
+        _timerDisplay->GetGameObject().SetActive(!isOpen);
+    }
     if (_roomContent != nullptr) {
         _roomContent->SetActive(isOpen);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // RoomOpener: the room as a building site until it is bought and built. While the room's state is
-// closed the construction node shows and the timer display holds the state's building timer (the
-// countdown after buying); once it opens the room's own content node shows instead.
+// closed the construction node and the timer display show, the display holding the state's building
+// timer (the countdown after buying); once it opens the room's own content node shows instead.
 //
 // Supports: nodes left unset (the room's look may follow the state itself), a room already open at
 // start (nothing is followed), the room destroyed while still closed.

@@ -5,11 +5,15 @@
 #include "engine/appinfo/AppInfo.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/time/Clock.h"
 #include "framework/Initialization/Initializer.h"
+#include "framework/Timers/TemporaryTimerDisplay.h"
 #include "framework/Timers/TimerTicker.h"
 #include "prison_world/Acruals/ProfitAccrual.h"
 #include "prison_world/Prisonable/PrisonSector.h"
+#include "prison_world/Rooms/Room.h"
+#include "prison_world/Rooms/RoomOpener.h"
 #include "prison_world/World.h"
 #include "startup/Core/GameInfo.h"
 #include "ui/Windows/Window.h"
@@ -94,8 +98,22 @@ TEST_F(GameSceneRun, TheClocksRunABuildFinishesAndThePrisonEarnsFourTimesAGameHo
     ASSERT_NE(dining, nullptr);
     ASSERT_FALSE(dining->IsOpen());
     dining->Build();
+    RunUntil([] { return false; }, 30);
+    // Meanwhile its site shows the time left; the countdown goes with the site.
+    Game::GameWorld::Rooms::Common::RoomOpener* opener = nullptr;
+    for (auto* candidate : runtime->FindObjectsOfType<Game::GameWorld::Rooms::Common::RoomOpener>()) {
+        opener = candidate->GetRoom()->Id() == 102 ? candidate : opener;
+    }
+    ASSERT_TRUE(opener != nullptr && opener->GetTimerDisplay() != nullptr);
+    Engine::GameObject& countdown = opener->GetTimerDisplay()->GetGameObject();
+    auto* label = countdown.GetComponent<Engine::LabelRenderer>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(countdown.ActiveSelf());
+    EXPECT_FALSE(label->Text().empty());
     EXPECT_TRUE(
         RunUntil([&] { return dining->IsOpen(); }, int((dining->Config().OpenTime + 2) / FrameSeconds)));
+    EXPECT_FALSE(countdown.ActiveSelf());
+    EXPECT_FALSE(opener->IsConstruction());
 
     // With prisoners in the cells, money comes in four payments per game hour.
     // (through the scene's sector, which owns the count: vans arriving meanwhile only add to it)
