@@ -47,7 +47,8 @@ bool OnScreen(ImVec2 center, float radiusPixels, const CameraView& view) {
 
 // Below this size (pixels across) a shape is drawn without antialiasing and with few segments: its
 // edge is a pixel or two, and the software renderer's cost is per triangle.
-constexpr float SmallPixels = 9.0f;
+constexpr float SmallPixels = 14.0f;
+constexpr float TinyPixels = 2.6f; // radius
 
 // Draws the outline of a shape grown by `grow` world units, shifted by (dx, dz).
 void DrawShape(ImDrawList& list, const ShapeRenderer& shape, const Placement& at, float grow, float dx, float dz,
@@ -88,10 +89,15 @@ void DrawShape(ImDrawList& list, const ShapeRenderer& shape, const Placement& at
         center.x += dx * at.Ppu;
         center.y -= dz * at.Ppu;
         const float radius = std::max(0.0f, shape.Radius() + grow) * at.Ppu;
-        if (filled && radius < SmallPixels) {
-            // Small discs (heads, hands, posts) take a few segments: the software renderer pays per
+        if (filled && radius < TinyPixels) {
+            // A dot of a few pixels (hands, hair, posts far out): a square is the same to the eye,
+            // and the software renderer fills it as a rectangle.
+            list.AddRectFilled(ImVec2(center.x - radius, center.y - radius), ImVec2(center.x + radius, center.y + radius),
+                               color);
+        } else if (filled && radius < SmallPixels) {
+            // Small discs (heads, shadows, posts) take a few segments: the software renderer pays per
             // triangle, and hundreds of people carry several each.
-            const int segments = std::clamp(static_cast<int>(radius * 1.5f) + 4, 6, 14);
+            const int segments = std::clamp(static_cast<int>(radius) + 4, 6, 12);
             list.AddNgonFilled(center, radius, color, segments);
         } else if (filled) {
             list.AddCircleFilled(center, radius, color);
