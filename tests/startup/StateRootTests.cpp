@@ -143,6 +143,9 @@ TEST_F(GameInfoTest, SnapshotIsAFreshStampedRecordOfTheLiveState) {
     EXPECT_EQ(snapshot.World.WorldTime, expected.World.WorldTime);
     EXPECT_EQ(snapshot.World.Currency, expected.World.Currency);
     expected.World = snapshot.World;
+    // The saved double-profit bonus ended long ago: the live bonus writes a stopped timer at now.
+    const std::int64_t now = Engine::Clock::ToFileTime(clock.UtcNow());
+    expected.Purchases.AdsBonuses.TemporaryMoneyBonus.TimerData = {false, now, now};
     EXPECT_EQ(snapshot, expected);
     EXPECT_EQ(gameInfo->SystemInfo()->DateSaved(), 5); // the live value is not restamped
 }

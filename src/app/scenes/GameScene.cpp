@@ -7,6 +7,8 @@
 #include "engine/log/Log.h"
 #include "framework/Initialization/Initializer.h"
 #include "prison_world/PrisonWorld.h"
+#include "rewards/Purchases.h"
+#include "rewards/RewardsScene.h"
 #include "startup/Core/GameInfo.h"
 #include "startup/StartupScene.h"
 #include "ui/GameWindows/GameUi.h"
@@ -32,6 +34,7 @@ void BuildGameScene(Engine::Runtime& runtime) {
     Core::GameInfo* gameInfo = Core::GameInfo::Instance();
     if (gameInfo != nullptr && gameInfo->World() != nullptr) {
         GameWorld::BuildPrisonWorld(runtime, *level, *gameInfo->World());
+        Purchasing::BuildRewards(runtime, *gameInfo->World(), *gameInfo->Purchases());
     } else {
         Engine::Log::Error("[Game] The game state is not loaded; the prison is not bound to it");
     }

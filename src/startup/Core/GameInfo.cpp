@@ -5,6 +5,7 @@
 #include "saving/Records/RecordLimits.h"
 #include "ui/Settings/GameSettings.h"
 
+#include "rewards/Purchases.h"
 #include "world_state/Core/GlobalBonuses.h"
 #include "world_state/Core/OfflineEarnings.h"
 #include "world_state/Core/WorldState.h"
@@ -15,6 +16,7 @@ GameInfo::GameInfo() = default;
 GameInfo::~GameInfo() {
     // The bonuses leave the world's profit first.
     _globalBonuses.reset();
+    _purchases.reset();
     _world.reset();
     _offlineEarnings.reset();
 }
@@ -48,7 +50,7 @@ void GameInfo::Init(const Game::Core::Data::GameInfoStateData& record) {
     // ---- step 6: the world (time, currencies, business, missions) ---------------------------------
     _world = std::make_unique<Game::Core::World::WorldState>(stateData.World);
     // ---- step 7: purchases -------------------------------------------------------------------------
-    _purchasesData = stateData.Purchases;
+    _purchases = std::make_unique<Game::Purchasing::Purchases>(stateData.Purchases);
     // ---- step 8: global bonuses (built last: they reach into the prison's profit) ------------------
     _globalBonuses = std::make_unique<Game::Core::GlobalBonuses>(*_world);
 
@@ -72,7 +74,7 @@ Game::Core::Data::GameInfoStateData GameInfo::GetStateData() {
     data.TutorialInfo = _tutorialInfo->GetStateData();
     data.OfflineEarnings = _offlineEarnings->GetStateData();
     data.World = _world->GetStateData();
-    data.Purchases = _purchasesData;
+    data.Purchases = _purchases->GetStateData();
     return data;
 }
 

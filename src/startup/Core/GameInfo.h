@@ -3,9 +3,7 @@
 //
 // Supports: Init (builds the state tree in its fixed order, then IsLoaded and Loaded; a second Init is
 // ignored), GetStateData (a fresh full snapshot each time), the save layer's ISavedGame view.
-// The settings go to the scene's GameSettings when there is one. Parts whose owners are not part
-// of the build yet (purchases) are carried from the loaded record into every snapshot unchanged, so
-// no saved data is lost.
+// The settings go to the scene's GameSettings when there is one.
 // Does not support: unloading or reloading.
 
 #include "framework/Events/Event.h"
@@ -26,6 +24,9 @@ class WorldState;
 }
 namespace Game::Settings {
 class GameSettings;
+}
+namespace Game::Purchasing {
+class Purchases;
 }
 
 namespace Game::Core {
@@ -51,8 +52,7 @@ public:
 
     // The settings as last saved or loaded (the live ones are the scene's GameSettings).
     const Game::Settings::Data::GameSettingsData& SettingsData() const { return _settingsData; }
-    // The saved parts carried as they are until their state objects take them over.
-    const Game::Purchasing::Data::PurchasesStateData& PurchasesData() const { return _purchasesData; }
+    Game::Purchasing::Purchases* Purchases() { return _purchases.get(); }
 
 private:
     bool _isLoaded = false;
@@ -61,10 +61,10 @@ private:
     std::unique_ptr<Game::Core::TutorialInfo> _tutorialInfo;
     Game::Settings::GameSettings* _settings = nullptr; // the scene's settings Init was given to
     Game::Settings::Data::GameSettingsData _settingsData;
-    Game::Purchasing::Data::PurchasesStateData _purchasesData;
     // Made in this order, destroyed in reverse.
     std::unique_ptr<Game::Core::OfflineEarnings> _offlineEarnings;
     std::unique_ptr<Game::Core::World::WorldState> _world;
+    std::unique_ptr<Game::Purchasing::Purchases> _purchases;
     std::unique_ptr<Game::Core::GlobalBonuses> _globalBonuses;
 };
 

@@ -31,6 +31,7 @@ void GlobalBonuses::FoldingBoosterDispatch(Vorn::Boosters::Common::IBooster& boo
 
 void GlobalBonuses::MultiplyBoosterDispatch(Vorn::Boosters::Common::IBooster& booster, BonusType type) {
     if (type == BonusType::Profit) {
+        _profitBonus.MultiplyBoosterGroup().Remove(booster); // a booster counts once, however often it comes
         _profitBonus.MultiplyBoosterGroup().Add(booster);
     }
 }
