@@ -30,6 +30,9 @@ protected:
                                                     std::make_unique<Engine::SdlPlatform>("Idle Warden", 320, 320));
         ASSERT_TRUE(app->Start());
         ASSERT_NE(app->Platform().Textures(), nullptr);
+        // Tiles are made within a time budget per frame; a loaded machine must not spread them over
+        // frames where a test counts them, so the tests that do not look at the spreading lift it.
+        app->World().Cache().SetMakeBudget(std::chrono::seconds(60));
         Engine::GameObject& camera = runtime.CreateObject("Camera");
         auto& view = camera.AddComponent<Engine::Camera>();
         view.SetOrthographicSize(10);
