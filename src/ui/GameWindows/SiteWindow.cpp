@@ -6,6 +6,7 @@
 #include "framework/Formatting/ScientificNotationExtension.h"
 #include "framework/Formatting/TimeConvertor.h"
 #include "ui/Localization/Localization.h"
+#include "ui/Localization/Localized.h"
 #include "ui/Localization/TextFormat.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/Button.h"
@@ -91,8 +92,9 @@ void SiteWindow::Build(Engine::Runtime& runtime, const WindowFrame& frame) {
     _closeFooter->SetAnchor(1, 0);
     _closeFooter->SetRect(-266, 0, 170, 56);
     _closeFooter->SetLook(Widgets::ButtonLook::Secondary);
-    _closeFooter->SetText(Tr(Loc("ui.close")));
     _closeFooter->SetWidgetId("dismiss");
+    // The window is built once at start, so its fixed text follows later language changes.
+    _closeFooter->GetGameObject().AddComponent<LocalizedTmp>(Loc("ui.close"));
     AddCloseButton(_closeFooter);
 }
 

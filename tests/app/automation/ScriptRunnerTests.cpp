@@ -217,4 +217,30 @@ TEST(ScriptedGame, TapsARoomAndClosesItsWindowThroughTheScriptFlag) {
     std::filesystem::remove_all(dir);
 }
 
+// Windows built at start follow a language picked later, down to their fixed buttons.
+TEST(ScriptedGame, APickedLanguageReachesAWindowBuiltBeforeIt) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "iw-script-XXXXXX").string();
+    const std::filesystem::path dir = ::mkdtemp(pattern.data());
+    std::ofstream(dir / "play.script") << "wait-until sidebar/settings 15\n"
+                                          "click sidebar/settings\n"
+                                          "wait-until SettingsWindow/language\n"
+                                          "click SettingsWindow/language\n"
+                                          "wait-until LanguageWindow/german\n"
+                                          "click LanguageWindow/german\n"
+                                          "click LanguageWindow/close\n"
+                                          "wait 1\n"
+                                          "click SettingsWindow/close\n"
+                                          "wait 2\n"
+                                          "tap room:102\n"
+                                          "wait-until SiteWindow/dismiss\n"
+                                          "expect SiteWindow/build text \"Bauen  0\"\n"
+                                          "expect SiteWindow/dismiss text Schließen\n";
+    Game::App::AppOptions options;
+    options.Headless = true;
+    options.DataDir = (dir / "data").string();
+    options.ScriptPath = (dir / "play.script").string();
+    EXPECT_EQ(Game::App::RunGame(options), 0);
+    std::filesystem::remove_all(dir);
+}
+
 } // namespace
