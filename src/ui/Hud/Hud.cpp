@@ -104,11 +104,12 @@ void Hud::Refresh() {
     }
     if (auto* business = Core::World::BusinessState::Instance()) {
         const double income = business->Prison().PrisonersProfit().Value();
-        if (income != _lastIncome) {
+        // The format is checked too, so a language picked later redraws an unchanged income.
+        auto* localization = Localization::Instance();
+        std::string format = localization != nullptr ? localization->GetValue(Loc("ui.per_hour")) : "{0} /h";
+        if (income != _lastIncome || format != _lastIncomeFormat) {
             _lastIncome = income;
-            auto* localization = Localization::Instance();
-            const std::string format =
-                localization != nullptr ? localization->GetValue(Loc("ui.per_hour")) : "{0} /h";
+            _lastIncomeFormat = format;
             // Built by append: GCC 12's -Wrestrict misfires on "+" + std::string at -O2.
             std::string amount = "+";
             amount += Vorn::ScientificNotation::ToScnString(income);

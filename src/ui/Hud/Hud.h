@@ -57,6 +57,7 @@ private:
     HudValue* _energy = nullptr;
     HudValue* _water = nullptr;
     double _lastMoney = -1, _lastIncome = -1;
+    std::string _lastIncomeFormat;
     int _lastGems = -1, _lastMinute = -1, _lastPrestige = -1;
     int _lastEnergy = -1, _lastWater = -1;
     long long _lastEnergyCap = -1, _lastWaterCap = -1;

@@ -217,7 +217,7 @@ TEST(ScriptedGame, TapsARoomAndClosesItsWindowThroughTheScriptFlag) {
     std::filesystem::remove_all(dir);
 }
 
-// Windows built at start follow a language picked later, down to their fixed buttons.
+// Windows and the HUD, built at start, follow a language picked later, down to their fixed texts.
 TEST(ScriptedGame, APickedLanguageReachesAWindowBuiltBeforeIt) {
     std::string pattern = (std::filesystem::temp_directory_path() / "iw-script-XXXXXX").string();
     const std::filesystem::path dir = ::mkdtemp(pattern.data());
@@ -234,7 +234,8 @@ TEST(ScriptedGame, APickedLanguageReachesAWindowBuiltBeforeIt) {
                                           "tap room:102\n"
                                           "wait-until SiteWindow/dismiss\n"
                                           "expect SiteWindow/build text \"Bauen  0\"\n"
-                                          "expect SiteWindow/dismiss text Schließen\n";
+                                          "expect SiteWindow/dismiss text Schließen\n"
+                                          "expect hud/income text \"+0 /Std\"\n";
     Game::App::AppOptions options;
     options.Headless = true;
     options.DataDir = (dir / "data").string();
