@@ -5,6 +5,7 @@
 #include "engine/appinfo/AppInfo.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/time/Clock.h"
 #include "framework/Initialization/Initializer.h"
@@ -37,6 +38,9 @@ protected:
         folder = pattern;
         Engine::AppInfo::SetPersistentDataPath(folder);
         Engine::Clock::SetCurrent(&clock);
+        // The prison's walks, vans and choices draw on the game's random sources: a fixed seed makes
+        // every run of the game the same run.
+        Engine::Random::SeedAll(7);
         runtime = std::make_unique<Engine::Runtime>();
         runtime->Scenes().Register(Game::App::PreloadSceneIndex, "Preload", Game::App::BuildPreloadScene);
         runtime->Scenes().Register(Game::App::GameSceneIndex, "Game", Game::App::BuildGameScene);
