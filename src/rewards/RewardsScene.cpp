@@ -5,6 +5,11 @@
 #include "prison_world/Handlers/TemporaryMoneyBonusHandler.h"
 #include "rewards/Purchases.h"
 #include "rewards/Reward/RewardAccrual.h"
+#include "rewards/Windows/MoneyBonusOfferChecker.h"
+#include "rewards/Windows/MoneyBonusWindow.h"
+#include "rewards/Windows/TemporaryMoneyBonusDisplay.h"
+#include "rewards/Windows/TemporaryMoneyBonusWindow.h"
+#include "ui/GameWindows/WindowFrame.h"
 
 namespace Game::Purchasing {
 
@@ -18,9 +23,13 @@ public:
 private:
     Vorn::Event<> _loaded;
 };
+
+constexpr float BonusWidth = 560, BonusHeight = 330; // layout units
 } // namespace
 
-RewardsScene BuildRewards(Engine::Runtime& runtime, Core::World::WorldState& world, Purchases& purchases) {
+RewardsScene BuildRewards(Engine::Runtime& runtime, Core::World::WorldState& world, Purchases& purchases,
+                          Engine::GameObject* hudRoot, std::function<void()> requestSave) {
+    Engine::Runtime::BuildScope scope(runtime);
     RewardsScene scene;
     Engine::GameObject& root = runtime.CreateObject("Rewards");
     Bonuses::TemporaryMoneyBonus& doubleProfit = purchases.AdsBonuses().TemporaryMoneyBonus();
@@ -29,6 +38,25 @@ RewardsScene BuildRewards(Engine::Runtime& runtime, Core::World::WorldState& wor
     auto& loaded = root.AddComponent<LoadedGame>();
     auto& handler = root.AddComponent<Handlers::TemporaryMoneyBonusHandler>();
     handler.Setup(&loaded, &doubleProfit.MoneyBonus());
+    if (hudRoot == nullptr) {
+        return scene;
+    }
+
+    using Game::UI::GameWindows::AddFramedWindow;
+    Game::UI::GameWindows::WindowFrame frame;
+    scene.MoneyBonusWindow = &AddFramedWindow<UI::Windows::MoneyBonusWindow>(
+        runtime, "MoneyBonusWindow", Game::UI::Style::Icon::Money, BonusWidth, BonusHeight, frame);
+    scene.MoneyBonusWindow->Build(runtime, frame, &purchases.AdsBonuses().MoneyBonus(), scene.Accrual);
+    scene.MoneyBonusChecker = &root.AddComponent<UI::Windows::MoneyBonusOfferChecker>();
+    scene.MoneyBonusChecker->Build(runtime, *hudRoot, scene.MoneyBonusWindow, &purchases.AdsBonuses().MoneyBonus());
+    scene.MoneyBonusChecker->Init(); // start-up step: the side button waits for the offer from the start
+
+    Game::UI::GameWindows::WindowFrame doubleFrame;
+    scene.DoubleProfitWindow = &AddFramedWindow<UI::Windows::TemporaryMoneyBonusWindow>(
+        runtime, "TemporaryMoneyBonusWindow", Game::UI::Style::Icon::Timer, BonusWidth, BonusHeight, doubleFrame);
+    scene.DoubleProfitWindow->Build(runtime, doubleFrame, &doubleProfit, std::move(requestSave));
+    scene.DoubleProfitDisplay = &root.AddComponent<UI::Windows::TemporaryMoneyBonusDisplay>();
+    scene.DoubleProfitDisplay->Build(runtime, *hudRoot, scene.DoubleProfitWindow, &doubleProfit);
     return scene;
 }
 

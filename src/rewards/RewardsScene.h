@@ -1,8 +1,12 @@
 #pragma once
-// Builds the rewards' scene objects: the reward accrual over the loaded world and the double-profit
-// bonus put into the global profit bonus.
+// Builds the rewards' scene objects: the reward accrual over the loaded world, the double-profit
+// bonus put into the global profit bonus, and (with a HUD) the money bonus and double-profit windows
+// with their HUD buttons.
+
+#include <functional>
 
 namespace Engine {
+class GameObject;
 class Runtime;
 }
 namespace Game::Core::World {
@@ -15,12 +19,24 @@ class Purchases;
 namespace Reward {
 class RewardAccrual;
 }
+namespace UI::Windows {
+class MoneyBonusOfferChecker;
+class MoneyBonusWindow;
+class TemporaryMoneyBonusDisplay;
+class TemporaryMoneyBonusWindow;
+} // namespace UI::Windows
 
 struct RewardsScene {
     Reward::RewardAccrual* Accrual = nullptr;
+    UI::Windows::MoneyBonusWindow* MoneyBonusWindow = nullptr;
+    UI::Windows::MoneyBonusOfferChecker* MoneyBonusChecker = nullptr;
+    UI::Windows::TemporaryMoneyBonusWindow* DoubleProfitWindow = nullptr;
+    UI::Windows::TemporaryMoneyBonusDisplay* DoubleProfitDisplay = nullptr;
 };
 
-// The state is loaded when the game scene is built.
-RewardsScene BuildRewards(Engine::Runtime& runtime, Core::World::WorldState& world, Purchases& purchases);
+// The state is loaded when the game scene is built. hudRoot null: no windows. requestSave asks the
+// autosave for a save now.
+RewardsScene BuildRewards(Engine::Runtime& runtime, Core::World::WorldState& world, Purchases& purchases,
+                          Engine::GameObject* hudRoot = nullptr, std::function<void()> requestSave = {});
 
 } // namespace Game::Purchasing

@@ -126,7 +126,7 @@ TEST(RewardAccrual, PaysMoneyAndGemsAndRefusesWhatIsNotAnAmount) {
 
     EXPECT_TRUE(accrual.Accrue(RewardType::SoftCurrency, 12.5));
     EXPECT_TRUE(accrual.Accrue(RewardType::HardCurrency, 3.9)); // truncated
-    EXPECT_FALSE(accrual.Accrue(RewardType::ManagerBonus, 5));
+    EXPECT_FALSE(accrual.Accrue(RewardType::ManagerBonus, 5.0));
     EXPECT_DOUBLE_EQ(money.Value(), money0 + 12.5);
     EXPECT_EQ(gems.Value(), gems0 + 3);
 

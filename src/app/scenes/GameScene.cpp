@@ -2,13 +2,12 @@
 
 #include "app/level/GameLevel.h"
 #include "app/level/LevelSelection.h"
+#include "app/scenes/RewardWindows.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "framework/Initialization/Initializer.h"
 #include "prison_world/PrisonWorld.h"
-#include "rewards/Purchases.h"
-#include "rewards/RewardsScene.h"
 #include "startup/Core/GameInfo.h"
 #include "startup/StartupScene.h"
 #include "ui/GameWindows/GameUi.h"
@@ -34,7 +33,6 @@ void BuildGameScene(Engine::Runtime& runtime) {
     Core::GameInfo* gameInfo = Core::GameInfo::Instance();
     if (gameInfo != nullptr && gameInfo->World() != nullptr) {
         GameWorld::BuildPrisonWorld(runtime, *level, *gameInfo->World());
-        Purchasing::BuildRewards(runtime, *gameInfo->World(), *gameInfo->Purchases());
     } else {
         Engine::Log::Error("[Game] The game state is not loaded; the prison is not bound to it");
     }
@@ -43,6 +41,9 @@ void BuildGameScene(Engine::Runtime& runtime) {
     const UI::GameWindows::GameUi ui =
         UI::GameWindows::BuildGameUi(runtime, &Vorn::Initialization::Initializer::Initialized());
     selection.ConnectWindows(ui.Site, ui.Site);
+    if (gameInfo != nullptr) {
+        BuildRewardWindows(runtime, *gameInfo, ui, selection);
+    }
 }
 
 } // namespace Game::App

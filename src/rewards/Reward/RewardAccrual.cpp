@@ -9,6 +9,17 @@
 
 namespace Game::Purchasing::Reward {
 
+void RewardAccrual::OnAwake() {
+    SetInstance(this);
+    Core::World::Missions::IRewardAccrual::SetCurrent(this);
+}
+
+void RewardAccrual::OnDestroy() {
+    if (Core::World::Missions::IRewardAccrual::Current() == this) {
+        Core::World::Missions::IRewardAccrual::SetCurrent(nullptr);
+    }
+}
+
 void RewardAccrual::Setup(Core::World::WorldState* world,
                           const GameWorld::Managers::ITemporaryMoneyBonus* moneyBonus) {
     _world = world;

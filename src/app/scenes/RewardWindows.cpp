@@ -1,0 +1,98 @@
+#include "app/scenes/RewardWindows.h"
+
+#include "app/level/LevelSelection.h"
+#include "camera_input/Selectable/RoomSelectable.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "framework/Initialization/Initializer.h"
+#include "framework/Update/PauseGame.h"
+#include "prison_world/Handlers/MissionSolveHandler.h"
+#include "prison_world/Rooms/TotalRooms.h"
+#include "rewards/AdsButtonsState.h"
+#include "rewards/Offers/OfflineEarningsOffer.h"
+#include "rewards/Offers/StartingOfferCreator.h"
+#include "rewards/Purchases.h"
+#include "rewards/Reward/RewardAccrual.h"
+#include "rewards/RewardsScene.h"
+#include "saving/SavingGame.h"
+#include "startup/Core/GameInfo.h"
+#include "ui/GameWindows/GameUi.h"
+#include "ui/GameWindows/WindowFrame.h"
+#include "ui/Hud/Hud.h"
+#include "ui/Widgets/Button.h"
+#include "ui/Windows/Missions/MissionsUi.h"
+#include "ui/Windows/Missions/MissionsWindow.h"
+#include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
+#include "world_state/Core/GameCurrency.h"
+#include "world_state/Core/WorldState.h"
+
+#include <memory>
+
+namespace Game::App {
+
+namespace {
+constexpr float OfflineWidth = 640, OfflineHeight = 380; // layout units
+
+// A room's selectable as the missions' "go there" reaches it.
+class RoomSelectableRole final : public Handlers::IRoomSelectable {
+public:
+    Selectable::RoomSelectable* Room = nullptr;
+    void Select() override { Room->Select(); }
+    void SelectService(int id) override { Room->SelectService(id); }
+    void SelectContent(int id) override { Room->SelectContent(id); }
+};
+} // namespace
+
+void BuildRewardWindows(Engine::Runtime& runtime, Core::GameInfo& gameInfo, const UI::GameWindows::GameUi& ui,
+                        const Level::LevelSelection& selection) {
+    Core::World::WorldState* world = gameInfo.World();
+    Purchasing::Purchases* purchases = gameInfo.Purchases();
+    if (world == nullptr || purchases == nullptr || ui.Hud == nullptr) {
+        return;
+    }
+    Engine::Runtime::BuildScope scope(runtime);
+    Engine::GameObject& hud = ui.Hud->GetGameObject();
+    const Purchasing::RewardsScene rewards = Purchasing::BuildRewards(runtime, *world, *purchases, &hud, [] {
+        if (auto* saving = Game::Core::Saving::SavingGame::Instance()) {
+            saving->Save();
+        }
+    });
+
+    // Missions: the window sets each group's first mission; "go there" selects the mission's room.
+    const UI::Windows::Missions::MissionsUi missions = UI::Windows::Missions::BuildMissionsUi(runtime, hud, world->Missions());
+    auto rooms = selection.Rooms;
+    auto role = std::make_shared<RoomSelectableRole>();
+    auto& solve = runtime.CreateObject("MissionSolveHandler").AddComponent<Handlers::MissionSolveHandler>();
+    solve.Setup(missions.Window, runtime.FindObjectOfType<GameWorld::TotalRooms>(),
+                [rooms, role](int roomId) -> Handlers::IRoomSelectable* {
+                    const auto it = rooms.find(roomId);
+                    if (it == rooms.end() || it->second == nullptr) {
+                        return nullptr;
+                    }
+                    role->Room = it->second;
+                    return role.get();
+                });
+
+    // The offline earnings: the window, its reward button and the offer at start and after pauses.
+    UI::GameWindows::WindowFrame frame;
+    auto& offline = UI::GameWindows::AddFramedWindow<UI::Windows::OfflineEarnings::OfflineEarningsWindow>(
+        runtime, "OfflineEarningsWindow", UI::Style::Icon::Money, OfflineWidth, OfflineHeight, frame);
+    offline.Build(runtime, frame);
+    offline.Init(gameInfo.OfflineEarnings(), &world->Currency().Money(), &world->Currency().Gems());
+    auto& ads = offline.DoubleButton()->GetGameObject().AddComponent<Vorn::Ads::UI::AdsButtonsState>();
+    ads.Setup(nullptr, nullptr, offline.DoubleButton());
+    offline.SetAdsWatching(&ads);
+    Engine::GameObject& offers = runtime.CreateObject("Starting offers");
+    auto& offer = offers.AddComponent<Purchasing::Offers::OfflineEarningsOffer>();
+    Core::GameInfo* info = &gameInfo;
+    // A new game has no tutorial done yet; the flag is read as the save holds it.
+    offer.Setup(&offline, gameInfo.OfflineEarnings(), rewards.Accrual->MoneyProfitCalculator(),
+                Vorn::Update::PauseGame::Instance(),
+                [info] { return info->SystemInfo() != nullptr ? info->SystemInfo()->DateSaved() : 0; },
+                [info] { return info->TutorialInfo() != nullptr && info->TutorialInfo()->IsTutorialCompleted(); });
+    offer.Init();
+    auto& creator = offers.AddComponent<Purchasing::Offers::Common::StartingOfferCreator>();
+    creator.Setup({&offer}, &Vorn::Initialization::Initializer::Initialized());
+}
+
+} // namespace Game::App

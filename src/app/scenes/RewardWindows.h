@@ -1,0 +1,25 @@
+#pragma once
+// Wires the rewards and the windows around them into the game scene: the reward accrual (also the
+// missions' reward path), the money bonus and double-profit windows with their HUD buttons, the
+// missions window with its badge and its "go there" to the rooms, the offline earnings offer and
+// the prompts queued at start.
+
+namespace Engine {
+class Runtime;
+}
+namespace Game::Core {
+class GameInfo;
+}
+namespace Game::UI::GameWindows {
+struct GameUi;
+}
+namespace Game::App::Level {
+struct LevelSelection;
+}
+
+namespace Game::App {
+
+void BuildRewardWindows(Engine::Runtime& runtime, Core::GameInfo& gameInfo, const UI::GameWindows::GameUi& ui,
+                        const Level::LevelSelection& selection);
+
+} // namespace Game::App

@@ -1,0 +1,34 @@
+#pragma once
+// MissionCompletedChecker: the HUD's missions button (it opens the missions window) and its badge,
+// shown exactly while at least one group's current mission is ready to collect.
+//
+// Supports: the ids "hud/missions" and "hud/missions_badge"; the badge checked every frame (a handful
+// of flags), so it follows collects, completions and a group moving on without subscriptions.
+// Does not support: a count on the badge.
+
+#include "engine/core/Behaviour.h"
+
+namespace Engine {
+class GameObject;
+class Runtime;
+}
+
+namespace Game::UI::Windows::Missions {
+
+class MissionsWindow;
+
+class MissionCompletedChecker final : public Engine::Behaviour {
+public:
+    void Build(Engine::Runtime& runtime, Engine::GameObject& hudRoot, MissionsWindow* window);
+    void Check();
+    bool IsBadgeShown() const;
+
+protected:
+    void Update() override { Check(); }
+
+private:
+    MissionsWindow* _window = nullptr;
+    Engine::GameObject* _market = nullptr; // the badge
+};
+
+} // namespace Game::UI::Windows::Missions

@@ -1,0 +1,33 @@
+#include "ui/Windows/Missions/MissionsUi.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "ui/GameWindows/WindowFrame.h"
+#include "ui/Windows/Missions/MissionCompletedChecker.h"
+#include "ui/Windows/Missions/MissionsWindow.h"
+
+namespace Game::UI::Windows::Missions {
+
+namespace {
+constexpr float Width = 760; // layout units
+// Header, footer and margins around the slots.
+constexpr float Chrome = 64 + 84 + 48;
+constexpr float SlotHeight = 112 + 12;
+} // namespace
+
+MissionsUi BuildMissionsUi(Engine::Runtime& runtime, Engine::GameObject& hudRoot,
+                           Core::World::Missions::MissionStateCollection& missions) {
+    Engine::Runtime::BuildScope scope(runtime);
+    MissionsUi ui;
+    GameWindows::WindowFrame frame;
+    const int slots = MissionsWindow::DefaultSlotCount;
+    ui.Window = &GameWindows::AddFramedWindow<MissionsWindow>(runtime, "MissionsWindow", Style::Icon::Check, Width,
+                                                              Chrome + slots * SlotHeight, frame);
+    ui.Window->Build(runtime, frame, slots);
+    ui.Window->Init(missions);
+    ui.Checker = &hudRoot.AddComponent<MissionCompletedChecker>();
+    ui.Checker->Build(runtime, hudRoot, ui.Window);
+    return ui;
+}
+
+} // namespace Game::UI::Windows::Missions
