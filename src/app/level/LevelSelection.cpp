@@ -155,6 +155,19 @@ void LevelSelection::ConnectWindows(Selectable::ISelectionWindow* openingWindow,
     }
 }
 
+void LevelSelection::ConnectWindows(Selectable::ISelectionWindow* roomOpeningWindow,
+                                    Selectable::ISelectionWindow* roomWindow,
+                                    Selectable::ISelectionWindow* blockOpeningWindow,
+                                    Selectable::ISelectionWindow* sectorOpeningWindow) const {
+    ConnectWindows(roomOpeningWindow, roomWindow);
+    for (const auto& [id, block] : Blocks) {
+        block->SetOpeningWindow(blockOpeningWindow);
+    }
+    for (const auto& [id, sector] : Sectors) {
+        sector->SetOpeningWindow(sectorOpeningWindow);
+    }
+}
+
 LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelRoot& level) {
     Engine::Runtime::BuildScope scope(runtime);
     LevelSelection selection;

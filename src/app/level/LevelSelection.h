@@ -35,6 +35,10 @@ struct LevelSelection {
     // Every room opens these; blocks and sectors open the opening window.
     void ConnectWindows(Selectable::ISelectionWindow* openingWindow,
                         Selectable::ISelectionWindow* roomWindow) const;
+    // Rooms open the room opening window or the room window; blocks and sectors their own windows.
+    void ConnectWindows(Selectable::ISelectionWindow* roomOpeningWindow, Selectable::ISelectionWindow* roomWindow,
+                        Selectable::ISelectionWindow* blockOpeningWindow,
+                        Selectable::ISelectionWindow* sectorOpeningWindow) const;
 };
 
 LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelRoot& level);

@@ -2,6 +2,7 @@
 
 #include "app/level/GameLevel.h"
 #include "app/level/LevelSelection.h"
+#include "app/scenes/GameWindowsWiring.h"
 #include "app/scenes/RewardWindows.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Runtime.h"
@@ -11,7 +12,6 @@
 #include "startup/Core/GameInfo.h"
 #include "startup/StartupScene.h"
 #include "ui/GameWindows/GameUi.h"
-#include "ui/GameWindows/SiteWindow.h"
 #include "world_state/Core/WorldState.h"
 
 namespace Game::App {
@@ -40,7 +40,7 @@ void BuildGameScene(Engine::Runtime& runtime) {
     const Level::LevelSelection selection = Level::BuildLevelSelection(runtime, *level);
     const UI::GameWindows::GameUi ui =
         UI::GameWindows::BuildGameUi(runtime, &Vorn::Initialization::Initializer::Initialized());
-    selection.ConnectWindows(ui.Site, ui.Site);
+    WireGameWindows(runtime, ui, selection);
     if (gameInfo != nullptr) {
         BuildRewardWindows(runtime, *gameInfo, ui, selection);
     }

@@ -2,18 +2,22 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "ui/GameWindows/SiteWindow.h"
+#include "engine/log/Log.h"
 #include "ui/GameWindows/WindowFrame.h"
 #include "ui/Hud/Hud.h"
 #include "ui/Settings/SettingsWindow.h"
 #include "ui/Style/Theme.h"
+#include "ui/Windows/Opening/PrisonBlockOpeningWindow.h"
+#include "ui/Windows/Opening/PrisonSectorOpeningWindow.h"
+#include "ui/Windows/Opening/RoomOpeningWindow.h"
+#include "ui/Windows/Room/RoomWindow.h"
 #include "ui/Windows/WindowActivity.h"
+#include "world_state/Core/BusinessState.h"
+#include "world_state/Core/GameCurrency.h"
+#include "world_state/Core/WorldState.h"
 
 namespace Game::UI::GameWindows {
 
-namespace {
-constexpr float SiteWidth = 660, SiteHeight = 380; // layout units
-}
 
 GameUi BuildGameUi(Engine::Runtime& runtime, Vorn::Sink<>* initialized) {
     Engine::Runtime::BuildScope scope(runtime);
@@ -27,11 +31,32 @@ GameUi BuildGameUi(Engine::Runtime& runtime, Vorn::Sink<>* initialized) {
     ui.Hud = &runtime.CreateObject("HUD").AddComponent<Hud::Hud>();
     ui.Hud->Build(runtime);
 
-    WindowFrame frame;
-    ui.Site =
-        &AddFramedWindow<SiteWindow>(runtime, "SiteWindow", Style::Icon::Room, SiteWidth, SiteHeight, frame);
-    ui.Site->Build(runtime, frame);
     Windows::Settings::BuildSettingsUi(runtime); // the settings button, window and language window
+    auto* world = Core::World::WorldState::Instance();
+    if (world == nullptr) {
+        Engine::Log::Error("[GameUi] No game state: the room and opening windows are not built");
+        return ui;
+    }
+    auto& business = world->Business();
+    auto& money = world->Currency().Money();
+    auto& gems = world->Currency().Gems();
+    using namespace Windows;
+    WindowFrame frame;
+    ui.Room = &AddFramedWindow<Room::RoomWindow>(runtime, "RoomWindow", Style::Icon::Room, Room::RoomWindow::Width,
+                                                 Room::RoomWindow::Height, frame);
+    ui.Room->Build(runtime, frame, business, money, &world->Content().Metrics);
+    ui.RoomOpening = &AddFramedWindow<Opening::RoomOpeningWindow>(runtime, "RoomOpeningWindow", Style::Icon::Build,
+                                                                 Opening::OpeningWindow::Width,
+                                                                 Opening::OpeningWindow::Height, frame);
+    ui.RoomOpening->Build(runtime, frame, business, money, gems);
+    ui.BlockOpening = &AddFramedWindow<Opening::PrisonBlockOpeningWindow>(
+        runtime, "PrisonBlockOpeningWindow", Style::Icon::Build, Opening::OpeningWindow::Width,
+        Opening::OpeningWindow::Height, frame);
+    ui.BlockOpening->Build(runtime, frame, business, money, gems);
+    ui.SectorOpening = &AddFramedWindow<Opening::PrisonSectorOpeningWindow>(
+        runtime, "PrisonSectorOpeningWindow", Style::Icon::Build, Opening::OpeningWindow::Width,
+        Opening::OpeningWindow::Height, frame);
+    ui.SectorOpening->Build(runtime, frame, business, money, gems);
     return ui;
 }
 

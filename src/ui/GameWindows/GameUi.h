@@ -1,6 +1,6 @@
 #pragma once
 // The interface of the game scene: the game's look on Dear ImGui, the window register with its Back
-// key, the HUD and the windows the field's taps open.
+// key, the HUD and the windows the field's taps open (the room window and the three opening windows).
 
 namespace Engine {
 class Runtime;
@@ -16,14 +16,25 @@ namespace Game::UI::Hud {
 class Hud;
 }
 
-namespace Game::UI::GameWindows {
+namespace Game::UI::Windows::Room {
+class RoomWindow;
+}
+namespace Game::UI::Windows::Opening {
+class RoomOpeningWindow;
+class PrisonBlockOpeningWindow;
+class PrisonSectorOpeningWindow;
+} // namespace Game::UI::Windows::Opening
 
-class SiteWindow;
+namespace Game::UI::GameWindows {
 
 struct GameUi {
     Windows::WindowActivity* Activity = nullptr;
     Hud::Hud* Hud = nullptr;
-    SiteWindow* Site = nullptr;
+    // The windows a tap on the field opens; null while no game state is loaded.
+    Windows::Room::RoomWindow* Room = nullptr;
+    Windows::Opening::RoomOpeningWindow* RoomOpening = nullptr;
+    Windows::Opening::PrisonBlockOpeningWindow* BlockOpening = nullptr;
+    Windows::Opening::PrisonSectorOpeningWindow* SectorOpening = nullptr;
 };
 
 // Builds it into the current scene; the Back key is switched on when `initialized` fires.

@@ -1,0 +1,157 @@
+#include "ui/Windows/Room/ImprovementStateDisplay.h"
+
+#include "framework/Formatting/ScientificNotationExtension.h"
+#include "framework/Formatting/TimeConvertor.h"
+#include "ui/Localization/TextFormat.h"
+#include "ui/Widgets/Text.h"
+#include "ui/Windows/Room/RoomTexts.h"
+#include "world_state/Improved/ImprovedState.h"
+
+#include <cmath>
+
+namespace Game::UI::Windows::Room {
+
+namespace {
+
+using Improved::Data::ImprovedBonusType;
+using Vorn::ScientificNotation::ToScnString;
+
+enum class Form { Plain, Abbreviated, Time, Percent, Other };
+
+Form FormOf(ImprovedBonusType type) {
+    switch (type) {
+    case ImprovedBonusType::Energy:
+    case ImprovedBonusType::Water:
+    case ImprovedBonusType::Food:
+    case ImprovedBonusType::Health:
+    case ImprovedBonusType::Mood:
+    case ImprovedBonusType::Hygiene:
+    case ImprovedBonusType::Security:
+    case ImprovedBonusType::Cleanliness:
+    case ImprovedBonusType::Prestige:
+        return Form::Plain;
+    case ImprovedBonusType::ProfitByPeriod:
+    case ImprovedBonusType::ServiceProfit:
+    case ImprovedBonusType::Flow:
+        return Form::Abbreviated;
+    case ImprovedBonusType::ServiceTime:
+        return Form::Time;
+    case ImprovedBonusType::ProfitBonus:
+        return Form::Percent;
+    default:
+        return Form::Other;
+    }
+}
+
+std::string Duration(double seconds) {
+    return Vorn::Time::TimeConvertor::ToString(seconds, Vorn::Time::TimeFormat::UpToTwoValuesWithText);
+}
+
+// A change of the interaction time per level is mostly a fraction of a second taken off: shown with
+// its sign, in seconds below one.
+std::string SignedDuration(double seconds) {
+    const double size = std::fabs(seconds);
+    const std::string sign = seconds < 0 ? "-" : "+";
+    if (size < 1) {
+        return sign + TextFormat::NumberText(size) + Tr(Loc("short.second"));
+    }
+    return sign + Duration(size);
+}
+
+constexpr const char* Green = "<color=#68F500>";
+
+} // namespace
+
+std::string ImprovementStateDisplay::ValueText(Improved::ImprovedState& state,
+                                               const Improved::Data::ImprovedMetricData& metric) {
+    const auto& config = state.Config();
+    switch (FormOf(config.BonusType)) {
+    case Form::Plain:
+        return TextFormat::NumberText(state.Bonus().Value());
+    case Form::Abbreviated:
+        return ToScnString(state.Bonus().Value(), metric.RoundUpTo);
+    case Form::Time:
+        return Duration(state.CurrentLevel() == 0 ? config.InteractTime : state.InteractTime().Value());
+    case Form::Percent:
+        return ToScnString(state.Bonus().Value() * 100, metric.RoundUpTo) + "%";
+    case Form::Other:
+        break;
+    }
+    return ToScnString(state.Bonus().Value(), 0);
+}
+
+std::string ImprovementStateDisplay::IncreaseText(Improved::ImprovedState& state,
+                                                  const Improved::Data::ImprovedMetricData& metric) {
+    const auto& config = state.Config();
+    if (state.Level().IsMax()) {
+        return {};
+    }
+    switch (FormOf(config.BonusType)) {
+    case Form::Plain:
+        return std::string(" ") + Green + "+" + TextFormat::NumberText(config.IncreaseBonus) + "</color>";
+    case Form::Abbreviated:
+        return std::string(" ") + Green + "+" + ToScnString(config.IncreaseBonus, metric.RoundUpTo) + "</color>";
+    case Form::Time:
+        if (state.CurrentLevel() == 0) {
+            return {};
+        }
+        return std::string(" ") + Green + SignedDuration(config.IncreaseInteractTime) + "</color>";
+    case Form::Percent:
+        return std::string(" ") + Green + "+" + ToScnString(config.IncreaseBonus * 100, metric.RoundUpTo) +
+               "%</color>";
+    case Form::Other:
+        break;
+    }
+    return " " + ToScnString(config.IncreaseBonus, 0);
+}
+
+std::string ImprovementStateDisplay::EnergyText(Improved::ImprovedState& state) {
+    if (state.Config().IncreaseEnergy == 0) {
+        return {};
+    }
+    const std::string cost = std::to_string(state.EnergyCosts().Value());
+    if (state.Level().IsMax()) {
+        return cost;
+    }
+    const FormatArg values[] = {cost, std::int64_t{state.Config().IncreaseEnergy}};
+    return TextFormat::Format("{0} <color=#FF5858>+{1}</color>", values);
+}
+
+void ImprovementStateDisplay::Set(Improved::ImprovedState& state) {
+    Disable();
+    _improvedState = &state;
+    _improvedMetricData = _metricConfig != nullptr ? _metricConfig->Get(state.Config().BonusType)
+                                                   : Improved::Data::ImprovedMetricData{};
+    if (_header != nullptr) {
+        _header->SetText(Tr(_improvedMetricData.HeadName));
+    }
+    auto& value = state.Config().BonusType == ImprovedBonusType::ServiceTime ? state.InteractTime() : state.Bonus();
+    _bonus = value.ValueChanged().Subscribe([this](double) { Show(); });
+    _level = state.Level().ValueChanged().Subscribe([this](int) { Show(); });
+    _energy = state.EnergyCosts().ValueChanged().Subscribe([this](int) { Show(); });
+    Show();
+}
+
+void ImprovementStateDisplay::Disable() {
+    _bonus.Disconnect();
+    _level.Disconnect();
+    _energy.Disconnect();
+    _improvedState = nullptr;
+}
+
+void ImprovementStateDisplay::Show() {
+    if (_improvedState == nullptr) {
+        return;
+    }
+    if (_bonusDisplay != nullptr) {
+        _bonusDisplay->SetText(ValueText(*_improvedState, _improvedMetricData) +
+                               IncreaseText(*_improvedState, _improvedMetricData));
+    }
+    if (_energyCostsDisplay != nullptr) {
+        const std::string energy = EnergyText(*_improvedState);
+        _energyCostsDisplay->GetGameObject().SetActive(!energy.empty());
+        _energyCostsDisplay->SetText(energy);
+    }
+}
+
+} // namespace Game::UI::Windows::Room

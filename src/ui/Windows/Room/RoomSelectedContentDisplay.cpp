@@ -1,0 +1,45 @@
+#include "ui/Windows/Room/RoomSelectedContentDisplay.h"
+
+#include "engine/core/GameObject.h"
+#include "ui/Widgets/Text.h"
+#include "ui/Windows/Room/ImprovedUpgradeButton.h"
+#include "ui/Windows/Room/RoomTexts.h"
+#include "world_state/Improved/ImprovedState.h"
+
+namespace Game::UI::Windows::Room {
+
+void RoomSelectedContentDisplay::Set(Improved::ImprovedState& state) {
+    _levelChanged.Disconnect();
+    _improvedState = &state;
+    if (_name != nullptr) {
+        _name->SetText(Tr(state.Config().Name));
+    }
+    if (_description != nullptr) {
+        // A unit not bought yet tells what buying it does, when the designers wrote that.
+        const std::string& key = state.CurrentLevel() == 0 && !state.Config().CloseDescription.empty()
+                                     ? state.Config().CloseDescription
+                                     : state.Config().Description;
+        _description->SetText(Tr(key));
+    }
+    _stateDisplay.Set(state);
+    if (_upgradeButton != nullptr) {
+        _upgradeButton->Set(&state.Upgradable());
+    }
+    _levelChanged = state.Level().ValueChanged().Subscribe([this](int) { ShowMaxLevel(); });
+    ShowMaxLevel();
+}
+
+void RoomSelectedContentDisplay::ShowMaxLevel() {
+    _isMaxLevel = _improvedState != nullptr && _improvedState->Level().IsMax();
+    if (_maxLevel != nullptr) {
+        _maxLevel->GetGameObject().SetActive(_isMaxLevel);
+    }
+}
+
+void RoomSelectedContentDisplay::Disable() {
+    _levelChanged.Disconnect();
+    _stateDisplay.Disable();
+    _improvedState = nullptr;
+}
+
+} // namespace Game::UI::Windows::Room

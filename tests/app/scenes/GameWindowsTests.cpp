@@ -1,0 +1,365 @@
+// The room window and the opening windows in the whole game started headless, played as a player
+// would: tap a room on the field, press the window's buttons (through the widgets' own click), step
+// frames on the fake clock.
+#include "app/scenes/GameScene.h"
+#include "app/scenes/PreloadScene.h"
+#include "camera_input/CameraControl/CameraMovement.h"
+#include "camera_input/Selectable/PrisonPartSelectable.h"
+#include "camera_input/Selectable/RoomSelectable.h"
+#include "engine/appinfo/AppInfo.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/time/Clock.h"
+#include "prison_world/World.h"
+#include "startup/Core/GameInfo.h"
+#include "ui/Localization/Localization.h"
+#include "ui/Widgets/Button.h"
+#include "ui/Widgets/PurchaseButtons.h"
+#include "ui/Widgets/Text.h"
+#include "ui/Windows/Opening/PrisonBlockOpeningWindow.h"
+#include "ui/Windows/Opening/RoomOpeningWindow.h"
+#include "ui/Windows/Room/ImprovementStateDisplay.h"
+#include "ui/Windows/Room/PressedImprovedUpgradeButton.h"
+#include "ui/Windows/Room/RoomContentDisplay.h"
+#include "ui/Windows/Room/RoomContentItem.h"
+#include "ui/Windows/Room/RoomWindow.h"
+#include "world_state/Core/WorldState.h"
+#include "world_state/Prison/PrisonBlockState.h"
+
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+namespace {
+
+using Game::Core::World::WorldState;
+using Game::Core::World::Rooms::RoomState;
+using Game::Selectable::StateWindow;
+using Game::UI::Windows::Opening::RoomOpeningWindow;
+using Game::UI::Windows::Room::RoomContentItem;
+using Game::UI::Windows::Room::RoomWindow;
+
+constexpr double FrameSeconds = 1.0 / 60.0;
+constexpr int Dining = 102, Showers = 103, Yard = 104, Power = 105, Visiting = 204, Library = 207,
+              Commissary = 203;
+
+class GameWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "iw-windows-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        Engine::AppInfo::SetPersistentDataPath(folder);
+        Engine::Clock::SetCurrent(&clock);
+        runtime = std::make_unique<Engine::Runtime>();
+        runtime->Scenes().Register(Game::App::PreloadSceneIndex, "Preload", Game::App::BuildPreloadScene);
+        runtime->Scenes().Register(Game::App::GameSceneIndex, "Game", Game::App::BuildGameScene);
+        ASSERT_TRUE(runtime->Scenes().LoadScene(Game::App::PreloadSceneIndex));
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                auto* world = runtime->FindObjectOfType<Game::GameWorld::World>();
+                return world != nullptr && world->IsStarted();
+            },
+            600));
+        state = Game::Core::GameInfo::Instance()->World();
+        ASSERT_NE(state, nullptr);
+        roomWindow = runtime->FindObjectOfType<RoomWindow>(true);
+        openingWindow = runtime->FindObjectOfType<RoomOpeningWindow>(true);
+        camera = runtime->FindObjectOfType<Game::CameraControl::CameraMovement>(true);
+        ASSERT_NE(roomWindow, nullptr);
+        ASSERT_NE(openingWindow, nullptr);
+    }
+    void TearDown() override {
+        runtime.reset();
+        Engine::Clock::SetCurrent(nullptr);
+        Engine::AppInfo::SetPersistentDataPath("");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    bool RunUntil(const std::function<bool()>& predicate, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (predicate()) {
+                return true;
+            }
+            Step();
+        }
+        return predicate();
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            clock.AdvanceSeconds(FrameSeconds);
+            runtime->StepFrame(FrameSeconds);
+        }
+    }
+    RoomState& Room(int id) { return *state->Business().Rooms().GetItem(id); }
+    double Money() { return state->Currency().Money().Value(); }
+    void SetMoney(double amount) { state->Currency().Money().Set(amount); }
+    Game::Selectable::RoomSelectable& Selectable(int id) {
+        for (auto* selectable : runtime->FindObjectsOfType<Game::Selectable::RoomSelectable>(true)) {
+            if (selectable->CheckRoom(id)) {
+                return *selectable;
+            }
+        }
+        throw std::runtime_error("no selectable for room " + std::to_string(id));
+    }
+    // Taps the room on the field and waits for its window's opening animation.
+    void Tap(int id) {
+        Selectable(id).Select();
+        ASSERT_TRUE(RunUntil([&] { return roomWindow->State() == StateWindow::Open ||
+                                           openingWindow->State() == StateWindow::Open; },
+                             120));
+    }
+    bool Closed(Game::UI::Windows::Window& window) { return window.State() == StateWindow::Close; }
+    void OpenBuilt(int id) {
+        Room(id).Build();
+        ASSERT_TRUE(RunUntil([&] { return Room(id).IsOpen(); }, int((Room(id).Config().OpenTime + 2) / FrameSeconds)));
+    }
+    RoomContentItem& Item(int index) { return *roomWindow->ContentTab().ContentDisplay()->Items().at(index); }
+
+    std::string folder;
+    Engine::FakeClock clock;
+    std::unique_ptr<Engine::Runtime> runtime;
+    WorldState* state = nullptr;
+    RoomWindow* roomWindow = nullptr;
+    RoomOpeningWindow* openingWindow = nullptr;
+    Game::CameraControl::CameraMovement* camera = nullptr;
+};
+
+TEST_F(GameWindows, BuyingARoomPaysItsPriceOnceAndOpensItsRoomWindowWhenTheBuildEnds) {
+    Engine::Log::Capture log;
+    OpenBuilt(Dining);
+    SetMoney(1000.75);
+    Tap(Showers);
+    ASSERT_EQ(openingWindow->State(), StateWindow::Open);
+    EXPECT_EQ(openingWindow->ShownRoom(), &Room(Showers));
+    EXPECT_TRUE(openingWindow->CanBuy());
+    openingWindow->BuyButton()->Click();
+    EXPECT_DOUBLE_EQ(Money(), 1000.75 - std::floor(Room(Showers).Config().OpenPrice));
+    EXPECT_TRUE(Room(Showers).OpenTimer().IsActive());
+    // A second press while the build runs pays nothing again.
+    EXPECT_FALSE(openingWindow->CanBuy());
+    openingWindow->BuyButton()->Click();
+    EXPECT_DOUBLE_EQ(Money(), 1000.75 - std::floor(Room(Showers).Config().OpenPrice));
+
+    ASSERT_TRUE(RunUntil([&] { return roomWindow->State() == StateWindow::Open; },
+                         int((Room(Showers).Config().OpenTime + 3) / FrameSeconds)));
+    EXPECT_TRUE(Room(Showers).IsOpen());
+    EXPECT_TRUE(Closed(*openingWindow));
+    EXPECT_EQ(roomWindow->ShownRoom(), &Room(Showers));
+    EXPECT_EQ(log.Count(Engine::Log::Level::Error), 0u);
+}
+
+TEST_F(GameWindows, TheListShowsTheRoomItsPlacesAndItsPiecesSelectsTheRoomAndLoadsAFrameLater) {
+    auto& display = *roomWindow->ContentTab().ContentDisplay();
+    int loaded = 0;
+    Vorn::ScopedConnection onLoaded = display.Loaded().Subscribe([&] { ++loaded; });
+    Selectable(Yard).Select();
+    EXPECT_FALSE(display.IsLoaded());
+    const int expected = 1 + Room(Yard).Service().Count() + Room(Yard).Content().Count();
+    EXPECT_EQ(display.ShownCount(), expected);
+    EXPECT_EQ(Item(0).GetImprovedState(), &Room(Yard).Improvement());
+    EXPECT_TRUE(Item(0).Toggle());
+    EXPECT_EQ(roomWindow->ContentTab().SelectedContentDisplay().Shown(), &Room(Yard).Improvement());
+    Step(2);
+    EXPECT_TRUE(display.IsLoaded());
+    EXPECT_EQ(loaded, 1);
+
+    // Picking another card moves the selection; only one card is on.
+    Item(2).GetButton()->Click();
+    EXPECT_FALSE(Item(0).Toggle());
+    EXPECT_TRUE(Item(2).Toggle());
+    EXPECT_EQ(roomWindow->ContentTab().SelectedContentDisplay().Shown(), Item(2).GetImprovedState());
+
+    roomWindow->Close();
+    ASSERT_TRUE(RunUntil([&] { return Closed(*roomWindow); }, 120));
+    EXPECT_FALSE(display.IsLoaded());
+}
+
+TEST_F(GameWindows, APooledCardShowsItsOwnRoomsAffordableLook) {
+    SetMoney(1e12);
+    Tap(Yard);
+    EXPECT_TRUE(Item(2).IsAvailable());
+    roomWindow->Close();
+    ASSERT_TRUE(RunUntil([&] { return Closed(*roomWindow) && !camera->IsFlying(); }, 120));
+    SetMoney(0);
+    Tap(Power);
+    for (int i = 0; i < roomWindow->ContentTab().ContentDisplay()->ShownCount(); ++i) {
+        EXPECT_FALSE(Item(i).IsAvailable()) << i;
+    }
+}
+
+TEST_F(GameWindows, UpgradingAtTheMaximumSpendsNothingAndTheMaximumTurnsEverythingOff) {
+    SetMoney(1e12);
+    Tap(Yard);
+    auto& unit = *Item(1).GetImprovedState();
+    Item(1).GetButton()->Click();
+    unit.Level().Set(unit.MaximumLevel());
+    auto* button = roomWindow->UpgradeButton();
+    EXPECT_FALSE(button->IsOn());
+    const double before = Money();
+    button->Upgrade();
+    button->Button()->Click();
+    EXPECT_DOUBLE_EQ(Money(), before);
+    EXPECT_FALSE(Item(1).IsAvailable());
+    EXPECT_TRUE(roomWindow->ContentTab().SelectedContentDisplay().IsMaxLevel());
+    EXPECT_EQ(Game::UI::Windows::Room::ImprovementStateDisplay::IncreaseText(unit, {}), "");
+}
+
+TEST_F(GameWindows, AnEnergyShortageTurnsTheButtonOffShowsTheAmountAndLeadsToThePowerRoom) {
+    for (auto& generator : Room(Power).Content()) {
+        generator.Level().Set(0);
+    }
+    ASSERT_FALSE(state->Business().Energy().IsEnough(1));
+    SetMoney(1e12);
+    Tap(Yard);
+    // The watchtower needs one more energy per level.
+    RoomContentItem* tower = nullptr;
+    for (int i = 0; i < roomWindow->ContentTab().ContentDisplay()->ShownCount(); ++i) {
+        if (Item(i).GetImprovedState()->Config().IncreaseEnergy > 0) {
+            tower = &Item(i);
+        }
+    }
+    ASSERT_NE(tower, nullptr);
+    tower->GetButton()->Click();
+    EXPECT_FALSE(roomWindow->UpgradeButton()->IsOn());
+    EXPECT_TRUE(tower->IsAvailable()); // the card looks at the money only
+    auto& panel = roomWindow->ContentTab().RequiredDisplay().EnergyPanel();
+    ASSERT_TRUE(panel.IsShown());
+    auto* energyButton = runtime->FindObject("Energy needed")->GetComponent<Game::UI::Widgets::Button>();
+    EXPECT_NE(energyButton->Label().find('1'), std::string::npos);
+
+    energyButton->Click();
+    EXPECT_TRUE(camera->IsBlock());
+    ASSERT_TRUE(RunUntil([&] { return roomWindow->State() == StateWindow::Open; }, 240));
+    EXPECT_EQ(roomWindow->ShownRoom(), &Room(Power));
+    EXPECT_FALSE(camera->IsBlock());
+}
+
+TEST_F(GameWindows, TheGemFinishCostsOneGemPerSevenPointTwoSecondsLeftAndOpensTheRoom) {
+    OpenBuilt(Dining);
+    state->Currency().Gems().Add(500);
+    struct Case {
+        int Room;
+        double Left; // seconds
+        int Gems;
+    };
+    for (const Case c : {Case{Showers, 5, 1}, Case{Commissary, 720, 100}}) {
+        SetMoney(1e9);
+        state->Business().Prestige().SetValue(10000);
+        Tap(c.Room);
+        openingWindow->BuyButton()->Click();
+        auto& timer = Room(c.Room).OpenTimer();
+        timer.Reduce(timer.LeftTime() - c.Left);
+        EXPECT_EQ(openingWindow->ReduceTime()->Price(), c.Gems) << c.Room;
+        EXPECT_EQ(openingWindow->GemsButton()->Label(), std::to_string(c.Gems));
+        const int gems = state->Currency().Gems().Value();
+        openingWindow->GemsButton()->Click();
+        EXPECT_EQ(state->Currency().Gems().Value(), gems - c.Gems);
+        EXPECT_TRUE(Room(c.Room).IsOpen());
+        ASSERT_TRUE(RunUntil([&] { return roomWindow->State() == StateWindow::Open; }, 240)) << c.Room;
+        EXPECT_TRUE(Closed(*openingWindow));
+        roomWindow->Close();
+        ASSERT_TRUE(RunUntil([&] { return Closed(*roomWindow) && !camera->IsFlying(); }, 120));
+    }
+}
+
+TEST_F(GameWindows, TheRewardButtonTakesThirtyMinutesOffTheBuild) {
+    SetMoney(1e12);
+    state->Business().Prestige().SetValue(100000);
+    // 45 minutes left: 15 remain.
+    Room(Library).Build();
+    Room(Library).OpenTimer().Reduce(Room(Library).OpenTimer().LeftTime() - 45 * 60);
+    Tap(Library);
+    openingWindow->RewardButton()->Click();
+    EXPECT_NEAR(Room(Library).OpenTimer().LeftTime(), 15 * 60, 0.5);
+    EXPECT_FALSE(Room(Library).IsOpen());
+    openingWindow->Close();
+    ASSERT_TRUE(RunUntil([&] { return Closed(*openingWindow) && !camera->IsFlying(); }, 120));
+
+    // 20 minutes left: the room opens and the window closes.
+    Room(Visiting).Build();
+    Room(Visiting).OpenTimer().Reduce(Room(Visiting).OpenTimer().LeftTime() - 20 * 60);
+    Tap(Visiting);
+    openingWindow->RewardButton()->Click();
+    EXPECT_TRUE(Room(Visiting).IsOpen());
+    ASSERT_TRUE(RunUntil([&] { return Closed(*openingWindow); }, 120));
+}
+
+TEST_F(GameWindows, TheRequiredRoomPanelNamesTheRoomAndLeadsToIt) {
+    SetMoney(1e12);
+    Tap(Showers); // needs the dining room, still closed
+    auto& required = openingWindow->RoomRequiredDisplay();
+    ASSERT_TRUE(required.IsShown());
+    auto* panel = runtime->FindObject("Room required")->GetComponent<Game::UI::Widgets::Button>();
+    EXPECT_NE(panel->Label().find(Game::UI::Localization::Instance()->GetValue(Room(Dining).Config().Name)),
+              std::string::npos);
+    EXPECT_FALSE(openingWindow->CanBuy());
+    const double money = Money();
+    openingWindow->BuyButton()->Click();
+    EXPECT_DOUBLE_EQ(Money(), money);
+
+    panel->Click();
+    EXPECT_TRUE(camera->IsBlock());
+    ASSERT_TRUE(RunUntil([&] { return openingWindow->State() == StateWindow::Open; }, 240));
+    EXPECT_EQ(openingWindow->ShownRoom(), &Room(Dining));
+    EXPECT_FALSE(camera->IsBlock());
+}
+
+TEST_F(GameWindows, HoldingTheUpgradeRepeatsOnTimeAndStopsWhenTheMoneyRunsOut) {
+    SetMoney(1e12);
+    Tap(Yard);
+    Item(1).GetButton()->Click();
+    auto& unit = *Item(1).GetImprovedState();
+    auto* button = roomWindow->UpgradeButton();
+    std::vector<double> at;
+    double held = 0;
+    Vorn::ScopedConnection upgraded = unit.Level().ValueChanged().Subscribe([&](int) { at.push_back(held); });
+    button->PointerDown();
+    while (held < 1.0 - 1e-9) {
+        Step();
+        held += FrameSeconds;
+    }
+    button->PointerUp();
+    const std::vector<double> expected{0.4, 0.6, 0.795, 0.985};
+    ASSERT_EQ(at.size(), expected.size());
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        EXPECT_NEAR(at[i], expected[i], FrameSeconds + 1e-9) << i;
+    }
+
+    // A 0.3 s press upgrades once, on release.
+    at.clear();
+    button->PointerDown();
+    Step(18);
+    EXPECT_TRUE(at.empty());
+    button->PointerUp();
+    EXPECT_EQ(at.size(), 1u);
+
+    // The repeat stops when the money covers no more levels.
+    at.clear();
+    const double price = unit.Upgradable().UpgradePrice().Value();
+    SetMoney(price * 1.5);
+    button->PointerDown();
+    Step(60);
+    button->PointerUp();
+    EXPECT_EQ(at.size(), 1u);
+}
+
+TEST_F(GameWindows, BlocksOpenTheirOwnOpeningWindow) {
+    auto* window = runtime->FindObjectOfType<Game::UI::Windows::Opening::PrisonBlockOpeningWindow>(true);
+    ASSERT_NE(window, nullptr);
+    Game::Selectable::PrisonPartSelectable* closedBlock = nullptr;
+    for (auto* selectable : runtime->FindObjectsOfType<Game::Selectable::PrisonBlockSelectable>(true)) {
+        closedBlock = selectable;
+    }
+    ASSERT_NE(closedBlock, nullptr);
+    closedBlock->Select();
+    ASSERT_TRUE(RunUntil([&] { return window->State() == StateWindow::Open; }, 120));
+    ASSERT_NE(window->Shown(), nullptr);
+    EXPECT_FALSE(window->Shown()->IsOpen());
+    EXPECT_TRUE(Closed(*openingWindow));
+}
+
+} // namespace
