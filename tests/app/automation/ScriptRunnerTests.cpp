@@ -183,8 +183,8 @@ TEST(ScriptedGame, TapsARoomAndClosesItsWindowThroughTheScriptFlag) {
     const std::filesystem::path dir = ::mkdtemp(pattern.data());
     std::ofstream(dir / "play.script") << "wait-until hud/money 15\n"
                                           "tap room:102\n"
-                                          "wait-until SiteWindow/dismiss\n"
-                                          "click SiteWindow/dismiss\n"
+                                          "wait-until RoomOpeningWindow/close\n"
+                                          "click RoomOpeningWindow/close\n"
                                           "wait 0.5\n";
     Game::App::AppOptions options;
     options.Headless = true;
@@ -197,7 +197,7 @@ TEST(ScriptedGame, TapsARoomAndClosesItsWindowThroughTheScriptFlag) {
     EXPECT_EQ(dump["version"], 1);
     bool found = false;
     for (const auto& w : dump["windows"]) {
-        if (w["id"] == "SiteWindow") {
+        if (w["id"] == "RoomOpeningWindow") {
             found = true;
             EXPECT_EQ(w["state"], "Close");
         }
