@@ -53,12 +53,23 @@ std::string SignedDuration(double seconds) {
     const double size = std::fabs(seconds);
     const std::string sign = seconds < 0 ? "-" : "+";
     if (size < 1) {
-        return sign + TextFormat::NumberText(size) + Tr(Loc("short.second"));
+        std::string text = sign;
+        text.append(TextFormat::NumberText(size)).append(Tr(Loc("short.second")));
+        return text;
     }
-    return sign + Duration(size);
+    std::string text = sign;
+    text.append(Duration(size));
+    return text;
 }
 
 constexpr const char* Green = "<color=#68F500>";
+
+// " <green>text</green>", built by appending (GCC 12 at -O2 warns falsely on operator+ chains here).
+std::string Coloured(const char* sign, const std::string& text, const char* unit = "") {
+    std::string out = " ";
+    out.append(Green).append(sign).append(text).append(unit).append("</color>");
+    return out;
+}
 
 } // namespace
 
@@ -88,21 +99,22 @@ std::string ImprovementStateDisplay::IncreaseText(Improved::ImprovedState& state
     }
     switch (FormOf(config.BonusType)) {
     case Form::Plain:
-        return std::string(" ") + Green + "+" + TextFormat::NumberText(config.IncreaseBonus) + "</color>";
+        return Coloured("+", TextFormat::NumberText(config.IncreaseBonus));
     case Form::Abbreviated:
-        return std::string(" ") + Green + "+" + ToScnString(config.IncreaseBonus, metric.RoundUpTo) + "</color>";
+        return Coloured("+", ToScnString(config.IncreaseBonus, metric.RoundUpTo));
     case Form::Time:
         if (state.CurrentLevel() == 0) {
             return {};
         }
-        return std::string(" ") + Green + SignedDuration(config.IncreaseInteractTime) + "</color>";
+        return Coloured("", SignedDuration(config.IncreaseInteractTime));
     case Form::Percent:
-        return std::string(" ") + Green + "+" + ToScnString(config.IncreaseBonus * 100, metric.RoundUpTo) +
-               "%</color>";
+        return Coloured("+", ToScnString(config.IncreaseBonus * 100, metric.RoundUpTo), "%");
     case Form::Other:
         break;
     }
-    return " " + ToScnString(config.IncreaseBonus, 0);
+    std::string other = " ";
+    other.append(ToScnString(config.IncreaseBonus, 0));
+    return other;
 }
 
 std::string ImprovementStateDisplay::EnergyText(Improved::ImprovedState& state) {
