@@ -232,9 +232,9 @@ TEST(ScriptedGame, APickedLanguageReachesAWindowBuiltBeforeIt) {
                                           "click SettingsWindow/close\n"
                                           "wait 2\n"
                                           "tap room:102\n"
-                                          "wait-until SiteWindow/dismiss\n"
-                                          "expect SiteWindow/build text \"Bauen  0\"\n"
-                                          "expect SiteWindow/dismiss text Schließen\n"
+                                          "wait-until RoomOpeningWindow/buy\n"
+                                          "expect RoomOpeningWindow/buy text \"Bauen  0\"\n"
+                                          "expect RoomOpeningWindow/price_title text Preis\n"
                                           "expect hud/income text \"+0 /Std\"\n";
     Game::App::AppOptions options;
     options.Headless = true;

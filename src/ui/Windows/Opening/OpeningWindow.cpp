@@ -9,6 +9,7 @@
 #include "framework/Formatting/TimeConvertor.h"
 #include "framework/Timers/TimeTimer.h"
 #include "ui/GameWindows/WindowFrame.h"
+#include "ui/Localization/Localized.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/AdsWatching.h"
 #include "ui/Widgets/Button.h"
@@ -94,12 +95,15 @@ void OpeningWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFra
     card.SetRect(0, 62, w, 92);
     card.SetLook(Palette::Card, 12);
     Engine::GameObject& c = card.GetGameObject();
-    Label(runtime, c, "Price title", {20, 10, w / 2 - 40, 24}, TextStyle::Small, Palette::TextSecondary)
-        .SetText(Tr(Loc("opening.price")));
+    auto& priceTitle = Label(runtime, c, "Price title", {20, 10, w / 2 - 40, 24}, TextStyle::Small, Palette::TextSecondary);
+    priceTitle.SetWidgetId("price_title");
+    // Built once at start: the fixed texts follow a language picked later.
+    priceTitle.GetGameObject().AddComponent<LocalizedTmp>(Loc("opening.price"));
     _priceDisplay = &Label(runtime, c, "Price", {20, 38, w / 2 - 40, 40}, TextStyle::HudNumber, Palette::Primary);
     _priceDisplay->SetWidgetId("price");
     Label(runtime, c, "Build time title", {w / 2 + 20, 10, w / 2 - 40, 24}, TextStyle::Small, Palette::TextSecondary)
-        .SetText(Tr(Loc("opening.build_time")));
+        .GetGameObject()
+        .AddComponent<LocalizedTmp>(Loc("opening.build_time"));
     _timerTimeDisplay = &Label(runtime, c, "Build time", {w / 2 + 20, 38, w / 2 - 40, 40}, TextStyle::HudNumber);
     _timerTimeDisplay->SetWidgetId("build_time");
 
@@ -137,7 +141,8 @@ void OpeningWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFra
     _reduceTimeButton->SetPriceText(_gems);
     _reduceTimeButton->Init(&gems);
     Label(runtime, building, "Gems text", {w / 2 + 12, 112, w / 2 - 12, 24}, TextStyle::Small, Palette::TextSecondary)
-        .SetText(Tr(Loc("opening.finish_now")));
+        .GetGameObject()
+        .AddComponent<LocalizedTmp>(Loc("opening.finish_now"));
     building.SetActive(false);
 
     Engine::GameObject& footer = frame.Footer->GetGameObject();
@@ -172,8 +177,8 @@ void OpeningWindow::SetReduceTimeMinutsAds(int minutes) {
     if (_rewardButton != nullptr) {
         _rewardButton->SetText(text);
     }
-    if (_rewardText != nullptr) {
-        _rewardText->SetText(Tr(Loc("opening.reward_free")));
+    if (_rewardText != nullptr && _rewardText->GetGameObject().GetComponent<LocalizedTmp>() == nullptr) {
+        _rewardText->GetGameObject().AddComponent<LocalizedTmp>(Loc("opening.reward_free"));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "ui/GameWindows/WindowFrame.h"
+#include "ui/Localization/Localized.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/Button.h"
 #include "ui/Widgets/ProgressBar.h"
@@ -69,7 +70,7 @@ void RoomWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFrame&
     auto& energy = Label(runtime, d, "Energy costs", {16, 162, inner, 26}, TextStyle::Body, Palette::Text);
     energy.SetWidgetId("energy");
     auto& maxLevel = Label(runtime, d, "Max level", {16, h - top - 36, inner, 26}, TextStyle::Body, Palette::Primary);
-    maxLevel.SetText(Tr(Loc("room.max_level")));
+    maxLevel.GetGameObject().AddComponent<LocalizedTmp>(Loc("room.max_level"));
     maxLevel.SetWidgetId("max_level");
 
     // The room: its metrics and the levels bought.
@@ -79,7 +80,9 @@ void RoomWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFrame&
     metricsCard.SetRect(mx, top, mw, h - top);
     metricsCard.SetLook(Palette::Card, 12);
     Engine::GameObject& m = metricsCard.GetGameObject();
-    Label(runtime, m, "Metrics title", {16, 10, mw - 32, 28}, TextStyle::Body).SetText(Tr(Loc("room.metrics")));
+    Label(runtime, m, "Metrics title", {16, 10, mw - 32, 28}, TextStyle::Body)
+        .GetGameObject()
+        .AddComponent<LocalizedTmp>(Loc("room.metrics"));
     std::vector<Widgets::Text*> slots;
     for (int i = 0; i < MetricSlots; ++i) {
         auto& slot = Label(runtime, m, "Metric", {16, 42 + i * 28.0f, mw - 32, 26}, TextStyle::Small);
@@ -88,7 +91,8 @@ void RoomWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFrame&
     }
     const float py = h - top - 58;
     Label(runtime, m, "Progress title", {16, py, mw - 120, 22}, TextStyle::Small, Palette::TextSecondary)
-        .SetText(Tr(Loc("room.progress")));
+        .GetGameObject()
+        .AddComponent<LocalizedTmp>(Loc("room.progress"));
     auto& progressText = Label(runtime, m, "Progress count", {mw - 116, py, 100, 22}, TextStyle::Small);
     progressText.SetAlign(Align::Right);
     progressText.SetWidgetId("progress_count");
