@@ -11,7 +11,7 @@ namespace Game::UI::Windows::Missions {
 namespace {
 constexpr float Width = 760; // layout units
 // Header, footer and margins around the slots.
-constexpr float Chrome = 64 + 84 + 48;
+constexpr float Chrome = 64 + 84 + 36;
 constexpr float SlotHeight = 112 + 12;
 } // namespace
 

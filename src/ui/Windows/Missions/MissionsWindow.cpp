@@ -23,6 +23,13 @@ constexpr float SlotHeight = 112, SlotGap = 12; // layout units
 void MissionsWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame, int slotCount) {
     using namespace Style;
     frame.Title->SetText(Tr(Loc("missions.title")));
+    auto& dismiss = runtime.CreateObject("Close", &frame.Footer->GetGameObject()).AddComponent<Widgets::Button>();
+    dismiss.SetAnchor(1, 0);
+    dismiss.SetRect(0, 0, 170, 56);
+    dismiss.SetLook(Widgets::ButtonLook::Secondary);
+    dismiss.SetText(Tr(Loc("ui.close")));
+    dismiss.SetWidgetId("dismiss");
+    AddCloseButton(&dismiss);
     _slots.resize(static_cast<std::size_t>(slotCount > 0 ? slotCount : 0));
     for (int i = 0; i < slotCount; ++i) {
         Slot& slot = _slots[static_cast<std::size_t>(i)];
