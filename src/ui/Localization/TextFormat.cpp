@@ -50,15 +50,15 @@ std::string Grouped(std::string digits) {
 }
 
 // The value written with a format such as "F2"; nullopt when the format is not understood.
-std::optional<std::string> Formatted(const FormatArg& value, std::string_view spec) {
-    if (spec.empty()) {
+std::optional<std::string> Formatted(const FormatArg& value, std::string_view pattern) {
+    if (pattern.empty()) {
         return Plain(value);
     }
-    const char letter = static_cast<char>(spec[0] & ~0x20); // upper case, ASCII letters only
+    const char letter = static_cast<char>(pattern[0] & ~0x20); // upper case, ASCII letters only
     int digits = -1;
-    if (spec.size() > 1) {
-        auto [ptr, error] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), digits);
-        if (error != std::errc() || ptr != spec.data() + spec.size() || digits > 20) {
+    if (pattern.size() > 1) {
+        auto [ptr, error] = std::from_chars(pattern.data() + 1, pattern.data() + pattern.size(), digits);
+        if (error != std::errc() || ptr != pattern.data() + pattern.size() || digits > 20) {
             return std::nullopt;
         }
     }
@@ -136,13 +136,13 @@ std::string TextFormat::Format(std::string_view format, std::span<const FormatAr
         const std::string_view inner = format.substr(i + 1, close - i - 1);
         const std::size_t colon = inner.find(':');
         const std::string_view indexText = inner.substr(0, colon);
-        const std::string_view spec = colon == std::string_view::npos ? std::string_view() : inner.substr(colon + 1);
+        const std::string_view pattern = colon == std::string_view::npos ? std::string_view() : inner.substr(colon + 1);
         std::size_t index = 0;
         auto [ptr, error] = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
         std::optional<std::string> filled;
         if (!indexText.empty() && error == std::errc() && ptr == indexText.data() + indexText.size() &&
             index < values.size()) {
-            filled = Formatted(values[index], spec);
+            filled = Formatted(values[index], pattern);
         }
         if (filled) {
             out += *filled;
