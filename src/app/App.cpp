@@ -155,6 +155,7 @@ int RunGame(const AppOptions& options, std::unique_ptr<Engine::IPlatform> platfo
     struct CloseLogFile {
         ~CloseLogFile() { Engine::Log::SetFile(""); }
     } closeLogFile;
+    Engine::Log::Info("{} with the content of '{}'", VersionText(), Engine::Resources::ContentRoot());
     SeedRandom(options.Seed);
 
     // ---- Save commands ------------------------------------------------------------------------------

@@ -19,7 +19,12 @@ namespace {
 std::string& Root() {
     static std::string root = [] {
         const char* env = std::getenv("IW_CONTENT_DIR");
-        return std::string(env != nullptr && *env != '\0' ? env : IW_SOURCE_CONTENT_DIR);
+        if (env != nullptr && *env != '\0') {
+            return std::string(env);
+        }
+        std::error_code ec;
+        const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+        return Resources::DefaultContentRoot(ec ? std::string() : executable.string(), IW_SOURCE_CONTENT_DIR);
     }();
     return root;
 }
@@ -65,6 +70,19 @@ std::optional<fs::path> Resolve(std::string_view path) {
 }
 
 } // namespace
+
+std::string Resources::DefaultContentRoot(const std::string& executable, const std::string& sourceContent) {
+    if (!executable.empty()) {
+        // <prefix>/bin/idle-warden beside <prefix>/share/idle-warden; a build-tree binary has none.
+        const fs::path installed =
+            (fs::path(executable).parent_path() / ".." / "share" / "idle-warden").lexically_normal();
+        std::error_code ec;
+        if (fs::is_directory(installed / "Game", ec)) {
+            return installed.string();
+        }
+    }
+    return sourceContent;
+}
 
 void Resources::SetContentRoot(std::string path) {
     Root() = std::move(path);

@@ -10,8 +10,10 @@
 //  - paths stay inside the content folder: absolute paths and ".." parts are refused (logged).
 // Does not support: binary assets (fonts and sounds are opened by their own services), caching, writing.
 //
-// The content folder is IW_CONTENT_DIR from the environment when set, else the source tree's content/;
-// the app may set another with SetContentRoot.
+// The content folder is IW_CONTENT_DIR from the environment when set, else the installed content
+// beside the running binary (<prefix>/share/idle-warden for <prefix>/bin/idle-warden), else the
+// source tree's content/ (a binary run from its build folder); the app may set another with
+// SetContentRoot.
 
 #include <optional>
 #include <string>
@@ -28,6 +30,9 @@ struct TextAsset {
 
 class Resources {
 public:
+    // The content folder of an executable at that path when IW_CONTENT_DIR is not set: its installed
+    // share/idle-warden when that holds content, else sourceContent.
+    static std::string DefaultContentRoot(const std::string& executable, const std::string& sourceContent);
     static void SetContentRoot(std::string path);
     static const std::string& ContentRoot();
 

@@ -94,4 +94,19 @@ TEST_F(ResourcesTest, UnreadableFileIsReportedAsSuch) {
     EXPECT_TRUE(capture.Contains("Unreadable asset 'Locked'"));
 }
 
+// An installed binary (<prefix>/bin) reads <prefix>/share/idle-warden; one without content there (a
+// build tree, an empty share folder, an unknown location) reads the source tree's content.
+TEST_F(ResourcesTest, DefaultContentRootIsBesideAnInstalledBinaryElseTheSourceTree) {
+    const fs::path prefix = _root / "prefix";
+    const std::string source = "/src/content";
+    EXPECT_EQ(Resources::DefaultContentRoot((prefix / "bin" / "idle-warden").string(), source), source);
+    fs::create_directories(prefix / "share" / "idle-warden");
+    EXPECT_EQ(Resources::DefaultContentRoot((prefix / "bin" / "idle-warden").string(), source), source);
+    fs::create_directories(prefix / "share" / "idle-warden" / "Game");
+    EXPECT_EQ(Resources::DefaultContentRoot((prefix / "bin" / "idle-warden").string(), source),
+              (prefix / "share" / "idle-warden").string());
+    EXPECT_EQ(Resources::DefaultContentRoot((prefix / "build" / "debug" / "idle-warden").string(), source), source);
+    EXPECT_EQ(Resources::DefaultContentRoot("", source), source);
+}
+
 } // namespace
