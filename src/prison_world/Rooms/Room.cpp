@@ -23,6 +23,7 @@ void Room::BindState(Core::World::Rooms::RoomState& state) {
     if (_improvement != nullptr) {
         _improvement->SetImprovedState(&state.Improvement());
     }
+    _stateBound.Invoke();
 }
 
 } // namespace Game::GameWorld::Rooms

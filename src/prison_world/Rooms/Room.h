@@ -30,6 +30,8 @@ public:
     Common::RoomImprovement* Improvement() const { return _improvement; }
 
     Vorn::Sink<bool>& BusyChanged() { return _busyChanged; }
+    // Fired once the room is bound to its state (at the start of Init), for the parts made before that.
+    Vorn::Sink<>& StateBound() { return _stateBound; }
     bool IsBusy() const { return _isBusy; }
     // False while no state is bound.
     bool IsOpen() const;
@@ -52,6 +54,7 @@ private:
     int _id = 0;
     Common::RoomImprovement* _improvement = nullptr;
     Vorn::Event<bool> _busyChanged;
+    Vorn::Event<> _stateBound;
     bool _isBusy = false;
 };
 

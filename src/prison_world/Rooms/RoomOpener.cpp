@@ -9,14 +9,26 @@
 namespace Game::GameWorld::Rooms::Common {
 
 void RoomOpener::Start() {
-    Core::World::Rooms::RoomState* state = _room != nullptr ? _room->State() : nullptr;
-    if (state == nullptr) {
-        Engine::Log::Warning("[Rooms] The opener of '{}' has no bound room; it shows nothing",
-                             GetGameObject().Name());
+    if (_room == nullptr) {
+        Engine::Log::Warning("[Rooms] The opener of '{}' has no room; it shows nothing", GetGameObject().Name());
         return;
     }
-    if (!state->IsOpen()) {
-        _openChanged = state->OpenChanged().Subscribe([this](Core::World::Rooms::RoomState& s, bool isOpen) {
+    if (Core::World::Rooms::RoomState* state = _room->State()) {
+        Bind(*state);
+        return;
+    }
+    // Not bound yet: the start-up steps bind the rooms after this frame.
+    _bound = _room->StateBound().Subscribe([this] {
+        _bound.Disconnect();
+        if (Core::World::Rooms::RoomState* state = _room->State()) {
+            Bind(*state);
+        }
+    });
+}
+
+void RoomOpener::Bind(Core::World::Rooms::RoomState& state) {
+    if (!state.IsOpen()) {
+        _openChanged = state.OpenChanged().Subscribe([this](Core::World::Rooms::RoomState& s, bool isOpen) {
             if (isOpen) {
                 _openChanged.Disconnect();
             }
@@ -24,9 +36,9 @@ void RoomOpener::Start() {
         });
     }
     if (_timerDisplay != nullptr) {
-        _timerDisplay->Init(&state->OpenTimer());
+        _timerDisplay->Init(&state.OpenTimer());
     }
-    Show(state->IsOpen());
+    Show(state.IsOpen());
 }
 
 void RoomOpener::Show(bool isOpen) {

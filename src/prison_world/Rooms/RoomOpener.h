@@ -4,7 +4,8 @@
 // timer (the countdown after buying); once it opens the room's own content node shows instead.
 //
 // Supports: nodes left unset (the room's look may follow the state itself), a room already open at
-// start (nothing is followed), the room destroyed while still closed.
+// start (nothing is followed), the room destroyed while still closed, a room bound to its state after
+// the opener's first frame (it binds when the room does: a scene stepped before its start-up steps).
 // Does not support: a room that closes again (rooms never do).
 
 #include "engine/core/Behaviour.h"
@@ -18,6 +19,9 @@ class TimerDisplay;
 }
 namespace Game::GameWorld::Rooms {
 class Room;
+}
+namespace Game::Core::World::Rooms {
+class RoomState;
 }
 
 namespace Game::GameWorld::Rooms::Common {
@@ -38,12 +42,16 @@ public:
     bool IsConstruction() const { return _isConstruction; }
 
 protected:
-    // Rooms are bound to their states during the start-up steps, after the scene was built: the
-    // opener binds on its first frame.
+    // Rooms are bound to their states during the start-up steps: the opener binds on its first frame,
+    // or when its room is bound if that comes later.
     void Start() override;
-    void OnDestroy() override { _openChanged.Disconnect(); }
+    void OnDestroy() override {
+        _bound.Disconnect();
+        _openChanged.Disconnect();
+    }
 
 private:
+    void Bind(Core::World::Rooms::RoomState& state);
     void Show(bool isOpen);
 
     Room* _room = nullptr;
@@ -51,6 +59,7 @@ private:
     Engine::GameObject* _roomContent = nullptr;
     Engine::GameObject* _construction = nullptr;
     bool _isConstruction = false;
+    Vorn::ScopedConnection _bound;
     Vorn::ScopedConnection _openChanged;
 };
 
