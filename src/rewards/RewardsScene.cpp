@@ -14,7 +14,7 @@
 namespace Game::Purchasing {
 
 namespace {
-// The game scene is only built once the state is loaded.
+// Without a state root to wait on: the scene is only built once the state is loaded.
 class LoadedGame final : public Engine::Behaviour, public Handlers::ILoadedGame {
 public:
     bool IsLoaded() const override { return true; }
@@ -28,16 +28,19 @@ constexpr float BonusWidth = 560, BonusHeight = 330; // layout units
 } // namespace
 
 RewardsScene BuildRewards(Engine::Runtime& runtime, Core::World::WorldState& world, Purchases& purchases,
-                          Engine::GameObject* hudRoot, std::function<void()> requestSave) {
+                          Engine::GameObject* hudRoot, std::function<void()> requestSave,
+                          Handlers::ILoadedGame* game) {
     Engine::Runtime::BuildScope scope(runtime);
     RewardsScene scene;
     Engine::GameObject& root = runtime.CreateObject("Rewards");
     Bonuses::TemporaryMoneyBonus& doubleProfit = purchases.AdsBonuses().TemporaryMoneyBonus();
     scene.Accrual = &root.AddComponent<Reward::RewardAccrual>();
     scene.Accrual->Setup(&world, &doubleProfit);
-    auto& loaded = root.AddComponent<LoadedGame>();
+    if (game == nullptr) {
+        game = &root.AddComponent<LoadedGame>();
+    }
     auto& handler = root.AddComponent<Handlers::TemporaryMoneyBonusHandler>();
-    handler.Setup(&loaded, &doubleProfit.MoneyBonus());
+    handler.Setup(game, &doubleProfit.MoneyBonus());
     if (hudRoot == nullptr) {
         return scene;
     }

@@ -13,6 +13,10 @@ namespace Game::Core::World {
 class WorldState;
 }
 
+namespace Game::Handlers {
+class ILoadedGame;
+}
+
 namespace Game::Purchasing {
 
 class Purchases;
@@ -35,8 +39,10 @@ struct RewardsScene {
 };
 
 // The state is loaded when the game scene is built. hudRoot null: no windows. requestSave asks the
-// autosave for a save now.
+// autosave for a save now. game: the state root the double-profit handler waits on (null: the state is
+// taken as loaded).
 RewardsScene BuildRewards(Engine::Runtime& runtime, Core::World::WorldState& world, Purchases& purchases,
-                          Engine::GameObject* hudRoot = nullptr, std::function<void()> requestSave = {});
+                          Engine::GameObject* hudRoot = nullptr, std::function<void()> requestSave = {},
+                          Handlers::ILoadedGame* game = nullptr);
 
 } // namespace Game::Purchasing

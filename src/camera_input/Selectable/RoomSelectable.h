@@ -10,6 +10,7 @@
 
 #include "framework/Collections/SelectableBehaviour.h"
 #include "framework/Events/Event.h"
+#include "prison_world/Handlers/MissionSolveHandler.h"
 
 #include <vector>
 
@@ -29,7 +30,8 @@ namespace Game::Selectable {
 
 class ISelectionWindow;
 
-class RoomSelectable final : public Vorn::Common::Selectable::SelectableGroup {
+// It is what the missions' "go there" selects (the handlers' IRoomSelectable).
+class RoomSelectable final : public Vorn::Common::Selectable::SelectableGroup, public Handlers::IRoomSelectable {
 public:
     void SetRoom(Core::World::Rooms::RoomState* room) { _room = room; }
     void SetWindows(ISelectionWindow* openingWindow, ISelectionWindow* roomWindow) {
@@ -44,8 +46,8 @@ public:
                    std::vector<Improved::ImprovedPlaceSelector*> contentPlaces);
 
     void Select() override;
-    void SelectService(int serviceId);
-    void SelectContent(int contentId);
+    void SelectService(int serviceId) override;
+    void SelectContent(int contentId) override;
     bool CheckRoom(int roomId) const;
     Improved::ImprovedPlaceSelector* CurrentPlaceSelector() const { return _currentPlaceSelector; }
 

@@ -8,6 +8,7 @@
 
 #include "framework/Events/Event.h"
 #include "framework/Update/SingletonBehaviour.h"
+#include "prison_world/Handlers/TemporaryMoneyBonusHandler.h"
 #include "saving/ISavedGame.h"
 #include "saving/Records/GameInfoStateData.h"
 #include "startup/Core/SystemInfo.h"
@@ -32,7 +33,8 @@ class Purchases;
 namespace Game::Core {
 
 class GameInfo final : public Vorn::Update::SingletonBehaviour<GameInfo>,
-                       public Game::Core::Saving::ISavedGame {
+                       public Game::Core::Saving::ISavedGame,
+                       public Game::Handlers::ILoadedGame {
 public:
     GameInfo();
     ~GameInfo() override;
@@ -42,7 +44,7 @@ public:
     Game::Core::Data::GameInfoStateData GetStateData() override;
     std::string LiveGuid() const override;
 
-    Vorn::Sink<>& Loaded() { return _loaded; }
+    Vorn::Sink<>& Loaded() override { return _loaded; }
 
     // Null until loaded.
     Game::Core::SystemInfo* SystemInfo() { return _systemInfo.get(); }
