@@ -3,12 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "framework/Collections/SelectableBehaviour.h"
 #include "framework/Initialization/Initializer.h"
 #include "framework/Timers/TemporaryTimerDisplay.h"
 #include "framework/Timers/TimerTicker.h"
 #include "movement/Level/LevelRoot.h"
 #include "prison_world/Acruals/ProfitAccrual.h"
+#include "prison_world/Managers/ManagerWork.h"
 #include "prison_world/NightTime.h"
+#include "prison_world/Particles/MoneyParticle.h"
+#include "prison_world/Particles/MoneyParticleSelectable.h"
 #include "prison_world/Rooms/Content/RoomContent.h"
 #include "prison_world/Rooms/Content/RoomContentBuilder.h"
 #include "prison_world/Prisonable/Arrival/PrisonAdmission.h"
@@ -21,6 +25,7 @@
 #include "prison_world/Rooms/RoomOpener.h"
 #include "prison_world/Rooms/TotalRooms.h"
 #include "prison_world/World.h"
+#include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/WorldState.h"
 #include "world_state/Rooms/RoomState.h"
 #include "world_state/Rooms/RoomStateCollection.h"
@@ -123,6 +128,25 @@ void BuildProfit(BuildContext& c) {
     }
 }
 
+// ---- step: managers ---------------------------------------------------------------------------------
+// A manager at each of the level's manager points: its period from the content, its coins, and a
+// selectable that shows them when tapped. The managers pay through the rewards' profit calculator,
+// which the game scene gives them, and join the start-up when it does (ManagerWork::Init).
+void BuildManagers(BuildContext& c) {
+    int number = 0;
+    for (const Level::LayoutPoint& at : c.Level.Layout().Managers) {
+        GameObject& object = c.Runtime.CreateObject("Manager " + std::to_string(++number), &c.Root);
+        object.SetPosition(at.At);
+        object.SetRotation(at.Rotation);
+        auto& money = object.AddComponent<Particles::MoneyParticle>();
+        auto& manager = object.AddComponent<Managers::ManagerWork>();
+        manager.Setup(nullptr, nullptr, &c.State.Currency().Money(), &money);
+        manager.SetTime(static_cast<float>(c.State.Content().PrisonWorld.ManagerTime));
+        auto& selectable = object.AddComponent<Vorn::Common::Selectable::SelectableBehaviour>();
+        object.AddComponent<Particles::MoneyParticleSelectable>().Setup(&money, &selectable);
+    }
+}
+
 // ---- step: start-up order ---------------------------------------------------------------------------
 // The World first (rooms, then the prison; the rest on Initialized), then the steps spread over frames.
 // The prison, its admission and the van arrival plug into the World here when they exist.
@@ -156,7 +180,8 @@ World& BuildPrisonWorld(Engine::Runtime& runtime, Level::LevelRoot& level, Core:
     GameObject& root = runtime.CreateObject("Prison World", &level.GetGameObject());
     BuildContext context{runtime, level, state, root};
     context.Initializer = runtime.FindObjectOfType<Vorn::Initialization::Initializer>(true);
-    for (void (*step)(BuildContext&) : {&BuildRooms, &BuildContent, &BuildPrison, &BuildArrival, &BuildProfit, &BuildStartUp}) {
+    for (void (*step)(BuildContext&) : {&BuildRooms, &BuildContent, &BuildPrison, &BuildArrival, &BuildProfit, &BuildManagers,
+                                             &BuildStartUp}) {
         step(context);
     }
     return *context.StartUp;

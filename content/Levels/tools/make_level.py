@@ -245,6 +245,8 @@ def main():
                               "Outside": {"Backwards": True, "Speed": 8, "Ease": "InSine"}})
     level["CameraTargets"] = [{"Id": "start", "At": [-8, 6], "Size": 26}, {"Id": "cells", "At": [70, 16], "Size": 16},
                               {"Id": "whole", "At": [50, 6], "Size": 70}]
+    # The warden, in the corner of admission by its desk, pays on the managers' period.
+    level["Managers"] = [{"Id": "manager/1", "At": [-33.2, 15.6], "Rotation": 180}]
 
     out = os.path.join(HERE, "..", "Prison.json")
     with open(out, "w") as f:

@@ -5,7 +5,9 @@
 #include "app/level/StateRoomOffers.h"
 #include "app/level/LevelViews.h"
 #include "app/level/PlacesOverlay.h"
+#include "app/level/PrisonPartCountdown.h"
 #include "app/level/TimerLabel.h"
+#include "app/level/WorkPlaces.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
@@ -76,6 +78,8 @@ void DrawGameLevel(Engine::Runtime& runtime, Game::Level::LevelRoot& levelRoot) 
     }
     DrawOverlay(root, level->Layout(), level->NavMesh());
     AddPlacesOverlay(root, *level);
+    DrawWorkPlaces(runtime, *level);
+    DrawPrisonPartCountdowns(runtime, *level);
     runtime.CreateObject("Day and night", &root).AddComponent<DayNightLight>();
 
     // The camera and the taps come with the selection (LevelSelection.h), built by the game scene.

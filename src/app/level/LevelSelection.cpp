@@ -1,5 +1,6 @@
 #include "app/level/LevelSelection.h"
 
+#include "app/level/WorkPlaces.h"
 #include "camera_input/CameraControl/CameraMovement.h"
 #include "camera_input/CameraControl/CameraStartPosition.h"
 #include "camera_input/CameraControl/CameraTargetPoint.h"
@@ -257,6 +258,7 @@ LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelR
         selectable.SetCameraTargetPoint(&AddTarget(runtime, object, *sectorArea));
         selection.Sectors[sector.Id] = &selectable;
     }
+    AddWorkPlaceTappables(runtime, level);
     return selection;
 }
 

@@ -7,8 +7,10 @@
 #include "framework/Initialization/Initializer.h"
 #include "framework/Update/PauseGame.h"
 #include "prison_world/Handlers/MissionSolveHandler.h"
+#include "prison_world/Managers/ManagerWork.h"
 #include "prison_world/Rooms/TotalRooms.h"
 #include "rewards/AdsButtonsState.h"
+#include "rewards/Bonuses/AdsBonuses.h"
 #include "rewards/Offers/OfflineEarningsOffer.h"
 #include "rewards/Offers/StartingOfferCreator.h"
 #include "rewards/Purchases.h"
@@ -32,15 +34,6 @@ namespace Game::App {
 
 namespace {
 constexpr float OfflineWidth = 640, OfflineHeight = 380; // layout units
-
-// A room's selectable as the missions' "go there" reaches it.
-class RoomSelectableRole final : public Handlers::IRoomSelectable {
-public:
-    Selectable::RoomSelectable* Room = nullptr;
-    void Select() override { Room->Select(); }
-    void SelectService(int id) override { Room->SelectService(id); }
-    void SelectContent(int id) override { Room->SelectContent(id); }
-};
 } // namespace
 
 void BuildRewardWindows(Engine::Runtime& runtime, Core::GameInfo& gameInfo, const UI::GameWindows::GameUi& ui,
@@ -56,22 +49,27 @@ void BuildRewardWindows(Engine::Runtime& runtime, Core::GameInfo& gameInfo, cons
         if (auto* saving = Game::Core::Saving::SavingGame::Instance()) {
             saving->Save();
         }
-    });
+    }, &gameInfo);
 
     // Missions: the window sets each group's first mission; "go there" selects the mission's room.
     const UI::Windows::Missions::MissionsUi missions = UI::Windows::Missions::BuildMissionsUi(runtime, hud, world->Missions());
     auto rooms = selection.Rooms;
-    auto role = std::make_shared<RoomSelectableRole>();
     auto& solve = runtime.CreateObject("MissionSolveHandler").AddComponent<Handlers::MissionSolveHandler>();
     solve.Setup(missions.Window, runtime.FindObjectOfType<GameWorld::TotalRooms>(),
-                [rooms, role](int roomId) -> Handlers::IRoomSelectable* {
+                [rooms](int roomId) -> Handlers::IRoomSelectable* {
                     const auto it = rooms.find(roomId);
-                    if (it == rooms.end() || it->second == nullptr) {
-                        return nullptr;
-                    }
-                    role->Room = it->second;
-                    return role.get();
+                    return it != rooms.end() ? it->second : nullptr;
                 });
+
+    // The managers pay a share of the profit the rewards' calculator sizes, and start with the scene.
+    auto* initializer = runtime.FindObjectOfType<Vorn::Initialization::Initializer>(true);
+    for (auto* manager : runtime.FindObjectsOfType<GameWorld::Managers::ManagerWork>(true)) {
+        manager->SetProfitCalculator(rewards.Accrual->MoneyProfitCalculator(),
+                                     &purchases->AdsBonuses().TemporaryMoneyBonus());
+        if (initializer != nullptr) {
+            initializer->AddInitializationComponent(manager);
+        }
+    }
 
     // The offline earnings: the window, its reward button and the offer at start and after pauses.
     UI::GameWindows::WindowFrame frame;

@@ -11,6 +11,10 @@ const char* ToString(TappableKind kind) {
         return "block";
     case TappableKind::Sector:
         return "sector";
+    case TappableKind::Service:
+        return "service";
+    case TappableKind::Manager:
+        return "manager";
     case TappableKind::Room:
         break;
     }
@@ -23,6 +27,10 @@ const char* ToString(TappableState state) {
         return "closed";
     case TappableState::Building:
         return "building";
+    case TappableState::Idle:
+        return "idle";
+    case TappableState::Serving:
+        return "serving";
     case TappableState::Open:
         break;
     }

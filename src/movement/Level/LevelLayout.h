@@ -241,6 +241,7 @@ struct LevelLayout {
     std::vector<PatrolLayout> Patrols;
     std::vector<VanRoadLayout> VanRoads;
     std::vector<CameraTargetLayout> CameraTargets;
+    std::vector<LayoutPoint> Managers; // where the managers stand
 
     const RoomLayout* FindRoom(int id) const;
     const WayLayout* FindWay(std::string_view id) const;

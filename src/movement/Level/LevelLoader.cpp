@@ -693,6 +693,7 @@ std::optional<LevelLayout> ParseLevel(std::string_view text, std::string_view so
     for (const Json& c : Arr(root, "CameraTargets")) {
         level.CameraTargets.push_back({Str(c, "Id"), Vec(c, "At"), Num(c, "Size", 10)});
     }
+    level.Managers = Points(root, "Managers", "manager");
     Check(level);
     return level;
 }

@@ -13,6 +13,7 @@
 #include "framework/Initialization/Interfaces.h"
 #include "framework/Timers/ITemporary.h"
 #include "framework/Timers/ProgressTimer.h"
+#include "prison_world/Managers/IMoneyEffect.h"
 
 #include <memory>
 
@@ -33,13 +34,6 @@ public:
     virtual double Value() const = 0; // the factor while active
 };
 
-// The money effect played where the manager works.
-class IMoneyEffect {
-public:
-    virtual ~IMoneyEffect() = default;
-    virtual void Play() = 0;
-};
-
 class ManagerWork final : public Vorn::Time::Timer::TemporaryBehaviour,
                           public Vorn::Initialization::IInitiation {
 public:
@@ -54,6 +48,12 @@ public:
         _money = money;
         _moneyParticle = moneyParticle;
     }
+    // The reward side, when it is built after the manager (the game scene's rewards).
+    void SetProfitCalculator(IMoneyProfitCalculator* calculator, ITemporaryMoneyBonus* moneyBonus) {
+        _calculator = calculator;
+        _moneyBonus = moneyBonus;
+    }
+    IMoneyEffect* MoneyEffect() const { return _moneyParticle; }
     void SetTime(float seconds);
     float Time() const { return _time; }
 

@@ -5,12 +5,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
+#include "prison_world/Managers/IMoneyEffect.h"
 
 namespace Game::Particles {
 
-class MoneyParticle final : public Engine::Behaviour {
+class MoneyParticle final : public Engine::Behaviour, public GameWorld::Managers::IMoneyEffect {
 public:
-    void Play() {
+    void Play() override {
         if (_system == nullptr) {
             _system = &GetGameObject().AddComponent<Engine::ParticleSystem>();
         }

@@ -1,6 +1,6 @@
 #pragma once
-// PrisonBlockOpener and PrisonSectorOpener: what the opening windows show of a block or a sector
-// being built: its building timer and its open switch, followed until it opens.
+// PrisonBlockOpener and PrisonSectorOpener: a block or a sector on the field while it is being built:
+// its building timer (the countdown the field draws) and its open switch, followed until it opens.
 
 #include "engine/core/Behaviour.h"
 #include "framework/Events/Event.h"
@@ -17,7 +17,10 @@ public:
         _state = state;
         _timerDisplay = timerDisplay;
     }
-    // The open switch the window follows.
+    Vorn::Time::Timer::TimerDisplay* GetTimerDisplay() const { return _timerDisplay; }
+    int PartId() const { return _state != nullptr ? _state->Id() : 0; }
+    bool IsStateOpen() const { return _state != nullptr && _state->IsOpen(); }
+    // The open switch the field's look follows.
     bool IsOpenShown() const { return _isOpenShown; }
     Vorn::Sink<bool>& OpenSwitchChanged() { return _openSwitchChanged; }
 

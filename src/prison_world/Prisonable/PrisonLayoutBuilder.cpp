@@ -13,6 +13,7 @@
 #include "movement/Level/LevelRoot.h"
 #include "movement/Visitors/Visitor.h"
 #include "prison_world/Particles/MoneyParticle.h"
+#include "prison_world/Particles/MoneyParticleSelectable.h"
 #include "prison_world/Prisonable/Arrival/PrisonAdmission.h"
 #include "prison_world/Prisonable/Arrival/PrisonArrival.h"
 #include "prison_world/Prisonable/Arrival/Transportation/PrisonVan.h"
@@ -25,8 +26,10 @@
 #include "prison_world/Prisonable/Patrol.h"
 #include "prison_world/Prisonable/Prison.h"
 #include "prison_world/Prisonable/PrisonBlock.h"
+#include "prison_world/Prisonable/PrisonBlockOpener.h"
 #include "prison_world/Prisonable/PrisonOutsideWay.h"
 #include "prison_world/Prisonable/PrisonSector.h"
+#include "prison_world/Prisonable/PrisonSectorOpener.h"
 #include "prison_world/Prisonable/PrisonersRelease.h"
 #include "prison_world/Rooms/DiningRoom.h"
 #include "prison_world/Rooms/EmptyRoom.h"
@@ -36,6 +39,8 @@
 #include "prison_world/Rooms/Service/QueueServicePoint.h"
 #include "prison_world/Rooms/Service/ServiceGroup.h"
 #include "prison_world/Rooms/Service/ServicePlace.h"
+#include "prison_world/Rooms/Service/ServicePlaceTimerAcceleration.h"
+#include "prison_world/Rooms/Service/ServicePlaceTimerDisplay.h"
 #include "prison_world/Rooms/Service/ServicePointMoneyParticleActivator.h"
 #include "prison_world/Rooms/Service/SingleServicePoint.h"
 #include "prison_world/Rooms/TotalRooms.h"
@@ -155,6 +160,12 @@ Service::ServiceGroup* BuildService(Engine::Runtime& runtime, GameObject& room, 
             point->SetId(firstPoint[sp.Id] + k);
             auto& money = spot.AddComponent<Particles::MoneyParticle>();
             spot.AddComponent<ServicePointMoneyParticleActivator>().Setup(point, &money);
+            // The point's timer over it while it serves; a tap on the point speeds the service up and
+            // shows the coins.
+            auto& selectable = spot.AddComponent<Vorn::Common::Selectable::SelectableBehaviour>();
+            spot.AddComponent<Service::ServicePlaceTimerDisplay>().SetServicePlace(point);
+            spot.AddComponent<Service::ServicePlaceTimerAcceleration>().SetServicePlace(point, &selectable);
+            spot.AddComponent<Particles::MoneyParticleSelectable>().Setup(&money, &selectable);
             points.push_back(point);
         }
         place.SetPoints(points);
@@ -254,6 +265,11 @@ Interactable::InteractionPointGroup* BuildBeds(Engine::Runtime& runtime, GameObj
     return &group;
 }
 
+// The building timer a block's or a sector's opener shows (the field draws it as a countdown).
+Vorn::Time::Timer::TimerDisplay& OpenerTimer(Engine::Runtime& runtime, GameObject& part) {
+    return runtime.CreateObject("Building Timer", &part).AddComponent<Vorn::Time::Timer::TimerDisplay>();
+}
+
 } // namespace
 
 PrisonParts BuildPrison(Engine::Runtime& runtime, GameObject& root, Level::LevelRoot& level,
@@ -309,10 +325,20 @@ PrisonParts BuildPrison(Engine::Runtime& runtime, GameObject& root, Level::Level
             auto& block = blockObject.AddComponent<Prisonable::PrisonBlock>();
             block.Setup(b.Id, level.FindWay(b.InsideWay), &prisonCells, blockRooms);
             blocks.push_back(&block);
+            if (auto* openable = business.Prison().GetItem(s.Id)) {
+                if (auto* blockOpenState = openable->GetItem(b.Id)) {
+                    blockObject.AddComponent<Prisonable::PrisonBlockOpener>().Setup(blockOpenState,
+                                                                                    &OpenerTimer(runtime, blockObject));
+                }
+            }
         }
         auto& sector = sectorObject.AddComponent<Prisonable::PrisonSector>();
         sector.Setup(s.Id, level.FindWay(s.InsideWay), blocks);
         sectors.push_back(&sector);
+        if (auto* sectorOpenState = business.Prison().GetItem(s.Id)) {
+            sectorObject.AddComponent<Prisonable::PrisonSectorOpener>().Setup(sectorOpenState,
+                                                                              &OpenerTimer(runtime, sectorObject));
+        }
     }
 
     GameObject& outsideObject = runtime.CreateObject("Outside", &prisonObject);

@@ -64,6 +64,9 @@ std::string UiDumpJson() {
         nlohmann::ordered_json entry = {{"id", t->Id()},
                                         {"kind", TapOnField::ToString(t->Kind())},
                                         {"state", TapOnField::ToString(t->State())}};
+        if (t->HasProgress()) {
+            entry["progress"] = std::round(t->Progress() * 1000.0) / 1000.0;
+        }
         if (camera != nullptr) {
             const Engine::ScreenPoint p = camera->WorldToScreen(t->AimPoint());
             entry["point"] = {{"x", std::round(p.X)}, {"y", std::round(p.Y)}};

@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"# fine\n\nwait soon", "3: 'soon' is not a number"},
                       BadLine{"wait -1", "1: '-1' must not be negative"},
                       BadLine{"tap kitchen", "1: 'kitchen' is no scene object id"},
+                      BadLine{"tap service:201", "1: 'service:201' is no scene object id"},
+                      BadLine{"tap manager:one", "1: 'manager:one' is no scene object id"},
                       BadLine{"key Enter", "1: 'Enter' is no key name"},
                       BadLine{"expect hud/money colour red", "1: expect checks text, visible or enabled"},
                       BadLine{"expect a/b visible maybe", "1: expect visible wants true or false"},
@@ -53,9 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScriptLines, QuotesKeepSpacesAndKeysGoBySdlNames) {
     const ParsedScript script =
-        ParseScript("expect RoomWindow/title text \"Dining hall\"\nkey F1\nkey Return\nquit");
+        ParseScript("expect RoomWindow/title text \"Dining hall\"\nkey F1\nkey Return\nquit\ntap service:201/2\ntap manager:1");
     ASSERT_TRUE(script.Error.empty()) << script.Error;
-    ASSERT_EQ(script.Commands.size(), 4u);
+    ASSERT_EQ(script.Commands.size(), 6u);
     EXPECT_EQ(script.Commands[0].Args[2], "Dining hall");
     EXPECT_EQ(script.Commands[3].Line, 4);
     EXPECT_EQ(KeyFromName("F1"), Engine::Key::F1);

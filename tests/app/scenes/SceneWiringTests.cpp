@@ -1,0 +1,301 @@
+// The scene's working parts in the whole game started headless and played through the script runner
+// in-process on the fake clock: service points (their timer over them, a tap that speeds them up and
+// shows the coins), the manager paying through the rewards' profit calculator, the block and sector
+// openers under the opening windows, and the time away after an app pause.
+#include "app/automation/ScriptCommand.h"
+#include "app/automation/ScriptRunner.h"
+#include "app/level/PrisonPartCountdown.h"
+#include "app/level/WorldProgressBar.h"
+#include "app/scenes/GameScene.h"
+#include "app/scenes/PreloadScene.h"
+#include "camera_input/TapOnField/Tappable.h"
+#include "engine/app/Application.h"
+#include "engine/appinfo/AppInfo.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/time/Clock.h"
+#include "prison_world/Managers/ManagerWork.h"
+#include "prison_world/Particles/MoneyParticle.h"
+#include "prison_world/Prisonable/PrisonBlockOpener.h"
+#include "prison_world/Prisonable/PrisonSectorOpener.h"
+#include "prison_world/Rooms/Service/ServicePoint.h"
+#include "prison_world/World.h"
+#include "rewards/Purchases.h"
+#include "rewards/Reward/RewardAccrual.h"
+#include "startup/Core/GameInfo.h"
+#include "ui/Core/UiDump.h"
+#include "ui/Core/UiRecorder.h"
+#include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
+#include "ui/Windows/Opening/PrisonBlockOpeningWindow.h"
+#include "ui/Windows/Opening/PrisonSectorOpeningWindow.h"
+#include "ui/Windows/Room/RoomWindow.h"
+#include "world_state/Core/GameCurrency.h"
+#include "world_state/Core/OfflineEarnings.h"
+#include "world_state/Core/WorldState.h"
+#include "world_state/Core/WorldTime.h"
+#include "world_state/Prison/PrisonBlockState.h"
+#include "world_state/Prison/PrisonState.h"
+#include "world_state/Rooms/RoomState.h"
+#include "world_state/Rooms/RoomStateCollection.h"
+#include "world_state/Service/ServicePointState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdlib.h>
+
+namespace {
+
+using Game::App::Automation::ParseScript;
+using Game::App::Automation::ScriptRunner;
+using Game::Selectable::StateWindow;
+namespace Service = Game::GameWorld::Rooms::Service;
+
+class ScriptedScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "iw-wiring-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        Engine::AppInfo::SetPersistentDataPath(folder);
+        Engine::Clock::SetCurrent(&clock);
+        Game::UI::UiRecorder::Clear();
+        Game::UI::UiRecorder::SetEnabled(true);
+        runtime = std::make_unique<Engine::Runtime>();
+        runtime->Scenes().Register(Game::App::PreloadSceneIndex, "Preload", Game::App::BuildPreloadScene);
+        runtime->Scenes().Register(Game::App::GameSceneIndex, "Game", Game::App::BuildGameScene);
+        Engine::AppConfig config;
+        config.Headless = true;
+        config.FixedStep = true;
+        app = std::make_unique<Engine::Application>(*runtime, config,
+                                                    std::make_unique<Engine::HeadlessPlatform>(1280, 720));
+        ASSERT_TRUE(app->Start());
+        runtime->Scenes().LoadScene(Game::App::PreloadSceneIndex);
+        runner = std::make_unique<ScriptRunner>(*app, clock);
+        ASSERT_EQ(Run("wait-until hud/money 20"), 0) << errors;
+        auto started = [&] {
+            auto* world = runtime->FindObjectOfType<Game::GameWorld::World>();
+            return world != nullptr && world->IsStarted();
+        };
+        for (int i = 0; i < 100 && !started(); ++i) {
+            ASSERT_EQ(Run("wait 0.1"), 0) << errors;
+        }
+        ASSERT_TRUE(started());
+        state = Game::Core::GameInfo::Instance()->World();
+        ASSERT_NE(state, nullptr);
+    }
+    void TearDown() override {
+        runner.reset();
+        app.reset();
+        runtime.reset();
+        Game::UI::UiRecorder::SetEnabled(false);
+        Game::UI::UiRecorder::Clear();
+        Engine::Clock::SetCurrent(nullptr);
+        Engine::AppInfo::SetPersistentDataPath("");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // Plays script lines; the runner's exit code (0, or 3 with the failure in `errors`).
+    int Run(const std::string& text) {
+        const auto script = ParseScript(text);
+        EXPECT_TRUE(script.Error.empty()) << script.Error;
+        std::ostringstream out;
+        const int code = runner->RunFile(script.Commands, "wiring.script", out);
+        errors = out.str();
+        return code;
+    }
+    // The UI dump's entry for a scene object.
+    nlohmann::json Tappable(const std::string& id) {
+        const nlohmann::json dump = nlohmann::json::parse(Game::UI::UiDumpJson());
+        for (const auto& t : dump["tappables"]) {
+            if (t["id"] == id) {
+                return t;
+            }
+        }
+        return {};
+    }
+    // The service point of a room with that point id.
+    Service::ServicePoint& Point(int room, int id) {
+        for (auto* point : runtime->FindObjectsOfType<Service::ServicePoint>(true)) {
+            auto* tappable = point->GetGameObject().GetComponent<Game::TapOnField::Tappable>();
+            if (tappable != nullptr && tappable->Id() == "service:" + std::to_string(room) + "/" + std::to_string(id)) {
+                return *point;
+            }
+        }
+        throw std::runtime_error("no service point " + std::to_string(id) + " in room " + std::to_string(room));
+    }
+    void LookAt(float x, float z) {
+        Engine::Camera::Main()->GetGameObject().SetPosition({x, 100, z});
+    }
+    template <class T> T& Find() {
+        T* found = runtime->FindObjectOfType<T>(true);
+        if (found == nullptr) {
+            throw std::runtime_error("missing scene object");
+        }
+        return *found;
+    }
+    double Money() { return state->Currency().Money().Value(); }
+
+    std::string folder;
+    Engine::FakeClock clock;
+    std::unique_ptr<Engine::Runtime> runtime;
+    std::unique_ptr<Engine::Application> app;
+    std::unique_ptr<ScriptRunner> runner;
+    Game::Core::World::WorldState* state = nullptr;
+    std::string errors;
+};
+
+TEST_F(ScriptedScene, AServingPointShowsItsTimerAndATapSpeedsItUpWithTheCoins) {
+    Service::ServicePoint& point = Point(101, 1);
+    auto* bar = runtime->FindObjectOfType<Game::App::Level::WorldProgressBar>(true);
+    ASSERT_NE(bar, nullptr);
+    auto& coins = *point.GetGameObject().GetComponent<Game::Particles::MoneyParticle>();
+    auto& roomWindow = Find<Game::UI::Windows::Room::RoomWindow>();
+    EXPECT_EQ(Tappable("service:101/1")["state"], "idle");
+    EXPECT_FALSE(point.GetGameObject().GetComponent<Engine::BoxCollider>()->Enabled());
+
+    point.State()->Serve();
+    const double serviceTime = point.Timer().LeftTime();
+    ASSERT_GT(serviceTime, 2.0);
+    ASSERT_EQ(Run("wait 1"), 0) << errors;
+    nlohmann::json entry = Tappable("service:101/1");
+    EXPECT_EQ(entry["state"], "serving");
+    EXPECT_EQ(entry["kind"], "service");
+    EXPECT_GT(entry["progress"].get<double>(), 0.0);
+    EXPECT_LT(entry["progress"].get<double>(), 1.0);
+    // The bar over the point shows while it serves and fills as the service runs.
+    Game::App::Level::WorldProgressBar* shown = nullptr;
+    for (auto* b : runtime->FindObjectsOfType<Game::App::Level::WorldProgressBar>()) {
+        if (b->GetGameObject().ActiveInHierarchy()) {
+            shown = b;
+        }
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NEAR(shown->Filled(), entry["progress"].get<double>(), 0.05);
+
+    // A tap takes a second off and shows the coins; the room's window stays shut.
+    const double before = point.Timer().LeftTime();
+    const auto played = coins.PlayCount();
+    ASSERT_EQ(Run("tap service:101/1"), 0) << errors;
+    EXPECT_NEAR(point.Timer().LeftTime(), before - 1.0 - 2 * ScriptRunner::FrameStep, 0.06);
+    EXPECT_EQ(coins.PlayCount(), played + 1);
+    EXPECT_EQ(roomWindow.State(), StateWindow::Close);
+
+    // Done serving: no bar, no collider; a tap there falls through to the room and opens its window.
+    ASSERT_EQ(Run("wait " + std::to_string(serviceTime)), 0) << errors;
+    EXPECT_FALSE(point.Timer().IsActive());
+    EXPECT_EQ(Tappable("service:101/1")["state"], "idle");
+    EXPECT_FALSE(shown->GetGameObject().ActiveInHierarchy());
+    ASSERT_EQ(Run("tap service:101/1\nwait-until RoomWindow/close"), 0) << errors;
+    EXPECT_EQ(Tappable("service:101/1")["progress"], 0.0);
+}
+
+TEST_F(ScriptedScene, TheManagerPaysATenthOfTheFullPrisonsProfitEachPeriodAndShowsItsCoinsWhenTapped) {
+    auto& manager = Find<Game::GameWorld::Managers::ManagerWork>();
+    auto& coins = *manager.GetGameObject().GetComponent<Game::Particles::MoneyParticle>();
+    auto* calculator = Find<Game::Purchasing::Reward::RewardAccrual>().MoneyProfitCalculator();
+    ASSERT_NE(calculator, nullptr);
+    ASSERT_TRUE(manager.Timer().IsActive());
+    EXPECT_EQ(Tappable("manager:1")["kind"], "manager");
+
+    // The double-profit bonus multiplies the pay; the calculator has already taken it out.
+    Game::Core::GameInfo::Instance()->Purchases()->AdsBonuses().TemporaryMoneyBonus().Activate();
+    std::vector<double> paid;
+    Vorn::ScopedConnection added =
+        state->Currency().Money().Added().Subscribe([&](double amount) { paid.push_back(amount); });
+    const auto played = coins.PlayCount();
+    ASSERT_EQ(Run("wait " + std::to_string(manager.Time() + 0.2)), 0) << errors;
+    const double pay = calculator->Calculate(0.1) * 2.0;
+    EXPECT_EQ(std::count_if(paid.begin(), paid.end(), [&](double a) { return std::abs(a - pay) < 1e-9; }), 1)
+        << "the manager's pay is " << pay;
+    EXPECT_EQ(coins.PlayCount(), played + 1);
+    EXPECT_TRUE(manager.Timer().IsActive()); // the next period runs
+
+    // A tap on the manager shows the coins and opens nothing (it stands in admission).
+    ASSERT_EQ(Run("tap manager:1\nwait 0.5"), 0) << errors;
+    EXPECT_EQ(coins.PlayCount(), played + 2);
+    EXPECT_EQ(Find<Game::UI::Windows::Room::RoomWindow>().State(), StateWindow::Close);
+}
+
+TEST_F(ScriptedScene, ClosedBlocksAndSectorsOpenTheirWindowsAndTheirOpenersCountDownOnTheField) {
+    auto& blockWindow = Find<Game::UI::Windows::Opening::PrisonBlockOpeningWindow>();
+    auto& sectorWindow = Find<Game::UI::Windows::Opening::PrisonSectorOpeningWindow>();
+    Game::GameWorld::Prisonable::PrisonBlockOpener* opener = nullptr;
+    for (auto* o : runtime->FindObjectsOfType<Game::GameWorld::Prisonable::PrisonBlockOpener>(true)) {
+        opener = o->PartId() == 2 ? o : opener;
+    }
+    ASSERT_NE(opener, nullptr);
+    EXPECT_EQ(runtime->FindObjectsOfType<Game::GameWorld::Prisonable::PrisonSectorOpener>(true).size(), 3u);
+    EXPECT_FALSE(opener->IsOpenShown());
+    auto& countdown = *opener->GetTimerDisplay()->GetGameObject().GetComponent<Game::App::Level::PrisonPartCountdown>();
+    auto& label = *opener->GetTimerDisplay()->GetGameObject().GetComponent<Engine::LabelRenderer>();
+
+    LookAt(92, 16);
+    ASSERT_EQ(Run("tap sector:2\nwait-until PrisonSectorOpeningWindow/close"), 0) << errors;
+    ASSERT_NE(sectorWindow.Shown(), nullptr);
+    EXPECT_EQ(sectorWindow.Shown()->Id(), 2);
+    ASSERT_EQ(Run("click PrisonSectorOpeningWindow/close\nwait 1\ntap block:2\nwait-until PrisonBlockOpeningWindow/close"), 0)
+        << errors;
+    ASSERT_NE(blockWindow.Shown(), nullptr);
+    EXPECT_EQ(blockWindow.Shown()->Id(), 2);
+    EXPECT_EQ(Tappable("block:2")["state"], "closed");
+
+    // Being built: the field counts down under the block; once open the countdown goes and the window
+    // closes.
+    Game::Core::World::Prisonable::PrisonBlockState& block = *blockWindow.Shown();
+    block.Build();
+    ASSERT_EQ(Run("wait 1.5"), 0) << errors;
+    EXPECT_EQ(Tappable("block:2")["state"], "building");
+    EXPECT_TRUE(countdown.IsShown());
+    EXPECT_TRUE(label.Visible());
+    EXPECT_FALSE(label.Text().empty());
+    ASSERT_EQ(Run("advance-clock " + std::to_string(block.Config().OpenTime) + "\nwait 1"), 0) << errors;
+    EXPECT_TRUE(block.IsOpen());
+    EXPECT_TRUE(opener->IsOpenShown());
+    EXPECT_FALSE(countdown.IsShown());
+    EXPECT_FALSE(label.Visible());
+    EXPECT_NE(blockWindow.State(), StateWindow::Open);
+}
+
+TEST_F(ScriptedScene, ThePauseCountsTheTimeAwayAsARestartWould) {
+    auto* info = Game::Core::GameInfo::Instance();
+    info->TutorialInfo()->SetComplete();
+    auto& offline = Find<Game::UI::Windows::OfflineEarnings::OfflineEarningsWindow>();
+    auto& doubleProfit = info->Purchases()->AdsBonuses().TemporaryMoneyBonus();
+    Game::Core::World::Rooms::RoomState& dining = *state->Business().Rooms().GetItem(102);
+    ASSERT_FALSE(dining.IsOpen());
+    ASSERT_LT(dining.Config().OpenTime, 3 * 3600.0);
+
+    // Under a minute away: nothing to offer.
+    ASSERT_EQ(Run("pause 59\nwait 1"), 0) << errors;
+    EXPECT_EQ(offline.State(), StateWindow::Close);
+
+    // Three hours away: the building and the double profit ran on the wall clock, the game's own clock
+    // and the service timers did not, and the offer counts the time away up to its most.
+    dining.Build();
+    doubleProfit.Activate();
+    const auto worldBefore = state->WorldTime().Value();
+    const double counted = std::min(3.0 * 3600, info->OfflineEarnings()->Time());
+    ASSERT_EQ(Run("pause 10800\nwait-until OfflineEarningsWindow/collect 2"), 0) << errors;
+    EXPECT_TRUE(dining.IsOpen());
+    EXPECT_FALSE(doubleProfit.IsActive());
+    EXPECT_LT(Engine::Clock::SecondsBetween(worldBefore, state->WorldTime().Value()), 5 * 60.0); // a few frames
+    const double reward = Find<Game::Purchasing::Reward::RewardAccrual>().MoneyProfitCalculator()->Calculate(
+        info->OfflineEarnings()->Multiplier() * counted / 60.0);
+    EXPECT_DOUBLE_EQ(offline.Money(), reward);
+    const double money = Money();
+    ASSERT_EQ(Run("click OfflineEarningsWindow/collect\nwait 1"), 0) << errors;
+    EXPECT_GE(Money() - money, reward * (1 - 1e-9)); // and whatever the prison earned meanwhile
+    EXPECT_LT(Money() - money, reward * 1.05 + 1);
+}
+
+} // namespace
