@@ -4,9 +4,11 @@
 #include "engine/app/Application.h"
 #include "engine/appinfo/AppInfo.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "ui/Core/UiDump.h"
 #include "ui/Core/UiRecorder.h"
+#include "ui/Widgets/Button.h"
 
 #include <cmath>
 #include <fstream>
@@ -103,7 +105,27 @@ CommandResult ScriptRunner::Click(const std::string& id, int heldFrames) {
     if (!OnScreen(x, y)) {
         return Fail(id + " is off screen");
     }
-    return PressAt(x, y, heldFrames);
+    // The game must take the click on that widget (its button, or a button inside it): a press that
+    // lands on an overlay, on a window still moving, or on a widget that takes no clicks is a failure,
+    // not a silent pass.
+    bool taken = false;
+    std::string takenBy;
+    Vorn::ScopedConnection pressed = UI::Widgets::Button::Pressed().Subscribe([&](UI::Widgets::Button& button) {
+        for (const Engine::GameObject* at = &button.GetGameObject(); at != nullptr; at = at->Parent()) {
+            if (at->GetComponent<UI::UiElement>() == widget.Element) {
+                taken = true;
+                return;
+            }
+        }
+        takenBy = button.WidgetId().empty() ? button.GetGameObject().Name() : button.WidgetId();
+    });
+    CommandResult result = PressAt(x, y, heldFrames);
+    pressed.Disconnect();
+    if (!taken && !_stopped) {
+        return Fail("the click on " + id + " was not taken" +
+                    (takenBy.empty() ? std::string(" (nothing usable under it)") : " (" + takenBy + " took it)"));
+    }
+    return result;
 }
 
 CommandResult ScriptRunner::Tap(const std::string& id) {

@@ -14,6 +14,7 @@ namespace Game::App::Automation {
 
 ScriptedPlay::ScriptedPlay() : _clock(Engine::SystemClock().UtcNow()) {
     Engine::Clock::SetCurrent(&_clock);
+    UI::UiRecorder::Clear(); // nothing of an earlier run in this process counts
     UI::UiRecorder::SetEnabled(true);
     UI::Widgets::UrlOpener::SetRecordOnly(true);
 }

@@ -50,7 +50,7 @@ void Canvas::OnGui() {
     const float screenW = float(Engine::AppInfo::ScreenWidth());
     const float screenH = float(Engine::AppInfo::ScreenHeight());
     _recordLayer = UiRecorder::BeginCanvas(_canvasId, _modal, Alpha());
-    if (Alpha() <= 0.001f) {
+    if (Alpha() <= FadedAlpha) {
         return; // faded to nothing: nothing to see, nothing to click
     }
     DrawContext screen;

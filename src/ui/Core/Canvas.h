@@ -23,6 +23,10 @@ public:
     void SetModal(bool modal) { _modal = modal; }
     bool IsModal() const { return _modal; }
 
+    // Whether the canvas stands still and takes input as shown (a window is not while it opens or
+    // closes).
+    virtual bool IsSettled() const { return true; }
+
     void OnGui() override;
     // Where this canvas was drawn in the last frame's order (for the dump).
     int RecordLayer() const { return _recordLayer; }

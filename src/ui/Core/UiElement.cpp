@@ -46,7 +46,7 @@ void UiElement::DrawTree(const DrawContext& parent) {
             break;
         }
     }
-    if (context.Alpha > 0.001f) {
+    if (context.Alpha > FadedAlpha) {
         OnDraw(context, rect);
     }
     if (!_widgetId.empty() && UiRecorder::Enabled()) {
@@ -56,8 +56,11 @@ void UiElement::DrawTree(const DrawContext& parent) {
         record.Window = window;
         record.Kind = Kind();
         record.Text = ShownText();
-        record.Visible = context.Alpha > 0.01f;
-        record.Enabled = record.Visible && context.Interactive && AcceptsInput();
+        record.Visible = context.Alpha > FadedAlpha;
+        // A window that is opening or closing takes no input, whatever its block panel does.
+        const bool settled = context.Root == nullptr || context.Root->IsSettled();
+        record.Enabled = record.Visible && settled && context.Interactive && AcceptsInput();
+        record.Element = this;
         record.Rect = rect;
         record.Layer = context.Root != nullptr ? context.Root->RecordLayer() : 0;
         UiRecorder::Add(std::move(record));

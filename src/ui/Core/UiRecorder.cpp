@@ -8,6 +8,7 @@ namespace {
 struct State {
     bool Enabled = false;
     int Frame = -1; // ImGui frame the records are of
+    const void* Context = nullptr; // and the ImGui context it counted in
     std::vector<WidgetRecord> Widgets;
     std::vector<CanvasRecord> Canvases;
     std::vector<std::string> Links;
@@ -18,6 +19,11 @@ State& S() {
 }
 int CurrentFrame() {
     return ImGui::GetCurrentContext() != nullptr ? ImGui::GetFrameCount() : 0;
+}
+// Records of an older frame (one that drew no canvas came after it) or of another run's interface
+// describe nothing on screen now.
+bool Stale() {
+    return S().Frame != CurrentFrame() || S().Context != ImGui::GetCurrentContext();
 }
 } // namespace
 
@@ -31,8 +37,9 @@ bool UiRecorder::Enabled() {
 void UiRecorder::StartFrameIfNew() {
     State& s = S();
     const int frame = CurrentFrame();
-    if (frame != s.Frame) {
+    if (frame != s.Frame || s.Context != ImGui::GetCurrentContext()) {
         s.Frame = frame;
+        s.Context = ImGui::GetCurrentContext();
         s.Widgets.clear();
         s.Canvases.clear();
     }
@@ -59,10 +66,13 @@ void UiRecorder::Add(WidgetRecord record) {
 }
 
 std::vector<WidgetRecord> UiRecorder::Widgets() {
+    if (Stale()) {
+        return {};
+    }
     std::vector<WidgetRecord> out = S().Widgets;
     for (WidgetRecord& w : out) {
         for (const CanvasRecord& c : S().Canvases) {
-            if (c.Layer > w.Layer && c.Modal && c.Alpha > 0.01f) {
+            if (c.Layer > w.Layer && c.Modal && c.Alpha > FadedAlpha) {
                 w.Visible = false;
                 w.Enabled = false;
             }
@@ -72,6 +82,9 @@ std::vector<WidgetRecord> UiRecorder::Widgets() {
 }
 
 std::vector<CanvasRecord> UiRecorder::Canvases() {
+    if (Stale()) {
+        return {};
+    }
     return S().Canvases;
 }
 
@@ -98,6 +111,7 @@ void UiRecorder::Clear() {
     s.Canvases.clear();
     s.Links.clear();
     s.Frame = -1;
+    s.Context = nullptr;
 }
 
 } // namespace Game::UI

@@ -3,8 +3,10 @@
 //
 // Supports: the canvases in draw order (with their opacity and whether they are modal), every widget
 // that has an id with its window, kind, text as shown, visibility (drawn with some opacity and not
-// under a later modal overlay), whether it takes input now, and its screen rectangle; links the
-// game asked to open. Recording is off unless switched on (a run that dumps nothing pays nothing).
+// under a later modal overlay that is still drawn), whether it takes input now (not while its window
+// opens or closes, not under such an overlay), and its screen rectangle; links the game asked to
+// open. What it calls visible and enabled is exactly what a click at the widget's centre reaches.
+// Recording is off unless switched on (a run that dumps nothing pays nothing).
 // Does not support: widgets without an id, history beyond the last frame.
 
 #include "ui/Core/UiElement.h"
@@ -13,6 +15,10 @@
 #include <vector>
 
 namespace Game::UI {
+
+// At or below this opacity nothing is drawn and nothing takes a click (a canvas or an element faded
+// to nothing).
+constexpr float FadedAlpha = 0.001f;
 
 struct WidgetRecord {
     std::string Id; // "<window>/<part>"
@@ -23,6 +29,9 @@ struct WidgetRecord {
     bool Enabled = false;
     ScreenRect Rect;
     int Layer = 0; // draw order of its canvas in the frame
+    // The element drawn, only to be compared (a click asks whether this element took it); never
+    // followed, as it may be gone by then.
+    const UiElement* Element = nullptr;
 };
 
 struct CanvasRecord {

@@ -151,6 +151,45 @@ TEST_F(Runner, ClicksDuringTheOpeningAnimationAreRefusedAsDisabled) {
     EXPECT_NE(errors.find("is disabled"), std::string::npos) << errors;
 }
 
+// What wait-until and expect call usable is what a click reaches: a window over the other keeps it
+// unusable until the upper one is gone (not only faded nearly out), and a click the game does not
+// take fails the run instead of passing.
+TEST_F(Runner, AWindowClosingOverAnotherKeepsItUnusableUntilItIsGone) {
+    Game::UI::GameWindows::WindowFrame frame;
+    Game::UI::Windows::Window* upper = nullptr;
+    {
+        Engine::Runtime::BuildScope scope(runtime);
+        upper = &Game::UI::GameWindows::AddFramedWindow<Game::UI::Windows::Window>(
+            runtime, "UpperWindow", Game::UI::Style::Icon::Room, 300, 200, frame);
+        upper->SetOrder(210);
+    }
+    window->Open();
+    std::string errors;
+    ASSERT_EQ(Run("wait-until TestWindow/close 2", errors), 0) << errors;
+    upper->Open();
+    ASSERT_EQ(Run("wait-until UpperWindow/close 2\n"
+                  "expect TestWindow/close enabled false\n"
+                  "click UpperWindow/close\n"
+                  "wait-until TestWindow/close 2\n",
+                  errors),
+              0)
+        << errors;
+    // Usable again only once the upper window has finished closing, and the click then closes it.
+    EXPECT_EQ(upper->State(), Game::Selectable::StateWindow::Close);
+    EXPECT_EQ(Run("click TestWindow/close\nwait 0.3", errors), 0) << errors;
+    EXPECT_EQ(window->State(), Game::Selectable::StateWindow::Close);
+}
+
+TEST_F(Runner, AClickThatNothingTakesFailsTheRun) {
+    window->Open();
+    std::string errors;
+    // The title is drawn, visible and enabled, but it is text: nothing takes a click on it.
+    EXPECT_EQ(Run("wait 0.3\nexpect TestWindow/title enabled true\nclick TestWindow/title\nwait 1", errors), 3);
+    EXPECT_NE(errors.find("test.script:3: the click on TestWindow/title was not taken"), std::string::npos)
+        << errors;
+    EXPECT_EQ(window->State(), Game::Selectable::StateWindow::Open);
+}
+
 TEST_F(Runner, StepModeAnswersEveryCommandOnOneLineAndGoesOnAfterErrors) {
     window->Open();
     std::istringstream in("wait 0.3\nfly away\n\nexpect TestWindow/close visible true\ndump-ui -\n"
@@ -216,6 +255,37 @@ TEST(ScriptedGame, TapsARoomAndClosesItsWindowThroughTheScriptFlag) {
     options.ScriptPath = (dir / "bad.script").string();
     options.DumpUiPath.clear();
     EXPECT_EQ(Game::App::RunGame(options), 2); // checked before anything runs
+    std::filesystem::remove_all(dir);
+}
+
+// The settings window right after the language window over it: waiting for its close button waits
+// out the language window's closing, and the click then closes it.
+TEST(ScriptedGame, WaitingForTheSettingsCloseButtonWaitsOutTheLanguageWindow) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "iw-script-XXXXXX").string();
+    const std::filesystem::path dir = ::mkdtemp(pattern.data());
+    std::ofstream(dir / "play.script") << "wait-until sidebar/settings 15\n"
+                                          "click sidebar/settings\n"
+                                          "wait-until SettingsWindow/language\n"
+                                          "click SettingsWindow/language\n"
+                                          "wait-until LanguageWindow/german\n"
+                                          "click LanguageWindow/german\n"
+                                          "wait-until LanguageWindow/close\n"
+                                          "click LanguageWindow/close\n"
+                                          "wait-until SettingsWindow/close\n"
+                                          "click SettingsWindow/close\n"
+                                          "wait 0.5\n"
+                                          "expect SettingsWindow/close visible false\n";
+    Game::App::AppOptions options;
+    options.Headless = true;
+    options.DataDir = (dir / "data").string();
+    options.ScriptPath = (dir / "play.script").string();
+    options.DumpUiPath = (dir / "ui.json").string();
+    EXPECT_EQ(Game::App::RunGame(options), 0);
+    std::ifstream file(dir / "ui.json");
+    const nlohmann::json dump = nlohmann::json::parse(file);
+    for (const auto& w : dump["windows"]) {
+        EXPECT_EQ(w["state"], "Close") << w["id"];
+    }
     std::filesystem::remove_all(dir);
 }
 
