@@ -1,7 +1,8 @@
 // The scene's working parts in the whole game started headless and played through the script runner
 // in-process on the fake clock: service points (their timer over them, a tap that speeds them up and
-// shows the coins), the manager paying through the rewards' profit calculator, the block and sector
-// openers under the opening windows, and the time away after an app pause.
+// shows the coins), the manager paying through the rewards' profit calculator, the missions' way to a
+// room and the double profit reaching their real targets, the block and sector openers under the
+// opening windows, and the time away after an app pause.
 #include "app/automation/ScriptCommand.h"
 #include "app/automation/ScriptRunner.h"
 #include "app/level/PrisonPartCountdown.h"
@@ -33,8 +34,10 @@
 #include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
 #include "ui/Windows/Opening/PrisonBlockOpeningWindow.h"
 #include "ui/Windows/Opening/PrisonSectorOpeningWindow.h"
+#include "ui/Windows/Opening/RoomOpeningWindow.h"
 #include "ui/Windows/Room/RoomWindow.h"
 #include "world_state/Core/GameCurrency.h"
+#include "world_state/Core/GlobalBonuses.h"
 #include "world_state/Core/OfflineEarnings.h"
 #include "world_state/Core/WorldState.h"
 #include "world_state/Core/WorldTime.h"
@@ -224,6 +227,22 @@ TEST_F(ScriptedScene, TheManagerPaysATenthOfTheFullPrisonsProfitEachPeriodAndSho
     ASSERT_EQ(Run("tap manager:1\nwait 0.5"), 0) << errors;
     EXPECT_EQ(coins.PlayCount(), played + 2);
     EXPECT_EQ(Find<Game::UI::Windows::Room::RoomWindow>().State(), StateWindow::Close);
+}
+
+TEST_F(ScriptedScene, AMissionsGoThereReachesTheRoomsOwnSelectableAndTheDoubleProfitDoublesTheProfitBonus) {
+    // The first mission of the first group asks for the dining hall: "go there" opens its opening window.
+    auto& opening = Find<Game::UI::Windows::Opening::RoomOpeningWindow>();
+    ASSERT_EQ(Run("click hud/missions\nwait-until MissionsWindow/solve/0\nclick MissionsWindow/solve/0\n"
+                  "wait-until RoomOpeningWindow/close"),
+              0)
+        << errors;
+    ASSERT_NE(opening.ShownRoom(), nullptr);
+    EXPECT_EQ(opening.ShownRoom()->Id(), 102);
+
+    const auto& bonus = Game::Core::GlobalBonuses::Instance()->ProfitBonus();
+    EXPECT_DOUBLE_EQ(bonus.Value(), 1.0);
+    Game::Core::GameInfo::Instance()->Purchases()->AdsBonuses().TemporaryMoneyBonus().Activate();
+    EXPECT_DOUBLE_EQ(bonus.Value(), 2.0);
 }
 
 TEST_F(ScriptedScene, ClosedBlocksAndSectorsOpenTheirWindowsAndTheirOpenersCountDownOnTheField) {
