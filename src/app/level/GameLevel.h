@@ -14,7 +14,7 @@ namespace Game::App::Level {
 // Loads "Levels/Prison" and builds its walking side into the current scene; nullptr (logged) without a
 // usable layout.
 Game::Level::LevelRoot* BuildGameLevel(Engine::Runtime& runtime);
-// Adds the look and the stand-in strollers to a built level.
+// Adds the look to a built level: rooms and sites, countdowns, the service timers and the managers.
 void DrawGameLevel(Engine::Runtime& runtime, Game::Level::LevelRoot& level);
 
 } // namespace Game::App::Level

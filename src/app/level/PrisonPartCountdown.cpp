@@ -41,8 +41,7 @@ std::optional<LayoutRect> Union(const std::optional<LayoutRect>& a, const Layout
                       std::max(a->MaxZ, b.MaxZ)};
 }
 
-template <class Opener>
-void DrawCountdown(Opener& opener, const LayoutRect& area, float size) {
+template <class Opener> void DrawCountdown(Opener& opener, const LayoutRect& area, float size) {
     Vorn::Time::Timer::TimerDisplay* timer = opener.GetTimerDisplay();
     if (timer == nullptr) {
         return;
@@ -55,8 +54,8 @@ void DrawCountdown(Opener& opener, const LayoutRect& area, float size) {
     label.SetSortingOrder(9);
     auto& text = object.AddComponent<TimerLabel>();
     text.SetLabel(&label);
-    object.AddComponent<Vorn::Time::Timer::TimerTimeDisplay>().Setup(timer, &text,
-                                                                      Vorn::Time::TimeFormat::TwoValuesWithText);
+    object.AddComponent<Vorn::Time::Timer::TimerTimeDisplay>().Setup(
+        timer, &text, Vorn::Time::TimeFormat::TwoValuesWithText);
     object.AddComponent<PrisonPartCountdown>().Setup(&opener.OpenSwitchChanged(), opener.IsStateOpen());
 }
 

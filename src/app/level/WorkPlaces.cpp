@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
-#include "movement/Level/LevelRoot.h"
 #include "engine/render/RenderComponents.h"
+#include "movement/Level/LevelRoot.h"
 #include "prison_world/Managers/ManagerWork.h"
 #include "prison_world/Rooms/Service/ServicePlaceTimerDisplay.h"
 #include "prison_world/Rooms/Service/ServicePoint.h"
@@ -104,15 +104,17 @@ void AddWorkPlaceTappables(Engine::Runtime& runtime, Game::Level::LevelRoot& lev
         auto& tap = object.AddComponent<ServicePointTap>();
         tap.Setup(&point, &collider);
         auto& tappable = object.AddComponent<Tappable>();
-        tappable.Setup("service:" + std::to_string(roomId) + "/" + std::to_string(point.Id()), TappableKind::Service,
+        tappable.Setup("service:" + std::to_string(roomId) + "/" + std::to_string(point.Id()),
+                       TappableKind::Service,
                        [&tap] { return tap.IsServing() ? TappableState::Serving : TappableState::Idle; });
-        tappable.SetProgress([&tap, &point] { return tap.IsServing() ? 1.0 - point.Timer().GetProgress() : 0.0; });
+        tappable.SetProgress(
+            [&tap, &point] { return tap.IsServing() ? 1.0 - point.Timer().GetProgress() : 0.0; });
     });
     int number = 0;
     for (GameWorld::Managers::ManagerWork* manager : Managers(level)) {
         Engine::GameObject& object = manager->GetGameObject();
         object.AddComponent<Engine::BoxCollider>().SetSize(ManagerColliderSize, ManagerColliderSize,
-                                                          PointColliderHeight);
+                                                           PointColliderHeight);
         auto& tappable = object.AddComponent<Tappable>();
         tappable.Setup("manager:" + std::to_string(++number), TappableKind::Manager,
                        [] { return TappableState::Open; });

@@ -130,15 +130,15 @@ protected:
     Service::ServicePoint& Point(int room, int id) {
         for (auto* point : runtime->FindObjectsOfType<Service::ServicePoint>(true)) {
             auto* tappable = point->GetGameObject().GetComponent<Game::TapOnField::Tappable>();
-            if (tappable != nullptr && tappable->Id() == "service:" + std::to_string(room) + "/" + std::to_string(id)) {
+            if (tappable != nullptr &&
+                tappable->Id() == "service:" + std::to_string(room) + "/" + std::to_string(id)) {
                 return *point;
             }
         }
-        throw std::runtime_error("no service point " + std::to_string(id) + " in room " + std::to_string(room));
+        throw std::runtime_error("no service point " + std::to_string(id) + " in room " +
+                                 std::to_string(room));
     }
-    void LookAt(float x, float z) {
-        Engine::Camera::Main()->GetGameObject().SetPosition({x, 100, z});
-    }
+    void LookAt(float x, float z) { Engine::Camera::Main()->GetGameObject().SetPosition({x, 100, z}); }
     template <class T> T& Find() {
         T* found = runtime->FindObjectOfType<T>(true);
         if (found == nullptr) {
@@ -255,14 +255,17 @@ TEST_F(ScriptedScene, ClosedBlocksAndSectorsOpenTheirWindowsAndTheirOpenersCount
     ASSERT_NE(opener, nullptr);
     EXPECT_EQ(runtime->FindObjectsOfType<Game::GameWorld::Prisonable::PrisonSectorOpener>(true).size(), 3u);
     EXPECT_FALSE(opener->IsOpenShown());
-    auto& countdown = *opener->GetTimerDisplay()->GetGameObject().GetComponent<Game::App::Level::PrisonPartCountdown>();
+    auto& countdown =
+        *opener->GetTimerDisplay()->GetGameObject().GetComponent<Game::App::Level::PrisonPartCountdown>();
     auto& label = *opener->GetTimerDisplay()->GetGameObject().GetComponent<Engine::LabelRenderer>();
 
     LookAt(92, 16);
     ASSERT_EQ(Run("tap sector:2\nwait-until PrisonSectorOpeningWindow/close"), 0) << errors;
     ASSERT_NE(sectorWindow.Shown(), nullptr);
     EXPECT_EQ(sectorWindow.Shown()->Id(), 2);
-    ASSERT_EQ(Run("click PrisonSectorOpeningWindow/close\nwait 1\ntap block:2\nwait-until PrisonBlockOpeningWindow/close"), 0)
+    ASSERT_EQ(Run("click PrisonSectorOpeningWindow/close\nwait 1\ntap block:2\nwait-until "
+                  "PrisonBlockOpeningWindow/close"),
+              0)
         << errors;
     ASSERT_NE(blockWindow.Shown(), nullptr);
     EXPECT_EQ(blockWindow.Shown()->Id(), 2);
@@ -307,7 +310,8 @@ TEST_F(ScriptedScene, ThePauseCountsTheTimeAwayAsARestartWould) {
     ASSERT_EQ(Run("pause 10800\nwait-until OfflineEarningsWindow/collect 2"), 0) << errors;
     EXPECT_TRUE(dining.IsOpen());
     EXPECT_FALSE(doubleProfit.IsActive());
-    EXPECT_LT(Engine::Clock::SecondsBetween(worldBefore, state->WorldTime().Value()), 5 * 60.0); // a few frames
+    EXPECT_LT(Engine::Clock::SecondsBetween(worldBefore, state->WorldTime().Value()),
+              5 * 60.0); // a few frames
     const double reward = Find<Game::Purchasing::Reward::RewardAccrual>().MoneyProfitCalculator()->Calculate(
         info->OfflineEarnings()->Multiplier() * counted / 60.0);
     EXPECT_DOUBLE_EQ(offline.Money(), reward);

@@ -2,12 +2,11 @@
 // scene steps a frame before its start-up steps bind the rooms, so every opener binds when its room
 // does, shows the building countdown while the room is built and the finished room once it opens.
 
-#include "prison_world/Rooms/RoomOpener.h"
-#include "prison_world/ShippedPrisonSupport.h"
-
 #include "engine/log/Log.h"
 #include "framework/Timers/TemporaryTimerDisplay.h"
 #include "prison_world/Rooms/Room.h"
+#include "prison_world/Rooms/RoomOpener.h"
+#include "prison_world/ShippedPrisonSupport.h"
 #include "world_state/Rooms/RoomState.h"
 
 #include <gtest/gtest.h>
