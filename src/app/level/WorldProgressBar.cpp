@@ -11,10 +11,10 @@ void WorldProgressBar::Build(float width, float depth, int sortingOrder) {
     _width = width;
     auto& back = GetGameObject().AddComponent<Engine::ShapeRenderer>();
     back.SetRectangle(width + 0.12f, depth + 0.12f);
-    back.SetColor(Engine::Color::Hex(0x2B2D36, 0.85f));
+    back.SetColor(Engine::Color::Hex(0x3D4150, 0.85f));
     back.SetSortingOrder(sortingOrder);
     _fill = &GetGameObject().AddComponent<Engine::ShapeRenderer>();
-    _fill->SetColor(Engine::Color::Hex(0x6CC04A));
+    _fill->SetColor(Engine::Color::Hex(0x5E9E4A));
     _fill->SetSortingOrder(sortingOrder + 1);
     _fill->SetRectangle(0.0f, depth);
     _fill->SetVisible(false);
