@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "framework/Initialization/Initializer.h"
 #include "prison_world/Handlers/TemporaryMoneyBonusHandler.h"
 #include "rewards/Purchases.h"
 #include "rewards/Reward/RewardAccrual.h"
@@ -29,7 +30,7 @@ constexpr float BonusWidth = 560, BonusHeight = 330; // layout units
 
 RewardsScene BuildRewards(Engine::Runtime& runtime, Core::World::WorldState& world, Purchases& purchases,
                           Engine::GameObject* hudRoot, std::function<void()> requestSave,
-                          Handlers::ILoadedGame* game) {
+                          Handlers::ILoadedGame* game, Vorn::Initialization::Initializer* initializer) {
     Engine::Runtime::BuildScope scope(runtime);
     RewardsScene scene;
     Engine::GameObject& root = runtime.CreateObject("Rewards");
@@ -52,7 +53,12 @@ RewardsScene BuildRewards(Engine::Runtime& runtime, Core::World::WorldState& wor
     scene.MoneyBonusWindow->Build(runtime, frame, &purchases.AdsBonuses().MoneyBonus(), scene.Accrual);
     scene.MoneyBonusChecker = &root.AddComponent<UI::Windows::MoneyBonusOfferChecker>();
     scene.MoneyBonusChecker->Build(runtime, *hudRoot, scene.MoneyBonusWindow, &purchases.AdsBonuses().MoneyBonus());
-    scene.MoneyBonusChecker->Init(); // start-up step: the side button waits for the offer from the start
+    // Start-up step: the side button waits for the offer from the start, window or not.
+    if (initializer != nullptr) {
+        initializer->AddThreadInitializationComponent(scene.MoneyBonusChecker);
+    } else {
+        scene.MoneyBonusChecker->Init();
+    }
 
     Game::UI::GameWindows::WindowFrame doubleFrame;
     scene.DoubleProfitWindow = &AddFramedWindow<UI::Windows::TemporaryMoneyBonusWindow>(

@@ -12,6 +12,9 @@ class Runtime;
 namespace Game::Core::World {
 class WorldState;
 }
+namespace Vorn::Initialization {
+class Initializer;
+}
 
 namespace Game::Handlers {
 class ILoadedGame;
@@ -40,9 +43,11 @@ struct RewardsScene {
 
 // The state is loaded when the game scene is built. hudRoot null: no windows. requestSave asks the
 // autosave for a save now. game: the state root the double-profit handler waits on (null: the state is
-// taken as loaded).
+// taken as loaded). With an initializer the side button's start-up step is its entry; without one it
+// runs here.
 RewardsScene BuildRewards(Engine::Runtime& runtime, Core::World::WorldState& world, Purchases& purchases,
                           Engine::GameObject* hudRoot = nullptr, std::function<void()> requestSave = {},
-                          Handlers::ILoadedGame* game = nullptr);
+                          Handlers::ILoadedGame* game = nullptr,
+                          Vorn::Initialization::Initializer* initializer = nullptr);
 
 } // namespace Game::Purchasing

@@ -4,6 +4,7 @@
 #include "camera_input/CameraControl/CameraMovement.h"
 #include "camera_input/CameraControl/CameraStartPosition.h"
 #include "camera_input/CameraControl/CameraTargetPoint.h"
+#include "ui/GameWindows/WindowsConfig.h"
 #include "camera_input/CameraControl/TouchCameraController.h"
 #include "camera_input/Improved/ImprovedPlaceSelector.h"
 #include "camera_input/Improved/ImprovedSelectorHighlight.h"
@@ -49,9 +50,10 @@ LayoutRect Union(const LayoutRect& a, const LayoutRect& b) {
             std::max(a.MaxZ, b.MaxZ)};
 }
 
-// The size that shows the whole area with a margin on a 16:9 screen.
+// The size that shows the whole area with the designers' margin on a 16:9 screen.
 float FitSize(const LayoutRect& area) {
-    return std::max(area.Depth() / 2, area.Width() / 2 * 9.0f / 16.0f) * 1.3f + 2.0f;
+    const auto& config = Game::UI::GameWindows::WindowsConfig::Current();
+    return std::max(area.Depth() / 2, area.Width() / 2 * 9.0f / 16.0f) * config.CameraMargin + config.CameraPadding;
 }
 
 CameraControl::CameraTargetPoint& AddTarget(Engine::Runtime& runtime, Engine::GameObject& parent,
@@ -107,7 +109,7 @@ Improved::ImprovedPlaceSelector* AddUnit(Engine::Runtime& runtime, Engine::GameO
     auto& selector = object.AddComponent<Improved::ImprovedPlaceSelector>();
     selector.SetImprovedState(state);
     auto& point = object.AddComponent<CameraControl::CameraTargetPoint>();
-    point.SetSize(std::max(6.0f, FitSize(area)));
+    point.SetSize(std::max(Game::UI::GameWindows::WindowsConfig::Current().CameraUnitMinimumSize, FitSize(area)));
     selector.SetCameraTargetPoint(&point);
     auto& highlight = object.AddComponent<Improved::ImprovedSelectorHighlight>();
     highlight.SetSelector(&selector);

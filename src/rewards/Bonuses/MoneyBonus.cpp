@@ -1,8 +1,11 @@
 #include "rewards/Bonuses/MoneyBonus.h"
 
+#include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "prison_world/Managers/ManagerWork.h"
 #include "rewards/Reward/Profit/MoneyProfitCalculator.h"
+
+#include <cmath>
 
 namespace Game::Purchasing::Bonuses {
 
@@ -18,11 +21,21 @@ double MoneyBonus::SecondsUntilReady() const {
 }
 
 double MoneyBonus::GetReward(const GameWorld::Managers::IMoneyProfitCalculator* calculator) const {
-    const double minutes = Engine::Random::Game().Range(MinMinutes, MaxMinutes);
+    const double minutes = Engine::Random::Game().Range(_minMinutes, _maxMinutes);
     if (calculator == nullptr) {
         return Reward::Profit::MoneyProfitCalculator::Minimum * minutes;
     }
     return calculator->Calculate(minutes);
+}
+
+void MoneyBonus::SetMultiplierMinutes(float min, float max) {
+    if (!std::isfinite(min) || !std::isfinite(max) || min <= 0.0f || max < min) {
+        Engine::Log::Warning("[MoneyBonus] {} to {} minutes of profit is no bonus; {} to {} is kept", min, max,
+                             _minMinutes, _maxMinutes);
+        return;
+    }
+    _minMinutes = min;
+    _maxMinutes = max;
 }
 
 void MoneyBonus::OnWatched() {

@@ -27,6 +27,11 @@ public:
     MoneyBonus& operator=(const MoneyBonus&) = delete;
 
     Vorn::Sink<>& Watched() { return _watched; }
+    // The designers' minutes of profit (MultiplierMinutes); a pair that is not two ascending positive
+    // numbers is refused (logged) and the last one kept.
+    void SetMultiplierMinutes(float min, float max);
+    float MinMultiplierMinutes() const { return _minMinutes; }
+    float MaxMultiplierMinutes() const { return _maxMinutes; }
     bool IsReady() const;
     double SecondsUntilReady() const;
     // calculator null: the minimum profit is used.
@@ -37,6 +42,7 @@ public:
 private:
     Vorn::Event<> _watched;
     Engine::DateTime _nextSentenceTime; // UTC
+    float _minMinutes = MinMinutes, _maxMinutes = MaxMinutes;
 };
 
 } // namespace Game::Purchasing::Bonuses

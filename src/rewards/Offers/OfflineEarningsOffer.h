@@ -36,7 +36,7 @@ namespace Game::Purchasing::Offers {
 
 class OfflineEarningsOffer final : public Engine::Behaviour,
                                    public Common::IOfferMaker,
-                                   public Vorn::Initialization::IInitiation {
+                                   public Vorn::Initialization::IThreadInitiation {
 public:
     static constexpr int MinimumSeconds = 60;
 

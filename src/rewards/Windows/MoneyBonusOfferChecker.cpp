@@ -19,8 +19,10 @@ void MoneyBonusOfferChecker::Build(Engine::Runtime& runtime, Engine::GameObject&
     _moneyBonusWindow = window;
     _moneyBonus = moneyBonus;
     auto& button = runtime.CreateObject("moneybonus", &hudRoot).AddComponent<Game::UI::Widgets::Button>();
-    button.SetAnchor(0, 0.5f);
-    button.SetRect(16, -40, 200, 64);
+    // Bottom right, above the double-profit status; hidden one width past the right edge.
+    button.SetAnchor(1, 1);
+    button.SetRect(-20, -84, 220, 56);
+    button.SetLook(Game::UI::Widgets::ButtonLook::Reward);
     button.SetIcon(Game::UI::Style::Icon::Money);
     auto* localization = Game::UI::Localization::Instance();
     button.SetText(localization != nullptr ? localization->GetValue(Loc("moneybonus.button")) : "Bonus");

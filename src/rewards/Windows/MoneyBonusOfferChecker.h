@@ -1,6 +1,6 @@
 #pragma once
-// MoneyBonusOfferChecker: the money bonus's side button on the HUD's left edge. Hidden until the
-// offer is ready (60 s after start), then it slides in; a press opens the money bonus window; when
+// MoneyBonusOfferChecker: the money bonus's side button at the HUD's bottom right, above the ×2 status. Hidden until the
+// offer is ready (60 s after start), then it slides in from the right edge; a press opens the money bonus window; when
 // the offer is taken or turned down it slides out and the readiness check starts again (every 1 s).
 //
 // Supports: Init as a start-up step (runs even if the window is never opened), the id
@@ -28,7 +28,7 @@ namespace Game::Purchasing::UI::Windows {
 
 class MoneyBonusWindow;
 
-class MoneyBonusOfferChecker final : public Engine::Behaviour, public Vorn::Initialization::IInitiation {
+class MoneyBonusOfferChecker final : public Engine::Behaviour, public Vorn::Initialization::IThreadInitiation {
 public:
     static constexpr double CheckInterval = 1.0; // seconds
 

@@ -21,7 +21,9 @@ void TemporaryMoneyBonusDisplay::Build(Engine::Runtime& runtime, Engine::GameObj
     _window = window;
     _freeBonuses = bonus;
     auto& button = runtime.CreateObject("doubleprofit", &hudRoot).AddComponent<Game::UI::Widgets::Button>();
-    button.SetRect(30, 146, 190, 40);
+    // Bottom right, under the money bonus's side button.
+    button.SetAnchor(1, 1);
+    button.SetRect(-20, -16, 220, 56);
     button.SetIcon(Game::UI::Style::Icon::Timer);
     button.SetWidgetId("doubleprofit");
     button.Clicked().Subscribe([this] {

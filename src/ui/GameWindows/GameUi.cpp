@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "framework/Initialization/Initializer.h"
+#include "ui/GameWindows/WindowsConfig.h"
+#include "ui/Windows/Prisoners/PrisonersWindow.h"
 #include "ui/GameWindows/WindowFrame.h"
 #include "ui/Hud/Hud.h"
 #include "ui/Settings/SettingsWindow.h"
@@ -57,6 +60,28 @@ GameUi BuildGameUi(Engine::Runtime& runtime, Vorn::Sink<>* initialized) {
         runtime, "PrisonSectorOpeningWindow", Style::Icon::Build, Opening::OpeningWindow::Width,
         Opening::OpeningWindow::Height, frame);
     ui.SectorOpening->Build(runtime, frame, business, money, gems);
+    const WindowsConfig& config = WindowsConfig::Current();
+    for (Opening::OpeningWindow* opening :
+         {static_cast<Opening::OpeningWindow*>(ui.RoomOpening), static_cast<Opening::OpeningWindow*>(ui.BlockOpening),
+          static_cast<Opening::OpeningWindow*>(ui.SectorOpening)}) {
+        opening->SetReduceTimeMinutsAds(config.ReduceTimeMinutsAds);
+    }
+
+    ui.Prisoners = &AddFramedWindow<Prisoners::PrisonersWindow>(runtime, "PrisonersWindow", Style::Icon::Prisoner,
+                                                               Prisoners::PrisonersWindow::Width,
+                                                               Prisoners::PrisonersWindow::Height, frame);
+    ui.Prisoners->Build(runtime, frame, config.NeedIds);
+    ui.Prisoners->Setup(&business.Prison());
+    ui.Prisoners->BuildHudButton(runtime, ui.Hud->GetGameObject());
+
+    // Start-up steps: the room window's pooled cards, the prisoners window's values.
+    if (auto* initializer = runtime.FindObjectOfType<Vorn::Initialization::Initializer>(true)) {
+        initializer->AddThreadInitializationComponent(ui.Room);
+        initializer->AddThreadInitializationComponent(ui.Prisoners);
+    } else {
+        ui.Room->Init();
+        ui.Prisoners->Init();
+    }
     return ui;
 }
 

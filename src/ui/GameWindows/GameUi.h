@@ -1,6 +1,8 @@
 #pragma once
 // The interface of the game scene: the game's look on Dear ImGui, the window register with its Back
-// key, the HUD and the windows the field's taps open (the room window and the three opening windows).
+// key, the HUD, the windows the field's taps open (the room window and the three opening windows) and
+// the prisoners window. The windows' start-up steps are entries of the scene's initializer (run at
+// once when the scene has none).
 
 namespace Engine {
 class Runtime;
@@ -19,6 +21,9 @@ class Hud;
 namespace Game::UI::Windows::Room {
 class RoomWindow;
 }
+namespace Game::UI::Windows::Prisoners {
+class PrisonersWindow;
+}
 namespace Game::UI::Windows::Opening {
 class RoomOpeningWindow;
 class PrisonBlockOpeningWindow;
@@ -35,6 +40,8 @@ struct GameUi {
     Windows::Opening::RoomOpeningWindow* RoomOpening = nullptr;
     Windows::Opening::PrisonBlockOpeningWindow* BlockOpening = nullptr;
     Windows::Opening::PrisonSectorOpeningWindow* SectorOpening = nullptr;
+    // The HUD's prisoners button opens it; null while no game state is loaded.
+    Windows::Prisoners::PrisonersWindow* Prisoners = nullptr;
 };
 
 // Builds it into the current scene; the Back key is switched on when `initialized` fires.

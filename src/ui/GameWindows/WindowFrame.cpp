@@ -7,7 +7,13 @@
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/Button.h"
 #include "ui/Widgets/Text.h"
+#include "ui/GameWindows/IconImage.h"
+#include "ui/GameWindows/WindowsConfig.h"
 #include "ui/Windows/CenteredWindowAnimation.h"
+#include "ui/Windows/EmergenceWindowAnimation.h"
+#include "ui/Windows/InstantWindowAnimation.h"
+#include "ui/Windows/RetractableWindowAnimation.h"
+#include "ui/Windows/RightMoveWindowAnimation.h"
 #include "ui/Windows/HidingAnimation.h"
 #include "ui/Windows/Window.h"
 
@@ -18,20 +24,38 @@ constexpr float HeaderHeight = 64; // layout units
 constexpr float FooterHeight = 84;
 constexpr float Margin = 24;
 
-// Draws an icon in its rectangle.
-class IconView final : public UiElement {
-public:
-    void SetIcon(Style::Icon icon) { _icon = icon; }
-    bool BlocksPointer() const override { return false; }
 
-protected:
-    void OnDraw(DrawContext& context, const ScreenRect& rect) override {
-        Style::DrawIcon(context.List, _icon, rect, context.Alpha);
+// The window's open and close animation, as the designers picked it for this window.
+void AddAnimation(Engine::GameObject& root, const WindowAnimationConfig& config, UiElement& panel,
+                  Windows::Window& window, Engine::GameObject& block) {
+    switch (config.Type) {
+    case WindowAnimationKind::Emergence:
+        root.AddComponent<Windows::EmergenceWindowAnimation>().SetParts(&panel, &window, &block);
+        return;
+    case WindowAnimationKind::Instant:
+        root.AddComponent<Windows::InstantWindowAnimation>().SetParts(&panel, &window, &block);
+        return;
+    case WindowAnimationKind::Retractable: {
+        auto& animation = root.AddComponent<Windows::RetractableWindowAnimation>();
+        animation.SetParts(&panel, &window, &block);
+        if (config.AnimationTime > 0.0) {
+            animation.SetAnimationTime(config.AnimationTime);
+        }
+        return;
     }
-
-private:
-    Style::Icon _icon = Style::Icon::None;
-};
+    case WindowAnimationKind::RightMove: {
+        auto& animation = root.AddComponent<Windows::RightMoveWindowAnimation>();
+        animation.SetParts(&panel, &window, &block);
+        if (config.AnimationTime > 0.0) {
+            animation.SetAnimationTime(config.AnimationTime);
+        }
+        return;
+    }
+    case WindowAnimationKind::Centered:
+        break;
+    }
+    root.AddComponent<Windows::CenteredWindowAnimation>().SetParts(&panel, &window, &block);
+}
 
 template <class T> T& Child(Engine::Runtime& runtime, Engine::GameObject& parent, const char* name) {
     return runtime.CreateObject(name, &parent).AddComponent<T>();
@@ -62,7 +86,7 @@ void BuildWindowFrame(Engine::Runtime& runtime, Windows::Window& window, const s
     header.SetRect(0, 0, width, HeaderHeight);
     header.SetLook(Palette::Header, PanelRounding);
     header.SetTopOnly(true);
-    auto& iconView = Child<IconView>(runtime, header.GetGameObject(), "Icon");
+    auto& iconView = Child<IconImage>(runtime, header.GetGameObject(), "Icon");
     iconView.SetRect(Margin - 4, 14, 36, 36);
     iconView.SetIcon(icon);
     auto& title = Child<Widgets::Text>(runtime, header.GetGameObject(), "Title");
@@ -92,7 +116,7 @@ void BuildWindowFrame(Engine::Runtime& runtime, Windows::Window& window, const s
     Engine::GameObject& block = runtime.CreateObject("Block panel", &root);
     block.AddComponent<BlockPanel>();
     block.SetActive(false);
-    root.AddComponent<Windows::CenteredWindowAnimation>().SetParts(&panel, &window, &block);
+    AddAnimation(root, WindowsConfig::Current().AnimationFor(id), panel, window, block);
     Engine::GameObject& hidingBlock = runtime.CreateObject("Hiding block", &root);
     hidingBlock.AddComponent<BlockPanel>();
     hidingBlock.SetActive(false);

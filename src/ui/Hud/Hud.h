@@ -5,7 +5,8 @@
 // Supports: values read from the game state each frame (texts rewritten only when they change),
 // stable ids for the dump ("hud/money", "hud/income", "hud/gems", "hud/clock", "hud/prestige",
 // "hud/energy", "hud/water"); none of it takes taps, so the prison under it stays tappable.
-// Does not support: the buttons of the right edge (missions, prisoners, settings), the bonus status.
+// The buttons of the right edge (missions, prisoners, settings) and of the bottom right (the money
+// bonus, the ×2 status) are built under it by their windows' builders.
 
 #include "ui/Core/Canvas.h"
 #include "ui/Style/Icons.h"

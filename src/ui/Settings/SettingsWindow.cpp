@@ -174,7 +174,7 @@ void SettingsButton::Build(Engine::Runtime& runtime, SettingsWindow* window) {
     _button = &object.AddComponent<Widgets::Button>();
     _button->SetAnchor(1, 0.5f);
     _button->SetRect(-20, 0, 64, 64);
-    _button->SetLook(Widgets::ButtonLook::Icon);
+    _button->SetLook(Widgets::ButtonLook::Secondary); // like the missions and prisoners buttons above it
     _button->SetIcon(Style::Icon::Settings);
     _button->SetWidgetId("settings");
     _open = _button->Clicked().Subscribe([window] {

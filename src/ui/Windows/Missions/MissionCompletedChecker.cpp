@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "ui/Localization/Localization.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/Button.h"
 #include "ui/Windows/Missions/MissionsWindow.h"
@@ -12,11 +11,11 @@ namespace Game::UI::Windows::Missions {
 void MissionCompletedChecker::Build(Engine::Runtime& runtime, Engine::GameObject& hudRoot, MissionsWindow* window) {
     _window = window;
     auto& button = runtime.CreateObject("missions", &hudRoot).AddComponent<Widgets::Button>();
+    // The right edge, top to bottom: missions, prisoners, settings (at the middle).
     button.SetAnchor(1, 0.5f);
-    button.SetRect(-16, -70, 200, 60);
+    button.SetRect(-20, -168, 64, 64);
+    button.SetLook(Widgets::ButtonLook::Secondary);
     button.SetIcon(Style::Icon::Check);
-    auto* localization = Localization::Instance();
-    button.SetText(localization != nullptr ? localization->GetValue(Loc("missions.button")) : "Missions");
     button.SetWidgetId("missions");
     button.Clicked().Subscribe([this] {
         if (_window != nullptr && _window->State() == StateWindow::Close) {
@@ -25,10 +24,15 @@ void MissionCompletedChecker::Build(Engine::Runtime& runtime, Engine::GameObject
     });
     auto& badge = runtime.CreateObject("missions_badge", &button.GetGameObject()).AddComponent<PanelBackground>();
     badge.SetAnchor(1, 0);
-    badge.SetRect(6, -6, 20, 20);
+    badge.SetRect(4, -4, 20, 20);
     badge.SetLook(Style::Palette::Warning, 10);
     badge.SetWidgetId("missions_badge");
     _market = &badge.GetGameObject();
+    _market->SetActive(false); // until the start-up step
+}
+
+void MissionCompletedChecker::Init() {
+    _initialized = true;
     Check();
 }
 

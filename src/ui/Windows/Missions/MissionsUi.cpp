@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "framework/Initialization/Initializer.h"
 #include "ui/GameWindows/WindowFrame.h"
 #include "ui/Windows/Missions/MissionCompletedChecker.h"
 #include "ui/Windows/Missions/MissionsWindow.h"
@@ -16,17 +17,25 @@ constexpr float SlotHeight = 112 + 12;
 } // namespace
 
 MissionsUi BuildMissionsUi(Engine::Runtime& runtime, Engine::GameObject& hudRoot,
-                           Core::World::Missions::MissionStateCollection& missions) {
+                           Core::World::Missions::MissionStateCollection& missions,
+                           Vorn::Initialization::Initializer* initializer, int slotCount) {
     Engine::Runtime::BuildScope scope(runtime);
     MissionsUi ui;
     GameWindows::WindowFrame frame;
-    const int slots = MissionsWindow::DefaultSlotCount;
+    const int slots = slotCount > 0 ? slotCount : MissionsWindow::DefaultSlotCount;
     ui.Window = &GameWindows::AddFramedWindow<MissionsWindow>(runtime, "MissionsWindow", Style::Icon::Check, Width,
                                                               Chrome + slots * SlotHeight, frame);
     ui.Window->Build(runtime, frame, slots);
-    ui.Window->Init(missions);
+    ui.Window->Setup(&missions);
     ui.Checker = &hudRoot.AddComponent<MissionCompletedChecker>();
     ui.Checker->Build(runtime, hudRoot, ui.Window);
+    if (initializer != nullptr) {
+        initializer->AddThreadInitializationComponent(ui.Window);
+        initializer->AddThreadInitializationComponent(ui.Checker);
+    } else {
+        ui.Window->Init();
+        ui.Checker->Init();
+    }
     return ui;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// Builds the missions window and the HUD's missions button with its badge, and runs the window's
-// start-up step (each group's first mission starts).
+// Builds the missions window and the HUD's missions button with its badge; the window's start-up step
+// starts each group's first mission.
 
 namespace Engine {
 class GameObject;
 class Runtime;
+}
+namespace Vorn::Initialization {
+class Initializer;
 }
 namespace Game::Core::World::Missions {
 class MissionStateCollection;
@@ -20,7 +23,10 @@ struct MissionsUi {
     MissionCompletedChecker* Checker = nullptr;
 };
 
+// With an initializer the window's and the badge's start-up steps are its entries; without one they
+// run here. slotCount: the designers' number of slots.
 MissionsUi BuildMissionsUi(Engine::Runtime& runtime, Engine::GameObject& hudRoot,
-                           Core::World::Missions::MissionStateCollection& missions);
+                           Core::World::Missions::MissionStateCollection& missions,
+                           Vorn::Initialization::Initializer* initializer = nullptr, int slotCount = 3);
 
 } // namespace Game::UI::Windows::Missions

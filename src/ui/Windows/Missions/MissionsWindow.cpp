@@ -76,7 +76,17 @@ void MissionsWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFr
     }
 }
 
+void MissionsWindow::Init() {
+    if (_missions != nullptr) {
+        Init(*_missions);
+    }
+}
+
 void MissionsWindow::Init(Core::World::Missions::MissionStateCollection& missions) {
+    if (_initialized) {
+        return;
+    }
+    _initialized = true;
     auto& groups = missions.GeneralMissions();
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         Slot& slot = _slots[i];

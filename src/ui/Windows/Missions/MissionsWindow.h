@@ -12,6 +12,7 @@
 // fewer groups than slots (the extra slots stay hidden).
 // Does not support: daily missions (nothing offers them).
 
+#include "framework/Initialization/Interfaces.h"
 #include "prison_world/Handlers/MissionSolveHandler.h"
 #include "ui/GameWindows/WindowFrame.h"
 #include "ui/Windows/Window.h"
@@ -25,13 +26,18 @@ class GeneralMissionStateGroup;
 
 namespace Game::UI::Windows::Missions {
 
-class MissionsWindow final : public Window, public Handlers::IMissionSolving {
+class MissionsWindow final : public Window,
+                             public Handlers::IMissionSolving,
+                             public Vorn::Initialization::IThreadInitiation {
 public:
     static constexpr int DefaultSlotCount = 3;
 
     void Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame, int slotCount = DefaultSlotCount);
     // Start-up step: takes the groups and starts each one's first mission.
     void Init(Core::World::Missions::MissionStateCollection& missions);
+    // The same from the initializer, over the groups given here.
+    void Setup(Core::World::Missions::MissionStateCollection* missions) { _missions = missions; }
+    void Init() override;
     Vorn::Sink<const Core::World::Missions::Data::MissionConfig*>& Solved() override { return _solved; }
     const char* TypeName() const override { return "MissionsWindow"; }
     int SlotCount() const { return static_cast<int>(_slots.size()); }
@@ -62,6 +68,8 @@ private:
     void OnCollect(int slot);
 
     std::vector<Slot> _slots;
+    Core::World::Missions::MissionStateCollection* _missions = nullptr;
+    bool _initialized = false;
     Vorn::Event<const Core::World::Missions::Data::MissionConfig*> _solved;
 };
 

@@ -48,9 +48,10 @@ void OfflineEarningsWindow::Build(Engine::Runtime& runtime, const GameWindows::W
     _moneyDisplay->SetStyle(TextStyle::Big);
     _moneyDisplay->SetAlign(Align::Center);
     _moneyDisplay->SetWidgetId("money");
-    _progressBar = &runtime.CreateObject("Progress", &parent).AddComponent<Widgets::ProgressBar>();
+    _progressBar = &runtime.CreateObject("Progress", &parent).AddComponent<Widgets::ImageFillProgressBar>();
     _progressBar->SetRect(20, 120, frame.BodyWidth - 40, 22);
     _progressBar->SetColors(Palette::Primary, Palette::Disabled);
+    _progressBar->SetWidgetId("progress");
     _currentTime = &runtime.CreateObject("Time", &parent).AddComponent<Widgets::Text>();
     _currentTime->SetRect(20, 148, (frame.BodyWidth - 40) / 2, 30);
     _currentTime->SetWidgetId("time");

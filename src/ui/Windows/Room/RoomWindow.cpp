@@ -129,9 +129,19 @@ void RoomWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFrame&
     _contentTab.MetricsDisplay().SetParts(std::move(slots), &bar, &progressText, metrics);
     _contentTab.RequiredDisplay().SetParts(this, &energyPanel, &waterPanel);
 
-    list.Init(runtime, &money, RoomContentDisplay::LargestItemCount(business.Rooms()));
-    _contentTab.Init(money, business.Energy(), business.Water());
+    _runtime = &runtime;
+    _money = &money;
     _opening = Opening().Subscribe([this](Window&) { Fill(); });
+}
+
+void RoomWindow::Init() {
+    if (_initialized || _runtime == nullptr || _business == nullptr || _contentTab.ContentDisplay() == nullptr) {
+        return;
+    }
+    _initialized = true;
+    Engine::Runtime::BuildScope scope(*_runtime);
+    _contentTab.ContentDisplay()->Init(*_runtime, _money, RoomContentDisplay::LargestItemCount(_business->Rooms()));
+    _contentTab.Init(*_money, _business->Energy(), _business->Water());
 }
 
 void RoomWindow::ShowTarget(Selectable::SelectionTarget kind, int id) {
@@ -155,6 +165,7 @@ void RoomWindow::Fill() {
     if (_roomState == nullptr) {
         return;
     }
+    Init();
     if (_nameRoomDisplay != nullptr) {
         _nameRoomDisplay->SetText(Tr(_roomState->Improvement().Config().Name));
     }

@@ -11,6 +11,7 @@
 // Does not support: rooms that are not open (the opening window shows those).
 
 #include "framework/Events/Event.h"
+#include "framework/Initialization/Interfaces.h"
 #include "ui/Windows/Room/RoomContentTab.h"
 #include "ui/Windows/Window.h"
 
@@ -28,14 +29,18 @@ namespace Game::UI::Windows::Room {
 
 class PressedImprovedUpgradeButton;
 
-class RoomWindow final : public Windows::Window {
+class RoomWindow final : public Windows::Window, public Vorn::Initialization::IThreadInitiation {
 public:
     static constexpr float Width = 1000, Height = 560; // layout units
 
-    // Builds the body into the frame, makes the pooled cards and runs the tab's Init (the start-up step).
+    // Builds the body into the frame.
     void Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame,
                Core::World::BusinessState& business, Vorn::Common::Currency::ICurrency<double>& money,
                const Improved::Data::ImprovedMetricConfig* metrics);
+    // Start-up step: makes the pooled cards for the largest room and runs the tab's Init. A window
+    // opened before it ran does it then.
+    void Init() override;
+    bool IsInitialized() const { return _initialized; }
 
     void Open(Core::World::Rooms::RoomState& room);
     void Open() override;
@@ -55,6 +60,9 @@ protected:
 private:
     void Fill();
 
+    Engine::Runtime* _runtime = nullptr;
+    Vorn::Common::Currency::ICurrency<double>* _money = nullptr;
+    bool _initialized = false;
     Core::World::BusinessState* _business = nullptr;
     Core::World::Rooms::RoomState* _roomState = nullptr;
     Widgets::Text* _nameRoomDisplay = nullptr;

@@ -1,0 +1,150 @@
+// The offline earnings offer in the whole game, played through the script runner: the device clock
+// moved with advance-clock while the game is "closed" (before it starts), and pauses while it runs.
+// The save is a played game saved the moment the script's clock starts; at most 2 hours count.
+#include "app/automation/ScriptCommand.h"
+#include "app/automation/ScriptRunner.h"
+#include "app/scenes/GameScene.h"
+#include "app/scenes/PreloadScene.h"
+#include "engine/app/Application.h"
+#include "engine/appinfo/AppInfo.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/time/Clock.h"
+#include "framework/Boosters/Booster.h"
+#include "rewards/Reward/RewardAccrual.h"
+#include "saving/Json/SaveJson.h"
+#include "saving/Storage/SaveTransfer.h"
+#include "saving/Storage/StartingSavedData.h"
+#include "startup/Core/GameInfo.h"
+#include "ui/Core/UiRecorder.h"
+#include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
+#include "world_state/Core/GameCurrency.h"
+#include "world_state/Core/OfflineEarnings.h"
+#include "world_state/Core/WorldState.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <stdlib.h>
+
+namespace {
+
+using namespace Game::App::Automation;
+using Game::UI::Windows::OfflineEarnings::OfflineEarningsWindow;
+
+constexpr double OfflineMultiplier = 0.5; // the base share of the income earned while away
+
+class OfflineOfferScript : public ::testing::Test {
+protected:
+    void Start(bool tutorialDone) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "iw-offline-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        Engine::AppInfo::SetPersistentDataPath(folder);
+        Engine::Clock::SetCurrent(&clock);
+        Game::UI::UiRecorder::Clear();
+        Game::UI::UiRecorder::SetEnabled(true);
+
+        Game::Core::Data::GameInfoStateData record = Game::Core::Saving::StartingSavedData().GetData();
+        record.IsNew = false;
+        record.SystemInfo.IsNew = false;
+        record.SystemInfo.TotalPlayTime = 600;
+        record.SystemInfo.DateSaved = Engine::Clock::ToFileTime(clock.UtcNow());
+        record.TutorialInfo.IsTutorialCompleted = tutorialDone;
+        const std::string file = folder + "/record.json";
+        std::ofstream(file) << Vorn::Saving::ToReadableJsonText(record);
+        ASSERT_EQ(Game::Core::Saving::ImportSave(folder, file), "");
+
+        Engine::AppConfig config;
+        config.Headless = true;
+        config.FixedStep = true;
+        app = std::make_unique<Engine::Application>(runtime, config,
+                                                    std::make_unique<Engine::HeadlessPlatform>(1280, 720));
+        runtime.Scenes().Register(Game::App::PreloadSceneIndex, "Preload", Game::App::BuildPreloadScene);
+        runtime.Scenes().Register(Game::App::GameSceneIndex, "Game", Game::App::BuildGameScene);
+        ASSERT_TRUE(app->Start());
+        runtime.Scenes().LoadScene(Game::App::PreloadSceneIndex);
+        // The state is loaded with the preload scene: 2 hours off the 4 that count.
+        auto* offline = Game::Core::GameInfo::Instance()->OfflineEarnings();
+        ASSERT_NE(offline, nullptr);
+        offline->TempBonusTime().Add(shorter);
+        ASSERT_DOUBLE_EQ(offline->Time(), 7200.0);
+        runner = std::make_unique<ScriptRunner>(*app, clock);
+    }
+    void TearDown() override {
+        runner.reset();
+        if (app) {
+            app->Shutdown();
+        }
+        app.reset();
+        Game::UI::UiRecorder::SetEnabled(false);
+        Game::UI::UiRecorder::Clear();
+        Engine::Clock::SetCurrent(nullptr);
+        Engine::AppInfo::SetPersistentDataPath("");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    void Play(const std::string& text) {
+        const ParsedScript script = ParseScript(text);
+        ASSERT_TRUE(script.Error.empty()) << script.Error;
+        std::ostringstream errors;
+        ASSERT_EQ(runner->RunFile(script.Commands, "offline.script", errors), 0) << errors.str();
+    }
+    OfflineEarningsWindow& Window() { return *runtime.FindObjectOfType<OfflineEarningsWindow>(true); }
+    double Money() { return Game::Core::GameInfo::Instance()->World()->Currency().Money().Value(); }
+    // The offline reward for that many minutes of the full prison's profit.
+    double RewardFor(double minutes) {
+        return Game::Purchasing::Reward::RewardAccrual::Instance()->MoneyProfitCalculator()->Calculate(
+            OfflineMultiplier * minutes);
+    }
+
+    Engine::FakeClock clock{Engine::DateTime::FromParts(2025, 6, 2, 9, 0, 0, 0, Engine::DateTimeKind::Utc)};
+    Vorn::Boosters::Booster shorter{-7200.0, true}; // outlives the state that holds it
+    Engine::Runtime runtime;
+    std::unique_ptr<Engine::Application> app;
+    std::unique_ptr<ScriptRunner> runner;
+    std::string folder;
+};
+
+TEST_F(OfflineOfferScript, ThreeHoursAwayWithATwoHourCapPayTwoHoursAndClosingPaysItOnce) {
+    Start(true);
+    Play("advance-clock 10800\n"
+         "wait-until OfflineEarningsWindow/collect 15\n"
+         "expect OfflineEarningsWindow/progress visible true\n");
+    ASSERT_GT(RewardFor(120), 0.0);
+    EXPECT_DOUBLE_EQ(Window().Money(), RewardFor(120));
+    EXPECT_EQ(Window().Multiplier(), 1);
+    const double before = Money();
+    Play("click OfflineEarningsWindow/collect\nwait 0.5\nexpect OfflineEarningsWindow/collect visible false\n");
+    EXPECT_DOUBLE_EQ(Money(), before + RewardFor(120));
+    Play("wait 2\n");
+    EXPECT_DOUBLE_EQ(Money(), before + RewardFor(120)); // paid once
+}
+
+TEST_F(OfflineOfferScript, TheRewardButtonDoublesThePay) {
+    Start(true);
+    Play("advance-clock 1800\nwait-until OfflineEarningsWindow/double 15\n");
+    const double reward = Window().Money();
+    const double before = Money();
+    Play("click OfflineEarningsWindow/double\nwait 0.5\n");
+    EXPECT_EQ(Window().Multiplier(), 2);
+    EXPECT_NEAR(Money(), before + 2 * reward, 1e-6 * reward);
+}
+
+TEST_F(OfflineOfferScript, NoWindowWithoutTheTutorial) {
+    Start(false);
+    Play("advance-clock 10800\nwait 6\nexpect OfflineEarningsWindow/collect visible false\n");
+    EXPECT_EQ(Window().State(), Game::UI::Windows::StateWindow::Close);
+}
+
+TEST_F(OfflineOfferScript, AMinuteInTheBackgroundCountsFiftyNineSecondsDoNot) {
+    Start(true);
+    // Saved a moment ago: nothing at start.
+    Play("wait 6\nexpect OfflineEarningsWindow/collect visible false\n"
+         "pause 59\nwait 1\nexpect OfflineEarningsWindow/collect visible false\n"
+         "pause 600\nwait-until OfflineEarningsWindow/collect 5\n");
+    EXPECT_DOUBLE_EQ(Window().Money(), RewardFor(10));
+}
+
+} // namespace
