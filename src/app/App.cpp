@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include "app/CommandLine.h"
+#include "app/automation/BalanceBot.h"
+#include "app/automation/ScriptRunner.h"
 #include "app/automation/ScriptedPlay.h"
 #include "app/SaveCommands.h"
 #include "app/scenes/GameScene.h"
@@ -38,6 +40,7 @@ const char* CommandName(AppCommand command) {
     switch (command) {
     case AppCommand::ExportSave: return "export-save";
     case AppCommand::ImportSave: return "import-save";
+    case AppCommand::Balance: return "balance";
     case AppCommand::Play: break;
     }
     return "play";
@@ -112,7 +115,13 @@ std::int64_t HeadlessFramesFor(double seconds, double step) {
     return std::max<std::int64_t>(1, std::llround(seconds / step));
 }
 
-int RunGame(const AppOptions& options, std::unique_ptr<Engine::IPlatform> platform) {
+int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform) {
+    AppOptions options = asked;
+    // ---- Balance bot --------------------------------------------------------------------------------
+    // `balance` plays a new game in its own data folder (src/app/automation/BalanceBot.h).
+    if (options.Command == AppCommand::Balance && !Automation::PrepareBalanceRun(options, std::cerr)) {
+        return 1;
+    }
     // $XDG_DATA_HOME/idle-warden, else ~/.local/share/idle-warden, unless --data-dir names another.
     Engine::AppInfo::SetPersistentDataPath(options.DataDir);
     const std::string dataDir = Engine::AppInfo::PersistentDataPath();
@@ -120,7 +129,7 @@ int RunGame(const AppOptions& options, std::unique_ptr<Engine::IPlatform> platfo
         Engine::Log::SetConsoleLevel(Engine::Log::Level::Warning); // a headless run keeps the console quiet
     }
     PrepareContent(options.ContentDir);
-    if (options.Command == AppCommand::Play) {
+    if (options.Command == AppCommand::Play || options.Command == AppCommand::Balance) {
         if (const auto missing = MissingCoreAssets(); !missing.empty()) {
             std::string names;
             for (const auto& name : missing) {
@@ -166,7 +175,7 @@ int RunGame(const AppOptions& options, std::unique_ptr<Engine::IPlatform> platfo
     if (options.Command == AppCommand::ImportSave) {
         return ImportSaveCommand(dataDir, options.SaveFile);
     }
-    if (options.Command != AppCommand::Play) {
+    if (options.Command != AppCommand::Play && options.Command != AppCommand::Balance) {
         Engine::Log::Error("{} is not available in this build", CommandName(options.Command));
         return 1;
     }
@@ -183,9 +192,13 @@ int RunGame(const AppOptions& options, std::unique_ptr<Engine::IPlatform> platfo
     // ---- Scripted play ------------------------------------------------------------------------------
     // --script FILE|- is read and checked before anything starts (src/app/automation/).
     std::optional<Automation::ScriptedPlay> scripted;
-    if (!options.ScriptPath.empty()) {
+    if (!options.ScriptPath.empty() || options.Command == AppCommand::Balance) {
         scripted.emplace();
-        if (!scripted->Load(options.ScriptPath, std::cerr)) {
+        if (options.Command == AppCommand::Balance) {
+            // Every balance run starts on the same Monday morning, half an hour before the first van.
+            scripted->Clock().Set(Engine::DateTime::FromParts(2027, 1, 4, 9, 30));
+        }
+        if (!options.ScriptPath.empty() && !scripted->Load(options.ScriptPath, std::cerr)) {
             return 2;
         }
     }
@@ -216,7 +229,10 @@ int RunGame(const AppOptions& options, std::unique_ptr<Engine::IPlatform> platfo
     Engine::Application::InstallSignalHandlers();
     runtime.Scenes().LoadScene(PreloadSceneIndex);
     int exitCode = 0;
-    if (scripted) {
+    if (options.Command == AppCommand::Balance) {
+        Automation::ScriptRunner runner(app, scripted->Clock());
+        exitCode = Automation::BalanceBot(runner, options.Balance).Run(std::cerr);
+    } else if (scripted) {
         exitCode = scripted->Run(app, std::cin, std::cout, std::cerr);
     } else {
         app.Run();

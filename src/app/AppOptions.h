@@ -11,6 +11,15 @@ enum class AppCommand {
     Play,       // run the game (the default)
     ExportSave, // export-save [FILE]
     ImportSave, // import-save FILE
+    Balance,    // balance: the balance bot plays a new game (app/automation/BalanceBot.h)
+};
+
+// What `idle-warden balance` was asked for.
+struct BalanceOptions {
+    double Hours = 100;        // --hours H: game hours the world clock runs
+    double PlaySeconds = 0;    // --sessions PLAY:AWAY, real seconds; 0: one session without a break
+    double AwaySeconds = 0;
+    std::string OutDir = "balance"; // --out DIR: the CSV files and the bot's own data folder
 };
 
 struct AppOptions {
@@ -28,6 +37,7 @@ struct AppOptions {
     std::string DumpUiPath;             // --dump-ui FILE; empty: none
     int Width = 1280;                   // --size WxH, window pixels
     int Height = 720;
+    BalanceOptions Balance;             // the balance subcommand's options
 };
 
 } // namespace Game::App

@@ -66,8 +66,18 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CLI::App* importSave = app.add_subcommand("import-save", "Replace the save with a plain JSON file");
     importSave->add_option("FILE", o.SaveFile, "The JSON file")->required();
     // `idle-warden export-save out.json --data-dir D` reads as naturally as with the option first.
+    CLI::App* balance = app.add_subcommand("balance", "Let the balance bot play a new game headless and write CSV reports");
+    std::string hours;
+    std::string sessions;
+    CLI::Option* hoursOption =
+        balance->add_option("--hours", hours, "Game hours to play (default 100)")->type_name("H");
+    CLI::Option* sessionsOption =
+        balance->add_option("--sessions", sessions, "Play, then go away, repeated (10m:2h)")->type_name("PLAY:AWAY");
+    balance->add_option("--out", o.Balance.OutDir, "Folder of balance.csv and milestones.csv (default balance)")
+        ->type_name("DIR");
     exportSave->fallthrough();
     importSave->fallthrough();
+    balance->fallthrough();
     app.require_subcommand(0, 1);
 
     // CLI11 wants the arguments last-first.
@@ -114,6 +124,29 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (bad.empty() && sizeOption->count() > 0 && !ParseSize(size, o.Width, o.Height)) {
         bad = "--size must be WIDTHxHEIGHT with each from 160 to 7680, not " + Shown(size);
     }
+    if (bad.empty() && hoursOption->count() > 0) {
+        const auto value = WholeText<double>(hours);
+        if (!value || !std::isfinite(*value) || *value <= 0 || *value > MaxBalanceHours) {
+            bad = fmt::format("--hours must be a number above 0 and at most {:.0f}, not {}", MaxBalanceHours,
+                              Shown(hours));
+        } else {
+            o.Balance.Hours = *value;
+        }
+    }
+    if (bad.empty() && sessionsOption->count() > 0) {
+        const std::size_t colon = sessions.find(':');
+        const auto play = colon == std::string::npos ? std::nullopt : ParseDuration(sessions.substr(0, colon));
+        const auto away = colon == std::string::npos ? std::nullopt : ParseDuration(sessions.substr(colon + 1));
+        if (!play || !away) {
+            bad = "--sessions must be PLAY:AWAY durations such as 10m:2h, not " + Shown(sessions);
+        } else {
+            o.Balance.PlaySeconds = *play;
+            o.Balance.AwaySeconds = *away;
+        }
+    }
+    if (bad.empty() && balance->parsed() && o.Balance.OutDir.empty()) {
+        bad = "--out must name a folder";
+    }
     if (!bad.empty()) {
         result.ExitCode = 2;
         result.Error = "idle-warden: " + bad + "\n" + app.help();
@@ -124,9 +157,35 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         o.Command = AppCommand::ExportSave;
     } else if (importSave->parsed()) {
         o.Command = AppCommand::ImportSave;
+    } else if (balance->parsed()) {
+        o.Command = AppCommand::Balance;
+        o.Headless = true; // the bot plays headless, on the script clock
     }
     result.Run = true;
     return result;
+}
+
+std::optional<double> ParseDuration(const std::string& text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    double unit = 1;
+    std::string number = text;
+    const char last = text.back();
+    if (last < '0' || last > '9') {
+        static const std::pair<char, double> Units[] = {{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
+        const auto* found = std::find_if(std::begin(Units), std::end(Units), [&](const auto& u) { return u.first == last; });
+        if (found == std::end(Units)) {
+            return std::nullopt;
+        }
+        unit = found->second;
+        number.pop_back();
+    }
+    const auto value = WholeText<double>(number);
+    if (!value || !std::isfinite(*value) || *value <= 0 || *value * unit > MaxSeconds) {
+        return std::nullopt;
+    }
+    return *value * unit;
 }
 
 bool ParseSize(const std::string& text, int& width, int& height) {

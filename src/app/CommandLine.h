@@ -1,10 +1,11 @@
 #pragma once
 // The command line: idle-warden [--headless] [--frames N | --seconds S] [--seed N]
 // [--data-dir DIR] [--content DIR] [--screenshot FILE.png] [--dump-state FILE] [--help] [--version]
-// [export-save [FILE] | import-save FILE]
+// [export-save [FILE] | import-save FILE | balance [--hours H] [--sessions PLAY:AWAY] [--out DIR]]
 
 #include "app/AppOptions.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace Game::App {
 
 // The longest --seconds run (about 31 years of frame time; far below where a frame count overflows).
 inline constexpr double MaxSeconds = 1e9;
+// The longest balance run in game hours (a year of play).
+inline constexpr double MaxBalanceHours = 8760;
 
 struct ParsedCommandLine {
     bool Run = false;   // false: print and exit with ExitCode
@@ -24,6 +27,9 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments); // without the program name
 // "1280x720" as a width and height (each 160 to 7680); false leaves them as they were.
 bool ParseSize(const std::string& text, int& width, int& height);
+
+// A duration as "90", "30s", "10m", "2h" or "1.5d" in seconds; none when it is not one or not above 0.
+std::optional<double> ParseDuration(const std::string& text);
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
 

@@ -82,20 +82,21 @@ template <class T> TappableState StateOf(const T* state) {
     return const_cast<T*>(state)->OpenTimer().IsActive() ? TappableState::Building : TappableState::Closed;
 }
 
-// A sector's collider is there only while the sector is not bought, so taps reach its blocks after.
-class SectorColliderSwitch final : public Engine::Behaviour {
+// A sector's or block's collider is there only while it is not bought, so taps reach its blocks or
+// cells after.
+template <class T> class ColliderWhileClosed final : public Engine::Behaviour {
 public:
-    void SetSector(Core::World::Prisonable::PrisonSectorState* sector) { _sector = sector; }
+    void SetPart(T* part) { _part = part; }
 
 protected:
     void Update() override {
         if (auto* collider = GetGameObject().GetComponent<Engine::BoxCollider>()) {
-            collider->SetEnabled(_sector == nullptr || !_sector->IsOpen());
+            collider->SetEnabled(_part == nullptr || !_part->IsOpen());
         }
     }
 
 private:
-    Core::World::Prisonable::PrisonSectorState* _sector = nullptr;
+    T* _part = nullptr;
 };
 
 // A unit of a room on the field: its selector, where the camera looks at it, and its highlight.
@@ -208,9 +209,7 @@ LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelR
     auto* business = Core::World::BusinessState::Instance();
     Engine::GameObject& tappables = runtime.CreateObject("Tappables", &root);
     for (const Game::Level::RoomLayout& room : layout.Rooms) {
-        if (room.Kind == "PrisonCellRoom") {
-            continue; // cells are bought with their block
-        }
+        // Cells too: the next closed cell of an open block is bought by a tap on it, as any room.
         Core::World::Rooms::RoomState* state =
             business != nullptr ? business->Rooms().GetItem(room.Id) : nullptr;
         Engine::GameObject& object =
@@ -241,6 +240,7 @@ LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelR
             Engine::GameObject& object =
                 AddTappable(runtime, tappables, "block:" + std::to_string(block.Id), TappableKind::Block,
                             *area, BlockColliderHeight, [blockState] { return StateOf(blockState); });
+            object.AddComponent<ColliderWhileClosed<Core::World::Prisonable::PrisonBlockState>>().SetPart(blockState);
             auto& selectable = object.AddComponent<Selectable::PrisonBlockSelectable>();
             selectable.SetPrisonBlock(blockState);
             selectable.SetCameraMovement(&movement);
@@ -253,7 +253,7 @@ LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelR
         Engine::GameObject& object =
             AddTappable(runtime, tappables, "sector:" + std::to_string(sector.Id), TappableKind::Sector,
                         *sectorArea, SectorColliderHeight, [sectorState] { return StateOf(sectorState); });
-        object.AddComponent<SectorColliderSwitch>().SetSector(sectorState);
+        object.AddComponent<ColliderWhileClosed<Core::World::Prisonable::PrisonSectorState>>().SetPart(sectorState);
         auto& selectable = object.AddComponent<Selectable::PrisonSectorSelectable>();
         selectable.SetPrisonSector(sectorState);
         selectable.SetCameraMovement(&movement);

@@ -1,0 +1,599 @@
+#include "app/automation/BalanceBot.h"
+
+#include "app/automation/ScriptCommand.h"
+#include "app/automation/ScriptRunner.h"
+#include "camera_input/TapOnField/Tappable.h"
+#include "engine/appinfo/AppInfo.h"
+#include "engine/camera/Camera.h"
+#include "engine/log/Log.h"
+#include "engine/time/Clock.h"
+#include "startup/Core/GameInfo.h"
+#include "ui/Core/UiDump.h"
+#include "ui/Core/UiRecorder.h"
+#include "world_state/Core/BusinessState.h"
+#include "world_state/Core/GameCurrency.h"
+#include "world_state/Core/WorldState.h"
+#include "world_state/Core/WorldTime.h"
+#include "world_state/Prison/PrisonBlockState.h"
+#include "world_state/Prison/PrisonState.h"
+#include "world_state/Prison/PrisonerNeeds.h"
+#include "world_state/Rooms/RoomState.h"
+#include "world_state/Rooms/RoomStateCollection.h"
+#include "world_state/Service/ServiceState.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+
+namespace Game::App::Automation {
+
+namespace {
+
+constexpr double Step = ScriptRunner::FrameStep;
+constexpr int WindowFrames = 24; // a window's opening or closing animation, with room to spare
+
+Core::World::WorldState* World() {
+    auto* info = Core::GameInfo::Instance();
+    return info != nullptr && info->IsLoaded() ? info->World() : nullptr;
+}
+
+// "room.dining.name" as "dining".
+std::string ShortName(const std::string& key) {
+    const std::size_t first = key.find('.');
+    const std::size_t last = key.rfind('.');
+    if (first == std::string::npos || last == first) {
+        return key;
+    }
+    return key.substr(first + 1, last - first - 1);
+}
+
+const char* OpeningWindow(PurchaseKind kind) {
+    switch (kind) {
+    case PurchaseKind::Block: return "PrisonBlockOpeningWindow";
+    case PurchaseKind::Sector: return "PrisonSectorOpeningWindow";
+    default: break;
+    }
+    return "RoomOpeningWindow";
+}
+
+} // namespace
+
+// Services counted per room, by listening to the rooms' services (the state is only read).
+struct BalanceBot::Observers {
+    std::map<int, int> Services;
+    std::vector<Vorn::ScopedConnection> Connections;
+};
+
+BalanceBot::BalanceBot(ScriptRunner& runner, BalanceOptions options)
+    : _runner(runner), _options(std::move(options)), _observers(std::make_unique<Observers>()) {}
+
+BalanceBot::~BalanceBot() = default;
+
+bool BalanceBot::Do(const std::string& line) {
+    const ParsedLine parsed = ParseScriptLine(line, 0);
+    if (!parsed.Command) {
+        Engine::Log::Warning("[Balance] cannot say '{}': {}", line, parsed.Error);
+        return false;
+    }
+    const CommandResult result = _runner.Execute(*parsed.Command);
+    if (!result.Ok) {
+        Engine::Log::Info("[Balance] {}: {}", line, result.Error);
+    }
+    return result.Ok;
+}
+
+bool BalanceBot::Shown(const std::string& id) const {
+    UI::WidgetRecord widget;
+    return UI::UiRecorder::Find(id, widget) && widget.Visible && widget.Enabled;
+}
+
+void BalanceBot::Frames(int count) {
+    if (count > 0) {
+        Do(fmt::format("wait {:.6f}", count * Step));
+    }
+}
+
+double BalanceBot::Played() const { return double(_runner.Frames()) * Step; }
+
+double BalanceBot::Money() const {
+    auto* world = World();
+    return world != nullptr ? world->Currency().Money().Value() : 0.0;
+}
+
+double BalanceBot::GameHours() const {
+    auto* world = World();
+    if (world == nullptr || !_clockStarted) {
+        return 0;
+    }
+    return double(world->WorldTime().Value().Ticks() - _clockStart) / 1e7 / 3600.0;
+}
+
+void BalanceBot::FollowTutorial() {
+    const double until = Played() + TutorialSeconds;
+    while (Played() < until && !_runner.Stopped()) {
+        const nlohmann::json dump = nlohmann::json::parse(UI::UiDumpJson(), nullptr, false);
+        if (dump.is_discarded() || !dump.contains("tutorial") || !dump["tutorial"].value("active", false)) {
+            return; // no tutorial runs (or none is built into this game)
+        }
+        const std::string target = dump["tutorial"].value("target", std::string());
+        bool done = false;
+        if (target.empty()) {
+            done = Do("click Tutorial/dialog");
+        } else if (target.find('/') == std::string::npos && target.find(':') != std::string::npos) {
+            done = Do("tap " + target);
+        } else {
+            done = Do("click " + target);
+        }
+        Frames(done ? WindowFrames : 6);
+    }
+    Engine::Log::Warning("[Balance] the tutorial did not end within {} s of play", TutorialSeconds);
+}
+
+void BalanceBot::CloseWindows() {
+    for (int round = 0; round < 4; ++round) {
+        std::string close;
+        for (const UI::WidgetRecord& w : UI::UiRecorder::Widgets()) {
+            const bool isClose = w.Id.size() > 6 && w.Id.compare(w.Id.size() - 6, 6, "/close") == 0;
+            if (isClose && w.Visible && w.Enabled && w.Id.rfind("hud/", 0) != 0) {
+                close = w.Id;
+            }
+        }
+        if (close.empty()) {
+            break;
+        }
+        Do("click " + close);
+        Frames(WindowFrames);
+    }
+    _openRoom = 0;
+}
+
+void BalanceBot::TakeOffers() {
+    const double before = Money();
+    struct Said {
+        const BalanceBot& Bot;
+        double Before;
+        ~Said() {
+            if (Bot.Money() > Before) {
+                Engine::Log::Info("[Balance] {:.1f} s: offers paid {:.0f}", Bot.Played(), Bot.Money() - Before);
+            }
+        }
+    } said{*this, before};
+    CloseWindows(); // a room window opens by itself when its build ends
+    if (Shown("OfflineEarningsWindow/double")) {
+        Do("click OfflineEarningsWindow/double"); // the reward button: free, there are no ads
+        Frames(WindowFrames);
+    } else if (Shown("OfflineEarningsWindow/collect")) {
+        Do("click OfflineEarningsWindow/collect");
+        Frames(WindowFrames);
+    }
+    if (Shown("hud/moneybonus")) {
+        CloseWindows();
+        if (Do("click hud/moneybonus") && Do("wait-until MoneyBonusWindow/take 2")) {
+            Do("click MoneyBonusWindow/take");
+            Frames(WindowFrames);
+        }
+        CloseWindows();
+    }
+}
+
+void BalanceBot::CollectMissions() {
+    if (!Shown("hud/missions_badge") && !Shown("hud/missions")) {
+        return;
+    }
+    UI::WidgetRecord badge;
+    if (!UI::UiRecorder::Find("hud/missions_badge", badge) || !badge.Visible) {
+        return;
+    }
+    CloseWindows();
+    const double before = Money();
+    struct Said {
+        const BalanceBot& Bot;
+        double Before;
+        ~Said() {
+            if (Bot.Money() > Before) {
+                Engine::Log::Info("[Balance] {:.1f} s: missions paid {:.0f}", Bot.Played(), Bot.Money() - Before);
+            }
+        }
+    } said{*this, before};
+    if (!Do("click hud/missions") || !Do("wait-until MissionsWindow/dismiss 2")) {
+        CloseWindows();
+        return;
+    }
+    for (int slot = 0; slot < 8; ++slot) {
+        const std::string id = "MissionsWindow/collect/" + std::to_string(slot);
+        for (int again = 0; again < 3 && Shown(id); ++again) {
+            Do("click " + id);
+            Frames(6);
+        }
+    }
+    if (Shown("MissionsWindow/dismiss")) {
+        Do("click MissionsWindow/dismiss");
+        Frames(WindowFrames);
+    }
+    CloseWindows();
+}
+
+bool BalanceBot::TapObject(const std::string& id) {
+    // An object off the screen comes into view as a player brings it: the view dragged towards it.
+    for (int move = 0; move < 5; ++move) {
+        const TapOnField::Tappable* tappable = TapOnField::Tappable::Find(id);
+        const Engine::Camera* camera = Engine::Camera::Main();
+        if (tappable == nullptr || camera == nullptr) {
+            return false;
+        }
+        const Engine::ScreenPoint p = camera->WorldToScreen(tappable->AimPoint());
+        const float w = float(Engine::AppInfo::ScreenWidth()), h = float(Engine::AppInfo::ScreenHeight());
+        const float margin = 60;
+        if (p.X >= margin && p.Y >= margin && p.X < w - margin && p.Y < h - margin) {
+            break;
+        }
+        const float fromX = std::clamp(p.X, margin, w - margin), fromY = std::clamp(p.Y, margin, h - margin);
+        if (move < 2) {
+            Do("wheel -3"); // zoomed out first: the view stops at the prison's edges
+            Frames(WindowFrames);
+            continue;
+        }
+        Do(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f} 0.3", fromX, fromY, w / 2, h / 2));
+        Frames(WindowFrames);
+    }
+    return Do("tap " + id);
+}
+
+bool BalanceBot::OpenRoomWindow(const Purchase& p) {
+    if (_openRoom == p.Id && Shown("RoomWindow/upgrade")) {
+        return true;
+    }
+    CloseWindows();
+    if (!TapObject(p.Object)) {
+        return false;
+    }
+    if (!Do("wait-until RoomWindow/close 2")) {
+        CloseWindows();
+        return false;
+    }
+    _openRoom = p.Id;
+    return true;
+}
+
+namespace {
+
+// How far the purchase has got, as the state says: the unit's level, or whether the room, block or
+// sector is building or open.
+int Progress(const Purchase& p) {
+    auto* world = World();
+    if (world == nullptr) {
+        return -1;
+    }
+    auto& business = world->Business();
+    if (p.Kind == PurchaseKind::Room || p.Kind == PurchaseKind::Unit) {
+        auto* room = business.Rooms().GetItem(p.Id);
+        if (room == nullptr) {
+            return -1;
+        }
+        if (p.Kind == PurchaseKind::Room) {
+            return room->IsOpen() || room->OpenTimer().IsActive() ? 1 : 0;
+        }
+        int card = 0, level = -1;
+        auto look = [&](Improved::ImprovedState& unit) {
+            if (card++ == p.Item) {
+                level = unit.CurrentLevel();
+            }
+        };
+        look(room->Improvement());
+        for (auto& place : room->Service()) {
+            look(place);
+        }
+        for (auto& item : room->Content()) {
+            look(item);
+        }
+        return level;
+    }
+    for (auto& sector : business.Prison()) {
+        if (p.Kind == PurchaseKind::Sector && sector.Id() == p.Id) {
+            return sector.IsOpen() || sector.OpenTimer().IsActive() ? 1 : 0;
+        }
+        for (auto& block : sector) {
+            if (p.Kind == PurchaseKind::Block && block.Id() == p.Id) {
+                return block.IsOpen() || block.OpenTimer().IsActive() ? 1 : 0;
+            }
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+bool BalanceBot::Buy(const Purchase& p) {
+    const double before = Money();
+    const int progress = Progress(p);
+    if (p.Kind == PurchaseKind::Unit) {
+        if (!OpenRoomWindow(p)) {
+            return false;
+        }
+        const std::string item = "RoomWindow/item/" + std::to_string(p.Item);
+        // Cards below the list's edge come into view by scrolling the list.
+        for (int scroll = 0; scroll < 8 && !Shown(item); ++scroll) {
+            UI::WidgetRecord list;
+            if (!UI::UiRecorder::Find("RoomWindow/list", list)) {
+                break;
+            }
+            Do(fmt::format("wheel -2 {:.0f} {:.0f}", list.Rect.CenterX(), list.Rect.CenterY()));
+            Frames(6);
+        }
+        if (!Do("click " + item)) {
+            CloseWindows();
+            return false;
+        }
+        Frames(2);
+        if (!Do("click RoomWindow/upgrade")) {
+            CloseWindows();
+            return false;
+        }
+        Frames(2);
+    } else {
+        const std::string window = OpeningWindow(p.Kind);
+        CloseWindows();
+        if (!TapObject(p.Object) || !Do("wait-until " + window + "/buy 2") || !Do("click " + window + "/buy")) {
+            CloseWindows();
+            return false;
+        }
+        Frames(6);
+        if (Shown(window + "/reward")) {
+            Do("click " + window + "/reward"); // 30 minutes off, free
+            Frames(6);
+        }
+        CloseWindows();
+    }
+    if (Progress(p) <= progress) {
+        Engine::Log::Info("[Balance] {} card {} was not bought", p.Object, p.Item);
+        return false;
+    }
+    const double paid = std::max(0.0, before - Money());
+    Engine::Log::Info("[Balance] {:.1f} s: bought {} card {} for {:.0f} (gain {:.2f}/h)", Played(), p.Object, p.Item,
+                      paid, p.Gain);
+    _spent += paid;
+    ++_purchases;
+    ++_purchasesThisHour;
+    if (_purchases == 1) {
+        _milestones << fmt::format("{:.1f},{:.3f},first_purchase,{},{}\n", Played(), GameHours(), p.Id, p.Object);
+    }
+    return true;
+}
+
+void BalanceBot::BuyWhatPays() {
+    auto* world = World();
+    if (world == nullptr) {
+        return;
+    }
+    std::set<std::string> failed;
+    for (int n = 0; n < MostPurchasesPerMinute && !_runner.Stopped(); ++n) {
+        std::vector<Purchase> candidates = _choice.Candidates(*world);
+        const double money = Money();
+        const double income = std::max(1.0, world->Business().Prison().PrisonersProfit().Value());
+        const Purchase* best = nullptr;
+        const Purchase* bestAffordable = nullptr;
+        for (const Purchase& p : candidates) {
+            const std::string key = p.Object + "/" + std::to_string(p.Item);
+            if (p.Gain <= 0 || failed.count(key) != 0 || TapOnField::Tappable::Find(p.Object) == nullptr) {
+                continue;
+            }
+            if (best == nullptr || p.Ratio() > best->Ratio()) {
+                best = &p;
+            }
+            if (p.Price <= money && (bestAffordable == nullptr || p.Ratio() > bestAffordable->Ratio())) {
+                bestAffordable = &p;
+            }
+        }
+        if (bestAffordable == nullptr) {
+            break;
+        }
+        if (best != bestAffordable && best->Price - money <= income * SaveHours) {
+            break; // the better buy is near: save for it
+        }
+        if (!Buy(*bestAffordable)) {
+            failed.insert(bestAffordable->Object + "/" + std::to_string(bestAffordable->Item));
+        }
+    }
+    if (_openRoom != 0) {
+        CloseWindows();
+    }
+}
+
+void BalanceBot::WaitForNextMinute() {
+    auto* world = World();
+    const int minute = world != nullptr ? world->WorldTime().Minute() : -1;
+    for (int i = 0; i < 60 && !_runner.Stopped(); ++i) {
+        Frames(1);
+        world = World();
+        if (world != nullptr && world->WorldTime().Minute() != minute) {
+            return;
+        }
+    }
+}
+
+void BalanceBot::GoAway() {
+    CloseWindows();
+    Do(fmt::format("pause {:.0f}", _options.AwaySeconds));
+    _away += _options.AwaySeconds;
+    Frames(WindowFrames * 2);
+    TakeOffers();
+    _sessionStart = Played();
+}
+
+void BalanceBot::NoteOpenings() {
+    auto* world = World();
+    if (world == nullptr) {
+        return;
+    }
+    auto note = [&](const std::string& kind, int id, const std::string& name) {
+        const std::string key = kind + ":" + std::to_string(id);
+        if (_opened.insert(key).second) {
+            _milestones << fmt::format("{:.1f},{:.3f},{},{},{}\n", Played(), GameHours(), kind, id, name);
+        }
+    };
+    auto& business = world->Business();
+    std::set<int> cells;
+    for (auto& sector : business.Prison()) {
+        if (sector.IsOpen()) {
+            note("sector", sector.Id(), ShortName(sector.Config().Name));
+        }
+        for (auto& block : sector) {
+            int first = 0, last = -1;
+            Core::World::Prisonable::Data::TryParseCellIds(block.Config().CellIds, first, last);
+            for (int id = first; id <= last; ++id) {
+                cells.insert(id);
+            }
+            if (block.IsOpen()) {
+                note("block", block.Id(), ShortName(block.Config().Name));
+            }
+        }
+    }
+    for (auto& room : business.Rooms()) {
+        if (room.IsOpen()) {
+            const bool cell = cells.count(room.Id()) != 0;
+            note(cell ? "cell" : "room", room.Id(), ShortName(room.Config().Name));
+        }
+    }
+}
+
+void BalanceBot::Record() {
+    auto* world = World();
+    if (world == nullptr) {
+        return;
+    }
+    auto& business = world->Business();
+    auto& prison = business.Prison();
+    int rooms = 0, cells = 0, blocks = 0, sectors = 0;
+    std::set<int> cellIds;
+    for (auto& sector : prison) {
+        sectors += sector.IsOpen() ? 1 : 0;
+        for (auto& block : sector) {
+            blocks += block.IsOpen() ? 1 : 0;
+            int first = 0, last = -1;
+            Core::World::Prisonable::Data::TryParseCellIds(block.Config().CellIds, first, last);
+            for (int id = first; id <= last; ++id) {
+                cellIds.insert(id);
+            }
+        }
+    }
+    for (auto& room : business.Rooms()) {
+        if (room.IsOpen()) {
+            (cellIds.count(room.Id()) != 0 ? cells : rooms) += 1;
+        }
+    }
+    const double money = Money();
+    const double earned = money - _moneyAtHour + (_spent - _spentAtHour);
+    _earned += std::max(0.0, earned);
+    _moneyAtHour = money;
+    _spentAtHour = _spent;
+    _hours << fmt::format("{},{:.1f},{:.0f},{:.2f},{:.2f},{:.2f},{},{},{:.4f},{},{},{},{},{},{},{}\n", _recordedHours,
+                          Played(), _away, money, prison.PrisonersProfit().Value(), earned,
+                          prison.VisitorCount().Value(), prison.PlaceCounter().Value(),
+                          prison.PrisonerNeeds().Satisfaction().Value(), business.Prestige().Value(), rooms, cells,
+                          blocks, sectors, _purchasesThisHour, _purchases);
+    _hours.flush();
+    _milestones.flush();
+    _purchasesThisHour = 0;
+    {
+        auto c = _choice.Candidates(*world);
+        std::sort(c.begin(), c.end(), [](const Purchase& a, const Purchase& b) { return a.Ratio() > b.Ratio(); });
+        for (std::size_t i = 0; i < c.size() && i < 6; ++i) {
+            Engine::Log::Info("[Balance] top {} card {} price {:.0f} bundle {:.0f} gain {:.2f}", c[i].Object, c[i].Item,
+                              c[i].Price, c[i].Bundle, c[i].Gain);
+        }
+        for (auto& p : c) {
+            if (p.Kind == PurchaseKind::Block || p.Kind == PurchaseKind::Sector) {
+                Engine::Log::Info("[Balance] part {} price {:.0f} bundle {:.0f} gain {:.2f}", p.Object, p.Price, p.Bundle, p.Gain);
+            }
+        }
+    }
+    // The services each room made in this hour rank the next hour's upgrades.
+    std::map<int, double> rates;
+    for (const auto& [room, count] : _observers->Services) {
+        rates[room] = count;
+    }
+    _observers->Services.clear();
+    _choice.NoteServiceRates(rates);
+}
+
+int BalanceBot::Run(std::ostream& errors) {
+    const std::filesystem::path out(_options.OutDir);
+    _hours.open(out / "balance.csv", std::ios::trunc);
+    _milestones.open(out / "milestones.csv", std::ios::trunc);
+    if (!_hours || !_milestones) {
+        errors << "idle-warden: cannot write the balance reports in " << out.string() << "\n";
+        return 1;
+    }
+    _hours << "game_hour,real_seconds,away_seconds,money,profit_per_hour,earned,prisoners,places,satisfaction,"
+              "prestige,rooms_open,cells_open,blocks_open,sectors_open,purchases,purchases_total\n";
+    _milestones << "real_seconds,game_hours,kind,id,name\n";
+
+    // The first screen: the game scene with its HUD.
+    if (!Do("wait-until hud/money 60")) {
+        errors << "idle-warden: the game never showed its first screen\n";
+        return 1;
+    }
+    FollowTutorial();
+    // Without a tutorial the world clock starts by itself; with one, at its end.
+    for (int i = 0; i < 600 && !_runner.Stopped(); ++i) {
+        auto* world = World();
+        if (world != nullptr && world->WorldTime().IsActive()) {
+            break;
+        }
+        Frames(6);
+    }
+    auto* world = World();
+    if (world == nullptr || !world->WorldTime().IsActive()) {
+        errors << "idle-warden: the world clock never started\n";
+        return 1;
+    }
+    _clockStarted = true;
+    _clockStart = world->WorldTime().Value().Ticks();
+    _moneyAtHour = Money();
+    for (auto& room : world->Business().Rooms()) {
+        const int id = room.Id();
+        _observers->Connections.emplace_back(
+            room.Service().Serviced().Subscribe([this, id] { ++_observers->Services[id]; }));
+    }
+    _sessionStart = Played();
+    NoteOpenings();
+
+    while (!_runner.Stopped() && GameHours() < _options.Hours) {
+        if (_options.PlaySeconds > 0 && Played() - _sessionStart >= _options.PlaySeconds) {
+            GoAway();
+        }
+        TakeOffers();
+        CollectMissions();
+        BuyWhatPays();
+        NoteOpenings();
+        WaitForNextMinute();
+        while (GameHours() >= _recordedHours + 1) {
+            ++_recordedHours;
+            Record();
+        }
+    }
+    _hours.flush();
+    _milestones.flush();
+    return 0;
+}
+
+bool PrepareBalanceRun(AppOptions& options, std::ostream& errors) {
+    std::error_code error;
+    const std::filesystem::path out(options.Balance.OutDir);
+    std::filesystem::create_directories(out, error);
+    const std::filesystem::path data = out / "game";
+    std::filesystem::remove_all(data, error);
+    std::filesystem::create_directories(data, error);
+    if (error) {
+        errors << "idle-warden: cannot make the balance folder " << data.string() << ": " << error.message() << "\n";
+        return false;
+    }
+    options.DataDir = data.string();
+    options.Headless = true;
+    return true;
+}
+
+} // namespace Game::App::Automation

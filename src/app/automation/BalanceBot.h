@@ -1,0 +1,95 @@
+#pragma once
+// The balance bot: plays a new game headless as a player would, through the same taps and clicks a
+// script makes, and writes what happened per game hour and when each room, block and sector opened.
+//
+// Supports: waiting for the first screen; following the tutorial's hand (its target tapped or
+// clicked, its dialogs clicked on) while the UI dump says one runs; then once per game minute:
+// taking the offline offer (doubled, it is free), the money bonus and finished missions, and buying
+// the affordable purchase with the best estimated gain per price (BalanceChoice), saving instead for
+// a better one that is at most SaveHours of income away; a building room, block or sector takes the
+// free reward (30 minutes off). Sessions: PLAY seconds of play, then AWAY in the background (the
+// app pause path, so offline earnings and building timers apply), repeated.
+// Writes OUT/balance.csv and OUT/milestones.csv (columns in docs/balance.md).
+// Does not support: gems (never spent), the double-profit bonus (not taken), settings.
+
+#include "app/AppOptions.h"
+#include "app/automation/BalanceChoice.h"
+
+#include <fstream>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace Game::App::Automation {
+
+class ScriptRunner;
+
+class BalanceBot {
+public:
+    static constexpr double SaveHours = 0.5;          // saves for a better buy this much income away
+    static constexpr int MostPurchasesPerMinute = 12; // a game minute is one real second by day
+    static constexpr double TutorialSeconds = 600;    // the longest the bot follows the tutorial
+
+    BalanceBot(ScriptRunner& runner, BalanceOptions options);
+    ~BalanceBot();
+    BalanceBot(const BalanceBot&) = delete;
+    BalanceBot& operator=(const BalanceBot&) = delete;
+
+    // Plays until the world clock has run Hours game hours (or the game stops); 0, or 1 when the
+    // reports cannot be written or the game never became playable (said on `errors`).
+    int Run(std::ostream& errors);
+
+    int Purchases() const { return _purchases; }
+    double MoneyEarned() const { return _earned; }
+
+private:
+    struct Observers;
+
+    bool Do(const std::string& line);
+    bool Shown(const std::string& id) const; // visible and enabled now
+    void Frames(int count);
+    double Played() const;
+    double Money() const;
+    double GameHours() const;
+
+    void FollowTutorial();
+    void CloseWindows();
+    void TakeOffers();
+    void CollectMissions();
+    void BuyWhatPays();
+    bool Buy(const Purchase& purchase);
+    bool OpenRoomWindow(const Purchase& purchase);
+    bool TapObject(const std::string& id);
+    void WaitForNextMinute();
+    void GoAway();
+    void Record();
+    void NoteOpenings();
+
+    ScriptRunner& _runner;
+    BalanceOptions _options;
+    BalanceChoice _choice;
+    std::unique_ptr<Observers> _observers;
+    std::ofstream _hours;
+    std::ofstream _milestones;
+    std::set<std::string> _opened;
+    int _openRoom = 0; // the room whose window the bot left open, 0 for none
+    int _purchases = 0;
+    int _purchasesThisHour = 0;
+    double _spent = 0;
+    double _earned = 0;
+    double _moneyAtHour = 0;
+    double _spentAtHour = 0;
+    double _away = 0;
+    double _sessionStart = 0;
+    int _recordedHours = 0;
+    bool _clockStarted = false;
+    std::int64_t _clockStart = 0; // world time ticks when the clock first ran
+};
+
+// `idle-warden balance`: the options a run needs (its own data folder under OUT, cleared, so the
+// bot always starts a new game); false with a message when OUT cannot be made.
+bool PrepareBalanceRun(AppOptions& options, std::ostream& errors);
+
+} // namespace Game::App::Automation
