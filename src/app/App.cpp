@@ -195,7 +195,7 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
     if (!options.ScriptPath.empty() || options.Command == AppCommand::Balance) {
         scripted.emplace();
         if (options.Command == AppCommand::Balance) {
-            // Every balance run starts on the same Monday morning, half an hour before the first van.
+            // Every balance run plays on the same day (a new game's world clock starts at 12:30 of it).
             scripted->Clock().Set(Engine::DateTime::FromParts(2027, 1, 4, 9, 30));
         }
         if (!options.ScriptPath.empty() && !scripted->Load(options.ScriptPath, std::cerr)) {
