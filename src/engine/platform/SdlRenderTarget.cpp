@@ -8,6 +8,19 @@
 
 namespace Engine {
 
+void SdlRenderTarget::Attach(SDL_Renderer* renderer) {
+    _renderer = renderer;
+    SDL_RendererInfo info{};
+    _software = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SdlRenderTarget::Submit(const ImDrawData& frame) {
+    if (_renderer != nullptr && _guiStarted) {
+        _submitter.Submit(_renderer, frame, _software);
+    }
+}
+
 void SdlRenderTarget::StartGui() {
     if (_guiStarted || _renderer == nullptr) {
         return;
@@ -45,7 +58,7 @@ void SdlRenderTarget::DrawFrame(ImDrawData* frame) {
     if (frame != nullptr && _guiStarted) {
         // The font texture is made on the first frame that needs it.
         ImGui_ImplSDLRenderer_NewFrame();
-        ImGui_ImplSDLRenderer_RenderDrawData(frame);
+        Submit(*frame);
     }
 }
 
@@ -118,7 +131,7 @@ bool SdlRenderTarget::DrawInto(ImTextureID texture, const ImDrawList& list, int 
     data.DisplayPos = ImVec2(0, 0);
     data.DisplaySize = ImVec2(float(width), float(height));
     data.FramebufferScale = ImVec2(1, 1);
-    ImGui_ImplSDLRenderer_RenderDrawData(&data);
+    Submit(data);
     SDL_SetRenderTarget(_renderer, previous);
     return true;
 }

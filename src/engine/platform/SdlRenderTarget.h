@@ -1,12 +1,13 @@
 #pragma once
 // What both backends share: an SDL renderer that Dear ImGui's SDL renderer backend draws into.
 //
-// Supports: binding and unbinding ImGui's renderer backend, clearing, drawing an ImGui frame
-// (world shapes and labels ride in it), reading the pixels back as RGB, render textures that draw
-// lists are drawn into (the world's cached static drawing).
+// Supports: binding and unbinding ImGui's renderer backend (the font texture), clearing, drawing an
+// ImGui frame (world shapes and labels ride in it) through DrawDataSubmitter, reading the pixels back
+// as RGB, render textures that draw lists are drawn into (the world's cached static drawing).
 // Does not support: owning the renderer (the backend that made it destroys it), textures that
 // outlive it (the owner destroys them before the renderer).
 
+#include "engine/platform/DrawDataSubmitter.h"
 #include "engine/render/IRenderTextures.h"
 #include "engine/render/Image.h"
 
@@ -19,7 +20,7 @@ namespace Engine {
 
 class SdlRenderTarget final : public IRenderTextures {
 public:
-    void Attach(SDL_Renderer* renderer) { _renderer = renderer; }
+    void Attach(SDL_Renderer* renderer);
     SDL_Renderer* Renderer() const { return _renderer; }
 
     void StartGui();
@@ -28,6 +29,9 @@ public:
     void SetClearColor(std::uint8_t r, std::uint8_t g, std::uint8_t b);
     // Clears and draws the frame (a null frame only clears).
     void DrawFrame(ImDrawData* frame);
+    // Draws a frame's lists over what the current target holds (no clear). Plain-colour triangles go
+    // to SDL untextured: the software renderer fills those far quicker than it samples a texture.
+    void Submit(const ImDrawData& frame);
     bool ReadPixels(Image& out);
 
     ImTextureID CreateTexture(int width, int height, bool opaque) override;
@@ -39,6 +43,8 @@ private:
     bool _guiStarted = false;
     std::uint8_t _clear[3] = {24, 26, 30};
     bool _textureFailureLogged = false;
+    bool _software = false; // SDL's software renderer: fills go as rectangles
+    DrawDataSubmitter _submitter;
 };
 
 } // namespace Engine

@@ -1,0 +1,120 @@
+// Where a window frame of the full prison goes, at 1280x720 and 1920x1080 (run under Xvfb; set
+// SDL_RENDER_DRIVER=software for SDL's software renderer, leave it unset for llvmpipe): the whole
+// frame, then the last frame's draw lists rasterised again part by part — the cached static
+// tiles, the world drawn each frame (people, vans, marks), the UI — and the present.
+// IW_BENCH_SHOTS=DIR writes a picture of the frame at each size into DIR.
+#include "FullPrison.h"
+
+#include "engine/platform/SdlRenderTarget.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/time/Time.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool HasDisplay() { return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr; }
+
+// The commands of `list` that `keep` picks, as a list of their own (buffers shared by copy).
+void CopyCommands(const ImDrawList& list, ImDrawList& out, bool (*keep)(const ImDrawCmd&)) {
+    out.CmdBuffer.clear();
+    out.VtxBuffer = list.VtxBuffer;
+    out.IdxBuffer = list.IdxBuffer;
+    for (const ImDrawCmd& cmd : list.CmdBuffer) {
+        if (cmd.UserCallback == nullptr && cmd.ElemCount > 0 && keep(cmd)) {
+            out.CmdBuffer.push_back(cmd);
+        }
+    }
+}
+
+bool IsTile(const ImDrawCmd& cmd) { return cmd.TextureId != ImGui::GetIO().Fonts->TexID; }
+bool IsShape(const ImDrawCmd& cmd) { return cmd.TextureId == ImGui::GetIO().Fonts->TexID; }
+
+double RenderLists(Engine::SdlRenderTarget& target, ImDrawData& frame, ImDrawList** lists, int count) {
+    ImDrawData data = frame;
+    data.CmdLists = lists;
+    data.CmdListsCount = count;
+    const auto start = Clock::now();
+    target.Submit(data);
+    SDL_RenderFlush(target.Renderer());
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void WindowFrameParts(benchmark::State& state) {
+    if (!HasDisplay()) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    Bench::FullPrison game;
+    std::string error;
+    if (!Bench::StartGame(game, std::make_unique<Engine::SdlPlatform>("Idle Warden", width, height), error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Bench::GrowFullPrison(game);
+    Engine::Time::SetTargetFrameRate(0); // measure the frame, not the pacing
+    for (int i = 0; i < 120; ++i) {
+        game.App->RunFrame();
+    }
+    auto* target = static_cast<Engine::SdlRenderTarget*>(game.App->Platform().Textures());
+    SDL_Renderer* renderer = target != nullptr ? target->Renderer() : nullptr;
+    double frame = 0, tiles = 0, world = 0, ui = 0, present = 0;
+    double worldVertices = 0, uiVertices = 0;
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        game.App->RunFrame();
+        frame += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        ++n;
+        ImDrawData* data = ImGui::GetDrawData();
+        if (renderer == nullptr || data == nullptr || data->CmdListsCount == 0) {
+            continue;
+        }
+        // The first list is the background one, where the world is drawn; the rest are the UI's.
+        ImDrawList* background = data->CmdLists[0];
+        ImDrawList part(ImGui::GetDrawListSharedData());
+        ImDrawList* one[] = {&part};
+        SDL_RenderClear(renderer);
+        CopyCommands(*background, part, IsTile);
+        tiles += RenderLists(*target, *data, one, 1);
+        CopyCommands(*background, part, IsShape);
+        world += RenderLists(*target, *data, one, 1);
+        ui += RenderLists(*target, *data, data->CmdLists + 1, data->CmdListsCount - 1);
+        const auto shown = Clock::now();
+        SDL_RenderPresent(renderer);
+        present += std::chrono::duration<double, std::milli>(Clock::now() - shown).count();
+        worldVertices += background->VtxBuffer.Size;
+        for (int i = 1; i < data->CmdListsCount; ++i) {
+            uiVertices += data->CmdLists[i]->VtxBuffer.Size;
+        }
+    }
+    const double count = n > 0 ? double(n) : 1.0;
+    state.counters["frame_ms"] = frame / count;
+    state.counters["tiles_ms"] = tiles / count;
+    state.counters["world_ms"] = world / count;
+    state.counters["ui_ms"] = ui / count;
+    state.counters["present_ms"] = present / count;
+    state.counters["world_vtx"] = worldVertices / count;
+    state.counters["ui_vtx"] = uiVertices / count;
+    state.counters["prisoners"] = game.Prisoners;
+    state.SetLabel(game.App->Platform().RendererName());
+    // IW_BENCH_SHOTS=DIR keeps a picture of the measured frame, to compare looks before and after.
+    if (const char* shots = std::getenv("IW_BENCH_SHOTS")) {
+        game.App->RunFrame();
+        game.App->WriteScreenshot(std::string(shots) + "/window-" + std::to_string(width) + "x" +
+                                  std::to_string(height) + ".png");
+    }
+}
+BENCHMARK(WindowFrameParts)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+} // namespace
