@@ -107,6 +107,7 @@ void WindowFrameParts(benchmark::State& state) {
     state.counters["world_vtx"] = worldVertices / count;
     state.counters["ui_vtx"] = uiVertices / count;
     state.counters["prisoners"] = game.Prisoners;
+    state.counters["backdrop"] = game.App->World().Cache().ShowedBackdrop() ? 1 : 0;
     state.SetLabel(game.App->Platform().RendererName());
     // IW_BENCH_SHOTS=DIR keeps a picture of the measured frame, to compare looks before and after.
     if (const char* shots = std::getenv("IW_BENCH_SHOTS")) {

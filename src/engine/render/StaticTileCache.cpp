@@ -7,6 +7,11 @@ namespace Engine {
 
 namespace {
 constexpr std::size_t MaxSpareTextures = 16;
+
+bool SameView(const CameraView& a, const CameraView& b) {
+    return a.CenterX == b.CenterX && a.CenterZ == b.CenterZ && a.OrthographicSize == b.OrthographicSize &&
+           a.ScreenWidth == b.ScreenWidth && a.ScreenHeight == b.ScreenHeight;
+}
 } // namespace
 
 StaticTileCache::~StaticTileCache() { SetTextures(nullptr); }
@@ -16,6 +21,7 @@ void StaticTileCache::SetTextures(IRenderTextures* textures) {
         return;
     }
     Clear();
+    DropBackdrop();
     for (ImTextureID texture : _spareOpaque) {
         _textures->DestroyTexture(texture);
     }
@@ -46,9 +52,20 @@ void StaticTileCache::Clear() {
     }
     _tiles.clear();
     _completeStep.clear();
+    _backdrop.Valid = false;
+}
+
+void StaticTileCache::DropBackdrop() {
+    if (_backdrop.Texture != nullptr && _textures != nullptr) {
+        _textures->DestroyTexture(_backdrop.Texture);
+    }
+    _backdrop = Backdrop{};
 }
 
 void StaticTileCache::Invalidate(const WorldBounds& area) {
+    if (_backdrop.Valid && area.Overlaps(_backdrop.Area)) {
+        _backdrop.Valid = false;
+    }
     for (auto it = _tiles.begin(); it != _tiles.end();) {
         const float size = TilePixels / StepPixelsPerUnit(it->first.Step);
         const WorldBounds tile{it->first.X * size, it->first.Z * size, (it->first.X + 1) * size,
@@ -65,6 +82,7 @@ void StaticTileCache::BeginFrame() {
     ++_frame;
     _madeThisFrame = 0;
     _ringMadeThisFrame = 0;
+    _backdropShown = false;
 }
 
 int StaticTileCache::StepFor(float pixelsPerUnit) {
@@ -77,7 +95,7 @@ float StaticTileCache::StepPixelsPerUnit(int step) {
     return std::exp2(static_cast<float>(step) / StepsPerDoubling);
 }
 
-ImDrawList& StaticTileCache::Scratch() {
+ImDrawList& StaticTileCache::Scratch(int width, int height) {
     const ImDrawListSharedData* shared = ImGui::GetDrawListSharedData();
     if (!_scratch || _scratchData != shared) {
         _scratch = std::make_unique<ImDrawList>(shared);
@@ -85,7 +103,7 @@ ImDrawList& StaticTileCache::Scratch() {
     }
     ImDrawList& list = *_scratch;
     list._ResetForNewFrame();
-    list.PushClipRect(ImVec2(0, 0), ImVec2(float(TilePixels), float(TilePixels)));
+    list.PushClipRect(ImVec2(0, 0), ImVec2(float(width), float(height)));
     list.PushTextureID(ImGui::GetIO().Fonts->TexID);
     return list;
 }
@@ -94,7 +112,7 @@ bool StaticTileCache::Make(const Key& key, bool opaque, Color clear, const TileD
     const float ppu = StepPixelsPerUnit(key.Step);
     const float size = TilePixels / ppu;
     const CameraView tileView{(key.X + 0.5f) * size, (key.Z + 0.5f) * size, size * 0.5f, TilePixels, TilePixels};
-    ImDrawList& list = Scratch();
+    ImDrawList& list = Scratch(TilePixels, TilePixels);
     draw(list, tileView);
     out = Tile{};
     out.Opaque = opaque;
@@ -134,13 +152,14 @@ bool StaticTileCache::DrawBand(ImDrawList& out, int band, bool opaque, Color cle
     const int z0 = static_cast<int>(std::floor(bottomRight.z / size));
     const int z1 = static_cast<int>(std::floor(topLeft.z / size));
     const ImU32 color = Color{tint.r, tint.g, tint.b, 1.0f}.Packed();
-    const auto show = [&out, &view, color](const Tile& tile, int x, int z, float tileSize) {
+    _shown.clear();
+    const auto show = [this, &view](const Tile& tile, int x, int z, float tileSize) {
         // Both corners rounded from world points, so neighbours share their edges exactly.
         const ScreenPoint a = view.WorldToScreen({x * tileSize, 0, (z + 1) * tileSize});
         const ScreenPoint b = view.WorldToScreen({(x + 1) * tileSize, 0, z * tileSize});
-        out.AddImage(tile.Texture, ImVec2(std::round(a.X), std::round(a.Y)), ImVec2(std::round(b.X), std::round(b.Y)),
-                     ImVec2(0, 0), ImVec2(1, 1), color);
+        _shown.push_back({tile.Texture, ImVec2(std::round(a.X), std::round(a.Y)), ImVec2(std::round(b.X), std::round(b.Y))});
     };
+    const std::size_t madeBefore = _madeThisFrame;
 
     // Make what the view lacks, within the frame's budget; the first tile is always made.
     _missing.clear();
@@ -212,6 +231,15 @@ bool StaticTileCache::DrawBand(ImDrawList& out, int band, bool opaque, Color cle
     if (_missing.empty()) {
         _completeStep[band] = step;
     }
+    const bool complete = _missing.empty() && _madeThisFrame == madeBefore;
+    if (_madeThisFrame != madeBefore) {
+        _backdrop.Valid = false; // a tile in view was made again
+    }
+    if (!(band == 0 && opaque && ShowBackdrop(out, view, clear, color, complete))) {
+        for (const Shown& s : _shown) {
+            out.AddImage(s.Texture, s.Min, s.Max, ImVec2(0, 0), ImVec2(1, 1), color);
+        }
+    }
 
     // The ring around the view, a few tiles a frame and only while nothing else was made.
     if (_madeThisFrame == 0 && _missing.empty()) {
@@ -234,6 +262,47 @@ bool StaticTileCache::DrawBand(ImDrawList& out, int band, bool opaque, Color cle
         }
     }
     EvictBeyondBudget();
+    return true;
+}
+
+bool StaticTileCache::ShowBackdrop(ImDrawList& out, const CameraView& view, Color clear, ImU32 tint, bool complete) {
+    const bool still = _hasLastView && SameView(view, _lastView);
+    _lastView = view;
+    _hasLastView = true;
+    if (!(_backdrop.Valid && SameView(view, _backdrop.View))) {
+        _backdrop.Valid = false;
+        // Only a view that has come to rest is worth putting together: a moving one changes next frame.
+        if (!still || !complete) {
+            return false;
+        }
+        if (_backdrop.Texture != nullptr && (_backdrop.Width != view.ScreenWidth || _backdrop.Height != view.ScreenHeight)) {
+            DropBackdrop();
+        }
+        if (_backdrop.Texture == nullptr) {
+            _backdrop.Texture = _textures->CreateTexture(view.ScreenWidth, view.ScreenHeight, true);
+            _backdrop.Width = view.ScreenWidth;
+            _backdrop.Height = view.ScreenHeight;
+            if (_backdrop.Texture == nullptr) {
+                return false;
+            }
+        }
+        ImDrawList& list = Scratch(view.ScreenWidth, view.ScreenHeight);
+        for (const Shown& s : _shown) {
+            list.AddImage(s.Texture, s.Min, s.Max);
+        }
+        if (!_textures->DrawInto(_backdrop.Texture, list, view.ScreenWidth, view.ScreenHeight, clear.WithAlpha(1.0f))) {
+            DropBackdrop();
+            return false;
+        }
+        const Vector3 topLeft = view.ScreenToWorld({0, 0});
+        const Vector3 bottomRight = view.ScreenToWorld({float(view.ScreenWidth), float(view.ScreenHeight)});
+        _backdrop.View = view;
+        _backdrop.Area = {topLeft.x, bottomRight.z, bottomRight.x, topLeft.z};
+        _backdrop.Valid = true;
+    }
+    out.AddImage(_backdrop.Texture, ImVec2(0, 0), ImVec2(float(view.ScreenWidth), float(view.ScreenHeight)), ImVec2(0, 0),
+                 ImVec2(1, 1), tint);
+    _backdropShown = true;
     return true;
 }
 

@@ -14,7 +14,11 @@
 //  - marking the tiles a changed area touches stale (every step and band; each is drawn again when
 //    next in view, showing what it showed until then), or dropping all of them;
 //  - at most MaxTiles kept, the least recently shown dropped first; tiles with nothing on them
-//    hold no texture.
+//    hold no texture;
+//  - the backdrop: while the view stays where it was last frame and the opaque first band is
+//    complete, that band's tiles are put together once into one picture of the screen, shown
+//    unscaled each frame after (a software renderer copies it far quicker than it scales tiles)
+//    until the view moves or a tile under it changes.
 // Does not support: rotated views, tiles drawn over several frames.
 
 #include "engine/camera/Camera.h"
@@ -80,6 +84,8 @@ public:
                   const TileDrawer& draw);
 
     std::size_t TileCount() const { return _tiles.size(); }
+    // True when the last frame showed the backdrop instead of the first band's tiles.
+    bool ShowedBackdrop() const { return _backdropShown; }
     std::size_t TilesMadeThisFrame() const { return _madeThisFrame; }
 
     // The zoom step a scale is drawn at, and that step's pixels per world unit (at least `ppu`).
@@ -101,10 +107,26 @@ private:
         bool Stale = false;          // what it shows has changed; drawn again when the budget allows
     };
 
+    struct Shown {
+        ImTextureID Texture;
+        ImVec2 Min, Max; // screen pixels
+    };
+    struct Backdrop {
+        ImTextureID Texture = nullptr;
+        int Width = 0;
+        int Height = 0;
+        CameraView View;    // what it shows
+        WorldBounds Area;   // the ground it covers
+        bool Valid = false; // matches its tiles
+    };
+
     bool Make(const Key& key, bool opaque, Color clear, const TileDrawer& draw, Tile& out);
+    // Shows the band's tiles (in _shown) through the backdrop where it can; false: show them as they are.
+    bool ShowBackdrop(ImDrawList& out, const CameraView& view, Color clear, ImU32 tint, bool complete);
+    void DropBackdrop();
     void Release(Tile& tile);
     void EvictBeyondBudget();
-    ImDrawList& Scratch();
+    ImDrawList& Scratch(int width, int height);
 
     IRenderTextures* _textures = nullptr;
     std::map<Key, Tile> _tiles;
@@ -118,6 +140,11 @@ private:
     std::vector<Key> _missing; // this band's tiles in view not made yet (reused)
     std::vector<Key> _stoodIn; // the stand-ins shown for them (reused)
     std::map<int, int> _completeStep; // per band, the last zoom step whose view was complete
+    std::vector<Shown> _shown;        // the tiles a band shows this frame (reused)
+    Backdrop _backdrop;
+    CameraView _lastView;              // the view of the last frame's first band
+    bool _hasLastView = false;
+    bool _backdropShown = false;
     std::uint64_t _frame = 0;
     std::size_t _madeThisFrame = 0;
     std::size_t _ringMadeThisFrame = 0;

@@ -139,6 +139,50 @@ TEST_F(CachedWorld, RedrawsOnlyWhenSomethingStaticChanges) {
     EXPECT_EQ(TilesMade(), 0u);
 }
 
+TEST_F(CachedWorld, AViewAtRestIsShownFromOnePictureUntilSomethingUnderItChanges) {
+    const Color floor = Color::Rgba(200, 200, 200);
+    Shape({0, 0, 0}, floor, 0, true).SetRectangle(30, 30);
+    auto& crate = Shape({-5, 0, -5}, Color::Rgba(150, 100, 50), 1, true);
+    auto& person = Shape({5, 0, 5}, Color::Rgba(0, 0, 255), 20, false);
+    const auto& cache = app->World().Cache();
+    Frame();
+    EXPECT_FALSE(cache.ShowedBackdrop()); // tiles made this frame
+    Frame();
+    EXPECT_TRUE(cache.ShowedBackdrop());
+
+    // People walk over it; a repaint under it shows at once, from the tiles, then from it again.
+    person.GetGameObject().SetPosition({0, 0, 5});
+    Engine::Image image = Frame();
+    EXPECT_TRUE(cache.ShowedBackdrop());
+    EXPECT_EQ(At(image, 0, 5), Color::Rgba(0, 0, 255));
+    EXPECT_EQ(At(image, 5, 5), floor);
+    crate.SetColor(Color::Rgba(255, 0, 0));
+    image = Frame();
+    EXPECT_EQ(At(image, -5, -5), Color::Rgba(255, 0, 0));
+    image = Frame();
+    EXPECT_TRUE(cache.ShowedBackdrop());
+    EXPECT_EQ(At(image, -5, -5), Color::Rgba(255, 0, 0));
+
+    // The light tints it as it tints the tiles.
+    Engine::Camera::Main()->SetTint(Color::Rgba(128, 128, 255));
+    image = Frame();
+    EXPECT_TRUE(cache.ShowedBackdrop());
+    EXPECT_NEAR(At(image, 5, 5).r * 255, 100, 2);
+    EXPECT_NEAR(At(image, 5, 5).b * 255, 200, 2);
+    Engine::Camera::Main()->SetTint(Color::Rgba(255, 255, 255));
+
+    // A moving view shows the tiles; once it rests, the picture of the new view.
+    Engine::GameObject& camera = Engine::Camera::Main()->GetGameObject();
+    camera.SetPosition({2, 0, 0});
+    image = Frame();
+    EXPECT_FALSE(cache.ShowedBackdrop());
+    EXPECT_EQ(At(image, -7, -5), Color::Rgba(255, 0, 0)); // the crate, 2 units further left on screen
+    image = Frame();
+    EXPECT_TRUE(cache.ShowedBackdrop());
+    EXPECT_EQ(At(image, -7, -5), Color::Rgba(255, 0, 0));
+    EXPECT_EQ(At(image, -5, -5), floor);
+}
+
 TEST_F(CachedWorld, AZoomShowsTheLastStepsTilesUntilItsOwnAreMade) {
     const Color floor = Color::Rgba(200, 180, 150);
     Shape({0, 0, 0}, floor, 0, true).SetRectangle(80, 80);
