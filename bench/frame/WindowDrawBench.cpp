@@ -69,7 +69,7 @@ void WindowFrameParts(benchmark::State& state) {
     auto* target = static_cast<Engine::SdlRenderTarget*>(game.App->Platform().Textures());
     SDL_Renderer* renderer = target != nullptr ? target->Renderer() : nullptr;
     double frame = 0, tiles = 0, world = 0, ui = 0, present = 0;
-    double worldVertices = 0, uiVertices = 0;
+    double worldVertices = 0, uiVertices = 0, uiTriangles = 0, uiRects = 0;
     std::int64_t n = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -90,6 +90,8 @@ void WindowFrameParts(benchmark::State& state) {
         CopyCommands(*background, part, IsShape);
         world += RenderLists(*target, *data, one, 1);
         ui += RenderLists(*target, *data, data->CmdLists + 1, data->CmdListsCount - 1);
+        uiTriangles += double(target->LastSubmitCounts().Triangles);
+        uiRects += double(target->LastSubmitCounts().Rects);
         const auto shown = Clock::now();
         SDL_RenderPresent(renderer);
         present += std::chrono::duration<double, std::milli>(Clock::now() - shown).count();
@@ -106,6 +108,8 @@ void WindowFrameParts(benchmark::State& state) {
     state.counters["present_ms"] = present / count;
     state.counters["world_vtx"] = worldVertices / count;
     state.counters["ui_vtx"] = uiVertices / count;
+    state.counters["ui_tris"] = uiTriangles / count;
+    state.counters["ui_rects"] = uiRects / count;
     state.counters["prisoners"] = game.Prisoners;
     state.counters["backdrop"] = game.App->World().Cache().ShowedBackdrop() ? 1 : 0;
     state.SetLabel(game.App->Platform().RendererName());

@@ -32,6 +32,7 @@ public:
     // Draws a frame's lists over what the current target holds (no clear). Plain-colour triangles go
     // to SDL untextured: the software renderer fills those far quicker than it samples a texture.
     void Submit(const ImDrawData& frame);
+    const DrawDataSubmitter::Counts& LastSubmitCounts() const { return _submitter.LastCounts(); }
     bool ReadPixels(Image& out);
 
     ImTextureID CreateTexture(int width, int height, bool opaque) override;

@@ -92,6 +92,8 @@ TEST_F(SoftwarePicture, FillsAndEdgesMatchImGuisBackend) {
     struct Case {
         const char* Name;
         std::function<void(ImDrawList&)> Shapes;
+        int Fans;   // at least this many fills go as rectangles
+        int Strips; // and this many straight edges
     };
     const ImU32 dark = IM_COL32(61, 65, 80, 255);
     const Case cases[] = {
@@ -102,19 +104,22 @@ TEST_F(SoftwarePicture, FillsAndEdgesMatchImGuisBackend) {
                                  IM_COL32(0, 0, 0, 18), 12.0f + 3 * i);
              }
              l.AddRectFilled(ImVec2(20, 20), ImVec2(200, 80), dark, 12.0f);
-         }},
+         },
+         4, 16},
         {"rectangles on fractional pixels",
          [&](ImDrawList& l) {
              l.AddRectFilled(ImVec2(10.3f, 10.7f), ImVec2(100.6f, 50.2f), IM_COL32(94, 158, 74, 255));
              l.AddRectFilled(ImVec2(60.5f, 30.5f), ImVec2(160.5f, 120.5f), IM_COL32(242, 194, 48, 160));
-         }},
+         },
+         2, 0},
         {"discs and a turned polygon",
          [&](ImDrawList& l) {
              l.AddCircleFilled(ImVec2(60, 60), 30.0f, IM_COL32(240, 138, 36, 255));
              l.AddCircleFilled(ImVec2(150, 100), 6.5f, IM_COL32(231, 190, 148, 255), 8);
              const ImVec2 quad[] = {{120, 20}, {220, 50}, {200, 130}, {100, 100}};
              l.AddConvexPolyFilled(quad, 4, IM_COL32(46, 74, 125, 200));
-         }},
+         },
+         3, 0},
         {"pills and a ringed coin on fractional pixels",
          [&](ImDrawList& l) {
              l.AddRectFilled(ImVec2(15.4f, 12.6f), ImVec2(230.7f, 64.2f), dark, 26.0f);
@@ -124,30 +129,25 @@ TEST_F(SoftwarePicture, FillsAndEdgesMatchImGuisBackend) {
              l.AddCircleFilled(ImVec2(40.3f, 38.6f), 11.0f, IM_COL32(224, 160, 48, 255));
              l.AddRectFilled(ImVec2(20.5f, 120.5f), ImVec2(240.5f, 180.5f), IM_COL32(255, 255, 255, 255), 10.0f,
                              ImDrawFlags_RoundCornersTop);
-         }},
+         },
+         5, 8},
         {"text and outlines",
          [&](ImDrawList& l) {
              l.AddRect(ImVec2(30, 30), ImVec2(180, 150), IM_COL32(242, 194, 48, 255), 8.0f, 0, 3.0f);
              l.AddText(ImVec2(40, 60), IM_COL32(43, 45, 54, 255), "Idle Warden 12:30");
-         }},
+         },
+         0, 0},
     };
     for (const Case& c : cases) {
         const std::vector<Uint32> theirs = Render(c.Shapes, false);
         const std::vector<Uint32> ours = Render(c.Shapes, true);
         const Difference d = Compare(theirs, ours);
-        if (std::getenv("IW_DUMP")) {
-            for (int y = 0; y < Height; y += 1) for (int x = 0; x < Width; ++x) {
-                const std::size_t i = std::size_t(y) * Width + x;
-                if (theirs[i] != ours[i] && y % 1 == 0) std::printf("  %d,%d theirs %08x ours %08x\n", x, y, theirs[i], ours[i]);
-            }
-        }
         // Rasterising the same outline another way may move an edge pixel's shade a little, never
         // open a hole or shift a fill.
         EXPECT_LE(d.Changed, 8) << c.Name;
         EXPECT_LE(d.Largest, 64) << c.Name;
-        std::printf("%s: %d changed, largest %d, fans %lld strips %lld triangles %lld\n", c.Name, d.Changed, d.Largest,
-                    (long long)submitter.LastCounts().Fans, (long long)submitter.LastCounts().Strips,
-                    (long long)submitter.LastCounts().Triangles);
+        EXPECT_GE(submitter.LastCounts().Fans, c.Fans) << c.Name;
+        EXPECT_GE(submitter.LastCounts().Strips, c.Strips) << c.Name;
     }
 }
 
