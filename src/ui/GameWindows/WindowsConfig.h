@@ -33,7 +33,7 @@ struct WindowsConfig {
     // The offline earnings window.
     int OfflinePrice = 10; // _price: gems for ×3
     // The missions window.
-    int MissionSlotCount = 3;
+    int MissionSlotCount = 4; // one per general mission group
     // The opening windows' reward button.
     int ReduceTimeMinutsAds = 30; // minutes off a build per press
     // The prisoners window: the need shown in each row, top to bottom.

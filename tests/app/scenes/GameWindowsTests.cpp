@@ -25,6 +25,7 @@
 #include "ui/Windows/Room/RoomContentItem.h"
 #include "ui/Windows/Room/RoomWindow.h"
 #include "world_state/Core/WorldState.h"
+#include "world_state/Missions/GeneralMissions.h"
 #include "world_state/Prison/PrisonBlockState.h"
 
 #include <cmath>
@@ -360,6 +361,19 @@ TEST_F(GameWindows, BlocksOpenTheirOwnOpeningWindow) {
     ASSERT_NE(window->Shown(), nullptr);
     EXPECT_FALSE(window->Shown()->IsOpen());
     EXPECT_TRUE(Closed(*openingWindow));
+}
+
+// What must run at start even if no window is opened runs from the initializer: the room window's
+// pooled cards exist and every mission group has its first mission before any window was opened.
+TEST_F(GameWindows, TheWindowsStartUpStepsRanWithoutAnyWindowOpened) {
+    EXPECT_TRUE(roomWindow->IsInitialized());
+    EXPECT_GT(roomWindow->ContentTab().ContentDisplay()->Items().size(), 1u);
+    int groups = 0;
+    for (auto& group : state->Missions().GeneralMissions()) {
+        ++groups;
+        EXPECT_TRUE(group.IsCompleted() || group.Mission().Config() != nullptr) << groups;
+    }
+    EXPECT_GT(groups, 0);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace {
 constexpr float Width = 760; // layout units
 // Header, footer and margins around the slots.
 constexpr float Chrome = 64 + 84 + 36;
-constexpr float SlotHeight = 112 + 12;
+constexpr float SlotHeight = 98 + 10;
 } // namespace
 
 MissionsUi BuildMissionsUi(Engine::Runtime& runtime, Engine::GameObject& hudRoot,

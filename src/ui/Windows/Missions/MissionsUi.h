@@ -27,6 +27,7 @@ struct MissionsUi {
 // run here. slotCount: the designers' number of slots.
 MissionsUi BuildMissionsUi(Engine::Runtime& runtime, Engine::GameObject& hudRoot,
                            Core::World::Missions::MissionStateCollection& missions,
-                           Vorn::Initialization::Initializer* initializer = nullptr, int slotCount = 3);
+                           Vorn::Initialization::Initializer* initializer = nullptr,
+                           int slotCount = 4);
 
 } // namespace Game::UI::Windows::Missions

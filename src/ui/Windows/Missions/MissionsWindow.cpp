@@ -17,7 +17,7 @@ std::string Tr(const char* key) {
     auto* localization = Localization::Instance();
     return localization != nullptr ? localization->GetValue(key) : std::string(key);
 }
-constexpr float SlotHeight = 112, SlotGap = 12; // layout units
+constexpr float SlotHeight = 98, SlotGap = 10; // layout units: four groups fit at 720
 } // namespace
 
 void MissionsWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame, int slotCount) {
@@ -40,17 +40,17 @@ void MissionsWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFr
         slot.Card = &card;
         Engine::GameObject& parent = card.GetGameObject();
         slot.Description = &runtime.CreateObject("Description", &parent).AddComponent<Widgets::Text>();
-        slot.Description->SetRect(18, 12, frame.BodyWidth - 300, 52);
+        slot.Description->SetRect(18, 8, frame.BodyWidth - 300, 48);
         slot.Description->SetWidgetId("description/" + n);
         slot.Progress = &runtime.CreateObject("Progress", &parent).AddComponent<Widgets::Text>();
-        slot.Progress->SetRect(18, 66, 200, 34);
+        slot.Progress->SetRect(18, 58, 200, 32);
         slot.Progress->SetRgb(Palette::TextSecondary);
         slot.Progress->SetWidgetId("progress/" + n);
         slot.Reward = &runtime.CreateObject("Reward", &parent).AddComponent<Widgets::Text>();
-        slot.Reward->SetRect(230, 66, 200, 34);
+        slot.Reward->SetRect(230, 58, 200, 32);
         slot.Reward->SetWidgetId("reward/" + n);
         slot.AllDone = &runtime.CreateObject("All done", &parent).AddComponent<Widgets::Text>();
-        slot.AllDone->SetRect(18, 30, frame.BodyWidth - 36, 52);
+        slot.AllDone->SetRect(18, 23, frame.BodyWidth - 36, 52);
         slot.AllDone->SetAlign(Align::Center);
         slot.AllDone->SetRgb(Palette::TextSecondary);
         slot.AllDone->SetText(Tr(Loc("missions.all_done")));
@@ -58,14 +58,14 @@ void MissionsWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFr
 
         slot.Solve = &runtime.CreateObject("Solve", &parent).AddComponent<Widgets::Button>();
         slot.Solve->SetAnchor(1, 0);
-        slot.Solve->SetRect(-18, 28, 170, 56);
+        slot.Solve->SetRect(-18, 21, 170, 56);
         slot.Solve->SetLook(Widgets::ButtonLook::Secondary);
         slot.Solve->SetText(Tr(Loc("missions.solve")));
         slot.Solve->SetWidgetId("solve/" + n);
         slot.Solve->Clicked().Subscribe([this, i] { OnSolved(i); });
         slot.Collect = &runtime.CreateObject("Collect", &parent).AddComponent<Widgets::Button>();
         slot.Collect->SetAnchor(1, 0);
-        slot.Collect->SetRect(-18, 28, 170, 56);
+        slot.Collect->SetRect(-18, 21, 170, 56);
         slot.Collect->SetLook(Widgets::ButtonLook::Reward);
         slot.Collect->SetIcon(Icon::Reward);
         slot.Collect->SetText(Tr(Loc("missions.collect")));

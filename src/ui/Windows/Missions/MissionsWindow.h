@@ -30,7 +30,7 @@ class MissionsWindow final : public Window,
                              public Handlers::IMissionSolving,
                              public Vorn::Initialization::IThreadInitiation {
 public:
-    static constexpr int DefaultSlotCount = 3;
+    static constexpr int DefaultSlotCount = 4; // the general mission groups
 
     void Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame, int slotCount = DefaultSlotCount);
     // Start-up step: takes the groups and starts each one's first mission.
