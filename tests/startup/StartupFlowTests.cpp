@@ -1,4 +1,6 @@
 #include "engine/appinfo/AppInfo.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/core/Runtime.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -102,6 +104,33 @@ TEST_F(StartupFlowTest, FromThePreloadSceneToAnInitializedWorldAndAnAutosave) {
     EXPECT_EQ(saved.SystemInfo.Guid, gameInfo->LiveGuid());
     EXPECT_FALSE(saved.IsNew);
     EXPECT_GE(saved.SystemInfo.TotalPlayTime, 15);
+}
+
+// Once the game scene is active its interface draws over the preload cover: the preload's words are
+// gone by then (no ghost of them behind the first windows), while the cover stays until it fades.
+TEST_F(StartupFlowTest, ThePreloadWordsGoWhenTheGameSceneComesIn) {
+    ASSERT_TRUE(runtime.Scenes().LoadScene(0));
+    std::vector<Engine::LabelRenderer*> labels;
+    Engine::ShapeRenderer* cover = nullptr;
+    for (Engine::GameObject* o : runtime.Objects()) {
+        if (auto* label = o->GetComponent<Engine::LabelRenderer>()) {
+            labels.push_back(label);
+        }
+        if (o->Name() == "Background") {
+            cover = o->GetComponent<Engine::ShapeRenderer>();
+        }
+    }
+    ASSERT_EQ(labels.size(), 2u);
+    ASSERT_NE(cover, nullptr);
+    RunUntil([] { return false; }, 2);
+    for (Engine::LabelRenderer* label : labels) {
+        EXPECT_TRUE(label->Visible());
+    }
+    ASSERT_TRUE(RunUntil([&] { return runtime.Scenes().ActiveScene().BuildIndex == 1; }, 300));
+    for (Engine::LabelRenderer* label : labels) {
+        EXPECT_FALSE(label->Visible());
+    }
+    EXPECT_FLOAT_EQ(cover->FillColor().a, 1.0f);
 }
 
 TEST_F(StartupFlowTest, ABadMainFileStartsFromTheBackupAndIsKeptAside) {

@@ -55,7 +55,12 @@ Engine::Routine PreloadWindow::LoadScene() {
     if (_background != nullptr) {
         _background->SetColor(_background->FillColor().WithAlpha(1.0f));
     }
-    _operation->OnCompleted([runtime] { EnsureGameSceneStartup(*runtime); });
+    _operation->OnCompleted([this, runtime] {
+        for (Engine::LabelRenderer* label : _fadingLabels) {
+            label->SetVisible(false);
+        }
+        EnsureGameSceneStartup(*runtime);
+    });
     _operation->SetAllowSceneActivation(true);
 }
 

@@ -4,7 +4,9 @@
 // Supports: Load() (wait 1 s, load the game scene in the background with activation held, wait for
 // 0.9 progress and 0.25 s more, fade the background in over 0.5 s, let the scene activate), closing on
 // Initializer.Initialized with a 0.5 s fade out, then destroying its root object; a scene activation
-// that brings no Initializer gets one (empty lists), so the start-up always completes.
+// that brings no Initializer gets one (empty lists), so the start-up always completes. Its labels
+// are hidden as the game scene activates: from then on the game's interface draws over the window's
+// cover, and words of the preload screen would show behind it (and through the fade) as a ghost.
 // Does not support: the window system's animations (a plain fade stands in), reopening.
 
 #include "engine/core/Behaviour.h"
