@@ -363,6 +363,29 @@ TEST_F(Rooms, ClosedRoomBoughtInItsOpeningWindowGoesStraightOnToTheRoomWindow) {
     EXPECT_TRUE(controller->Enabled());
 }
 
+// Shown from the tap until its window starts closing; a purchase goes straight on to the room window
+// without a gap.
+TEST_F(Rooms, TheRoomIsShownFromTheTapUntilItsLastWindowStartsClosing) {
+    std::vector<bool> changes;
+    Vorn::ScopedConnection shown = selectable->ShownChanged().Subscribe([&](bool on) { changes.push_back(on); });
+    selectable->Select();
+    EXPECT_TRUE(selectable->IsShown());
+    opening.StartClose(); // closed without buying
+    opening.FinishClose();
+    EXPECT_FALSE(selectable->IsShown());
+
+    selectable->Select();
+    room->Improvement().Upgradable().Upgrade(); // bought in the window
+    opening.StartClose();
+    EXPECT_TRUE(selectable->IsShown());
+    opening.FinishClose();
+    EXPECT_EQ(roomWindow.Opens, 1);
+    EXPECT_TRUE(selectable->IsShown());
+    roomWindow.StartClose();
+    EXPECT_FALSE(selectable->IsShown());
+    EXPECT_EQ(changes, (std::vector<bool>{true, false, true, false}));
+}
+
 TEST_F(Rooms, PickingUnitsMovesTheHighlightAndSkipsAMissingTarget) {
     room->Improvement().Upgradable().Upgrade();
     selectable->Select();

@@ -1,5 +1,6 @@
 #include "app/level/LevelSelection.h"
 
+#include "app/level/LevelViews.h"
 #include "app/level/WorkPlaces.h"
 #include "camera_input/CameraControl/CameraMovement.h"
 #include "camera_input/CameraControl/CameraStartPosition.h"
@@ -97,6 +98,30 @@ protected:
 
 private:
     T* _part = nullptr;
+};
+
+// The room's outline on the field follows its selection: shown while a window shows the room.
+class RoomOutlineFollower final : public Engine::Behaviour {
+public:
+    void Setup(Selectable::RoomSelectable* selectable, RoomView* view) {
+        _selectable = selectable;
+        _view = view;
+    }
+
+protected:
+    void OnEnable() override {
+        if (_selectable == nullptr || _view == nullptr) {
+            return;
+        }
+        _view->SetSelected(_selectable->IsShown());
+        _changed = _selectable->ShownChanged().Subscribe([this](bool shown) { _view->SetSelected(shown); });
+    }
+    void OnDisable() override { _changed.Disconnect(); }
+
+private:
+    Selectable::RoomSelectable* _selectable = nullptr;
+    RoomView* _view = nullptr;
+    Vorn::ScopedConnection _changed;
 };
 
 // A unit of a room on the field: its selector, where the camera looks at it, and its highlight.
@@ -220,6 +245,9 @@ LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelR
         selectable.SetCameraMovement(&movement);
         selectable.SetClosedRoomCameraTargetPoint(&AddTarget(runtime, object, room.Area));
         AddUnits(runtime, object, room, state, selectable);
+        if (Engine::GameObject* drawn = level.FindRoom(room.Id)) {
+            object.AddComponent<RoomOutlineFollower>().Setup(&selectable, drawn->GetComponent<RoomView>());
+        }
         selection.Rooms[room.Id] = &selectable;
     }
     for (const Game::Level::SectorLayout& sector : layout.Prison.Sectors) {

@@ -47,7 +47,15 @@ void RoomSelectable::Select() {
         _openingClosing = _roomOpeningWindow->ClosingStarted().Subscribe([this] { OnOpeningClosing(); });
         _openingClosed = _roomOpeningWindow->ClosingFinished().Subscribe([this] { OnOpeningClosed(); });
         _roomOpeningWindow->ShowTarget(SelectionTarget::Room, RoomId());
+        SetShown(true);
         _roomOpeningWindow->Open();
+    }
+}
+
+void RoomSelectable::SetShown(bool shown) {
+    if (_shown != shown) {
+        _shown = shown;
+        _shownChanged.Invoke(shown);
     }
 }
 
@@ -60,6 +68,7 @@ void RoomSelectable::OpenRoomWindow() {
             display->Subscribe([this](Improved::ImprovedState& state) { OnUnitSelected(state); });
     }
     _roomWindow->ShowTarget(SelectionTarget::Room, RoomId());
+    SetShown(true);
     _roomWindow->Open();
     _roomWindowClosing = _roomWindow->ClosingStarted().Subscribe([this] { OnRoomWindowClosing(); });
     OnSelected();
@@ -117,7 +126,11 @@ void RoomSelectable::OnUnitSelected(Improved::ImprovedState& state) {
 
 void RoomSelectable::OnOpeningClosing() {
     _openingClosing.Disconnect();
-    if (!IsRoomOpen() && _cameraMovement != nullptr) {
+    if (IsRoomOpen()) {
+        return; // just bought: the room window follows once this one has closed
+    }
+    SetShown(false);
+    if (_cameraMovement != nullptr) {
         _cameraMovement->ReturnToRememberedPosition();
     }
 }
@@ -126,6 +139,9 @@ void RoomSelectable::OnOpeningClosed() {
     _openingClosed.Disconnect();
     if (IsRoomOpen()) {
         OpenRoomWindow(); // just bought: straight on to the room window, the camera already remembered
+    }
+    if (_roomWindow == nullptr) {
+        SetShown(false);
     }
 }
 
@@ -139,6 +155,7 @@ void RoomSelectable::OnRoomWindowClosing() {
     if (_cameraMovement != nullptr) {
         _cameraMovement->ReturnToRememberedPosition();
     }
+    SetShown(false);
     OnDeselected();
 }
 

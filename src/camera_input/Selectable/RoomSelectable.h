@@ -50,6 +50,11 @@ public:
     void SelectContent(int contentId) override;
     bool CheckRoom(int roomId) const;
     Improved::ImprovedPlaceSelector* CurrentPlaceSelector() const { return _currentPlaceSelector; }
+    // Whether a window (the opening window or the room window) shows this room: on from the tap
+    // until that window starts closing (through a purchase straight on to the room window). The
+    // field outlines the room while it is on.
+    bool IsShown() const { return _shown; }
+    Vorn::Sink<bool>& ShownChanged() { return _shownChanged; }
 
 protected:
     void OnDestroy() override;
@@ -64,6 +69,7 @@ private:
     void OnOpeningClosing();
     void OnOpeningClosed();
     void OnRoomWindowClosing();
+    void SetShown(bool shown);
 
     Core::World::Rooms::RoomState* _room = nullptr;
     ISelectionWindow* _roomOpeningWindow = nullptr;
@@ -78,6 +84,8 @@ private:
     Vorn::ScopedConnection _roomWindowClosing;
     Vorn::ScopedConnection _openingClosing;
     Vorn::ScopedConnection _openingClosed;
+    bool _shown = false;
+    Vorn::Event<bool> _shownChanged;
 };
 
 } // namespace Game::Selectable

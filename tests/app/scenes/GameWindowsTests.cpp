@@ -1,6 +1,7 @@
 // The room window and the opening windows in the whole game started headless, played as a player
 // would: tap a room on the field, press the window's buttons (through the widgets' own click), step
 // frames on the fake clock.
+#include "app/level/LevelViews.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/PreloadScene.h"
 #include "camera_input/CameraControl/CameraMovement.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "movement/Level/LevelRoot.h"
 #include "prison_world/World.h"
 #include "startup/Core/GameInfo.h"
 #include "ui/Localization/Localization.h"
@@ -177,6 +179,25 @@ TEST_F(GameWindows, TheListShowsTheRoomItsPlacesAndItsPiecesSelectsTheRoomAndLoa
     roomWindow->Close();
     ASSERT_TRUE(RunUntil([&] { return Closed(*roomWindow); }, 120));
     EXPECT_FALSE(display.IsLoaded());
+}
+
+// The room its window shows is outlined on the field, closed or open, until that window starts closing.
+TEST_F(GameWindows, TheRoomAWindowShowsIsOutlinedOnTheField) {
+    auto* level = runtime->FindObjectOfType<Game::Level::LevelRoot>(true);
+    ASSERT_NE(level, nullptr);
+    auto view = [&](int id) { return level->FindRoom(id)->GetComponent<Game::App::Level::RoomView>(); };
+    ASSERT_NE(view(Showers), nullptr);
+    for (int id : {Showers, Yard}) { // closed: the opening window; open: the room window
+        Game::UI::Windows::Window& window = Room(id).IsOpen() ? static_cast<Game::UI::Windows::Window&>(*roomWindow)
+                                                              : static_cast<Game::UI::Windows::Window&>(*openingWindow);
+        EXPECT_FALSE(view(id)->IsSelected()) << id;
+        Tap(id);
+        EXPECT_TRUE(view(id)->IsSelected()) << id;
+        EXPECT_FALSE(view(Dining)->IsSelected());
+        window.Close();
+        EXPECT_FALSE(view(id)->IsSelected()) << id;
+        ASSERT_TRUE(RunUntil([&] { return Closed(window) && !camera->IsFlying(); }, 120));
+    }
 }
 
 TEST_F(GameWindows, APooledCardShowsItsOwnRoomsAffordableLook) {
