@@ -1,6 +1,7 @@
 #include "ui/Widgets/Animations.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "ui/Core/UiElement.h"
@@ -135,6 +136,90 @@ void FlashAnimation::OnDisable() {
 void FlashAnimation::Update() {
     if (_frames.Running && _canvasGroup != nullptr) {
         _canvasGroup->SetAlpha(_frames.Advance(Engine::Time::UnscaledDeltaTime()));
+    }
+}
+
+void ZoomAnimation::StartAnimation() {
+    const float from = _target != nullptr ? _target->Scale() : 1.0f;
+    _frames = {from, {{_targetZoom, _time, OutQuad}}, false, 0, true};
+}
+
+void ZoomAnimation::Update() {
+    if (_frames.Running && _target != nullptr) {
+        _target->SetScale(_frames.Advance(Engine::Time::UnscaledDeltaTime()));
+    }
+}
+
+void SoarAnimation::OnEnable() {
+    _startZ = GetGameObject().LocalPosition().z;
+    _frames = {0.0f, {{-_distance, _movementTime, InOutQuad}, {0.0f, _movementTime, InOutQuad}}, true, 0, true};
+    Place(0);
+}
+
+void SoarAnimation::OnDisable() {
+    _frames.Running = false;
+    Place(0);
+}
+
+void SoarAnimation::Update() {
+    if (_frames.Running) {
+        Place(_frames.Advance(Engine::Time::UnscaledDeltaTime()));
+    }
+}
+
+void SoarAnimation::Place(float offset) {
+    _offset = offset;
+    Engine::Vector3 local = GetGameObject().LocalPosition();
+    local.z = _startZ + offset;
+    GetGameObject().SetLocalPosition(local);
+}
+
+float FadeAnimation::Alpha() const {
+    if (auto* shape = dynamic_cast<const Engine::ShapeRenderer*>(_renderer)) {
+        return shape->FillColor().a;
+    }
+    if (auto* label = dynamic_cast<const Engine::LabelRenderer*>(_renderer)) {
+        return label->TextColor().a;
+    }
+    return 1.0f;
+}
+
+void FadeAnimation::SetAlpha(float alpha) {
+    if (auto* shape = dynamic_cast<Engine::ShapeRenderer*>(_renderer)) {
+        shape->SetColor(shape->FillColor().WithAlpha(alpha));
+    } else if (auto* label = dynamic_cast<Engine::LabelRenderer*>(_renderer)) {
+        label->SetColor(label->TextColor().WithAlpha(alpha));
+    }
+}
+
+void FadeAnimation::StartAnimation() {
+    if (_renderer == nullptr) {
+        return;
+    }
+    SetAlpha(0);
+    if (!_isAlwaysActive) {
+        _renderer->GetGameObject().SetActive(true);
+    }
+    _hideAtEnd = false;
+    _frames = {0.0f, {{1.0f, _fadeTime, OutQuad}}, false, 0, true};
+}
+
+void FadeAnimation::StopAnimation() {
+    if (_renderer == nullptr) {
+        return;
+    }
+    _hideAtEnd = !_isAlwaysActive;
+    _frames = {Alpha(), {{0.0f, _fadeTime, OutQuad}}, false, 0, true};
+}
+
+void FadeAnimation::Update() {
+    if (!_frames.Running || _renderer == nullptr) {
+        return;
+    }
+    SetAlpha(_frames.Advance(Engine::Time::UnscaledDeltaTime()));
+    if (!_frames.Running && _hideAtEnd) {
+        _hideAtEnd = false;
+        _renderer->GetGameObject().SetActive(false);
     }
 }
 

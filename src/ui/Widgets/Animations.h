@@ -5,7 +5,11 @@
 // ease-in; once: x, to y, to x), AdvancedScaleAnimation (the same between two bounds, stopped when
 // destroyed), GroupAnimation (its members in order), FadeCanvasGroupAnimation (fade in and out
 // linearly), FlashAnimation (while enabled: fade in with ease-in, out with ease-out, again),
-// StartStopAnimation (starts one, stops another), LoadingAnimation (a 12-step spinner).
+// StartStopAnimation (starts one, stops another), LoadingAnimation (a 12-step spinner),
+// ZoomAnimation (an element scaled to its zoom, once when it first runs and on every start),
+// SoarAnimation (a scene object floating down one unit and back while enabled; the world's height
+// is the screen's up in the top-down view, so it moves along z), FadeAnimation (a world renderer
+// faded in from nothing, and out, then hidden unless always active).
 // Does not support: StartOnceAnimation of AdvancedScaleAnimation and GroupAnimation (it fails).
 
 #include "engine/core/Behaviour.h"
@@ -14,6 +18,9 @@
 
 namespace Game::UI {
 class UiElement;
+}
+namespace Engine {
+class Renderer;
 }
 
 namespace Vorn::Animations {
@@ -149,6 +156,83 @@ public:
 private:
     IStartAnimation* _startAnimation = nullptr;
     IStopAnimation* _stopAnimation = nullptr;
+};
+
+// Scales its target to the zoom over the time (the default ease); the zoom is uniform, as interface
+// elements scale. Stopping leaves the target where it is; the tween stops when disabled.
+class ZoomAnimation final : public Engine::Behaviour, public IAnimation {
+public:
+    void Setup(Game::UI::UiElement* target, float targetZoom, float time) {
+        _target = target;
+        _targetZoom = targetZoom;
+        _time = time;
+    }
+    void StartAnimation() override;
+    void StopAnimation() override {}
+    bool IsPlaying() const { return _frames.Running; }
+
+protected:
+    void Start() override { StartAnimation(); }
+    void OnDisable() override { _frames.Running = false; }
+    void Update() override;
+
+private:
+    Game::UI::UiElement* _target = nullptr;
+    float _targetZoom = 1;
+    float _time = 0.25f;
+    Keyframes _frames;
+};
+
+// While enabled, floats its object down by the distance and back, each way over the movement time
+// (quadratic ease-in-out), again and again; disabled, it is back at its starting height.
+class SoarAnimation final : public Engine::Behaviour {
+public:
+    void Setup(float movementTime = 1.0f, float distance = 1.0f) {
+        _movementTime = movementTime;
+        _distance = distance;
+    }
+    float Offset() const { return _offset; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void Place(float offset);
+
+    float _movementTime = 1;
+    float _distance = 1;
+    float _offset = 0; // world units below the start, now
+    float _startZ = 0;
+    Keyframes _frames;
+};
+
+// Fades a world renderer (a shape or a label): start from nothing to full (its object shown first
+// unless always active), stop to nothing (then hidden unless always active).
+class FadeAnimation final : public Engine::Behaviour, public IAnimation {
+public:
+    void Setup(Engine::Renderer* renderer, float fadeTime = 0.25f, bool isAlwaysActive = false) {
+        _renderer = renderer;
+        _fadeTime = fadeTime;
+        _isAlwaysActive = isAlwaysActive;
+    }
+    void StartAnimation() override;
+    void StopAnimation() override;
+    bool IsPlaying() const { return _frames.Running; }
+
+protected:
+    void Update() override;
+
+private:
+    void SetAlpha(float alpha);
+    float Alpha() const;
+
+    Engine::Renderer* _renderer = nullptr;
+    float _fadeTime = 0.25f;
+    bool _isAlwaysActive = false;
+    bool _hideAtEnd = false;
+    Keyframes _frames;
 };
 
 // A spinner: every tick the panel turns one twelfth further (its look reads the step).

@@ -1,9 +1,15 @@
 #include "ui/Widgets/VornToggle.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "ui/Core/UiElement.h"
 #include "ui/Localization/Localization.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+#include "ui/Localization/Localized.h"
 #include "ui/Widgets/Button.h"
+#include "ui/Widgets/Image.h"
 #include "ui/Widgets/State.h"
 
 namespace Vorn::Switches {
@@ -83,9 +89,73 @@ void TextToggle::Change(bool isOn) {
     _text->SetText(localization != nullptr ? localization->GetValue(key) : key);
 }
 
-void ColorToggle::Change(bool isOn) {
+void GraphicColorToggle::Change(bool isOn) {
     if (_graphic != nullptr) {
         _graphic->SetColor(isOn ? _colorOn : _colorOff);
+    }
+}
+
+void RectTopToggle::Change(bool isOn) {
+    if (_target != nullptr) {
+        // The top edge moves; the bottom edge stays where it is.
+        Game::UI::UiRect r = _target->Rect();
+        const float bottom = r.Y + r.H;
+        r.Y = isOn ? _onTop : _offTop;
+        r.H = bottom - r.Y;
+        _target->SetRect(r);
+    }
+}
+
+void TextKeyToggle::Change(bool isOn) {
+    if (_text != nullptr) {
+        _text->SetKey(isOn ? _textOn : _textOff);
+    }
+}
+
+void ImageToggle::Change(bool isOn) {
+    if (_image != nullptr) {
+        _image->SetIcon(isOn ? _onSprite : _offSprite);
+    }
+}
+
+void RectPosXMoveToggle::OnStart() {
+    _jump = true;
+    VornToggle::OnStart();
+    _jump = false;
+}
+
+void RectPosXMoveToggle::Set(bool isOn) {
+    _moving = false;
+    Place(isOn ? _inPosition : _offPosition);
+}
+
+void RectPosXMoveToggle::Change(bool isOn) {
+    if (_jump || _timeAction <= 0) {
+        Set(isOn);
+        return;
+    }
+    // The running move stops where it is; the new one starts from there.
+    _from = _target != nullptr ? _target->OffsetX() : 0.0f;
+    _to = isOn ? _inPosition : _offPosition;
+    _elapsed = 0;
+    _moving = true;
+}
+
+void RectPosXMoveToggle::Update() {
+    if (!_moving) {
+        return;
+    }
+    _elapsed += Engine::Time::UnscaledDeltaTime();
+    const float t = float(std::min(1.0, _elapsed / double(_timeAction)));
+    Place(_from + (_to - _from) * Engine::Evaluate(Engine::Ease::OutQuad, t));
+    if (t >= 1.0f) {
+        _moving = false;
+    }
+}
+
+void RectPosXMoveToggle::Place(float x) {
+    if (_target != nullptr) {
+        _target->SetOffset(x, _target->OffsetY());
     }
 }
 

@@ -4,9 +4,11 @@
 //
 // Supports: AlphaToggle (opacity), ButtonActivityToggle (button interactable), EntitiesActivityToggle
 // (objects shown or hidden, each possibly inverted), HeightToggle (rectangle height),
-// RectLocalPosYToggle (vertical position), TextToggle (one of two language keys), ColorToggle (a
-// panel's colour).
-// Does not support: sprites (icons are drawn shapes), animated toggles.
+// RectLocalPosYToggle (vertical position), RectTopToggle (the top edge, the bottom staying),
+// TextToggle (one of two language keys), TextKeyToggle (one of two format keys), GraphicColorToggle
+// (a panel's colour), ImageToggle (one of two icons: the game's images are drawn icons, not sprites),
+// RectPosXMoveToggle (an AnimationToggle: the element slides to its on or off horizontal position
+// over 0.1 s; it jumps there when it first runs and through Set).
 
 #include "engine/core/Behaviour.h"
 #include "framework/Events/Event.h"
@@ -19,9 +21,14 @@ namespace Game::UI {
 class UiElement;
 class PanelBackground;
 class ILocalizedText;
+class FormattedLocalizedTmp;
 } // namespace Game::UI
 namespace Game::UI::Widgets {
 class Button;
+class Image;
+} // namespace Game::UI::Widgets
+namespace Game::UI::Style {
+enum class Icon;
 }
 
 namespace Vorn::Switches {
@@ -40,9 +47,10 @@ protected:
     void Start() override { OnStart(); }
     void OnEnable() override;
     void OnDisable() override;
+    // The value to show: the state's, inverted when reversed.
+    bool Value() const;
 
 private:
-    bool Value() const;
     void Follow();
 
     State* _state = nullptr;
@@ -142,7 +150,7 @@ private:
     std::string _textOn, _textOff; // language keys
 };
 
-class ColorToggle final : public VornToggle {
+class GraphicColorToggle final : public VornToggle {
 public:
     void Setup(Game::UI::PanelBackground* graphic, std::uint32_t colorOn, std::uint32_t colorOff) {
         _graphic = graphic;
@@ -156,6 +164,88 @@ protected:
 private:
     Game::UI::PanelBackground* _graphic = nullptr;
     std::uint32_t _colorOn = 0, _colorOff = 0;
+};
+
+class RectTopToggle final : public VornToggle {
+public:
+    void Setup(Game::UI::UiElement* target, float onTop, float offTop) {
+        _target = target;
+        _onTop = onTop;
+        _offTop = offTop;
+    }
+
+protected:
+    void Change(bool isOn) override;
+
+private:
+    Game::UI::UiElement* _target = nullptr;
+    float _onTop = 0, _offTop = 0;
+};
+
+class TextKeyToggle final : public VornToggle {
+public:
+    void Setup(Game::UI::FormattedLocalizedTmp* text, std::string textOn, std::string textOff) {
+        _text = text;
+        _textOn = std::move(textOn);
+        _textOff = std::move(textOff);
+    }
+
+protected:
+    void Change(bool isOn) override;
+
+private:
+    Game::UI::FormattedLocalizedTmp* _text = nullptr;
+    std::string _textOn, _textOff; // format keys
+};
+
+class ImageToggle final : public VornToggle {
+public:
+    void Setup(Game::UI::Widgets::Image* image, Game::UI::Style::Icon onSprite, Game::UI::Style::Icon offSprite) {
+        _image = image;
+        _onSprite = onSprite;
+        _offSprite = offSprite;
+    }
+
+protected:
+    void Change(bool isOn) override;
+
+private:
+    Game::UI::Widgets::Image* _image = nullptr;
+    Game::UI::Style::Icon _onSprite{}, _offSprite{};
+};
+
+// A toggle whose change animates; Set shows a value at once.
+class AnimationToggle : public VornToggle {
+public:
+    virtual void Set(bool isOn) = 0;
+};
+
+class RectPosXMoveToggle final : public AnimationToggle {
+public:
+    void Setup(Game::UI::UiElement* target, float inPosition, float offPosition, float timeAction = 0.1f) {
+        _target = target;
+        _inPosition = inPosition;
+        _offPosition = offPosition;
+        _timeAction = timeAction;
+    }
+    void Set(bool isOn) override;
+    bool IsMoving() const { return _moving; }
+
+protected:
+    void OnStart() override;
+    void Change(bool isOn) override;
+    void Update() override;
+
+private:
+    void Place(float x);
+
+    Game::UI::UiElement* _target = nullptr;
+    float _inPosition = 0, _offPosition = 0;
+    float _timeAction = 0.1f;
+    bool _jump = false;
+    bool _moving = false;
+    float _from = 0, _to = 0;
+    double _elapsed = 0;
 };
 
 } // namespace Vorn::Switches
