@@ -69,6 +69,7 @@ void Fields(V& v, R& d) {
     v("CharacterAnimations", d.CharacterAnimations);
     v("IsAutoLanguage", d.IsAutoLanguage);
     v("Langauge", d.Langauge);
+    v("UiScale", d.UiScale);
 }
 template <class V, class R>
 requires std::is_same_v<std::remove_const_t<R>, GD::SettingsBoolValueData>

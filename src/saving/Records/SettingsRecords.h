@@ -21,6 +21,9 @@ struct GameSettingsData {
     SettingsBoolValueData CharacterAnimations;
     bool IsAutoLanguage = false;
     std::int32_t Langauge = 0; // the saved key is spelled this way; files depend on it
+    // The player's factor on the interface's size (0: never chosen, the normal size). Files written
+    // before it existed read as 0; older builds skip it.
+    double UiScale = 0;
 
     friend bool operator==(const GameSettingsData&, const GameSettingsData&) = default;
 };

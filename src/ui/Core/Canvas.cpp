@@ -42,13 +42,33 @@ void Canvas::OnDestroy() {
     Engine::Gui::Remove(this);
 }
 
+float Canvas::FittingScale(float screenW, float screenH) const {
+    // A large interface size or a narrow window must not push a window's panel off the screen.
+    constexpr float MaxShare = 0.96f;
+    float scale = Style::UiScale::Current();
+    for (Engine::GameObject* child : GetGameObject().Children()) {
+        auto* element = child->GetComponent<UiElement>();
+        if (element == nullptr || child->GetComponent<BlockPanel>() != nullptr) {
+            continue;
+        }
+        const UiRect& r = element->Rect();
+        if (r.W > 0 && r.W * scale > screenW * MaxShare) {
+            scale = screenW * MaxShare / r.W;
+        }
+        if (r.H > 0 && r.H * scale > screenH * MaxShare) {
+            scale = screenH * MaxShare / r.H;
+        }
+    }
+    return scale;
+}
+
 void Canvas::OnGui() {
     if (!GetGameObject().ActiveInHierarchy() || ImGui::GetCurrentContext() == nullptr) {
         return;
     }
-    const float scale = Style::UiScale::Current();
     const float screenW = float(Engine::AppInfo::ScreenWidth());
     const float screenH = float(Engine::AppInfo::ScreenHeight());
+    const float scale = _modal ? FittingScale(screenW, screenH) : Style::UiScale::Current();
     _recordLayer = UiRecorder::BeginCanvas(_canvasId, _modal, Alpha());
     if (Alpha() <= FadedAlpha) {
         return; // faded to nothing: nothing to see, nothing to click

@@ -5,7 +5,8 @@
 // Supports: a draw order (higher draws later, on top; equal orders in the order they were shown);
 // a modal canvas covers the screen with the overlay (black at 45 % times its opacity) that takes
 // every tap; any other canvas puts one ImGui window over each of its direct children, and children
-// that do not block the pointer let taps through; a canvas faded to nothing takes no clicks; the
+// that do not block the pointer let taps through; a modal canvas whose panel would not fit the screen
+// at the UI scale is drawn smaller, to fit; a canvas faded to nothing takes no clicks; the
 // stable id its widgets are dumped under. Registered with the engine's UI drawers while active.
 // Does not support: several screens, keyboard focus between canvases.
 
@@ -37,6 +38,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The UI scale, made smaller for a modal canvas whose panel would not fit on the screen.
+    float FittingScale(float screenW, float screenH) const;
+
     std::string _canvasId;
     int _order = 100;
     bool _modal = false;

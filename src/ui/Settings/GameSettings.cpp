@@ -1,6 +1,11 @@
 #include "ui/Settings/GameSettings.h"
 
 #include "engine/appinfo/AppInfo.h"
+#include "engine/log/Log.h"
+#include "ui/Style/Theme.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Game::Settings {
 namespace {
@@ -19,6 +24,7 @@ GameSettings::GameSettings() = default;
 GameSettings::~GameSettings() {
     if (g_loaded == this) {
         g_loaded = nullptr;
+        Game::UI::Style::UiScale::SetSetting(1.0f); // the next settings object starts from the normal size
     }
 }
 
@@ -45,6 +51,7 @@ void GameSettings::Init(const Data::GameSettingsData& data) {
         _language = static_cast<std::int32_t>(Engine::AppInfo::DeviceLanguage());
     }
     _animations.Load(data.CharacterAnimations);
+    LoadUiScale(data.IsInitialized ? data.UiScale : 0.0);
     _isLoaded = true;
     g_loaded = this;
     LoadedEvent().Invoke(*this);
@@ -59,7 +66,38 @@ Data::GameSettingsData GameSettings::GetData() const {
     data.CharacterAnimations = _animations.GetData();
     data.IsAutoLanguage = _isAutoLanguage;
     data.Langauge = _language;
+    data.UiScale = _uiScale;
     return data;
+}
+
+void GameSettings::LoadUiScale(double saved) {
+    float factor = 1.0f;
+    if (saved != 0.0) {
+        if (!std::isfinite(saved)) {
+            Engine::Log::Warning("[Settings] The saved interface size is not a number; the normal size is used");
+        } else {
+            factor = float(std::clamp(saved, double(MinUiScale), double(MaxUiScale)));
+            if (double(factor) != saved && std::abs(double(factor) - saved) > 1e-6) {
+                Engine::Log::Warning("[Settings] The saved interface size {} is out of range; {} is used", saved,
+                                     factor);
+            }
+        }
+    }
+    _uiScale = factor;
+    Game::UI::Style::UiScale::SetSetting(factor);
+}
+
+void GameSettings::SetUiScale(float factor) {
+    if (!std::isfinite(factor)) {
+        return;
+    }
+    factor = std::clamp(factor, MinUiScale, MaxUiScale);
+    if (factor == _uiScale) {
+        return;
+    }
+    _uiScale = factor;
+    Game::UI::Style::UiScale::SetSetting(factor);
+    _uiScaleChanged.Invoke(factor);
 }
 
 void DefaultGameSettings::Awake() {

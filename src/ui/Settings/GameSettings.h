@@ -3,8 +3,10 @@
 // saved with the game.
 //
 // Supports: Init from the saved record (a record never initialized gives the defaults: 60 FPS, music
-// and sounds on, automatic language in the device's language, animations on and automatic), then
-// IsLoaded and the static Loaded event; GetData for the save (IsInitialized always true).
+// and sounds on, automatic language in the device's language, animations on and automatic, the
+// normal interface size), then IsLoaded and the static Loaded event; GetData for the save
+// (IsInitialized always true); the interface size (UiScale), applied at once to the interface and
+// kept within 0.75..1.5 (a saved value out of that range is logged and brought into it).
 // Does not support: applying FPS to the frame rate (kept and saved only), saving by itself (the game
 // save writes it).
 
@@ -42,16 +44,27 @@ public:
     // A language number as the device languages number them (English 10, Russian 30, ...).
     std::int32_t Language() const { return _language; }
     void SetLanguage(std::int32_t language) { _language = language; }
+    // The player's factor on the interface's size (the window's height sets the rest); applied live.
+    float UiScale() const { return _uiScale; }
+    void SetUiScale(float factor);
+    Vorn::Sink<float>& UiScaleChanged() { return _uiScaleChanged; }
+    // The sizes the settings window offers, smallest first.
+    static constexpr float UiScaleSteps[] = {0.75f, 0.9f, 1.0f, 1.1f, 1.25f, 1.5f};
 
     static constexpr std::int32_t DefaultFPS = 60;
+    static constexpr float MinUiScale = 0.75f, MaxUiScale = 1.5f;
 
 private:
+    void LoadUiScale(double saved);
+
     std::int32_t _fps = DefaultFPS;
     bool _isMusicOn = true;
     bool _isSoundOn = true;
     SettingsBoolValue _animations;
     bool _isAutoLanguage = true;
     std::int32_t _language = 10;
+    float _uiScale = 1.0f;
+    Vorn::Event<float> _uiScaleChanged;
     bool _isLoaded = false;
 };
 

@@ -12,13 +12,17 @@
 #include "ui/Widgets/Button.h"
 #include "ui/Widgets/State.h"
 #include "ui/Widgets/Text.h"
+#include "ui/Widgets/VersionApplication.h"
+
+#include <cmath>
+#include <cstdio>
 
 #include <string>
 
 namespace Game::UI::Windows::Settings {
 namespace {
 
-constexpr float SettingsWidth = 600, SettingsHeight = 440; // layout units
+constexpr float SettingsWidth = 600, SettingsHeight = 510; // layout units
 constexpr float LanguageWidth = 620, LanguageHeight = 530;
 constexpr float RowHeight = 56, RowGap = 14, SwitchWidth = 170;
 
@@ -112,6 +116,52 @@ void AudioSettingsDisplay::OnDisable() {
 
 // ---- AnimationsSettingsDisplay --------------------------------------------------------------------
 
+// ---- UiScaleSettingsDisplay -----------------------------------------------------------------------
+
+float UiScaleSettingsDisplay::StepDown(float factor) {
+    float below = factor;
+    for (float step : Game::Settings::GameSettings::UiScaleSteps) {
+        if (step < factor - 1e-4f) {
+            below = step;
+        }
+    }
+    return below;
+}
+
+float UiScaleSettingsDisplay::StepUp(float factor) {
+    for (float step : Game::Settings::GameSettings::UiScaleSteps) {
+        if (step > factor + 1e-4f) {
+            return step;
+        }
+    }
+    return factor;
+}
+
+void UiScaleSettingsDisplay::OnEnable() {
+    auto* settings = Game::Settings::GameSettings::Instance();
+    if (settings == nullptr) {
+        return;
+    }
+    Show(settings->UiScale());
+    _changed = settings->UiScaleChanged().Subscribe([this](float factor) { Show(factor); });
+    _smallerClick = _smaller->Clicked().Subscribe([settings] { settings->SetUiScale(StepDown(settings->UiScale())); });
+    _largerClick = _larger->Clicked().Subscribe([settings] { settings->SetUiScale(StepUp(settings->UiScale())); });
+}
+
+void UiScaleSettingsDisplay::OnDisable() {
+    _changed.Disconnect();
+    _smallerClick.Disconnect();
+    _largerClick.Disconnect();
+}
+
+void UiScaleSettingsDisplay::Show(float factor) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d %%", int(std::lround(factor * 100.0f)));
+    _value->SetText(text);
+    _smaller->SetInteractable(StepDown(factor) != factor);
+    _larger->SetInteractable(StepUp(factor) != factor);
+}
+
 void AnimationsSettingsDisplay::Setup(Vorn::Switches::Switch* toggle, Widgets::Button* changeButton) {
     _switch = toggle;
     _changeButton = changeButton;
@@ -158,6 +208,45 @@ void SettingsWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFr
     // The button names the language shown, in its own words.
     language.ButtonText->SetValue(std::string(Loc("language.current")));
     _selectLanguageButton = language.Button;
+
+    // The interface's size: smaller, the size in per cent, larger.
+    {
+        const float y = 4 * (RowHeight + RowGap);
+        Engine::GameObject& label = runtime.CreateObject("ui_scale name", &body);
+        auto& name = label.AddComponent<Widgets::Text>();
+        name.SetRect(0, y, width - SwitchWidth - 16, RowHeight);
+        name.SetWidgetId("ui_scale_name");
+        label.AddComponent<LocalizedTmp>(Loc("settings.ui_scale"));
+        constexpr float Step = 52;
+        auto stepButton = [&](const char* id, const char* glyph, float x) -> Widgets::Button& {
+            auto& button = runtime.CreateObject(id, &body).AddComponent<Widgets::Button>();
+            button.SetRect(x, y, Step, RowHeight);
+            button.SetLook(Widgets::ButtonLook::Secondary);
+            button.SetText(glyph);
+            button.SetWidgetId(id);
+            return button;
+        };
+        auto& smaller = stepButton("ui_scale_down", "-", width - SwitchWidth);
+        auto& larger = stepButton("ui_scale_up", "+", width - Step);
+        auto& value = runtime.CreateObject("ui_scale", &body).AddComponent<Widgets::Text>();
+        value.SetRect(width - SwitchWidth + Step, y, SwitchWidth - 2 * Step, RowHeight);
+        value.SetAlign(Style::Align::Center);
+        value.SetStyle(Style::TextStyle::Button);
+        value.SetWidgetId("ui_scale");
+        body.AddComponent<UiScaleSettingsDisplay>().Setup(&smaller, &larger, &value);
+    }
+
+    // The app's version, small, at the footer's left.
+    {
+        Engine::GameObject& object = runtime.CreateObject("version", &frame.Footer->GetGameObject());
+        auto& text = object.AddComponent<Widgets::Text>();
+        text.SetRect(0, 0, width - 200, frame.Footer->Rect().H);
+        text.SetStyle(Style::TextStyle::Small);
+        text.SetRgb(Style::Palette::TextSecondary);
+        text.SetWidgetId("version");
+        auto& localized = object.AddComponent<FormattedLocalizedTmp>(Loc("settings.version"));
+        object.AddComponent<Widgets::VersionApplication>().SetVersionText(&localized);
+    }
     _openLanguage = _selectLanguageButton->Clicked().Subscribe([this] {
         if (_languageWindow != nullptr) {
             _languageWindow->Open();

@@ -2,7 +2,9 @@
 // The settings window: music, sounds and character animations switched on and off, and the button
 // that opens the language window (showing the language in use).
 //
-// Supports: AudioSettingsDisplay (the music and sound switches take the current states when created
+// Supports: UiScaleSettingsDisplay (smaller and larger buttons stepping the interface size through
+// GameSettings::UiScaleSteps, applied at once, the size shown in per cent; each end turns its button
+// off), the app's version in the footer (VersionApplication), AudioSettingsDisplay (the music and sound switches take the current states when created
 // and, while shown, switch the audio, which stores them in the settings), AnimationsSettingsDisplay
 // (the button flips the animation setting, clearing its automatic flag; the switch follows the value
 // while shown), the language button; the button that opens the window from the screen's right edge.
@@ -22,6 +24,10 @@ class BoolValue;
 }
 namespace Game::Sounds {
 class Audio;
+}
+
+namespace Game::UI::Widgets {
+class Text;
 }
 
 namespace Game::UI::Windows::Settings {
@@ -46,6 +52,32 @@ private:
     Game::Sounds::Audio* _audio = nullptr;
     Vorn::ScopedConnection _music;
     Vorn::ScopedConnection _sound;
+};
+
+class UiScaleSettingsDisplay final : public Engine::Behaviour {
+public:
+    void Setup(Widgets::Button* smaller, Widgets::Button* larger, Widgets::Text* value) {
+        _smaller = smaller;
+        _larger = larger;
+        _value = value;
+    }
+    // The step below or above a factor (the factor itself at the ends).
+    static float StepDown(float factor);
+    static float StepUp(float factor);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Show(float factor);
+
+    Widgets::Button* _smaller = nullptr;
+    Widgets::Button* _larger = nullptr;
+    Widgets::Text* _value = nullptr;
+    Vorn::ScopedConnection _smallerClick;
+    Vorn::ScopedConnection _largerClick;
+    Vorn::ScopedConnection _changed;
 };
 
 class AnimationsSettingsDisplay final : public Engine::Behaviour {

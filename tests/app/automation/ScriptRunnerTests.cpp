@@ -10,6 +10,7 @@
 #include "engine/time/Clock.h"
 #include "ui/Core/UiRecorder.h"
 #include "ui/GameWindows/WindowFrame.h"
+#include "ui/Style/Theme.h"
 #include "ui/Widgets/Text.h"
 #include "ui/Windows/Window.h"
 
@@ -188,6 +189,32 @@ TEST_F(Runner, AClickThatNothingTakesFailsTheRun) {
     EXPECT_NE(errors.find("test.script:3: the click on TestWindow/title was not taken"), std::string::npos)
         << errors;
     EXPECT_EQ(window->State(), Game::Selectable::StateWindow::Open);
+}
+
+// At the largest interface size a big window still fits on the screen, and its close button works.
+TEST_F(Runner, ABigWindowAtTheLargestInterfaceSizeStillFitsTheScreen) {
+    Game::UI::GameWindows::WindowFrame frame;
+    Game::UI::Windows::Window* big = nullptr;
+    {
+        Engine::Runtime::BuildScope scope(runtime);
+        big = &Game::UI::GameWindows::AddFramedWindow<Game::UI::Windows::Window>(
+            runtime, "BigWindow", Game::UI::Style::Icon::Room, 1100, 600, frame);
+    }
+    Game::UI::Style::UiScale::SetSetting(1.5f);
+    big->Open();
+    std::string errors;
+    EXPECT_EQ(Run("wait-until BigWindow/close 2", errors), 0) << errors;
+    Game::UI::WidgetRecord close;
+    ASSERT_TRUE(Game::UI::UiRecorder::Find("BigWindow/close", close));
+    const Game::UI::ScreenRect panel = frame.Panel->LastScreenRect();
+    EXPECT_GE(panel.X, 0);
+    EXPECT_GE(panel.Y, 0);
+    EXPECT_LE(panel.X + panel.W, 1280.5f);
+    EXPECT_LE(panel.Y + panel.H, 720.5f);
+    EXPECT_GT(panel.W, 1100); // still larger than at the normal size
+    EXPECT_EQ(Run("click BigWindow/close\nwait 0.3", errors), 0) << errors;
+    EXPECT_EQ(big->State(), Game::Selectable::StateWindow::Close);
+    Game::UI::Style::UiScale::SetSetting(1.0f);
 }
 
 TEST_F(Runner, StepModeAnswersEveryCommandOnOneLineAndGoesOnAfterErrors) {

@@ -8,6 +8,8 @@
 #include "ui/Settings/SettingsWindow.h"
 #include "ui/Widgets/Button.h"
 #include "ui/Widgets/State.h"
+#include "ui/Widgets/Text.h"
+#include "ui/Style/Theme.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,39 @@ TEST_F(SettingsWindowTest, SwitchesChangeTheAudioAndTheSavedSettings) {
         runtime.StepFrame(1.0 / 60);
     }
     EXPECT_EQ(ui.Language->State(), Game::UI::Windows::StateWindow::Open);
+}
+
+// The interface size steps through the offered sizes, applies at once and is kept in the settings;
+// each end turns its button off.
+TEST_F(SettingsWindowTest, TheInterfaceSizeStepsAppliesAtOnceAndStopsAtItsEnds) {
+    Open(*ui.Settings);
+    Game::UI::Widgets::Button* smaller = Find("ui_scale_down");
+    Game::UI::Widgets::Button* larger = Find("ui_scale_up");
+    ASSERT_TRUE(smaller && larger);
+    Game::UI::Widgets::Text* value = nullptr;
+    for (auto* text : runtime.FindObjectsOfType<Game::UI::Widgets::Text>(true)) {
+        if (text->GetGameObject().Name() == "ui_scale") {
+            value = text;
+        }
+    }
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->RawText(), "100 %");
+    larger->Click();
+    EXPECT_FLOAT_EQ(state->Settings->UiScale(), 1.1f);
+    EXPECT_FLOAT_EQ(Game::UI::Style::UiScale::Current(), 1.1f); // at 720 lines high
+    EXPECT_EQ(value->RawText(), "110 %");
+    for (int i = 0; i < 5; ++i) {
+        larger->Click();
+    }
+    EXPECT_FLOAT_EQ(state->Settings->GetData().UiScale, 1.5f);
+    EXPECT_FALSE(larger->Interactable());
+    for (int i = 0; i < 8; ++i) {
+        smaller->Click();
+    }
+    EXPECT_FLOAT_EQ(state->Settings->UiScale(), 0.75f);
+    EXPECT_EQ(value->RawText(), "75 %");
+    EXPECT_FALSE(smaller->Interactable());
+    EXPECT_TRUE(larger->Interactable());
 }
 
 TEST_F(SettingsWindowTest, LanguageItemsPickALanguageOrTheSystemOne) {
