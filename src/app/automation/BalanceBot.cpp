@@ -358,7 +358,8 @@ bool BalanceBot::Buy(const Purchase& p) {
     ++_purchases;
     ++_purchasesThisHour;
     if (_purchases == 1) {
-        _milestones << fmt::format("{:.1f},{:.3f},first_purchase,{},{}\n", Played(), GameHours(), p.Id, p.Object);
+        _milestones << fmt::format("{:.1f},{:.0f},{:.3f},first_purchase,{},{}\n", Played(), _away, GameHours(), p.Id,
+                                   p.Object);
     }
     return true;
 }
@@ -431,7 +432,7 @@ void BalanceBot::NoteOpenings() {
     auto note = [&](const std::string& kind, int id, const std::string& name) {
         const std::string key = kind + ":" + std::to_string(id);
         if (_opened.insert(key).second) {
-            _milestones << fmt::format("{:.1f},{:.3f},{},{},{}\n", Played(), GameHours(), kind, id, name);
+            _milestones << fmt::format("{:.1f},{:.0f},{:.3f},{},{},{}\n", Played(), _away, GameHours(), kind, id, name);
         }
     };
     auto& business = world->Business();
@@ -529,7 +530,7 @@ int BalanceBot::Run(std::ostream& errors) {
     }
     _hours << "game_hour,real_seconds,away_seconds,money,profit_per_hour,earned,prisoners,places,satisfaction,"
               "prestige,rooms_open,cells_open,blocks_open,sectors_open,purchases,purchases_total\n";
-    _milestones << "real_seconds,game_hours,kind,id,name\n";
+    _milestones << "real_seconds,away_seconds,game_hours,kind,id,name\n";
 
     // The first screen: the game scene with its HUD.
     if (!Do("wait-until hud/money 60")) {
