@@ -139,7 +139,7 @@ def core_rooms():
                     improvement_inc=price / 400.0, improvement_price=price * 0.5, places=place_specs,
                     content=content)
 
-    rooms.append(room(201, "room.infirmary", 2000, 180, required_room=103, prestige=40, improvement_max=10,
+    rooms.append(room(201, "room.infirmary", 900, 180, required_room=103, prestige=25, improvement_max=10,
                       improvement_inc=5, improvement_price=1000, places=[
         service_place(1, "infirmary.desk1", 1, 15.0, -0.5, 400, energy=3, inc_energy=1),
         service_place(2, "infirmary.desk2", 1, 15.0, -0.5, 5000, energy=3, inc_energy=1),
@@ -148,7 +148,7 @@ def core_rooms():
         unit(2, "infirmary.beds", HEALTH, 12, 5, price=800, coef=1.16, maximum=25, energy=1, inc_energy=0),
         unit(3, "infirmary.xray", HEALTH, 20, 8, price=12000, coef=1.18, maximum=25, energy=5, inc_energy=1),
     ]))
-    rooms.append(room(202, "room.laundry", 8000, 600, required_room=103, prestige=150, improvement_max=10,
+    rooms.append(room(202, "room.laundry", 2500, 600, required_room=103, prestige=100, improvement_max=10,
                       improvement_inc=10, improvement_price=4000, places=[
         service_place(1, "laundry.machine1", 2, 20.0, -0.6, 1500, energy=2, inc_energy=1, water=3, inc_water=1),
         service_place(2, "laundry.machine2", 2, 20.0, -0.6, 15000, energy=2, inc_energy=1, water=3, inc_water=1),
@@ -157,7 +157,7 @@ def core_rooms():
         unit(2, "laundry.dryers", CLEANLINESS, 15, 6, price=3000, coef=1.17, maximum=25, energy=2, inc_energy=1),
         unit(3, "laundry.ironing", CLEANLINESS, 20, 8, price=30000, coef=1.18, maximum=25),
     ]))
-    rooms.append(room(203, "room.commissary", 15000, 900, required_room=102, prestige=250, improvement_max=10,
+    rooms.append(room(203, "room.commissary", 5000, 900, required_room=102, prestige=160, improvement_max=10,
                       improvement_inc=15, improvement_price=7500, places=[
         service_place(1, "commissary.till1", 1, 12.0, -0.4, 3000, energy=1, inc_energy=1),
         service_place(2, "commissary.till2", 1, 12.0, -0.4, 40000, energy=1, inc_energy=1),
@@ -165,7 +165,7 @@ def core_rooms():
         unit(1, "commissary.shelves", SERVICE_PROFIT, 50, 20, price=5000, coef=1.16, maximum=25),
         unit(2, "commissary.fridge", MOOD, 18, 7, price=8000, coef=1.17, maximum=25, energy=3, inc_energy=1),
     ]))
-    rooms.append(room(204, "room.visiting", 40000, 1800, required_room=201, prestige=400, improvement_max=10,
+    rooms.append(room(204, "room.visiting", 15000, 1800, required_room=201, prestige=260, improvement_max=10,
                       improvement_inc=40, improvement_price=20000, places=[
         service_place(i, "visiting.booth%d" % i, 1, 25.0, -0.8, [8000, 30000, 120000][i - 1], energy=1,
                       inc_energy=0) for i in range(1, 4)
@@ -174,12 +174,12 @@ def core_rooms():
         unit(2, "visiting.playcorner", MOOD, 25, 10, price=20000, coef=1.17, maximum=25),
     ]))
     # Security office and janitor room: no service, only content for their needs.
-    rooms.append(room(205, "room.security", 3500, 300, required_room=101, prestige=80, content=[
+    rooms.append(room(205, "room.security", 800, 300, required_room=101, prestige=30, content=[
         unit(1, "security.cameras", SECURITY, 10, 5, price=1200, coef=1.16, maximum=25, energy=2, inc_energy=1),
         unit(2, "security.armory", SECURITY, 15, 6, price=9000, coef=1.17, maximum=25),
         unit(3, "security.control", SECURITY, 30, 12, price=90000, coef=1.18, maximum=25, energy=4, inc_energy=1),
     ]))
-    rooms.append(room(206, "room.janitor", 600, 120, required_room=102, prestige=8, content=[
+    rooms.append(room(206, "room.janitor", 250, 120, required_room=102, prestige=5, content=[
         unit(1, "janitor.mops", CLEANLINESS, 8, 4, price=300, coef=1.16, maximum=25, water=1, inc_water=0),
         unit(2, "janitor.scrubber", CLEANLINESS, 14, 6, price=6000, coef=1.17, maximum=25, energy=2, inc_energy=1,
              water=2, inc_water=1),
@@ -204,8 +204,8 @@ def core_rooms():
 
 SECTORS = [
     # (sector id, open, price, seconds, prestige, [(block id, open, price, seconds, prestige)])
-    (1, True, 0, 0, 0, [(1, True, 0, 0, 0), (2, False, 5000, 300, 60), (3, False, 25000, 900, 200)]),
-    (2, False, 150000, 1800, 700, [(4, False, 50000, 1800, 700), (5, False, 500000, 3600, 1000),
+    (1, True, 0, 0, 0, [(1, True, 0, 0, 0), (2, False, 2000, 300, 30), (3, False, 10000, 900, 120)]),
+    (2, False, 100000, 1800, 500, [(4, False, 30000, 1800, 500), (5, False, 500000, 3600, 1000),
                                    (6, False, 1500000, 7200, 1300)]),
     (3, False, 10000000, 14400, 1500, [(7, False, 5000000, 14400, 1500), (8, False, 20000000, 28800, 1650),
                                       (9, False, 60000000, 43200, 1800)]),

@@ -79,9 +79,13 @@ TEST(BalanceBot, PlaysAGameHourEarningMoneyAndBuying) {
     EXPECT_GT(column("real_seconds"), 0);
 
     const auto milestones = ReadCsv(dir / "milestones.csv");
+    ASSERT_FALSE(milestones.empty());
+    const auto kind = std::find(milestones[0].begin(), milestones[0].end(), "kind");
+    ASSERT_NE(kind, milestones[0].end());
+    const std::size_t at = std::size_t(kind - milestones[0].begin());
     bool firstPurchase = false;
     for (const auto& row : milestones) {
-        firstPurchase = firstPurchase || (row.size() > 2 && row[2] == "first_purchase");
+        firstPurchase = firstPurchase || (row.size() > at && row[at] == "first_purchase");
     }
     EXPECT_TRUE(firstPurchase);
     std::filesystem::remove_all(dir);
