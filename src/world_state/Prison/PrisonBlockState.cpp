@@ -29,7 +29,7 @@ void PrisonPlaceCounter::AddRoom(Rooms::RoomState& room) {
 }
 
 void PrisonPlaceCounter::AddPlaces() {
-    _value += _countPlacesForRoom;
+    _value += CountPlacesForRoom;
     _valueChanged.Invoke(_value);
 }
 
@@ -38,33 +38,20 @@ void PrisonPlaceCounter::AddPlaces() {
 PrisonBlockState::PrisonBlockState(const Data::PrisonBlockStateData& record,
                                    const Data::PrisonBlockConfig& config, Rooms::RoomStateCollection& rooms)
     : _isOpen(config.IsOpen || record.IsOpen), _config(config), _rooms(rooms),
-      _openTimer(std::make_unique<Vorn::Time::Timer::TimeTimer>(record.OpenTimer)) {
+      _opening(record.OpenTimer, fmt::format("PrisonBlockState {}", config.Id), [this] { OnBuilt(); }) {
     if (_isOpen) {
         FillPlaceCounter(config.CellIds);
-        _openTimer->Stop();
-    } else if (record.OpenTimer.IsActive && !_openTimer->IsActive()) {
-        OnTimerStopped(); // built while the game was closed
-    } else if (_openTimer->IsActive()) {
-        _timerConnection = _openTimer->Stopped().Subscribe([this] { OnTimerStopped(); });
     }
+    _opening.Restore(_isOpen);
 }
 
-PrisonBlockState::~PrisonBlockState() {
-    _timerConnection.Disconnect();
-}
+PrisonBlockState::~PrisonBlockState() = default;
 
 void PrisonBlockState::Build() {
-    if (_isOpen || _openTimer->IsActive()) {
-        Engine::Log::Warning("PrisonBlockState {}: Build() called while {}; ignored", Id(),
-                             _isOpen ? "open" : "building");
-        return;
-    }
-    _timerConnection = _openTimer->Stopped().Subscribe([this] { OnTimerStopped(); });
-    _openTimer->Add(static_cast<double>(_config.OpenTime));
+    _opening.Build(_isOpen, static_cast<double>(_config.OpenTime));
 }
 
-void PrisonBlockState::OnTimerStopped() {
-    _timerConnection.Disconnect();
+void PrisonBlockState::OnBuilt() {
     if (_isOpen) {
         return; // places are filled once, on the closed-to-open change
     }
@@ -95,7 +82,8 @@ void PrisonBlockState::FillPlaceCounter(const std::string& cellIds) {
 PrisonSectorState::PrisonSectorState(const Data::PrisonSectorStateData& record,
                                      const Data::PrisonSectorConfig& config,
                                      Rooms::RoomStateCollection& rooms)
-    : _config(config), _placeCounter(std::make_unique<AdditionIntMatchGroup>()) {
+    : _config(config), _placeCounter(std::make_unique<AdditionIntMatchGroup>()),
+      _opening(record.OpenTimer, fmt::format("PrisonSectorState {}", config.Id), [this] { SetIsOpen(true); }) {
     for (const auto& blockConfig : config.Blocks) {
         auto blockRecord = FindRecord(record.Content, blockConfig.Id);
         blockRecord.Id = blockConfig.Id;
@@ -106,20 +94,11 @@ PrisonSectorState::PrisonSectorState(const Data::PrisonSectorStateData& record,
     }
     _placeCounter.Recalculate();
     _isOpen = config.IsOpen || record.IsOpen;
-    _openTimer = std::make_unique<Vorn::Time::Timer::TimeTimer>(record.OpenTimer);
     _visitorCount = record.VisitorCount;
-    if (_isOpen) {
-        _openTimer->Stop();
-    } else if (record.OpenTimer.IsActive && !_openTimer->IsActive()) {
-        SetIsOpen(true);
-    } else if (_openTimer->IsActive()) {
-        _timerConnection = _openTimer->Stopped().Subscribe([this] { OnTimerStopped(); });
-    }
+    _opening.Restore(_isOpen);
 }
 
-PrisonSectorState::~PrisonSectorState() {
-    _timerConnection.Disconnect();
-}
+PrisonSectorState::~PrisonSectorState() = default;
 
 void PrisonSectorState::SetVisitorCount(int count) {
     _visitorCount = count;
@@ -135,25 +114,14 @@ void PrisonSectorState::SetIsOpen(bool isOpen) {
 }
 
 void PrisonSectorState::Build() {
-    if (_isOpen || _openTimer->IsActive()) {
-        Engine::Log::Warning("PrisonSectorState {}: Build() called while {}; ignored", Id(),
-                             _isOpen ? "open" : "building");
-        return;
-    }
-    _timerConnection = _openTimer->Stopped().Subscribe([this] { OnTimerStopped(); });
-    _openTimer->Add(static_cast<double>(_config.OpenTime));
-}
-
-void PrisonSectorState::OnTimerStopped() {
-    _timerConnection.Disconnect();
-    SetIsOpen(true);
+    _opening.Build(_isOpen, static_cast<double>(_config.OpenTime));
 }
 
 Data::PrisonSectorStateData PrisonSectorState::GetStateData() const {
     Data::PrisonSectorStateData data;
     data.Id = _config.Id;
     data.IsOpen = _isOpen;
-    data.OpenTimer = _openTimer->GetData();
+    data.OpenTimer = _opening.GetData();
     data.VisitorCount = _visitorCount;
     for (const auto& block : *this) {
         data.Content.push_back(block.GetStateData());

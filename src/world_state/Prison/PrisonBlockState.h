@@ -7,6 +7,7 @@
 #include "framework/Timers/TimeTimer.h"
 #include "framework/Values/Groups/IntValueGroup.h"
 #include "saving/Records/WorldRecords.h"
+#include "world_state/Core/TimedOpening.h"
 #include "world_state/Prison/PrisonConfig.h"
 
 #include <memory>
@@ -29,7 +30,7 @@ public:
 private:
     void AddPlaces();
 
-    static constexpr int _countPlacesForRoom = 2;
+    static constexpr int CountPlacesForRoom = 2;
     Vorn::Event<int> _valueChanged;
     int _value = 0;
     std::vector<std::unique_ptr<Vorn::ScopedConnection>> _pending; // rooms not yet open
@@ -48,24 +49,23 @@ public:
     const Data::PrisonBlockConfig& Config() const { return _config; }
     Vorn::Sink<PrisonBlockState&, bool>& OpenChanged() { return _openChanged; }
     bool IsOpen() const { return _isOpen; }
-    Vorn::Time::Timer::TimeTimer& OpenTimer() { return *_openTimer; }
+    Vorn::Time::Timer::TimeTimer& OpenTimer() { return _opening.Timer(); }
     PrisonPlaceCounter& PlaceCounter() { return _placeCounter; }
 
     // Starts building; ignored (logged) when open or already building.
     void Build();
     void FillPlaceCounter(const std::string& cellIds);
-    Data::PrisonBlockStateData GetStateData() const { return {_config.Id, _isOpen, _openTimer->GetData()}; }
+    Data::PrisonBlockStateData GetStateData() const { return {_config.Id, _isOpen, _opening.GetData()}; }
 
 private:
-    void OnTimerStopped();
+    void OnBuilt();
 
     Vorn::Event<PrisonBlockState&, bool> _openChanged;
     bool _isOpen = false;
     const Data::PrisonBlockConfig& _config;
     Rooms::RoomStateCollection& _rooms;
     PrisonPlaceCounter _placeCounter;
-    std::unique_ptr<Vorn::Time::Timer::TimeTimer> _openTimer;
-    Vorn::ScopedConnection _timerConnection;
+    TimedOpening _opening;
 };
 
 class PrisonSectorState final : public Vorn::ItemCollection<PrisonBlockState> {
@@ -81,7 +81,7 @@ public:
     Vorn::Sink<>& VisitorCountChanged() { return _visitorCountChanged; }
     int VisitorCount() const { return _visitorCount; }
     void SetVisitorCount(int count); // fires every time
-    Vorn::Time::Timer::TimeTimer& OpenTimer() { return *_openTimer; }
+    Vorn::Time::Timer::TimeTimer& OpenTimer() { return _opening.Timer(); }
     Vorn::Common::Values::Groups::IntValueGroup& PlaceCounter() { return _placeCounter; }
 
     // Starts building; ignored (logged) when open or already building.
@@ -90,7 +90,6 @@ public:
 
 private:
     void SetIsOpen(bool isOpen);
-    void OnTimerStopped();
 
     Vorn::Event<PrisonSectorState&, bool> _openChanged;
     Vorn::Event<> _visitorCountChanged;
@@ -98,8 +97,7 @@ private:
     int _visitorCount = 0;
     const Data::PrisonSectorConfig& _config;
     Vorn::Common::Values::Groups::IntValueGroup _placeCounter;
-    std::unique_ptr<Vorn::Time::Timer::TimeTimer> _openTimer;
-    Vorn::ScopedConnection _timerConnection;
+    TimedOpening _opening;
 };
 
 } // namespace Game::Core::World::Prisonable

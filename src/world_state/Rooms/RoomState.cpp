@@ -1,6 +1,6 @@
 #include "world_state/Rooms/RoomState.h"
 
-#include "engine/log/Log.h"
+#include <fmt/format.h>
 
 namespace Game::Core::World::Rooms {
 
@@ -28,22 +28,16 @@ RoomState::RoomState(const Data::RoomStateData& record, const Data::RoomConfig& 
         _levelConnection = _improvement->Level().ValueChanged().Subscribe(
             [this](int level) { OnImprovementLevelChanged(level); });
     }
-    _openTimer = std::make_unique<Vorn::Time::Timer::TimeTimer>(record.OpenTimer);
-    if (_isOpen) {
-        _openTimer->Stop();
-    } else if (record.OpenTimer.IsActive && !_openTimer->IsActive()) {
-        OnTimerStopped(); // the building finished while the game was closed
-    } else if (_openTimer->IsActive()) {
-        _timerConnection = _openTimer->Stopped().Subscribe([this] { OnTimerStopped(); });
-    }
+    _opening = std::make_unique<TimedOpening>(record.OpenTimer, fmt::format("RoomState {}", Id()),
+                                              [this] { OnBuilt(); });
+    _opening->Restore(_isOpen);
 }
 
 RoomState::~RoomState() {
     _levelConnection.Disconnect();
-    _timerConnection.Disconnect();
     // Whatever follows a value goes before it: timer, costs, progress and metrics, then the content
     // (its profit sums the improvement's bonus and the bonus items), then the units.
-    _openTimer.reset();
+    _opening.reset();
     _waterCosts.reset();
     _energyCosts.reset();
     _metrics.reset();
@@ -63,17 +57,10 @@ void RoomState::SetIsOpen(bool isOpen) {
 }
 
 void RoomState::Build() {
-    if (_isOpen || _openTimer->IsActive()) {
-        Engine::Log::Warning("RoomState {}: Build() called while {}; ignored", Id(),
-                             _isOpen ? "open" : "building");
-        return;
-    }
-    _timerConnection = _openTimer->Stopped().Subscribe([this] { OnTimerStopped(); });
-    _openTimer->Add(static_cast<double>(_config.OpenTime));
+    _opening->Build(_isOpen, static_cast<double>(_config.OpenTime));
 }
 
-void RoomState::OnTimerStopped() {
-    _timerConnection.Disconnect();
+void RoomState::OnBuilt() {
     if (_isOpen) {
         return; // opened by another route meanwhile: the level must not rise again
     }
@@ -96,7 +83,7 @@ Data::RoomStateData RoomState::GetStateData() const {
     data.Content.VisitorCount = _content->VisitorCount;
     data.Content.Content = _content->GetStateData();
     data.BonusContent.Content = _bonusContent->GetStateData();
-    data.OpenTimer = _openTimer->GetData();
+    data.OpenTimer = _opening->GetData();
     return data;
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/Events/Event.h"
 #include "framework/Timers/TimeTimer.h"
+#include "world_state/Core/TimedOpening.h"
 #include "saving/Records/WorldRecords.h"
 #include "world_state/Improved/ImprovedState.h"
 #include "world_state/Rooms/BonusContentState.h"
@@ -38,7 +39,7 @@ public:
     RoomWaterCosts& WaterCosts() { return *_waterCosts; }
     Rooms::ImprovedProgress& ImprovedProgress() { return *_improvedProgress; }
     Rooms::RoomMetrics& Metrics() { return *_metrics; }
-    Vorn::Time::Timer::TimeTimer& OpenTimer() { return *_openTimer; }
+    Vorn::Time::Timer::TimeTimer& OpenTimer() { return _opening->Timer(); }
 
     // Starts building a bought room. Ignored (logged) when the room is open or already building,
     // so the level is never raised twice.
@@ -47,7 +48,7 @@ public:
 
 private:
     void SetIsOpen(bool isOpen);
-    void OnTimerStopped();
+    void OnBuilt();
     void OnImprovementLevelChanged(int level);
 
     Vorn::Event<RoomState&, bool> _openChanged;
@@ -61,9 +62,8 @@ private:
     std::unique_ptr<BonusContent::BonusContentState> _bonusContent;
     std::unique_ptr<RoomEnergyCosts> _energyCosts;
     std::unique_ptr<RoomWaterCosts> _waterCosts;
-    std::unique_ptr<Vorn::Time::Timer::TimeTimer> _openTimer;
+    std::unique_ptr<TimedOpening> _opening;
     Vorn::ScopedConnection _levelConnection;
-    Vorn::ScopedConnection _timerConnection;
 };
 
 } // namespace Game::Core::World::Rooms
