@@ -152,17 +152,17 @@ bool Runtime::RunUntil(const std::function<bool()>& done, int maxFrames, double 
 }
 
 void Runtime::RunPhase(int phase) {
-    static constexpr const char* names[] = {"FixedUpdate", "Update", "LateUpdate"};
-    static constexpr std::uint8_t flags[] = {Behaviour::UnusedFixed, Behaviour::UnusedUpdate,
+    static constexpr const char* Names[] = {"FixedUpdate", "Update", "LateUpdate"};
+    static constexpr std::uint8_t Flags[] = {Behaviour::UnusedFixed, Behaviour::UnusedUpdate,
                                              Behaviour::UnusedLate};
-    const std::uint8_t flag = flags[phase];
+    const std::uint8_t flag = Flags[phase];
     ++_iterating;
     for (std::size_t i = 0; i < _live.Items.size(); ++i) {
         Behaviour* b = _live.Items[i];
         if (b == nullptr || (b->_unused & flag) != 0 || b->IsDestroying()) {
             continue;
         }
-        Guarded(*b, names[phase], [&] {
+        Guarded(*b, Names[phase], [&] {
             switch (phase) {
             case FixedPhase:
                 b->FixedUpdate();
@@ -187,17 +187,7 @@ void Runtime::RunPhase(int phase) {
 
 void Runtime::SetApplicationPaused(bool paused) {
     _paused = paused;
-    for (std::size_t i = 0; i < _objectList.size(); ++i) {
-        GameObject* o = _objectList[i];
-        if (o->_destroying || !o->_activeInHierarchy) {
-            continue;
-        }
-        for (std::size_t k = 0; k < o->_components.size(); ++k) {
-            if (auto* b = dynamic_cast<Behaviour*>(o->_components[k].get()); b != nullptr && b->_awoken) {
-                Guarded(*b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
-            }
-        }
-    }
+    ForEachAwakeBehaviour("OnApplicationPause", [paused](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
 void Runtime::Quit() {
@@ -205,6 +195,13 @@ void Runtime::Quit() {
         return;
     }
     _quitRequested = true;
+    ForEachAwakeBehaviour("OnApplicationQuit", [](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
+// The application calls reach every awake behaviour of every live object active in the hierarchy, in
+// creation order, each under the frame loop's guard. Indexes, not iterators: a handler may create
+// objects or components.
+void Runtime::ForEachAwakeBehaviour(const char* callName, const std::function<void(Behaviour&)>& call) {
     for (std::size_t i = 0; i < _objectList.size(); ++i) {
         GameObject* o = _objectList[i];
         if (o->_destroying || !o->_activeInHierarchy) {
@@ -212,7 +209,7 @@ void Runtime::Quit() {
         }
         for (std::size_t k = 0; k < o->_components.size(); ++k) {
             if (auto* b = dynamic_cast<Behaviour*>(o->_components[k].get()); b != nullptr && b->_awoken) {
-                Guarded(*b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+                Guarded(*b, callName, [&] { call(*b); });
             }
         }
     }

@@ -183,6 +183,8 @@ private:
     void SweepRoutines();
 
     template <class F> void Guarded(Behaviour& behaviour, const char* call, F&& f);
+    // The application pause and quit: `call` on every awake behaviour of every active live object.
+    void ForEachAwakeBehaviour(const char* callName, const std::function<void(Behaviour&)>& call);
 
     static Runtime* _current;
     Runtime* _previous;
