@@ -65,10 +65,10 @@ GameInfoStateData LateGameRecord() {
 struct Folder {
     Folder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "iw-bench-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
+        Path = ::mkdtemp(pattern.data());
     }
-    ~Folder() { std::filesystem::remove_all(path); }
-    std::string path;
+    ~Folder() { std::filesystem::remove_all(Path); }
+    std::string Path;
 };
 
 // The live game state root of a new (0) or late (1) game, built in the given runtime.
@@ -99,14 +99,14 @@ void BM_Autosave(benchmark::State& state) {
     Folder folder;
     Engine::Runtime runtime;
     Game::Core::GameInfo* gameInfo = &LiveGameInfo(runtime, static_cast<int>(state.range(0)));
-    Game::Core::Saving::LocalSaveLoad store(folder.path);
+    Game::Core::Saving::LocalSaveLoad store(folder.Path);
     store.Save(gameInfo->GetStateData()); // derives the key, checks the files once
     for (auto _ : state) {
         store.Queue(gameInfo->GetStateData());
     }
     store.Flush();
     state.counters["bytes"] = static_cast<double>(
-        std::filesystem::file_size(folder.path + "/" + Game::Core::Saving::LocalSaveLoad::_fileName));
+        std::filesystem::file_size(folder.Path + "/" + Game::Core::Saving::LocalSaveLoad::FileName));
 }
 BENCHMARK(BM_Autosave)->Arg(0)->Arg(1)->ArgName("late")->Unit(benchmark::kMicrosecond);
 
@@ -116,7 +116,7 @@ void BM_AutosaveFlushed(benchmark::State& state) {
     Folder folder;
     Engine::Runtime runtime;
     Game::Core::GameInfo* gameInfo = &LiveGameInfo(runtime, static_cast<int>(state.range(0)));
-    Game::Core::Saving::LocalSaveLoad store(folder.path);
+    Game::Core::Saving::LocalSaveLoad store(folder.Path);
     store.Save(gameInfo->GetStateData());
     for (auto _ : state) {
         store.Queue(gameInfo->GetStateData());
@@ -129,9 +129,9 @@ void BM_Load(benchmark::State& state) {
     Folder folder;
     state.counters["bytes"] =
         static_cast<double>(Vorn::Saving::ToJsonText(Record(static_cast<int>(state.range(0)))).size());
-    Game::Core::Saving::LocalSaveLoad(folder.path).Save(Record(static_cast<int>(state.range(0))));
+    Game::Core::Saving::LocalSaveLoad(folder.Path).Save(Record(static_cast<int>(state.range(0))));
     for (auto _ : state) {
-        Game::Core::Saving::LocalSaveLoad store(folder.path);
+        Game::Core::Saving::LocalSaveLoad store(folder.Path);
         benchmark::DoNotOptimize(store.Load());
     }
 }

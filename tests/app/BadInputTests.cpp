@@ -100,8 +100,8 @@ struct CaseFolders {
     rlim_t FileSizeLimit = 0;
     Game::Core::Saving::DataFolderLock HeldLock; // held by the case: another game runs
 
-    fs::path Main() const { return Data / LocalSaveLoad::_fileName; }
-    fs::path Backup() const { return Data / LocalSaveLoad::_backupFileName; }
+    fs::path Main() const { return Data / LocalSaveLoad::FileName; }
+    fs::path Backup() const { return Data / LocalSaveLoad::BackupFileName; }
 };
 
 struct Case {

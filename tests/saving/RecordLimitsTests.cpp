@@ -45,7 +45,7 @@ TEST(RecordLimits, BringsDamagedValuesWithinBounds) {
 
 TEST(RecordLimits, KeepsMoneyAndReputationFiniteWhateverTheOrderAndMoneyNotBelowZero) {
     using Vorn::ScientificNotation::ScientificNotationData;
-    constexpr double largest = std::numeric_limits<double>::max();
+    constexpr double Largest = std::numeric_limits<double>::max();
     const double inf = std::numeric_limits<double>::infinity();
     const struct {
         const char* name;
@@ -53,11 +53,11 @@ TEST(RecordLimits, KeepsMoneyAndReputationFiniteWhateverTheOrderAndMoneyNotBelow
         double money;      // as the money record then loads
         double reputation; // the same amount saved as reputation
     } cases[] = {
-        {"a huge order", {1.5e14, 400}, largest, largest},
-        {"the largest order an int holds", {2.0, std::numeric_limits<std::int32_t>::max()}, largest, largest},
+        {"a huge order", {1.5e14, 400}, Largest, Largest},
+        {"the Largest order an int holds", {2.0, std::numeric_limits<std::int32_t>::max()}, Largest, Largest},
         {"a negative amount", {-5.0, 0}, 0.0, -5.0},
-        {"a huge negative amount", {-1.5e14, 400}, 0.0, -largest},
-        {"an infinite mantissa", {inf, 0}, largest, largest},
+        {"a huge negative amount", {-1.5e14, 400}, 0.0, -Largest},
+        {"an infinite mantissa", {inf, 0}, Largest, Largest},
         {"no number", {std::numeric_limits<double>::quiet_NaN(), 3}, 0.0, 0.0},
     };
     for (const auto& c : cases) {

@@ -23,7 +23,7 @@ using Game::Core::Data::GameInfoStateData;
 namespace {
 
 const std::string Guid = "c0ffee00-0000-4000-8000-00000000000f";
-const std::string MainName = Game::Core::Saving::LocalSaveLoad::_fileName;
+const std::string MainName = Game::Core::Saving::LocalSaveLoad::FileName;
 constexpr int BuildingRoom = 102; // its room starts unbought, so its build timer runs
 
 class PlantedRecordTest : public ::testing::Test {
@@ -146,7 +146,7 @@ TEST_F(PlantedRecordTest, LoadWithTheRightValuesAcrossSessionsAndLogWhatWasRepai
             const std::string damaged =
                 Vorn::Saving::AesEncryption::Encrypt(text.replace(at, c.from.size(), c.to));
             folder.Write(MainName, damaged);
-            folder.Write(Game::Core::Saving::LocalSaveLoad::_backupFileName, damaged);
+            folder.Write(Game::Core::Saving::LocalSaveLoad::BackupFileName, damaged);
         }
         for (int session = 0; session < c.sessions; ++session) {
             Engine::Log::Capture log;

@@ -179,51 +179,51 @@ namespace {
 
 // Records no game of ours writes, as a damaged or hand-edited file could hold them.
 std::vector<std::pair<const char*, GameInfoStateData>> AbsurdRecords() {
-    constexpr auto maxLong = std::numeric_limits<std::int64_t>::max();
-    constexpr auto minLong = std::numeric_limits<std::int64_t>::min();
-    constexpr auto maxInt = std::numeric_limits<std::int32_t>::max();
-    constexpr auto minInt = std::numeric_limits<std::int32_t>::min();
+    constexpr auto MaxLong = std::numeric_limits<std::int64_t>::max();
+    constexpr auto MinLong = std::numeric_limits<std::int64_t>::min();
+    constexpr auto MaxInt = std::numeric_limits<std::int32_t>::max();
+    constexpr auto MinInt = std::numeric_limits<std::int32_t>::min();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     std::vector<std::pair<const char*, GameInfoStateData>> records;
 
     GameInfoStateData times = SavedRecord();
-    times.SystemInfo.DateSaved = maxLong;
-    times.SystemInfo.TotalPlayTime = maxLong;
-    times.World.WorldTime.Value = minLong;
-    times.Purchases.AdsBonuses.TemporaryMoneyBonus.TimerData = {true, minLong, maxLong};
+    times.SystemInfo.DateSaved = MaxLong;
+    times.SystemInfo.TotalPlayTime = MaxLong;
+    times.World.WorldTime.Value = MinLong;
+    times.Purchases.AdsBonuses.TemporaryMoneyBonus.TimerData = {true, MinLong, MaxLong};
     records.emplace_back("file times out of range", times);
 
     GameInfoStateData numbers = SavedRecord();
-    numbers.OfflineEarnings = {nan, minInt};
-    numbers.World.Currency.Gems = minInt;
-    numbers.World.Currency.Money = {inf, maxInt};
-    numbers.World.Currency.Reputation = {-inf, minInt};
+    numbers.OfflineEarnings = {nan, MinInt};
+    numbers.World.Currency.Gems = MinInt;
+    numbers.World.Currency.Money = {inf, MaxInt};
+    numbers.World.Currency.Reputation = {-inf, MinInt};
     records.emplace_back("non-finite and extreme numbers", numbers);
 
     GameInfoStateData counts = SavedRecord();
     Game::Core::World::Rooms::Data::RoomStateData room;
     for (int id = -2; id <= 40; ++id) {
         room.Id = id;
-        room.Improvement = {id, maxInt};
-        room.Content.VisitorCount = maxInt;
-        room.Service.Points = {{1, maxInt, {true, inf, nan}}, {1, minInt, {true, -1.0, 1e300}}};
-        room.Service.Places = {{1, minInt}, {1, maxInt}};
-        room.OpenTimer = {true, maxLong, minLong};
+        room.Improvement = {id, MaxInt};
+        room.Content.VisitorCount = MaxInt;
+        room.Service.Points = {{1, MaxInt, {true, inf, nan}}, {1, MinInt, {true, -1.0, 1e300}}};
+        room.Service.Places = {{1, MinInt}, {1, MaxInt}};
+        room.OpenTimer = {true, MaxLong, MinLong};
         counts.World.Business.Rooms.Content.push_back(room);
     }
     Game::Core::World::Prisonable::Data::PrisonSectorStateData sector;
     for (int id = 0; id <= 40; ++id) {
         sector.Id = id;
         sector.IsOpen = true;
-        sector.VisitorCount = id % 2 == 0 ? maxInt : minInt;
-        sector.Content = {{id, true, {true, 0, maxLong}}};
+        sector.VisitorCount = id % 2 == 0 ? MaxInt : MinInt;
+        sector.Content = {{id, true, {true, 0, MaxLong}}};
         counts.World.Business.Prison.Content.push_back(sector);
     }
-    counts.World.Business.Prison.AdmissionVisitorCount = maxInt;
+    counts.World.Business.Prison.AdmissionVisitorCount = MaxInt;
     for (int group = -1; group <= 6; ++group) {
         counts.World.Missions.GeneralMissions.Groups.push_back(
-            {group, group == 2 ? maxInt : minInt, {maxInt, nan}});
+            {group, group == 2 ? MaxInt : MinInt, {MaxInt, nan}});
     }
     records.emplace_back("absurd counts and ids", counts);
     return records;

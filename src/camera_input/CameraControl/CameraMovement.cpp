@@ -79,7 +79,7 @@ void CameraMovement::Animate(float size, Engine::Vector3 position, bool enableCo
     const Engine::Vector3 from = object.Position();
     Engine::Camera* camera = _camera;
     _animation = tweener.Float(
-        0.0f, 1.0f, _moveToTargetTime, Engine::Ease::OutQuad,
+        0.0f, 1.0f, MoveToTargetTime, Engine::Ease::OutQuad,
         [camera, &object, fromSize, size, from, position](float t) {
             camera->SetOrthographicSize(fromSize + (size - fromSize) * t);
             object.SetPosition(from + (position - from) * t);

@@ -23,7 +23,7 @@ class TouchCameraController;
 
 class CameraMovement : public Engine::Behaviour {
 public:
-    static constexpr double _moveToTargetTime = 0.5; // seconds
+    static constexpr double MoveToTargetTime = 0.5; // seconds
 
     void SetCamera(Engine::Camera* camera, TouchCameraController* controller) {
         _camera = camera;

@@ -92,7 +92,7 @@ SystemLanguage AppInfo::LanguageFromLocale(std::string_view locale) {
         const char* Code;
         SystemLanguage Language;
     };
-    static constexpr Pair table[] = {
+    static constexpr Pair Table[] = {
         {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
         {"eu", SystemLanguage::Basque},        {"be", SystemLanguage::Belarusian},
         {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
@@ -117,7 +117,7 @@ SystemLanguage AppInfo::LanguageFromLocale(std::string_view locale) {
         {"tr", SystemLanguage::Turkish},       {"uk", SystemLanguage::Ukrainian},
         {"vi", SystemLanguage::Vietnamese},
     };
-    for (const Pair& p : table) {
+    for (const Pair& p : Table) {
         if (code == p.Code) {
             return p.Language;
         }

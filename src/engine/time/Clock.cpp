@@ -91,8 +91,8 @@ std::int64_t OffsetAt(std::int64_t utcTicks) {
 
 // Offsets in effect around an instant: enough to see both sides of any daylight-saving change.
 void NearbyOffsets(std::int64_t utcTicks, std::int64_t (&out)[5]) {
-    constexpr std::int64_t hour = 3600 * DateTime::TicksPerSecond;
-    const std::int64_t probes[5] = {0, -26 * hour, 26 * hour, -3 * hour, 3 * hour};
+    constexpr std::int64_t Hour = 3600 * DateTime::TicksPerSecond;
+    const std::int64_t probes[5] = {0, -26 * Hour, 26 * Hour, -3 * Hour, 3 * Hour};
     for (int i = 0; i < 5; ++i) {
         out[i] = OffsetAt(ClampTicks(utcTicks + probes[i]));
     }
@@ -108,9 +108,9 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
                              DateTimeKind kind) {
     const int y = std::clamp(year, 1, 9999);
     const int m = std::clamp(month, 1, 12);
-    static constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int MonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    const int maxDay = monthDays[m - 1] + (m == 2 && leap ? 1 : 0);
+    const int maxDay = MonthDays[m - 1] + (m == 2 && leap ? 1 : 0);
     const int d = std::clamp(day, 1, maxDay);
     const int h = std::clamp(hour, 0, 23);
     const int mi = std::clamp(minute, 0, 59);

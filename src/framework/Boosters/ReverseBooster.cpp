@@ -9,8 +9,8 @@ ReverseBooster::ReverseBooster(Vorn::Common::Values::IValue<double>& originalVal
 }
 
 void ReverseBooster::Recalculate() {
-    const double value = _baseValue - _originalValue->Value();
-    SetValue(value <= 0.0 ? kMinimum : value);
+    const double value = BaseValue - _originalValue->Value();
+    SetValue(value <= 0.0 ? Minimum : value);
 }
 
 } // namespace Vorn::Boosters

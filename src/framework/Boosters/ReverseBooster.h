@@ -11,14 +11,14 @@ namespace Vorn::Boosters {
 // zero. Starts active; ActiveChanged fires only on a real change. Disconnects when destroyed.
 class ReverseBooster : public FollowerBooster<double> {
 public:
-    static constexpr double kMinimum = 0.0001;
+    static constexpr double Minimum = 0.0001;
 
     explicit ReverseBooster(Vorn::Common::Values::IValue<double>& originalValue);
 
 private:
     void Recalculate();
 
-    static constexpr double _baseValue = 1.0;
+    static constexpr double BaseValue = 1.0;
 
     Vorn::Common::Values::IValue<double>* _originalValue;
     Vorn::ScopedConnection _connection;

@@ -9,7 +9,7 @@
 namespace Vorn::Common::Arithmetic {
 
 // The message a checked overflow carries.
-inline constexpr const char* kOverflowMessage = "Arithmetic operation resulted in an overflow.";
+inline constexpr const char* OverflowMessage = "Arithmetic operation resulted in an overflow.";
 
 inline std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
@@ -31,7 +31,7 @@ inline std::int64_t WrappingSubtract(std::int64_t a, std::int64_t b) {
 inline std::int32_t CheckedAdd(std::int32_t a, std::int32_t b) {
     std::int32_t result = 0;
     if (__builtin_add_overflow(a, b, &result)) {
-        throw std::overflow_error(kOverflowMessage);
+        throw std::overflow_error(OverflowMessage);
     }
     return result;
 }

@@ -12,7 +12,7 @@ void DoubleCurrency::Set(double value) {
 
 void DoubleCurrency::Add(double value) {
     if (value < 0.0) {
-        throw std::invalid_argument(kNegativeAmountMessage);
+        throw std::invalid_argument(NegativeAmountMessage);
     }
     _value += value;
     _valueChanged.Invoke(_value);
@@ -21,7 +21,7 @@ void DoubleCurrency::Add(double value) {
 
 void DoubleCurrency::AddSilent(double value) {
     if (value < 0.0) {
-        throw std::invalid_argument(kNegativeAmountMessage);
+        throw std::invalid_argument(NegativeAmountMessage);
     }
     _value += value;
     _valueChanged.Invoke(_value);

@@ -20,6 +20,6 @@ public:
 };
 
 // The error a negative amount given to Add/AddSilent of an int or double currency carries.
-inline constexpr const char* kNegativeAmountMessage = "The value cannot be less than zero";
+inline constexpr const char* NegativeAmountMessage = "The value cannot be less than zero";
 
 } // namespace Vorn::Common::Currency

@@ -11,7 +11,7 @@ using Vorn::Common::Arithmetic::WrappingSubtract;
 
 template <class T> void WholeCurrency<T>::CheckAmount(T value) const {
     if (_refusesNegativeAmounts && value < 0) {
-        throw std::invalid_argument(kNegativeAmountMessage);
+        throw std::invalid_argument(NegativeAmountMessage);
     }
 }
 

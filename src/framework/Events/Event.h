@@ -127,7 +127,7 @@ public:
     std::size_t SubscriberCount() const {
         std::size_t count = 0;
         for (const auto& entry : _entries) {
-            count += entry->RemovedAt == kNever ? 1 : 0;
+            count += entry->RemovedAt == Never ? 1 : 0;
         }
         return count;
     }
@@ -135,7 +135,7 @@ public:
 protected:
     void RemoveAll() {
         for (auto& entry : _entries) {
-            if (entry->RemovedAt == kNever) {
+            if (entry->RemovedAt == Never) {
                 entry->RemovedAt = _clock++;
                 _hasRemoved = true;
             }
@@ -173,7 +173,7 @@ protected:
     }
 
 private:
-    static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+    static constexpr std::uint64_t Never = ~std::uint64_t{0};
     using MemberBytes = std::array<unsigned char, 2 * sizeof(void*)>;
 
     using OwnedCallable = std::unique_ptr<void, void (*)(void*)>;
@@ -186,7 +186,7 @@ private:
         OwnedCallable Callable{nullptr, nullptr};
         std::uint64_t Id = 0;
         std::uint64_t AddedAt = 0;
-        std::uint64_t RemovedAt = kNever;
+        std::uint64_t RemovedAt = Never;
     };
 
     template <class M>
@@ -225,7 +225,7 @@ private:
     void RemoveMember(T* object, M method) {
         const MemberBytes bytes = ToBytes(method);
         for (auto& entry : _entries) {
-            if (entry->IsMember && entry->RemovedAt == kNever && entry->Object == object &&
+            if (entry->IsMember && entry->RemovedAt == Never && entry->Object == object &&
                 entry->Member == bytes) {
                 MarkRemoved(*entry);
                 return;
@@ -236,7 +236,7 @@ private:
     static void DisconnectById(void* sink, std::uint64_t id) {
         auto* self = static_cast<Sink*>(sink);
         for (auto& entry : self->_entries) {
-            if (entry->Id == id && entry->RemovedAt == kNever) {
+            if (entry->Id == id && entry->RemovedAt == Never) {
                 self->MarkRemoved(*entry);
                 return;
             }
@@ -260,7 +260,7 @@ private:
     }
 
     void Compact() {
-        std::erase_if(_entries, [](const std::unique_ptr<Entry>& e) { return e->RemovedAt != kNever; });
+        std::erase_if(_entries, [](const std::unique_ptr<Entry>& e) { return e->RemovedAt != Never; });
         _hasRemoved = false;
     }
 

@@ -12,7 +12,7 @@
 namespace Vorn::Common::Extensions {
 namespace {
 
-constexpr const char* kFormatMessage = "The input string was not in a correct format: ";
+constexpr const char* FormatMessage = "The input string was not in a correct format: ";
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
@@ -49,7 +49,7 @@ std::int32_t ConversionExtension::ToInt(std::string_view text) {
         throw std::out_of_range("The value was too large or too small for an int: " + std::string(text));
     }
     if (error != std::errc{} || end != trimmed.data() + trimmed.size() || trimmed.empty()) {
-        throw std::invalid_argument(kFormatMessage + std::string(text));
+        throw std::invalid_argument(FormatMessage + std::string(text));
     }
     return value;
 }
@@ -66,7 +66,7 @@ double ConversionExtension::ToDouble(std::string_view text) {
         return trimmed.front() == '-' ? -magnitude : magnitude;
     }
     if (error != std::errc{} || end != trimmed.data() + trimmed.size() || trimmed.empty()) {
-        throw std::invalid_argument(kFormatMessage + std::string(text));
+        throw std::invalid_argument(FormatMessage + std::string(text));
     }
     return value;
 }
@@ -74,7 +74,7 @@ double ConversionExtension::ToDouble(std::string_view text) {
 Vector2Int ConversionExtension::ToVector2Int(std::string_view text) {
     const std::size_t split = text.find(';');
     if (split == std::string_view::npos) {
-        throw std::invalid_argument(kFormatMessage + std::string(text));
+        throw std::invalid_argument(FormatMessage + std::string(text));
     }
     const std::string_view first = text.substr(0, split);
     std::string_view second = text.substr(split + 1);

@@ -13,8 +13,8 @@
 namespace Vorn::ScientificNotation {
 namespace {
 
-constexpr std::array<std::string_view, 4> kStandartAbbr = {"K", "M", "B", "T"};
-constexpr std::string_view kLargeAbbr = "abcdefghijklmnopqrstuvwxyz";
+constexpr std::array<std::string_view, 4> StandartAbbr = {"K", "M", "B", "T"};
+constexpr std::string_view LargeAbbr = "abcdefghijklmnopqrstuvwxyz";
 
 std::string NonFinite(double value) {
     if (std::isnan(value)) {
@@ -78,12 +78,12 @@ std::string Abbreviate(double value) {
     result.append(digits, 0, integerDigits);
     result += '.';
     result.append(digits, integerDigits, 2);
-    if (index < static_cast<int>(kStandartAbbr.size())) {
-        result += kStandartAbbr[static_cast<std::size_t>(index)];
+    if (index < static_cast<int>(StandartAbbr.size())) {
+        result += StandartAbbr[static_cast<std::size_t>(index)];
     } else {
         const int r = index - 4;
-        result += kLargeAbbr[static_cast<std::size_t>(r / 26)];
-        result += kLargeAbbr[static_cast<std::size_t>(r % 26)];
+        result += LargeAbbr[static_cast<std::size_t>(r / 26)];
+        result += LargeAbbr[static_cast<std::size_t>(r % 26)];
     }
     return result;
 }

@@ -11,9 +11,9 @@
 namespace Vorn::Time {
 namespace {
 
-constexpr std::int64_t kMinute = 60;
-constexpr std::int64_t kHour = 3600;
-constexpr std::int64_t kDay = 86400;
+constexpr std::int64_t Minute = 60;
+constexpr std::int64_t Hour = 3600;
+constexpr std::int64_t Day = 86400;
 
 std::string Unit(const char* key) {
     return ILocalization::Current().GetValue(key);
@@ -39,14 +39,14 @@ std::string RoundedDigits(double value) {
 }
 
 std::string TwoValuesWithText(std::int64_t t) {
-    const std::int64_t d = t / kDay;
-    const std::int64_t h = t / kHour % 24;
-    const std::int64_t m = t / kMinute % 60;
+    const std::int64_t d = t / Day;
+    const std::int64_t h = t / Hour % 24;
+    const std::int64_t m = t / Minute % 60;
     const std::int64_t s = t % 60;
-    if (t >= kDay) {
+    if (t >= Day) {
         return fmt::format("{}{} : {}{}", d, Unit("short.day"), D2(h), Unit("short.hour"));
     }
-    if (t >= kHour) {
+    if (t >= Hour) {
         return fmt::format("{}{} : {}{}", D2(h), Unit("short.hour"), D2(m), Unit("short.minute"));
     }
     return fmt::format("{}{} : {}{}", D2(m), Unit("short.minute"), D2(s), Unit("short.second"));
@@ -59,9 +59,9 @@ std::string TimeConvertor::ToString(double seconds, TimeFormat type) {
         seconds = 0.0;
     }
     const std::int64_t t = Common::Convert::TruncateToLong(seconds);
-    const std::int64_t d = t / kDay;
-    const std::int64_t h = t / kHour % 24;
-    const std::int64_t m = t / kMinute % 60;
+    const std::int64_t d = t / Day;
+    const std::int64_t h = t / Hour % 24;
+    const std::int64_t m = t / Minute % 60;
     const std::int64_t s = t % 60;
 
     switch (type) {
@@ -74,28 +74,28 @@ std::string TimeConvertor::ToString(double seconds, TimeFormat type) {
     case TimeFormat::TwoValuesWithText:
         return TwoValuesWithText(t);
     case TimeFormat::ThreeValuesWithText:
-        if (t >= kDay) {
+        if (t >= Day) {
             return fmt::format("{}{} : {}{} : {}{}", d, Unit("short.day"), D2(h), Unit("short.hour"), D2(m),
                                Unit("short.minute"));
         }
         return fmt::format("{}{} : {}{} : {}{}", D2(h), Unit("short.hour"), D2(m), Unit("short.minute"),
                            D2(s), Unit("short.second"));
     case TimeFormat::UpToTwoValuesWithText:
-        if (t < kMinute) {
+        if (t < Minute) {
             return ScientificNotation::ToScnString(seconds, 2) + Unit("short.second");
         }
         return TwoValuesWithText(t);
     case TimeFormat::OnlyHoursMinutes:
-        return fmt::format("{}:{}", D2(t / kHour), D2(m));
+        return fmt::format("{}:{}", D2(t / Hour), D2(m));
     case TimeFormat::HoursMinutesWithText: {
         const std::int32_t totalHours = Common::Convert::TruncateToInt(seconds / 3600.0);
         return fmt::format("{}{} : {}{}", D2(totalHours), Unit("short.hour"), D2(m), Unit("short.minute"));
     }
     case TimeFormat::TwoValues:
-        if (t >= kDay) {
+        if (t >= Day) {
             return fmt::format("{}:{}", D2(d), D2(h));
         }
-        if (t >= kHour) {
+        if (t >= Hour) {
             return fmt::format("{}:{}", D2(h), D2(m));
         }
         return fmt::format("{}:{}", D2(m), D2(s));

@@ -12,9 +12,9 @@
 namespace Vorn::Common::Increments::Math {
 
 // The most upgrades a linear budget count ever answers.
-inline constexpr std::int32_t kMaxCountIteration = 10000;
+inline constexpr std::int32_t MaxCountIteration = 10000;
 
-inline constexpr const char* kNotImplementedMessage = "The method or operation is not implemented.";
+inline constexpr const char* NotImplementedMessage = "The method or operation is not implemented.";
 
 // min that lets NaN through (as the C# one does) instead of answering the other operand.
 inline double Min(double a, double b) {
@@ -77,7 +77,7 @@ inline std::int32_t LinearCountIteration(double budget, double start, double inc
         left -= next;
         next += increase;
         ++count;
-    } while (count < kMaxCountIteration && !(next > left));
+    } while (count < MaxCountIteration && !(next > left));
     return count;
 }
 
@@ -92,7 +92,7 @@ inline std::int32_t LinearCountIteration(double budget, std::int32_t start, std:
         left -= next;
         next = Vorn::Common::Arithmetic::WrappingAdd(next, increase);
         ++count;
-    } while (count < kMaxCountIteration && !(next > left));
+    } while (count < MaxCountIteration && !(next > left));
     return count;
 }
 

@@ -36,7 +36,7 @@ std::int32_t IntPowerIncrement::GetValueForCount(std::int32_t count) const {
 }
 
 std::int32_t IntPowerIncrement::GetSumValueForNextCount(std::int32_t) const {
-    throw std::logic_error(Math::kNotImplementedMessage);
+    throw std::logic_error(Math::NotImplementedMessage);
 }
 
 std::int32_t IntPowerIncrement::GetDifferentValueForNextCount(std::int32_t count) const {
@@ -44,7 +44,7 @@ std::int32_t IntPowerIncrement::GetDifferentValueForNextCount(std::int32_t count
 }
 
 std::int32_t IntPowerIncrement::GetCountIterationForValue(double) const {
-    throw std::logic_error(Math::kNotImplementedMessage);
+    throw std::logic_error(Math::NotImplementedMessage);
 }
 
 } // namespace Vorn::Common::Increments

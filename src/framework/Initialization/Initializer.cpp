@@ -37,7 +37,7 @@ Engine::Routine Initializer::InitializeThreaded() {
     Engine::DateTime reference = Engine::Clock::UtcNow();
     co_await Engine::NextFrame{};
     for (Engine::Component* component : _threadInitializationComponents) {
-        if (MillisecondsSince(reference) > _maxDelay) {
+        if (MillisecondsSince(reference) > MaxDelay) {
             reference = Engine::Clock::UtcNow();
             co_await Engine::NextFrame{};
         }
@@ -61,7 +61,7 @@ Engine::Routine Initializer::DestroyThreaded() {
     Engine::DateTime reference = Engine::Clock::UtcNow();
     co_await Engine::NextFrame{};
     for (Engine::Component* component : _destroyableComponents) {
-        if (MillisecondsSince(reference) > _maxDelay) {
+        if (MillisecondsSince(reference) > MaxDelay) {
             reference = Engine::Clock::UtcNow();
             co_await Engine::NextFrame{};
         }

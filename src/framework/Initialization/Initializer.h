@@ -16,7 +16,7 @@ namespace Vorn::Initialization {
 
 class Initializer final : public Engine::Behaviour {
 public:
-    static constexpr double _maxDelay = 100.0; // milliseconds of work per frame for the spread lists
+    static constexpr double MaxDelay = 100.0; // milliseconds of work per frame for the spread lists
 
     // Scene data: the entries, in order.
     void SetInitializationComponents(std::vector<Engine::Component*> components) {

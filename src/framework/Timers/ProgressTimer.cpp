@@ -52,11 +52,11 @@ void ProgressTimer::Reduce(double seconds) {
         return;
     }
     // Taken as a float like a tick; beyond a float's range it is an infinity, not a faulty cast.
-    constexpr double kMax = std::numeric_limits<float>::max();
+    constexpr double Largest = std::numeric_limits<float>::max();
     float step = 0.0f;
-    if (seconds > kMax) {
+    if (seconds > Largest) {
         step = std::numeric_limits<float>::infinity();
-    } else if (seconds < -kMax) {
+    } else if (seconds < -Largest) {
         step = -std::numeric_limits<float>::infinity();
     } else {
         step = static_cast<float>(seconds);

@@ -34,11 +34,11 @@ public:
         }
         return false;
     }
-    bool IsFull() const { return static_cast<int>(_roomIds.size()) > _targetCount - 1; }
+    bool IsFull() const { return static_cast<int>(_roomIds.size()) > TargetCount - 1; }
     const std::vector<int>& RoomIds() const { return _roomIds; }
 
 private:
-    static constexpr int _targetCount = 2;
+    static constexpr int TargetCount = 2;
     std::vector<int> _roomIds;
 };
 

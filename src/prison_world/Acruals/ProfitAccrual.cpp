@@ -32,20 +32,20 @@ void ProfitAccrual::Init() {
     const int minute = _worldTime->Minute();
     for (int i = 0; i <= length - 2; ++i) {
         if (_targetMinutes[i] <= minute && minute < _targetMinutes[i + 1]) {
-            index = i + 2;
+            _index = i + 2;
         }
     }
-    if (index >= length) {
-        index = 1;
+    if (_index >= length) {
+        _index = 1;
     }
     _minuteChanged = _worldTime->MinuteChanged().Subscribe([this](int m) { OnMinuteChanged(m); });
 }
 
 void ProfitAccrual::OnMinuteChanged(int minute) {
-    if (minute < _targetMinutes[index - 1] || minute >= _targetMinutes[index]) {
+    if (minute < _targetMinutes[_index - 1] || minute >= _targetMinutes[_index]) {
         return;
     }
-    index = index + 1 < static_cast<int>(_targetMinutes.size()) ? index + 1 : 1;
+    _index = _index + 1 < static_cast<int>(_targetMinutes.size()) ? _index + 1 : 1;
     const double amount = _prisonersProfit->Value() * _profitMultiplier / _worldTime->SpeedMultiplier;
     if (!(amount > 0.0) || !std::isfinite(amount)) {
         return; // no prisoners, or a clock that stands still, pays nothing

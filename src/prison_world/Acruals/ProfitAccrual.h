@@ -43,7 +43,7 @@ public:
     void Init() override;
 
     Vorn::Sink<double>& Accrued() { return _accrued; }
-    int Index() const { return index; }
+    int Index() const { return _index; }
     double ProfitMultiplier() const { return _profitMultiplier; } // per payment, once Init ran
 
 protected:
@@ -56,7 +56,7 @@ private:
     Core::World::WorldTime* _worldTime = nullptr;
     Vorn::Common::Currency::ICurrency<double>* _moneyCurrency = nullptr;
     Vorn::Common::Values::IValue<double>* _prisonersProfit = nullptr;
-    int index = 1; // into _targetMinutes: the upper bound of the next payment window
+    int _index = 1; // into _targetMinutes: the upper bound of the next payment window
     double _profitMultiplier = 1.0;
     std::vector<int> _targetMinutes = DefaultTargetMinutes(); // minutes of the hour
     Vorn::ScopedConnection _minuteChanged;

@@ -309,17 +309,17 @@ template <class T> void Write(std::string& out, const std::vector<T>& list) {
 }
 
 struct TextWriter {
-    std::string& out;
-    bool first = true;
+    std::string& Out;
+    bool First = true;
     template <class T> void operator()(const char* key, const T& value) {
-        if (!first) {
-            out += ',';
+        if (!First) {
+            Out += ',';
         }
-        first = false;
-        out += '"';
-        out += key;
-        out += "\":";
-        Write(out, value);
+        First = false;
+        Out += '"';
+        Out += key;
+        Out += "\":";
+        Write(Out, value);
     }
 };
 
@@ -351,19 +351,19 @@ struct SyntaxError : std::runtime_error {
 
 // Where a value sits in the record tree; spelled out only when something is wrong there.
 struct Path {
-    const Path* parent = nullptr;
-    const char* name = nullptr; // a field, or null for a list item
-    std::size_t index = 0;
+    const Path* Parent = nullptr;
+    const char* Name = nullptr; // a field, or null for a list item
+    std::size_t Index = 0;
 
     std::string Text() const {
-        if (parent == nullptr) {
+        if (Parent == nullptr) {
             return {};
         }
-        std::string text = parent->Text();
-        if (name == nullptr) {
-            return text + "[" + std::to_string(index) + "]";
+        std::string text = Parent->Text();
+        if (Name == nullptr) {
+            return text + "[" + std::to_string(Index) + "]";
         }
-        return text.empty() ? std::string(name) : text + "." + name;
+        return text.empty() ? std::string(Name) : text + "." + Name;
     }
 };
 
@@ -618,9 +618,9 @@ private:
 
     // ---- numbers --------------------------------------------------------------------------------
     struct Number {
-        std::string_view text;
-        bool integral = true;     // no fraction and no exponent
-        bool negativeExp = false; // the exponent is negative
+        std::string_view Text;
+        bool Integral = true;     // no fraction and no exponent
+        bool NegativeExp = false; // the exponent is negative
     };
     Number ReadNumber() {
         SkipWhitespace();
@@ -642,7 +642,7 @@ private:
             Syntax();
         }
         if (_p != _end && *_p == '.') {
-            n.integral = false;
+            n.Integral = false;
             ++_p;
             if (_p == _end || *_p < '0' || *_p > '9') {
                 Syntax();
@@ -652,10 +652,10 @@ private:
             }
         }
         if (_p != _end && (*_p == 'e' || *_p == 'E')) {
-            n.integral = false;
+            n.Integral = false;
             ++_p;
             if (_p != _end && (*_p == '+' || *_p == '-')) {
-                n.negativeExp = *_p == '-';
+                n.NegativeExp = *_p == '-';
                 ++_p;
             }
             if (_p == _end || *_p < '0' || *_p > '9') {
@@ -665,16 +665,16 @@ private:
                 ++_p;
             }
         }
-        n.text = std::string_view(start, static_cast<std::size_t>(_p - start));
+        n.Text = std::string_view(start, static_cast<std::size_t>(_p - start));
         return n;
     }
     static bool ToDouble(const Number& n, double& out) {
-        const auto result = std::from_chars(n.text.data(), n.text.data() + n.text.size(), out);
+        const auto result = std::from_chars(n.Text.data(), n.Text.data() + n.Text.size(), out);
         if (result.ec == std::errc::result_out_of_range) {
-            if (!n.negativeExp) {
+            if (!n.NegativeExp) {
                 return false; // too large for a double
             }
-            out = n.text.front() == '-' ? -0.0 : 0.0; // too small: rounds to zero, as other readers do
+            out = n.Text.front() == '-' ? -0.0 : 0.0; // too small: rounds to zero, as other readers do
         }
         return std::isfinite(out);
     }
@@ -693,18 +693,18 @@ private:
     }
 
     template <class I> void ReadInteger(I& out, const Path& path) {
-        constexpr auto lo = std::numeric_limits<I>::min();
-        constexpr auto hi = std::numeric_limits<I>::max();
+        constexpr auto Lo = std::numeric_limits<I>::min();
+        constexpr auto Hi = std::numeric_limits<I>::max();
         const char c = Peek();
         if (c != '-' && (c < '0' || c > '9')) {
             SkipValue(0);
             Shape(path, "expected an integer");
         }
         const Number n = ReadNumber();
-        if (n.integral) {
+        if (n.Integral) {
             std::int64_t value = 0;
-            const auto result = std::from_chars(n.text.data(), n.text.data() + n.text.size(), value);
-            if (result.ec != std::errc() || value < lo || value > hi) {
+            const auto result = std::from_chars(n.Text.data(), n.Text.data() + n.Text.size(), value);
+            if (result.ec != std::errc() || value < Lo || value > Hi) {
                 Shape(path, "integer out of range");
             }
             out = static_cast<I>(value);
@@ -721,17 +721,17 @@ private:
             }
             // The whole part is the nearest reading of a damaged whole number (a play time of 3600.5).
             const double whole = std::trunc(value);
-            if (whole >= static_cast<double>(lo) && whole < -static_cast<double>(lo)) {
-                Repaired(fmt::format("{}: expected an integer; {} is read as {}", path.Text(), n.text,
+            if (whole >= static_cast<double>(Lo) && whole < -static_cast<double>(Lo)) {
+                Repaired(fmt::format("{}: expected an integer; {} is read as {}", path.Text(), n.Text,
                                      static_cast<std::int64_t>(whole)));
             }
             value = whole;
         }
-        if (!(value >= static_cast<double>(lo) && value < -static_cast<double>(lo))) {
+        if (!(value >= static_cast<double>(Lo) && value < -static_cast<double>(Lo))) {
             Shape(path, "integer out of range");
         }
         const auto whole = static_cast<std::int64_t>(value);
-        if (whole < lo || whole > hi) {
+        if (whole < Lo || whole > Hi) {
             Shape(path, "integer out of range");
         }
         out = static_cast<I>(whole);
@@ -795,21 +795,21 @@ private:
     void ReadValue(R& out, const Path& path) { ReadRecord(out, path); }
 
     template <class R> struct FieldMatcher {
-        Parser& parser;
-        std::string_view key;
-        const Path& path;
-        bool matched = false;
+        Parser& Reader;
+        std::string_view Key;
+        const Path& Where;
+        bool Matched = false;
         template <class T> void operator()(const char* name, T& value) {
-            if (matched || key != name) {
+            if (Matched || Key != name) {
                 return;
             }
-            matched = true;
-            if (parser.TakeNull()) {
+            Matched = true;
+            if (Reader.TakeNull()) {
                 value = T{}; // null reads as the default
                 return;
             }
-            const Path fieldPath{&path, name, 0};
-            parser.ReadOrDefault(value, [&] { parser.ReadValue(value, fieldPath); });
+            const Path fieldPath{&Where, name, 0};
+            Reader.ReadOrDefault(value, [&] { Reader.ReadValue(value, fieldPath); });
         }
     };
 
@@ -835,7 +835,7 @@ private:
             Expect(':');
             FieldMatcher<R> matcher{*this, key, path};
             Fields(matcher, out);
-            if (!matcher.matched) {
+            if (!matcher.Matched) {
                 SkipValue(0); // a key that names no field
             }
             const char c = Peek();

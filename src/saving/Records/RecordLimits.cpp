@@ -9,32 +9,32 @@ namespace Vorn::Saving {
 namespace {
 
 struct Limiter {
-    int changed = 0;
+    int Changed = 0;
 
     void Count(std::int32_t& value) { Clamp(value, 0, RecordLimits::MaxCount); }
     void Level(std::int32_t& value) { Clamp(value, 0, RecordLimits::MaxLevel); }
     void Clamp(std::int32_t& value, std::int32_t lo, std::int32_t hi) {
         const std::int32_t clamped = value < lo ? lo : (value > hi ? hi : value);
-        changed += clamped != value ? 1 : 0;
+        Changed += clamped != value ? 1 : 0;
         value = clamped;
     }
     void Finite(double& value) {
         if (!std::isfinite(value)) {
             value = 0.0;
-            ++changed;
+            ++Changed;
         }
     }
     void Seconds(double& value) {
         Finite(value);
         if (value < 0.0) {
             value = 0.0;
-            ++changed;
+            ++Changed;
         }
     }
     void FileTime(std::int64_t& value) {
         if (value < 0 || value > RecordLimits::MaxFileTime) {
             value = 0;
-            ++changed;
+            ++Changed;
         }
     }
     void Timer(Vorn::Time::Timer::TimerData& timer) {
@@ -50,16 +50,16 @@ struct Limiter {
     // largest double, and not below 0 when `nonNegative`), never as an infinity the next save writes 0.
     void Amount(Vorn::ScientificNotation::ScientificNotationData& amount, bool nonNegative,
                 const char* path) {
-        constexpr double largest = std::numeric_limits<double>::max();
+        constexpr double Largest = std::numeric_limits<double>::max();
         const double value = std::isnan(amount.Mantissa) ? 0.0 : amount.ToDouble();
-        const double clamped = std::fmax(nonNegative ? 0.0 : -largest, std::fmin(value, largest));
+        const double clamped = std::fmax(nonNegative ? 0.0 : -Largest, std::fmin(value, Largest));
         if (clamped == value && !std::isnan(amount.Mantissa)) {
             return;
         }
         Engine::Log::Warning("[Saving] {} of {} x 10^{} is out of range; it loads as {}", path,
                              amount.Mantissa, amount.Order, clamped);
         amount = Vorn::ScientificNotation::ScientificNotationData(clamped);
-        ++changed;
+        ++Changed;
     }
 };
 
@@ -70,18 +70,18 @@ int RecordLimits::Apply(Game::Core::Data::GameInfoStateData& data) {
     l.FileTime(data.SystemInfo.DateSaved);
     if (data.SystemInfo.TotalPlayTime < 0) {
         data.SystemInfo.TotalPlayTime = 0;
-        ++l.changed;
+        ++l.Changed;
     }
     l.Finite(data.OfflineEarnings.Multiplier);
     if (data.OfflineEarnings.Time < 0) {
         data.OfflineEarnings.Time = 0;
-        ++l.changed;
+        ++l.Changed;
     }
     auto& world = data.World;
     l.FileTime(world.WorldTime.Value);
     if (world.Currency.Gems < 0) {
         world.Currency.Gems = 0;
-        ++l.changed;
+        ++l.Changed;
     }
     l.Amount(world.Currency.Money, true, "World.Currency.Money");
     l.Amount(world.Currency.Reputation, false, "World.Currency.Reputation");
@@ -112,11 +112,11 @@ int RecordLimits::Apply(Game::Core::Data::GameInfoStateData& data) {
         l.Finite(group.Mission.Progress);
     }
     l.Timer(data.Purchases.AdsBonuses.TemporaryMoneyBonus.TimerData);
-    if (l.changed > 0) {
+    if (l.Changed > 0) {
         Engine::Log::Warning(
-            "[Saving] The save record held {} values out of range; they were set within bounds", l.changed);
+            "[Saving] The save record held {} values out of range; they were set within bounds", l.Changed);
     }
-    return l.changed;
+    return l.Changed;
 }
 
 } // namespace Vorn::Saving

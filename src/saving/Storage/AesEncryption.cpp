@@ -10,10 +10,10 @@ namespace Vorn::Saving {
 namespace {
 
 struct CipherState {
-    SaveCipherSettings settings;
-    std::array<unsigned char, 16> key{};
-    std::array<unsigned char, 16> iv{};
-    bool derived = false;
+    SaveCipherSettings Settings;
+    std::array<unsigned char, 16> Key{};
+    std::array<unsigned char, 16> Iv{};
+    bool Derived = false;
 };
 
 std::mutex& StateMutex() {
@@ -39,20 +39,20 @@ void Validate(const SaveCipherSettings& settings) {
 void KeyAndIv(std::array<unsigned char, 16>& key, std::array<unsigned char, 16>& iv) {
     std::lock_guard lock(StateMutex());
     CipherState& state = State();
-    if (!state.derived) {
-        Validate(state.settings);
-        const auto& s = state.settings;
+    if (!state.Derived) {
+        Validate(state.Settings);
+        const auto& s = state.Settings;
         if (PKCS5_PBKDF2_HMAC_SHA1(s.Password.data(), static_cast<int>(s.Password.size()),
                                    reinterpret_cast<const unsigned char*>(s.SaltKey.data()),
                                    static_cast<int>(s.SaltKey.size()), AesEncryption::Iterations,
-                                   static_cast<int>(state.key.size()), state.key.data()) != 1) {
+                                   static_cast<int>(state.Key.size()), state.Key.data()) != 1) {
             throw std::runtime_error("Key derivation failed");
         }
-        std::copy(s.VIKey.begin(), s.VIKey.end(), state.iv.begin());
-        state.derived = true;
+        std::copy(s.VIKey.begin(), s.VIKey.end(), state.Iv.begin());
+        state.Derived = true;
     }
-    key = state.key;
-    iv = state.iv;
+    key = state.Key;
+    iv = state.Iv;
 }
 
 struct CtxDeleter {
@@ -97,14 +97,14 @@ constexpr std::array<bool, 256> InAlphabet = AlphabetTable();
 
 const SaveCipherSettings& AesEncryption::Settings() {
     std::lock_guard lock(StateMutex());
-    return State().settings;
+    return State().Settings;
 }
 
 void AesEncryption::SetSettings(SaveCipherSettings settings) {
     Validate(settings);
     std::lock_guard lock(StateMutex());
-    State().settings = std::move(settings);
-    State().derived = false;
+    State().Settings = std::move(settings);
+    State().Derived = false;
 }
 
 std::string AesEncryption::Encrypt(std::string_view value) {

@@ -29,8 +29,8 @@ std::string AsideName(const Vorn::Saving::FileSaveLoad& files, const std::string
 } // namespace
 
 LocalSaveLoad::LocalSaveLoad(const std::string& pathApplication)
-    : _saveLoad(_fileName, pathApplication), _backupSaveLoad(_backupFileName, pathApplication),
-      _spareSaveLoad(_spareFileName, pathApplication) {}
+    : _saveLoad(FileName, pathApplication), _backupSaveLoad(BackupFileName, pathApplication),
+      _spareSaveLoad(SpareFileName, pathApplication) {}
 
 LocalSaveLoad::~LocalSaveLoad() {
     {
@@ -136,7 +136,7 @@ GameInfoStateData LocalSaveLoad::Load() {
     if (&chosen == &backup.Data) {
         Engine::Log::Info("[Saving] Loaded the backup save");
     } else if (&chosen == &spare.Data) {
-        Engine::Log::Info("[Saving] Loaded the spare save {}", _spareSaveLoad.Source().GetPath(_spareFileName));
+        Engine::Log::Info("[Saving] Loaded the spare save {}", _spareSaveLoad.Source().GetPath(SpareFileName));
     }
     return SaveLoadDataConvertor::GetData(chosen);
 }
@@ -192,7 +192,7 @@ std::string LocalSaveLoad::WriteSpare(const Job& job) {
 void LocalSaveLoad::DropSpare() {
     // Both files hold the newest record again: the stand-in is stale and would only confuse a load.
     if (_spareOnDisk && !_spareProtected) {
-        _spareSaveLoad.Source().Remove(_spareFileName);
+        _spareSaveLoad.Source().Remove(SpareFileName);
         _spareOnDisk = false;
     }
 }
@@ -242,20 +242,20 @@ void LocalSaveLoad::Write(const Job& job) {
                                              mainError, backupError.empty() ? "kept" : backupError,
                                              spareError));
     }
-    const std::string where = spareError.empty() ? files.GetPath(_spareFileName) : std::string("no other file");
+    const std::string where = spareError.empty() ? files.GetPath(SpareFileName) : std::string("no other file");
     if (!mainError.empty() && !_mainOutOfUse) {
         _mainOutOfUse = true;
         Note(Engine::Log::Level::Warning,
              fmt::format("[Saving] The main save file {} cannot be written ({}); the game is saved to {} and {} "
                          "instead",
-                         files.GetPath(_fileName), mainError,
-                         backupHolds ? files.GetPath(_backupFileName) : std::string("no backup"), where));
+                         files.GetPath(FileName), mainError,
+                         backupHolds ? files.GetPath(BackupFileName) : std::string("no backup"), where));
     }
     if (mainError.empty() && !backupError.empty() && !_backupOutOfUse) {
         _backupOutOfUse = true;
         Note(Engine::Log::Level::Warning,
              fmt::format("[Saving] The backup save file {} cannot be written ({}); the game is saved to {} and {}",
-                         files.GetPath(_backupFileName), backupError, files.GetPath(_fileName), where));
+                         files.GetPath(BackupFileName), backupError, files.GetPath(FileName), where));
     }
 }
 

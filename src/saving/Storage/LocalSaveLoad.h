@@ -39,9 +39,9 @@ enum class ChosenSave { Main, Backup };
 
 class LocalSaveLoad {
 public:
-    static constexpr const char* _fileName = "saved.data.vorn";
-    static constexpr const char* _backupFileName = "saved.data_backup.vorn";
-    static constexpr const char* _spareFileName = "saved.data_spare.vorn";
+    static constexpr const char* FileName = "saved.data.vorn";
+    static constexpr const char* BackupFileName = "saved.data_backup.vorn";
+    static constexpr const char* SpareFileName = "saved.data_spare.vorn";
 
     // How a queued write went: empty Error when both files were written as a direct save would.
     struct WriteOutcome {

@@ -19,9 +19,9 @@ std::int64_t TotalPlayTime::GetTime() {
     const double whole = std::trunc(elapsed);
     _carriedFraction = elapsed - whole;
     // A damaged record may hold a count near the top; it stays there instead of wrapping.
-    constexpr auto max = std::numeric_limits<std::int64_t>::max();
-    const auto add = whole >= 9.0e18 ? max : static_cast<std::int64_t>(whole);
-    _time = _time > max - add ? max : _time + add;
+    constexpr auto Max = std::numeric_limits<std::int64_t>::max();
+    const auto add = whole >= 9.0e18 ? Max : static_cast<std::int64_t>(whole);
+    _time = _time > Max - add ? Max : _time + add;
     return _time;
 }
 

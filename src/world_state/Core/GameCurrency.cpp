@@ -14,9 +14,9 @@ namespace {
 // An amount as saved: past the largest double it is kept at the largest (an infinity would be written
 // as 0), and money never below 0.
 ScientificNotationData Saved(double value, bool nonNegative, const char* name) {
-    constexpr double largest = std::numeric_limits<double>::max();
+    constexpr double Largest = std::numeric_limits<double>::max();
     const double clamped =
-        std::isnan(value) ? 0.0 : std::fmax(nonNegative ? 0.0 : -largest, std::fmin(value, largest));
+        std::isnan(value) ? 0.0 : std::fmax(nonNegative ? 0.0 : -Largest, std::fmin(value, Largest));
     if (clamped != value) {
         Engine::Log::Warning("[Currency] {} of {} is out of range; it is saved as {}", name, value, clamped);
     }

@@ -10,11 +10,11 @@ OfflineEarnings::OfflineEarnings(double multiplier, int time)
       _tempBonusTime(_timeBase) {}
 
 double OfflineEarnings::Multiplier() const {
-    return _bonusMultiplier + _baseMultiplier + _tempBonusMultiplier.Value();
+    return _bonusMultiplier + BaseMultiplier + _tempBonusMultiplier.Value();
 }
 
 double OfflineEarnings::Time() const {
-    return _tempBonusTime.Value() + _bonusTime + _baseTime;
+    return _tempBonusTime.Value() + _bonusTime + BaseTime;
 }
 
 long long OfflineEarnings::CountedSeconds(double secondsAway) const {

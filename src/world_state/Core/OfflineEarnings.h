@@ -33,8 +33,8 @@ public:
     double Reward(double secondsAway, double fullProfitPerHour) const;
 
 private:
-    static constexpr float _baseMultiplier = 0.5f;
-    static constexpr int _baseTime = 14400; // seconds
+    static constexpr float BaseMultiplier = 0.5f;
+    static constexpr int BaseTime = 14400; // seconds
     double _bonusMultiplier;
     int _bonusTime; // seconds
     Vorn::Boosters::Booster _multiplierBase{0.0, false};

@@ -31,11 +31,11 @@ void Prestige::AddImprovementState(Improved::ImprovedState& item) {
         followed->Connection = item.Level().ValueChanged().Subscribe([this, raw](int newLevel) {
             const int change = newLevel - raw->LastLevel;
             raw->LastLevel = newLevel;
-            SetValue(_value + change * _multiplier);
+            SetValue(_value + change * Multiplier);
         });
         _followed.push_back(std::move(followed));
     }
-    SetValue(_value + level * _multiplier);
+    SetValue(_value + level * Multiplier);
 }
 
 } // namespace Game::Core::World

@@ -34,7 +34,7 @@ private:
         Vorn::ScopedConnection Connection;
     };
 
-    static constexpr int _multiplier = 1;
+    static constexpr int Multiplier = 1;
     Vorn::Event<int> _valueChanged;
     int _value = 0;
     std::vector<std::unique_ptr<Followed>> _followed;

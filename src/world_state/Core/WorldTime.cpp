@@ -103,7 +103,7 @@ void WorldTime::Stop() {
 
 void WorldTime::OnTick() {
     const double now = Engine::Time::TimeSinceStartup();
-    AddTime(static_cast<float>(SpeedMultiplier * ((now - _lastTime) * _secondsInMinute)));
+    AddTime(static_cast<float>(SpeedMultiplier * ((now - _lastTime) * SecondsInMinute)));
     _lastTime = now;
 }
 

@@ -47,9 +47,9 @@ private:
     void OnTick();
     void ConnectTicker();
 
-    static constexpr int _secondsInDay = 86400;
-    static constexpr int _secondsInHour = 3600;
-    static constexpr int _secondsInMinute = 60;
+    static constexpr int SecondsInDay = 86400;
+    static constexpr int SecondsInHour = 3600;
+    static constexpr int SecondsInMinute = 60;
     static inline WorldTime* _instance = nullptr;
 
     Vorn::Event<Engine::DateTime> _valueChanged;

@@ -46,7 +46,7 @@ void ServiceFlow::Compute() {
         const double time = place->InteractTime().Value();
         // A place with no service time serves nobody: it adds nothing rather than an infinity.
         if (place->CurrentLevel() != 0 && time > 0) {
-            flow += _secondsPerMinute / time;
+            flow += SecondsPerMinute / time;
         }
     }
     _value = flow;

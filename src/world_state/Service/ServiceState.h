@@ -45,7 +45,7 @@ public:
 private:
     void Compute();
 
-    static constexpr double _secondsPerMinute = 60;
+    static constexpr double SecondsPerMinute = 60;
     Vorn::Event<double> _valueChanged;
     double _value = 0;
     std::vector<ServicePlaceState*> _places;

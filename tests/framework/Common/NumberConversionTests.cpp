@@ -10,9 +10,9 @@
 TEST(NumberConversions, TruncateTowardZeroWithDefinedOddCases) {
     using Vorn::Common::Convert::TruncateToInt;
     using Vorn::Common::Convert::TruncateToLong;
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    constexpr std::int32_t iMax = std::numeric_limits<std::int32_t>::max();
-    constexpr std::int32_t iMin = std::numeric_limits<std::int32_t>::min();
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    constexpr std::int32_t IntMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t IntMin = std::numeric_limits<std::int32_t>::min();
     struct Case {
         double in;
         std::int32_t out;
@@ -23,20 +23,20 @@ TEST(NumberConversions, TruncateTowardZeroWithDefinedOddCases) {
         {0.0, 0},
         {-0.0, 0},
         {std::nan(""), 0},
-        {inf, iMax},
-        {-inf, iMin},
-        {2147483647.9, iMax},
-        {2147483648.0, iMax},
-        {1e300, iMax},
-        {-2147483648.9, iMin},
-        {-2147483649.0, iMin},
-        {-1e300, iMin},
+        {Inf, IntMax},
+        {-Inf, IntMin},
+        {2147483647.9, IntMax},
+        {2147483648.0, IntMax},
+        {1e300, IntMax},
+        {-2147483648.9, IntMin},
+        {-2147483649.0, IntMin},
+        {-1e300, IntMin},
     };
     for (const Case& c : ints) {
         EXPECT_EQ(TruncateToInt(c.in), c.out) << c.in;
     }
-    constexpr std::int64_t lMax = std::numeric_limits<std::int64_t>::max();
-    constexpr std::int64_t lMin = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t LongMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t LongMin = std::numeric_limits<std::int64_t>::min();
     struct LongCase {
         double in;
         std::int64_t out;
@@ -45,11 +45,11 @@ TEST(NumberConversions, TruncateTowardZeroWithDefinedOddCases) {
         {-7.5, -7},
         {1e15 + 0.5, 1000000000000000},
         {std::nan(""), 0},
-        {inf, lMax},
-        {-inf, lMin},
-        {9223372036854775808.0, lMax},
-        {-9223372036854775808.0, lMin},
-        {-1e300, lMin},
+        {Inf, LongMax},
+        {-Inf, LongMin},
+        {9223372036854775808.0, LongMax},
+        {-9223372036854775808.0, LongMin},
+        {-1e300, LongMin},
     };
     for (const LongCase& c : longs) {
         EXPECT_EQ(TruncateToLong(c.in), c.out) << c.in;
@@ -58,15 +58,15 @@ TEST(NumberConversions, TruncateTowardZeroWithDefinedOddCases) {
 
 TEST(IntegerArithmetic, WrapsOrThrowsAsAsked) {
     using namespace Vorn::Common::Arithmetic;
-    constexpr std::int32_t iMax = std::numeric_limits<std::int32_t>::max();
-    constexpr std::int32_t iMin = std::numeric_limits<std::int32_t>::min();
-    EXPECT_EQ(WrappingAdd(iMax, 1), iMin);
-    EXPECT_EQ(WrappingSubtract(iMin, 1), iMax);
+    constexpr std::int32_t IntMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t IntMin = std::numeric_limits<std::int32_t>::min();
+    EXPECT_EQ(WrappingAdd(IntMax, 1), IntMin);
+    EXPECT_EQ(WrappingSubtract(IntMin, 1), IntMax);
     EXPECT_EQ(WrappingMultiply(65536, 65536), 0);
-    EXPECT_EQ(WrappingMultiply(iMin, -1), iMin);
+    EXPECT_EQ(WrappingMultiply(IntMin, -1), IntMin);
     EXPECT_EQ(WrappingAdd(std::numeric_limits<std::int64_t>::max(), std::int64_t{1}),
               std::numeric_limits<std::int64_t>::min());
-    EXPECT_EQ(CheckedAdd(iMax - 1, 1), iMax);
-    EXPECT_THROW(CheckedAdd(iMax, 1), std::overflow_error);
-    EXPECT_THROW(CheckedAdd(iMin, -1), std::overflow_error);
+    EXPECT_EQ(CheckedAdd(IntMax - 1, 1), IntMax);
+    EXPECT_THROW(CheckedAdd(IntMax, 1), std::overflow_error);
+    EXPECT_THROW(CheckedAdd(IntMin, -1), std::overflow_error);
 }

@@ -31,8 +31,8 @@ protected:
     UnitTexts _texts;
 };
 
-constexpr double kDay = 86400;
-constexpr double kHour = 3600;
+constexpr double Day = 86400;
+constexpr double Hour = 3600;
 
 TEST_F(TimeConvertorTest, WritesEveryFormat) {
     struct Case {
@@ -51,17 +51,17 @@ TEST_F(TimeConvertorTest, WritesEveryFormat) {
         {5400, TimeFormat::HoursWithText, "2h"},
         {9000, TimeFormat::HoursWithText, "2h"},
         {3725, TimeFormat::TwoValuesWithText, "01h : 02m"},
-        {kDay + kHour + 61, TimeFormat::TwoValuesWithText, "1d : 01h"},
+        {Day + Hour + 61, TimeFormat::TwoValuesWithText, "1d : 01h"},
         {125.9, TimeFormat::TwoValuesWithText, "02m : 05s"},
-        {12 * kDay, TimeFormat::TwoValuesWithText, "12d : 00h"},
-        {kDay + kHour + 61, TimeFormat::ThreeValuesWithText, "1d : 01h : 01m"},
+        {12 * Day, TimeFormat::TwoValuesWithText, "12d : 00h"},
+        {Day + Hour + 61, TimeFormat::ThreeValuesWithText, "1d : 01h : 01m"},
         {3725, TimeFormat::ThreeValuesWithText, "01h : 02m : 05s"},
         {45.5, TimeFormat::UpToTwoValuesWithText, "45.5s"},
         {5.257, TimeFormat::UpToTwoValuesWithText, "5.26s"},
         {125, TimeFormat::UpToTwoValuesWithText, "02m : 05s"},
-        {kDay + 5 * kHour + 7 * 60, TimeFormat::OnlyHoursMinutes, "29:07"},
-        {kDay + 5 * kHour + 7 * 60, TimeFormat::HoursMinutesWithText, "29h : 07m"},
-        {kDay + 5 * kHour, TimeFormat::TwoValues, "01:05"},
+        {Day + 5 * Hour + 7 * 60, TimeFormat::OnlyHoursMinutes, "29:07"},
+        {Day + 5 * Hour + 7 * 60, TimeFormat::HoursMinutesWithText, "29h : 07m"},
+        {Day + 5 * Hour, TimeFormat::TwoValues, "01:05"},
         {3725, TimeFormat::TwoValues, "01:02"},
         {65, TimeFormat::TwoValues, "01:05"},
         // Negative durations keep the sign in each part, before the padding.

@@ -21,8 +21,8 @@ using Vorn::Common::Upgrade::Level;
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
 
 template <class T> using Factory = std::function<std::unique_ptr<IIncrement<T>>(Level&)>;
 
@@ -111,19 +111,19 @@ TEST(Increments, IntValuesFollowTheLevelAndWrap) {
         std::vector<std::int32_t> levels;
         std::vector<std::int32_t> values;
     };
-    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
     const std::vector<Case> cases = {
         {"linear", Make<IntLinearIncrement>(10, 5, false), {1, 3}, {10, 10, 20}},
         {"linear zero level", Make<IntLinearIncrement>(10, 5, true), {1, 3}, {10, 15, 25}},
         {"linear wraps",
          Make<IntLinearIncrement>(std::numeric_limits<std::int32_t>::max(), 1, false),
          {2},
-         {std::numeric_limits<std::int32_t>::max(), kMin}},
+         {std::numeric_limits<std::int32_t>::max(), Min}},
         {"max linear", Make<IntMaxLinearIncrement>(10, 22, 5, false), {1, 2, 4, 3}, {10, 10, 15, 22, 20}},
         {"max linear zero level", Make<IntMaxLinearIncrement>(10, 100, 5, true), {2}, {10, 20}},
         {"power", Make<IntPowerIncrement>(3, 2, false), {1, 2, 4, 3}, {3, 3, 6, 24, 12}},
         {"power zero level", Make<IntPowerIncrement>(3, 2, true), {1, 2}, {3, 6, 12}},
-        {"power wraps", Make<IntPowerIncrement>(1, 2, false), {32, 33, 40}, {1, kMin, 0, 0}},
+        {"power wraps", Make<IntPowerIncrement>(1, 2, false), {32, 33, 40}, {1, Min, 0, 0}},
     };
     for (const Case& c : cases) {
         Level level(0, 100);
@@ -213,12 +213,12 @@ TEST(Increments, BudgetCountsIncludingOddBudgets) {
         {"one level left", 2, 1e6, 1, 1},
         {"at the maximum with a budget", 1, 1e6, 0, 0},
         {"at the maximum without one", 1, 0, 1, 1},
-        {"NaN buys nothing", 100, kNaN, 1, 1},
+        {"NaN buys nothing", 100, NaN, 1, 1},
         {"negative", 100, -50, 1, 1},
-        {"minus infinity", 100, -kInf, 1, 1},
-        {"infinity is capped by the levels left", 50, kInf, 49, 49},
+        {"minus infinity", 100, -Inf, 1, 1},
+        {"infinity is capped by the levels left", 50, Inf, 49, 49},
         {"huge", 20000, 1e308, 10000, 1016},
-        {"infinity without a level cap", std::numeric_limits<std::int32_t>::max(), kInf, 10000,
+        {"infinity without a level cap", std::numeric_limits<std::int32_t>::max(), Inf, 10000,
          std::numeric_limits<std::int32_t>::max() - 1},
     };
     for (const Case& c : cases) {

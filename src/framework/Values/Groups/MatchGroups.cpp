@@ -16,7 +16,7 @@ double AdditionDoubleMatchGroup::Recalculate(const std::vector<IValue<double>*>&
 
 double AverageDoubleMatchGroup::Recalculate(const std::vector<IValue<double>*>& collection) const {
     if (collection.empty()) {
-        throw std::logic_error(kNoElementsMessage);
+        throw std::logic_error(NoElementsMessage);
     }
     double sum = 0.0;
     for (const IValue<double>* value : collection) {

@@ -11,7 +11,7 @@
 
 namespace Vorn::Common::Values::Groups::MatchGroup {
 
-inline constexpr const char* kNoElementsMessage = "Sequence contains no elements";
+inline constexpr const char* NoElementsMessage = "Sequence contains no elements";
 
 class AdditionDoubleMatchGroup final : public IMatchGroup<double> {
 public:

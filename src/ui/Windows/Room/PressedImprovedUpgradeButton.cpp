@@ -31,8 +31,8 @@ void PressedImprovedUpgradeButton::PointerDown() {
     _isButtonDown = true;
     _repeating = true;
     _held = 0;
-    _nextAt = _firstDelay;
-    _interval = _clickInterval;
+    _nextAt = FirstDelay;
+    _interval = ClickInterval;
 }
 
 void PressedImprovedUpgradeButton::PointerUp() {
@@ -80,7 +80,7 @@ void PressedImprovedUpgradeButton::Update() {
     Upgrade();
     _isUpgraded = true;
     _nextAt += _interval;
-    _interval = std::max(_minimumClickInterval, _interval - _clickIntervalOffset);
+    _interval = std::max(MinimumClickInterval, _interval - ClickIntervalOffset);
 }
 
 } // namespace Game::UI::Windows::Room

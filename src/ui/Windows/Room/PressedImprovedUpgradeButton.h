@@ -14,10 +14,10 @@ namespace Game::UI::Windows::Room {
 
 class PressedImprovedUpgradeButton final : public ImprovedUpgradeButton {
 public:
-    static constexpr double _firstDelay = 0.4;             // seconds
-    static constexpr double _clickInterval = 0.2;          // seconds
-    static constexpr double _minimumClickInterval = 0.005; // seconds
-    static constexpr double _clickIntervalOffset = 0.005;  // seconds
+    static constexpr double FirstDelay = 0.4;             // seconds
+    static constexpr double ClickInterval = 0.2;          // seconds
+    static constexpr double MinimumClickInterval = 0.005; // seconds
+    static constexpr double ClickIntervalOffset = 0.005;  // seconds
 
     void PointerDown();
     void PointerUp();
