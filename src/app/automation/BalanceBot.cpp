@@ -123,7 +123,7 @@ void BalanceBot::FollowTutorial() {
         if (target.empty()) {
             done = Do("click Tutorial/dialog");
         } else if (target.find('/') == std::string::npos && target.find(':') != std::string::npos) {
-            done = Do("tap " + target);
+            done = TapObject(target);
         } else {
             done = Do("click " + target);
         }
