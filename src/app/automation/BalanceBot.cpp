@@ -582,14 +582,28 @@ int BalanceBot::Run(std::ostream& errors) {
 }
 
 bool PrepareBalanceRun(AppOptions& options, std::ostream& errors) {
+    // The bot's own folder is cleared only when an earlier run marked it as its own: a folder of the
+    // same name that holds something else is never deleted.
+    constexpr const char* Marker = ".idle-warden-balance";
     std::error_code error;
     const std::filesystem::path out(options.Balance.OutDir);
-    std::filesystem::create_directories(out, error);
     const std::filesystem::path data = out / "game";
-    std::filesystem::remove_all(data, error);
+    std::filesystem::create_directories(out, error);
+    if (std::filesystem::exists(data, error)) {
+        const bool ours = std::filesystem::exists(data / Marker, error);
+        const bool empty = std::filesystem::is_directory(data, error) && std::filesystem::is_empty(data, error);
+        if (!ours && !empty) {
+            errors << "idle-warden: " << data.string()
+                   << " exists and is not a balance run's folder; choose another --out\n";
+            return false;
+        }
+        std::filesystem::remove_all(data, error);
+    }
     std::filesystem::create_directories(data, error);
-    if (error) {
-        errors << "idle-warden: cannot make the balance folder " << data.string() << ": " << error.message() << "\n";
+    std::ofstream(data / Marker) << "made by idle-warden balance; cleared at its next run\n";
+    if (error || !std::filesystem::exists(data / Marker)) {
+        errors << "idle-warden: cannot make the balance folder " << data.string()
+               << (error ? ": " + error.message() : std::string()) << "\n";
         return false;
     }
     options.DataDir = data.string();

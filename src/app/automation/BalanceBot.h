@@ -88,8 +88,9 @@ private:
     std::int64_t _clockStart = 0; // world time ticks when the clock first ran
 };
 
-// `idle-warden balance`: the options a run needs (its own data folder under OUT, cleared, so the
-// bot always starts a new game); false with a message when OUT cannot be made.
+// `idle-warden balance`: the options a run needs (its own data folder OUT/game, cleared, so the
+// bot always starts a new game); false with a message when it cannot be made, or when OUT/game
+// exists without the mark of an earlier run (it is then left alone).
 bool PrepareBalanceRun(AppOptions& options, std::ostream& errors);
 
 } // namespace Game::App::Automation

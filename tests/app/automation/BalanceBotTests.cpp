@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/AppOptions.h"
 #include "app/CommandLine.h"
+#include "app/automation/BalanceBot.h"
 #include "engine/platform/IPlatform.h"
 
 #include <algorithm>
@@ -88,6 +89,29 @@ TEST(BalanceBot, PlaysAGameHourEarningMoneyAndBuying) {
         firstPurchase = firstPurchase || (row.size() > at && row[at] == "first_purchase");
     }
     EXPECT_TRUE(firstPurchase);
+    std::filesystem::remove_all(dir);
+}
+
+// The bot clears its own save folder at every start, and never a folder of that name it did not make.
+TEST(BalanceBot, ClearsOnlyAFolderItMarkedAsItsOwn) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "iw-balance-XXXXXX").string();
+    const std::filesystem::path dir = ::mkdtemp(pattern.data());
+    std::filesystem::create_directories(dir / "game");
+    std::ofstream(dir / "game" / "notes.txt") << "mine";
+    Game::App::AppOptions options;
+    options.Command = AppCommand::Balance;
+    options.Balance.OutDir = dir.string();
+    std::ostringstream errors;
+    EXPECT_FALSE(Game::App::Automation::PrepareBalanceRun(options, errors));
+    EXPECT_NE(errors.str().find("is not a balance run's folder"), std::string::npos) << errors.str();
+    EXPECT_TRUE(std::filesystem::exists(dir / "game" / "notes.txt"));
+
+    std::filesystem::remove_all(dir / "game");
+    ASSERT_TRUE(Game::App::Automation::PrepareBalanceRun(options, errors)) << errors.str();
+    EXPECT_EQ(options.DataDir, (dir / "game").string());
+    std::ofstream(dir / "game" / "saved.data.vorn") << "an earlier run's save";
+    ASSERT_TRUE(Game::App::Automation::PrepareBalanceRun(options, errors)) << errors.str();
+    EXPECT_FALSE(std::filesystem::exists(dir / "game" / "saved.data.vorn")); // a new game every run
     std::filesystem::remove_all(dir);
 }
 
