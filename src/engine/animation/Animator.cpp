@@ -59,11 +59,11 @@ void Animator::Advance(double seconds) {
     GameObject& node = GetGameObject();
     if (GetBool(WalkId())) {
         _walkTime += seconds;
-        const double angle = 2.0 * std::numbers::pi * WalkPhase();
+        const float wave = std::sin(2.0f * std::numbers::pi_v<float> * WalkPhase()); // one sine a frame
         Vector3 local = node.LocalPosition();
-        local.y = BobHeight * static_cast<float>(std::fabs(std::sin(angle)));
+        local.y = BobHeight * std::fabs(wave);
         node.SetLocalPosition(local);
-        node.SetLocalRotation(SwayDegrees * static_cast<float>(std::sin(angle)));
+        node.SetLocalRotation(SwayDegrees * wave);
         return;
     }
     // Settle back to the rest pose.

@@ -26,6 +26,10 @@ namespace {
 
 volatile std::sig_atomic_t g_quitSignal = 0;
 
+// After input the UI goes on being built for a few frames, so ImGui sees a press end and its
+// widgets settle (a released button, a hover left).
+constexpr int UiFramesAfterInput = 3;
+
 void OnQuitSignal(int) { g_quitSignal = 1; }
 
 std::unique_ptr<IPlatform> MakePlatform(const AppConfig& config) {
@@ -74,6 +78,7 @@ bool Application::Start() {
     const ScreenSize size = _platform->Size();
     AppInfo::SetScreenSize(size.Width, size.Height);
     _started = true;
+    Gui::SetFreshener([](void* app) { static_cast<Application*>(app)->RefreshUi(); }, this);
     return true;
 }
 
@@ -149,6 +154,27 @@ void Application::Pace() {
     std::this_thread::sleep_until(due);
 }
 
+bool Application::UiWanted(bool hasEvents) const {
+    return !_platform->IsHeadless() || _frames == 0 || hasEvents || _gui->PointerHeld() ||
+           _uiFramesAfterInput > 0;
+}
+
+void Application::BuildUiOnly() {
+    const ScreenSize size = _platform->Size();
+    AppInfo::SetScreenSize(size.Width, size.Height);
+    _gui->NewFrame(_config.HeadlessStep, size.Width, size.Height);
+    Gui::DrawAll();
+    _platform->Draw(_gui->Render());
+    _uiFresh = true;
+}
+
+void Application::RefreshUi() {
+    if (!_started || _shutDown || _uiFresh || _frames == 0 || _gui == nullptr || _gui->InFrame()) {
+        return;
+    }
+    BuildUiOnly();
+}
+
 bool Application::RunFrame() {
     if (ShouldStop()) {
         return false;
@@ -158,6 +184,15 @@ bool Application::RunFrame() {
     _platform->PollEvents(_events);
     _events.insert(_events.end(), _injected.begin(), _injected.end());
     _injected.clear();
+    const bool hasEvents = !_events.empty();
+    const bool buildUi = UiWanted(hasEvents);
+    if (hasEvents) {
+        _uiFramesAfterInput = UiFramesAfterInput;
+        // The input lands on the windows as they are now, not as they were when last built.
+        RefreshUi();
+    } else if (_uiFramesAfterInput > 0) {
+        --_uiFramesAfterInput;
+    }
     Input::BeginFrame();
     for (const PlatformEvent& event : _events) {
         HandleEvent(event);
@@ -178,7 +213,9 @@ bool Application::RunFrame() {
     const double delta = NextDelta();
     const ScreenSize size = _platform->Size();
     AppInfo::SetScreenSize(size.Width, size.Height);
-    _gui->NewFrame(delta, size.Width, size.Height);
+    if (buildUi) {
+        _gui->NewFrame(delta, size.Width, size.Height);
+    }
 
     if (!_paused) {
         _runtime.StepFrame(delta);
@@ -204,8 +241,11 @@ bool Application::RunFrame() {
     if (!_worldUndrawn) {
         _world.Draw(*ImGui::GetBackgroundDrawList(), view, look);
     }
-    Gui::DrawAll();
-    _platform->Draw(_gui->Render());
+    if (buildUi) {
+        Gui::DrawAll();
+        _platform->Draw(_gui->Render());
+    }
+    _uiFresh = buildUi;
 
     ++_frames;
     Pace();
@@ -225,6 +265,7 @@ void Application::Shutdown() {
         return;
     }
     _shutDown = true;
+    Gui::ClearFreshener(this);
     if (_started && !_runtime.QuitRequested()) {
         _runtime.Quit();
     }
@@ -244,6 +285,7 @@ bool Application::CaptureFrame(Image& out) {
     if (!_started) {
         return false;
     }
+    RefreshUi(); // headless, the last frame may have left the UI out
     // The last frame's draw data stays valid until the next frame starts.
     ImDrawData* frame = _frames > 0 ? ImGui::GetDrawData() : nullptr;
     if (frame == nullptr || !_worldUndrawn) {

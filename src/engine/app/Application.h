@@ -15,6 +15,11 @@
 //  - writing the last frame as a PNG, headless too;
 //  - the world drawn each window frame, its static part from cached tiles; a headless frame draws
 //    no world at all, and a picture asked for afterwards draws it then;
+//  - the UI built each window frame; headless, only on frames that need it (the first, a frame with
+//    events, while a pointer is held and a few frames after input), or on demand before it is read
+//    (RefreshUi: a picture, the UI dump, a script's click or check), so a fast-forward pays nothing
+//    for windows nobody sees. A frame with input after frames without the UI first builds it once
+//    for the current state, so the pointer test and clicks see the windows as they are now;
 //  - events injected for the next frame, and a fixed frame step in the window (scripted play).
 // Does not support: several windows, running without a runtime, restarting after shutdown.
 
@@ -73,6 +78,11 @@ public:
     std::int64_t FramesRun() const { return _frames; }
     double FrameTimeRun() const { return _frameTime; } // seconds
 
+    // Builds the UI for the current state when the last frame left it out (headless); what the UI
+    // drew (ImGui's draw data, the UI recorder) then describes the game as it is now.
+    void RefreshUi();
+    bool UiFresh() const { return _uiFresh; }
+
     // Draws the last finished frame into the render target and reads it back.
     bool CaptureFrame(Image& out);
     // Writes the last finished frame as a PNG. On failure logs one line and returns false.
@@ -92,6 +102,8 @@ private:
     void UpdatePause();
     double NextDelta();
     void Pace();
+    bool UiWanted(bool hasEvents) const;
+    void BuildUiOnly();
 
     Runtime& _runtime;
     AppConfig _config;
@@ -113,6 +125,8 @@ private:
     double _frameTime = 0; // seconds
     std::chrono::steady_clock::time_point _frameStart{};
     bool _timing = false;
+    bool _uiFresh = false;     // the UI was built after the last runtime step
+    int _uiFramesAfterInput = 0; // frames the UI is still built for after the last input
 };
 
 } // namespace Engine

@@ -14,11 +14,16 @@ namespace Engine {
 namespace {
 // Yaw rotation around y (clockwise seen from above, so rotation 90 turns +z into +x).
 Vector3 Rotate(Vector3 v, float degrees) {
+    if (degrees == 0.0f) {
+        return v; // most of the scene is not turned: no sine to pay
+    }
     const double r = degrees * std::numbers::pi / 180.0;
     const float c = static_cast<float>(std::cos(r));
     const float s = static_cast<float>(std::sin(r));
     return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
 }
+// Deeper hierarchies than this take the recursive way (the level is a few levels deep).
+constexpr int ChainRoom = 24;
 } // namespace
 
 const std::string& Component::Name() const {
@@ -94,11 +99,37 @@ GameObject* GameObject::FindChild(const std::string& name) const {
     return nullptr;
 }
 
+void GameObject::WorldTransform(Vector3& position, float& rotation) const {
+    // From the root down, one pass: the same sums in the same order as the recursive definition
+    // (position = parent's + own turned by the parent's rotation; rotation = parent's + own), so the
+    // figures are bit for bit those of the plain recursion, without its repeated walks up the chain.
+    const GameObject* chain[ChainRoom];
+    int count = 0;
+    const GameObject* o = this;
+    for (; o != nullptr && count < ChainRoom; o = o->_parent) {
+        chain[count++] = o;
+    }
+    if (o != nullptr) {
+        position = _parent->Position() + Rotate(_localPosition, _parent->Rotation());
+        rotation = _parent->Rotation() + _localRotation;
+        return;
+    }
+    position = chain[count - 1]->_localPosition;
+    rotation = chain[count - 1]->_localRotation;
+    for (int i = count - 2; i >= 0; --i) {
+        position = position + Rotate(chain[i]->_localPosition, rotation);
+        rotation = rotation + chain[i]->_localRotation;
+    }
+}
+
 Vector3 GameObject::Position() const {
     if (_parent == nullptr) {
         return _localPosition;
     }
-    return _parent->Position() + Rotate(_localPosition, _parent->Rotation());
+    Vector3 position;
+    float rotation = 0;
+    WorldTransform(position, rotation);
+    return position;
 }
 
 void GameObject::SetPosition(Vector3 position) {
@@ -106,11 +137,31 @@ void GameObject::SetPosition(Vector3 position) {
         _localPosition = position;
         return;
     }
-    _localPosition = Rotate(position - _parent->Position(), -_parent->Rotation());
+    Vector3 parentPosition;
+    float parentRotation = 0;
+    _parent->WorldTransform(parentPosition, parentRotation);
+    _localPosition = Rotate(position - parentPosition, -parentRotation);
 }
 
 float GameObject::Rotation() const {
-    return _parent == nullptr ? _localRotation : _parent->Rotation() + _localRotation;
+    if (_parent == nullptr) {
+        return _localRotation;
+    }
+    float rotation = 0;
+    int depth = 0;
+    const GameObject* chain[ChainRoom];
+    const GameObject* o = this;
+    for (; o != nullptr && depth < ChainRoom; o = o->_parent) {
+        chain[depth++] = o;
+    }
+    if (o != nullptr) {
+        return _parent->Rotation() + _localRotation;
+    }
+    rotation = chain[depth - 1]->_localRotation;
+    for (int i = depth - 2; i >= 0; --i) {
+        rotation = rotation + chain[i]->_localRotation;
+    }
+    return rotation;
 }
 
 void GameObject::SetRotation(float degrees) {

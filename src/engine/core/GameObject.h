@@ -130,6 +130,8 @@ private:
     GameObject(Runtime& runtime, std::string name);
     void Attach(std::unique_ptr<Component> component);
     void RefreshActive(bool parentActive);
+    // World position and rotation in one walk of the parent chain.
+    void WorldTransform(Vector3& position, float& rotation) const;
 
     Runtime* _runtime;
     std::string _name;

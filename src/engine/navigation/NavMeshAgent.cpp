@@ -28,6 +28,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
     _pathPending = true;
     _hasPath = false;
     _path.Clear();
+    _lengthAfter.clear();
     _corner = 0;
     return true;
 }
@@ -44,6 +45,7 @@ bool NavMeshAgent::SetPath(const NavPath& path) {
     _destination = _path.Corners.back();
     _hasPath = true;
     _corner = 0;
+    MeasurePath();
     return true;
 }
 
@@ -51,6 +53,7 @@ void NavMeshAgent::ResetPath() {
     _pathPending = false;
     _hasPath = false;
     _path.Clear();
+    _lengthAfter.clear();
     _corner = 0;
     _velocity = {};
 }
@@ -71,13 +74,25 @@ float NavMeshAgent::RemainingDistance() const {
     if (!_hasPath) {
         return 0.0f;
     }
-    Vector3 at = GetGameObject().Position();
-    float remaining = 0.0f;
-    for (std::size_t i = _corner; i < _path.Corners.size(); ++i) {
-        remaining += std::hypot(_path.Corners[i].x - at.x, _path.Corners[i].z - at.z);
-        at = _path.Corners[i];
+    if (_corner >= _path.Corners.size()) {
+        return 0.0f;
     }
-    return remaining;
+    // To the next corner, then the path's length beyond it (measured once per path; zero only when
+    // every piece is, so arrival is seen exactly when the agent stands on the last corner).
+    const Vector3 at = GetGameObject().Position();
+    const Vector3 corner = _path.Corners[_corner];
+    const float ahead = _corner < _lengthAfter.size() ? _lengthAfter[_corner] : 0.0f;
+    return std::hypot(corner.x - at.x, corner.z - at.z) + ahead;
+}
+
+void NavMeshAgent::MeasurePath() {
+    const std::size_t count = _path.Corners.size();
+    _lengthAfter.assign(count, 0.0f);
+    for (std::size_t i = count; i-- > 1;) {
+        const Vector3 a = _path.Corners[i - 1];
+        const Vector3 b = _path.Corners[i];
+        _lengthAfter[i - 1] = std::hypot(b.x - a.x, b.z - a.z) + _lengthAfter[i];
+    }
 }
 
 void NavMeshAgent::ComputePending() {
@@ -103,6 +118,7 @@ void NavMeshAgent::ComputePending() {
     _destination = _path.Corners.back();
     _hasPath = true;
     _corner = 0;
+    MeasurePath();
 }
 
 void NavMeshAgent::Update() {

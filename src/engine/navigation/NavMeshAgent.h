@@ -20,6 +20,7 @@
 #include "engine/navigation/NavMesh.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace Engine {
 
@@ -57,6 +58,7 @@ protected:
 
 private:
     void ComputePending();
+    void MeasurePath();
 
     float _speed = 3.5f;
     float _stoppingDistance = 0.0f;
@@ -67,6 +69,7 @@ private:
     Vector3 _velocity;
     NavPath _path;
     std::size_t _corner = 0; // index of the corner walked towards
+    std::vector<float> _lengthAfter; // metres of path beyond each corner
 };
 
 } // namespace Engine

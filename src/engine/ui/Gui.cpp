@@ -12,6 +12,10 @@ namespace Engine {
 
 namespace {
 std::uint64_t g_sequence = 0;
+Gui::Freshener g_freshener = nullptr;
+void* g_freshenerContext = nullptr;
+bool g_drawing = false;
+std::uint64_t g_removals = 0; // drawers removed so far, so a frame without removals skips the lookups
 }
 
 std::vector<Gui::Entry>& Gui::Entries() {
@@ -32,6 +36,7 @@ void Gui::Add(IGuiDrawer* drawer, int order) {
 }
 
 void Gui::Remove(IGuiDrawer* drawer) {
+    ++g_removals;
     std::erase_if(Entries(), [drawer](const Entry& e) { return e.Drawer == drawer; });
 }
 
@@ -42,10 +47,16 @@ bool Gui::Contains(const IGuiDrawer* drawer) {
 
 void Gui::DrawAll() {
     // Walk a snapshot, and ask before each call whether the drawer is still registered: a drawer
-    // may remove (and destroy) another one while drawing.
-    const std::vector<Entry> snapshot = Entries();
+    // may remove (and destroy) another one while drawing. The snapshot's room is kept between frames.
+    static std::vector<Entry> snapshot;
+    if (g_drawing) {
+        return; // no nested UI frames
+    }
+    g_drawing = true;
+    snapshot.assign(Entries().begin(), Entries().end());
+    const std::uint64_t removals = g_removals;
     for (const Entry& entry : snapshot) {
-        if (!Contains(entry.Drawer)) {
+        if (removals != g_removals && !Contains(entry.Drawer)) {
             continue;
         }
         try {
@@ -58,8 +69,30 @@ void Gui::DrawAll() {
             }
         }
     }
+    g_drawing = false;
 }
 
-void Gui::Clear() { Entries().clear(); }
+void Gui::Clear() {
+    ++g_removals;
+    Entries().clear();
+}
+
+void Gui::EnsureFresh() {
+    if (g_freshener != nullptr && !g_drawing) {
+        g_freshener(g_freshenerContext);
+    }
+}
+
+void Gui::SetFreshener(Freshener freshener, void* context) {
+    g_freshener = freshener;
+    g_freshenerContext = context;
+}
+
+void Gui::ClearFreshener(void* context) {
+    if (g_freshenerContext == context) {
+        g_freshener = nullptr;
+        g_freshenerContext = nullptr;
+    }
+}
 
 } // namespace Engine

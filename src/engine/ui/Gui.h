@@ -1,9 +1,11 @@
 #pragma once
 // Where the UI layer's windows draw each frame.
 //
-// Supports: drawers that register themselves and are called once per frame, between the start
+// Supports: drawers that register themselves and are called once per UI frame, between the start
 // and the end of the ImGui frame, lowest order first (ties in the order they were added); removing
-// a drawer at any time, also from inside a drawer (it is not called again).
+// a drawer at any time, also from inside a drawer (it is not called again); a freshener the app
+// loop installs, so whoever reads what the UI drew (the UI dump, scripts) can ask for the UI to be
+// built for the current state first (headless, the app builds the UI only when it is read).
 // Does not support: ownership (a drawer removes itself before it goes away), nesting frames.
 
 #include <cstdint>
@@ -26,6 +28,13 @@ public:
     // the others still draw.
     static void DrawAll();
     static void Clear();
+
+    // Builds the UI for the current state when the last frame left it out; does nothing inside a
+    // UI frame or without an app loop.
+    static void EnsureFresh();
+    using Freshener = void (*)(void* context);
+    static void SetFreshener(Freshener freshener, void* context);
+    static void ClearFreshener(void* context); // only when `context` installed the current one
 
 private:
     struct Entry {

@@ -45,6 +45,8 @@ public:
     // Ends the frame; the result stays valid until the next NewFrame.
     ImDrawData* Render();
     bool InFrame() const { return _inFrame; }
+    // A mouse button or a finger is down (a press, a hold or a drag is going on).
+    bool PointerHeld() const { return _held[0] || _held[1] || _held[2]; }
 
     // Pointer over any UI window (ImGui's own test), and text input wanted by a focused widget.
     static bool IsPointerOverUI();

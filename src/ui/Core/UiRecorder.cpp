@@ -1,5 +1,7 @@
 #include "ui/Core/UiRecorder.h"
 
+#include "engine/ui/Gui.h"
+
 #include <imgui.h>
 
 namespace Game::UI {
@@ -66,6 +68,7 @@ void UiRecorder::Add(WidgetRecord record) {
 }
 
 std::vector<WidgetRecord> UiRecorder::Widgets() {
+    Engine::Gui::EnsureFresh(); // headless, the last frame may have left the UI out
     if (Stale()) {
         return {};
     }
@@ -82,6 +85,7 @@ std::vector<WidgetRecord> UiRecorder::Widgets() {
 }
 
 std::vector<CanvasRecord> UiRecorder::Canvases() {
+    Engine::Gui::EnsureFresh();
     if (Stale()) {
         return {};
     }

@@ -7,6 +7,8 @@
 // opens or closes, not under such an overlay), and its screen rectangle; links the game asked to
 // open. What it calls visible and enabled is exactly what a click at the widget's centre reaches.
 // Recording is off unless switched on (a run that dumps nothing pays nothing).
+// Reading the records first has the UI built for the current state when the last frame left it out
+// (headless frames build it only when needed).
 // Does not support: widgets without an id, history beyond the last frame.
 
 #include "ui/Core/UiElement.h"
