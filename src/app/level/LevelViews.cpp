@@ -95,7 +95,23 @@ void RoomView::LateUpdate() {
 // ---- FigureView ---------------------------------------------------------------------------------------
 void FigureView::Start() { _side = Engine::Random::Cosmetic().Range(-MaxSideOffset, MaxSideOffset); }
 
+void FigureView::OnEnable() { Engine::PoseClock::Add(this); }
+void FigureView::OnDisable() { Engine::PoseClock::Remove(this); }
+
 void FigureView::LateUpdate() {
+    if (!Engine::PoseClock::Live()) {
+        _unposedSeconds += Engine::Time::DeltaTime(); // posed when a picture is drawn
+        return;
+    }
+    PoseFor(Engine::Time::DeltaTime());
+}
+
+void FigureView::Pose() {
+    PoseFor(_unposedSeconds);
+    _unposedSeconds = 0;
+}
+
+void FigureView::PoseFor(double seconds) {
     if (_animator == nullptr) {
         return;
     }
@@ -104,7 +120,7 @@ void FigureView::LateUpdate() {
     // The model is a child of the walking root, which faces the way it goes: its x is sideways.
     const float target = walking ? _side : 0.0f;
     if (_sideNow != target) {
-        const float step = 1.5f * float(Engine::Time::DeltaTime()); // metres per second
+        const float step = 1.5f * float(seconds); // metres per second
         _sideNow = std::abs(target - _sideNow) <= step ? target : _sideNow + (target > _sideNow ? step : -step);
         Engine::Vector3 local = GetGameObject().LocalPosition();
         local.x = _sideNow;

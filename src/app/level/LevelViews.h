@@ -3,6 +3,7 @@
 // walking figures whose legs and arms follow the walk cycle, and the
 // debug overlay (navigation mesh, ways, points and their ids).
 
+#include "engine/animation/PoseClock.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Color.h"
@@ -66,7 +67,8 @@ private:
 
 // Walking, a figure keeps a small sideways offset of its own (from the cosmetic random stream), so a
 // group walking the same way reads as people side by side; standing, it settles back onto its point.
-class FigureView : public Engine::Behaviour {
+// Posed each drawn frame; headless, when a picture is drawn (PoseClock).
+class FigureView : public Engine::Behaviour, public Engine::IPosed {
 public:
     static constexpr float MaxSideOffset = 0.45f; // metres either side of the path
     void SetParts(Engine::Animator* animator, std::vector<Engine::ShapeRenderer*> legs,
@@ -76,12 +78,19 @@ public:
         _arms = std::move(arms);
     }
 
+    void Pose() override;
+
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
 private:
+    void PoseFor(double seconds);
+
     Engine::Animator* _animator = nullptr;
+    double _unposedSeconds = 0; // headless: frame time since the last pose
     float _side = 0;        // metres, this figure's own offset
     float _sideNow = 0;     // metres, eased towards _side while walking and 0 at rest
     std::vector<Engine::ShapeRenderer*> _legs;

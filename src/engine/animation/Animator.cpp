@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -54,11 +55,35 @@ void Animator::Update() {
     Advance(Time::DeltaTime());
 }
 
+void Animator::OnEnable() {
+    PoseClock::Add(this);
+}
+
+void Animator::OnDisable() {
+    PoseClock::Remove(this);
+}
+
 void Animator::Advance(double seconds) {
     _playback += seconds;
-    GameObject& node = GetGameObject();
-    if (GetBool(WalkId())) {
+    const bool walking = GetBool(WalkId());
+    if (walking) {
         _walkTime += seconds;
+    }
+    if (!PoseClock::Live()) {
+        _restSeconds = walking ? 0.0 : _restSeconds + seconds; // posed when a picture is drawn
+        return;
+    }
+    PoseNode(walking, seconds);
+}
+
+void Animator::Pose() {
+    PoseNode(GetBool(WalkId()), _restSeconds);
+    _restSeconds = 0.0;
+}
+
+void Animator::PoseNode(bool walking, double restSeconds) {
+    GameObject& node = GetGameObject();
+    if (walking) {
         const float wave = std::sin(2.0f * std::numbers::pi_v<float> * WalkPhase()); // one sine a frame
         Vector3 local = node.LocalPosition();
         local.y = BobHeight * std::fabs(wave);
@@ -66,9 +91,11 @@ void Animator::Advance(double seconds) {
         node.SetLocalRotation(SwayDegrees * wave);
         return;
     }
-    // Settle back to the rest pose.
+    // Settle back to the rest pose: a tenth of a second's worth each frame; deferred, all the time at
+    // rest in one go.
     Vector3 local = node.LocalPosition();
-    const float k = static_cast<float>(std::min(1.0, seconds * 10.0));
+    const float k = PoseClock::Live() ? static_cast<float>(std::min(1.0, restSeconds * 10.0))
+                                      : static_cast<float>(1.0 - std::exp(-10.0 * restSeconds));
     local.y -= local.y * k;
     node.SetLocalPosition(local);
     node.SetLocalRotation(node.LocalRotation() * (1.0f - k));

@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include "engine/animation/PoseClock.h"
 #include "engine/appinfo/AppInfo.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Runtime.h"
@@ -78,6 +79,8 @@ bool Application::Start() {
     const ScreenSize size = _platform->Size();
     AppInfo::SetScreenSize(size.Width, size.Height);
     _started = true;
+    // Headless, nothing is drawn unless a picture is asked for: figures are posed for it then.
+    PoseClock::SetLive(!_platform->IsHeadless());
     Gui::SetFreshener([](void* app) { static_cast<Application*>(app)->RefreshUi(); }, this);
     return true;
 }
@@ -266,6 +269,9 @@ void Application::Shutdown() {
     }
     _shutDown = true;
     Gui::ClearFreshener(this);
+    if (_started) {
+        PoseClock::SetLive(true);
+    }
     if (_started && !_runtime.QuitRequested()) {
         _runtime.Quit();
     }
@@ -292,6 +298,7 @@ bool Application::CaptureFrame(Image& out) {
         return _platform->Capture(frame, out);
     }
     // Draw the world now, under the frame's own lists, as the frame would have.
+    PoseClock::PoseAll();
     ImDrawList world(ImGui::GetDrawListSharedData());
     world._ResetForNewFrame();
     world.PushClipRect(ImVec2(0, 0), ImVec2(float(_lastView.ScreenWidth), float(_lastView.ScreenHeight)));

@@ -14,7 +14,8 @@
 //    behaviour gets its quit call exactly once, at shutdown;
 //  - writing the last frame as a PNG, headless too;
 //  - the world drawn each window frame, its static part from cached tiles; a headless frame draws
-//    no world at all, and a picture asked for afterwards draws it then;
+//    no world at all, and a picture asked for afterwards draws it then (figures are posed for it
+//    then too: PoseClock);
 //  - the UI built each window frame; headless, only on frames that need it (the first, a frame with
 //    events, while a pointer is held and a few frames after input), or on demand before it is read
 //    (RefreshUi: a picture, the UI dump, a script's click or check), so a fast-forward pays nothing

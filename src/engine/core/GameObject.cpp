@@ -11,9 +11,8 @@
 
 namespace Engine {
 
-namespace {
 // Yaw rotation around y (clockwise seen from above, so rotation 90 turns +z into +x).
-Vector3 Rotate(Vector3 v, float degrees) {
+Vector3 RotateYaw(Vector3 v, float degrees) {
     if (degrees == 0.0f) {
         return v; // most of the scene is not turned: no sine to pay
     }
@@ -22,6 +21,9 @@ Vector3 Rotate(Vector3 v, float degrees) {
     const float s = static_cast<float>(std::sin(r));
     return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
 }
+
+namespace {
+Vector3 Rotate(Vector3 v, float degrees) { return RotateYaw(v, degrees); }
 // Deeper hierarchies than this take the recursive way (the level is a few levels deep).
 constexpr int ChainRoom = 24;
 } // namespace

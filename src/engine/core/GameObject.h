@@ -27,6 +27,10 @@ namespace Engine {
 
 class Runtime;
 
+// Turns v about y by the given degrees (clockwise seen from above: 90 turns +z into +x), as the
+// hierarchy turns a child's local position.
+Vector3 RotateYaw(Vector3 v, float degrees);
+
 class GameObject {
 public:
     GameObject(const GameObject&) = delete;
@@ -53,6 +57,9 @@ public:
     void SetLocalRotation(float degrees) { _localRotation = degrees; }
     Vector3 Position() const;
     void SetPosition(Vector3 position);
+    // World position and rotation in one walk of the parent chain (the same figures as Position()
+    // and Rotation(), bit for bit).
+    void WorldTransform(Vector3& position, float& rotation) const;
     float Rotation() const; // degrees around y
     void SetRotation(float degrees);
     // Unit vector the object faces on the ground plane (rotation 0 faces +z).
@@ -130,8 +137,6 @@ private:
     GameObject(Runtime& runtime, std::string name);
     void Attach(std::unique_ptr<Component> component);
     void RefreshActive(bool parentActive);
-    // World position and rotation in one walk of the parent chain.
-    void WorldTransform(Vector3& position, float& rotation) const;
 
     Runtime* _runtime;
     std::string _name;

@@ -51,6 +51,7 @@ Runtime::Runtime(bool playing) : _previous(_current), _playing(playing), _scenes
     _current = this;
     Time::Reset();
     _live.Items.reserve(1024);
+    _live.Unused.reserve(1024);
 }
 
 Runtime::~Runtime() {
@@ -158,8 +159,11 @@ void Runtime::RunPhase(int phase) {
     const std::uint8_t flag = Flags[phase];
     ++_iterating;
     for (std::size_t i = 0; i < _live.Items.size(); ++i) {
+        if ((_live.Unused[i] & flag) != 0) {
+            continue;
+        }
         Behaviour* b = _live.Items[i];
-        if (b == nullptr || (b->_unused & flag) != 0 || b->IsDestroying()) {
+        if (b == nullptr || b->IsDestroying()) {
             continue;
         }
         Guarded(*b, Names[phase], [&] {
@@ -175,6 +179,9 @@ void Runtime::RunPhase(int phase) {
                 break;
             }
         });
+        if (_live.Items[i] == b) {
+            _live.Unused[i] = b->_unused; // the call may have found itself unused
+        }
         if (b->_unused == (Behaviour::UnusedFixed | Behaviour::UnusedUpdate | Behaviour::UnusedLate)) {
             _live.Dirty = true; // uses none of the calls: compaction drops it from the list
         }
@@ -396,6 +403,7 @@ void Runtime::AddLive(Behaviour& b) {
     }
     b._liveIndex = static_cast<std::uint32_t>(_live.Items.size());
     _live.Items.push_back(&b);
+    _live.Unused.push_back(b._unused);
 }
 
 void Runtime::RemoveLive(Behaviour& b) {
@@ -403,6 +411,7 @@ void Runtime::RemoveLive(Behaviour& b) {
         return;
     }
     _live.Items[b._liveIndex] = nullptr;
+    _live.Unused[b._liveIndex] = Behaviour::UnusedFixed | Behaviour::UnusedUpdate | Behaviour::UnusedLate;
     b._liveIndex = UINT32_MAX;
     _live.Dirty = true;
 }
@@ -417,12 +426,14 @@ void Runtime::CompactLive() {
         if (b != nullptr &&
             b->_unused != (Behaviour::UnusedFixed | Behaviour::UnusedUpdate | Behaviour::UnusedLate)) {
             b->_liveIndex = static_cast<std::uint32_t>(out);
+            _live.Unused[out] = b->_unused;
             _live.Items[out++] = b;
         } else if (b != nullptr) {
             b->_liveIndex = UINT32_MAX;
         }
     }
     _live.Items.resize(out);
+    _live.Unused.resize(out);
     _live.Dirty = false;
 }
 

@@ -152,6 +152,9 @@ private:
     };
     struct PhaseList {
         std::vector<Behaviour*> Items;
+        // Each item's unused calls, kept beside the list so a pass skips a behaviour that does not
+        // use its phase without touching the behaviour's memory.
+        std::vector<std::uint8_t> Unused;
         bool Dirty = false;
     };
 

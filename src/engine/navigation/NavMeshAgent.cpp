@@ -14,6 +14,13 @@ namespace {
 std::size_t PathCounter = 0;
 bool WarnedNoMesh = false;
 
+// Distance on the ground plane (metres); zero only when both points stand on the same spot.
+float Flat(Vector3 a, Vector3 b) {
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
 float YawTowards(Vector3 direction) {
     return static_cast<float>(std::atan2(direction.x, direction.z) * 180.0 / std::numbers::pi);
 }
@@ -29,6 +36,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
     _hasPath = false;
     _path.Clear();
     _lengthAfter.clear();
+    _facedCorner = SIZE_MAX;
     _corner = 0;
     return true;
 }
@@ -54,6 +62,7 @@ void NavMeshAgent::ResetPath() {
     _hasPath = false;
     _path.Clear();
     _lengthAfter.clear();
+    _facedCorner = SIZE_MAX;
     _corner = 0;
     _velocity = {};
 }
@@ -79,19 +88,24 @@ float NavMeshAgent::RemainingDistance() const {
     }
     // To the next corner, then the path's length beyond it (measured once per path; zero only when
     // every piece is, so arrival is seen exactly when the agent stands on the last corner).
-    const Vector3 at = GetGameObject().Position();
+    // Right after this frame's step (the usual case: the walk's routine asks each frame), the position
+    // the step left is still the object's, unless someone has moved it since.
+    const GameObject& object = GetGameObject();
+    const bool stepped = _steppedFrame == Time::FrameCount() && object.LocalPosition() == _steppedLocal;
+    const Vector3 at = stepped ? _steppedPosition : object.Position();
     const Vector3 corner = _path.Corners[_corner];
     const float ahead = _corner < _lengthAfter.size() ? _lengthAfter[_corner] : 0.0f;
-    return std::hypot(corner.x - at.x, corner.z - at.z) + ahead;
+    return Flat(corner, at) + ahead;
 }
 
 void NavMeshAgent::MeasurePath() {
+    _facedCorner = SIZE_MAX; // a new path: face its first stretch
     const std::size_t count = _path.Corners.size();
     _lengthAfter.assign(count, 0.0f);
     for (std::size_t i = count; i-- > 1;) {
         const Vector3 a = _path.Corners[i - 1];
         const Vector3 b = _path.Corners[i];
-        _lengthAfter[i - 1] = std::hypot(b.x - a.x, b.z - a.z) + _lengthAfter[i];
+        _lengthAfter[i - 1] = Flat(b, a) + _lengthAfter[i];
     }
 }
 
@@ -133,8 +147,17 @@ void NavMeshAgent::Step(double seconds) {
     if (!_hasPath || _isStopped || seconds <= 0.0) {
         return;
     }
+    // One walk up the parent chain: the parent's transform places the object and takes it back
+    // (the same sums as Position() and SetPosition()).
     GameObject& object = GetGameObject();
-    Vector3 position = object.Position();
+    const GameObject* parent = object.Parent();
+    Vector3 parentPosition;
+    float parentRotation = 0.0f;
+    if (parent != nullptr) {
+        parent->WorldTransform(parentPosition, parentRotation);
+    }
+    Vector3 position =
+        parent != nullptr ? parentPosition + RotateYaw(object.LocalPosition(), parentRotation) : object.LocalPosition();
     float budget = static_cast<float>(_speed * seconds);
     Vector3 heading;
     while (_corner < _path.Corners.size()) {
@@ -157,10 +180,20 @@ void NavMeshAgent::Step(double seconds) {
         break;
     }
     if (heading.SqrMagnitude() > 1e-10f) {
-        object.SetRotation(YawTowards(heading));
+        // Walking on along the same stretch keeps the way it faces: no need to work it out again,
+        // unless someone has turned the object since.
+        if (_corner != _facedCorner || object.LocalRotation() != _facedLocalRotation) {
+            const float yaw = YawTowards(heading);
+            object.SetLocalRotation(parent != nullptr ? yaw - parentRotation : yaw);
+            _facedCorner = _corner;
+            _facedLocalRotation = object.LocalRotation();
+        }
         _velocity = heading.Normalized() * _speed;
     }
-    object.SetPosition(position);
+    object.SetLocalPosition(parent != nullptr ? RotateYaw(position - parentPosition, -parentRotation) : position);
+    _steppedFrame = Time::FrameCount();
+    _steppedLocal = object.LocalPosition();
+    _steppedPosition = position;
 }
 
 } // namespace Engine

@@ -20,6 +20,7 @@
 #include "engine/navigation/NavMesh.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -70,6 +71,11 @@ private:
     NavPath _path;
     std::size_t _corner = 0; // index of the corner walked towards
     std::vector<float> _lengthAfter; // metres of path beyond each corner
+    std::size_t _facedCorner = SIZE_MAX; // the corner the object was last turned towards
+    float _facedLocalRotation = 0.0f;    // and the local rotation that left it with
+    std::int64_t _steppedFrame = -1;     // the frame of the last step, its local and world position
+    Vector3 _steppedLocal;
+    Vector3 _steppedPosition;
 };
 
 } // namespace Engine
