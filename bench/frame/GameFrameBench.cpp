@@ -3,7 +3,8 @@
 //  - headless with the picture drawn (the --screenshot path);
 //  - the window path at 1280x720 (needs a display: run under Xvfb; SDL_RENDER_DRIVER=software for
 //    SDL's software renderer, unset for llvmpipe through OpenGL);
-//  - start-up: real time from opening the window to the preload window gone, beyond its fixed waits.
+//  - start-up: real time from opening the window to the preload window gone, beyond its fixed waits;
+//    headless, the waits are frames of the fixed step and cost no real time, so the whole of it counts.
 #include "FullPrison.h"
 
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -117,5 +118,30 @@ void WindowStartup(benchmark::State& state) {
     state.counters["slowest_frame_ms"] = slowest * 1000;
 }
 BENCHMARK(WindowStartup)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void HeadlessStartup(benchmark::State& state) {
+    double open = 0;
+    double first = 0;
+    double slowest = 0;
+    double total = 0;
+    for (auto _ : state) {
+        Bench::FullPrison game;
+        std::string error;
+        if (!Bench::StartGame(game, std::make_unique<Engine::HeadlessPlatform>(1280, 720), error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        total = game.StartSeconds;
+        open = game.OpenSeconds;
+        first = game.FirstFrameSeconds;
+        slowest = game.SlowestFrameSeconds;
+        state.SetIterationTime(total);
+    }
+    state.counters["start_ms"] = total * 1000;
+    state.counters["open_ms"] = open * 1000;
+    state.counters["first_frame_ms"] = first * 1000;
+    state.counters["slowest_frame_ms"] = slowest * 1000;
+}
+BENCHMARK(HeadlessStartup)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/level/PrisonPartCountdown.h"
 #include "app/level/TimerLabel.h"
 #include "app/level/WorkPlaces.h"
+#include "engine/appinfo/AppInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
@@ -52,6 +53,7 @@ Game::Level::LevelRoot* BuildGameLevel(Engine::Runtime& runtime) {
     Engine::Runtime::BuildScope scope(runtime);
     Game::Level::BuildOptions options;
     options.DecorateFigure = DrawFigure;
+    options.NavMeshCacheFolder = Engine::AppInfo::PersistentDataPath() + "/cache";
     return Game::Level::BuildLevel(runtime, *layout, options);
 }
 

@@ -62,9 +62,16 @@ bool Application::Start() {
     if (_started) {
         return true;
     }
-    if (_shutDown || !_platform->Start()) {
+    const auto started = std::chrono::steady_clock::now();
+    if (_shutDown) {
         return false;
     }
+    ImGuiLayer::BeginFonts(_config.FontPath, _config.FontSize); // built while the backend opens
+    if (!_platform->Start()) {
+        ImGuiLayer::CancelFonts();
+        return false;
+    }
+    const auto backendOpen = std::chrono::steady_clock::now();
     Input::Reset();
     if (_platform->IsHeadless()) {
         // No desktop to show a browser on: a link the game opens is only logged.
@@ -79,6 +86,11 @@ bool Application::Start() {
     const ScreenSize size = _platform->Size();
     AppInfo::SetScreenSize(size.Width, size.Height);
     _started = true;
+    const auto now = std::chrono::steady_clock::now();
+    Log::Info("Started in {:.1f} ms (backend {:.1f} ms, UI and fonts {:.1f} ms)",
+              std::chrono::duration<double, std::milli>(now - started).count(),
+              std::chrono::duration<double, std::milli>(backendOpen - started).count(),
+              std::chrono::duration<double, std::milli>(now - backendOpen).count());
     // Headless, nothing is drawn unless a picture is asked for: figures are posed for it then.
     PoseClock::SetLive(!_platform->IsHeadless());
     Gui::SetFreshener([](void* app) { static_cast<Application*>(app)->RefreshUi(); }, this);

@@ -9,8 +9,12 @@
 #include <Recast.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <string>
 
 namespace Engine {
 
@@ -238,6 +242,10 @@ bool NavMesh::Build(const std::vector<NavFloorPolygon>& floor, const NavBuildSet
         Log::Error("[Navigation] Packing the navigation mesh failed ({} polygons)", pmesh->npolys);
         return false;
     }
+    return Adopt(data, dataSize);
+}
+
+bool NavMesh::Adopt(unsigned char* data, int dataSize) {
     _impl->Mesh = dtAllocNavMesh();
     if (dtStatusFailed(_impl->Mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
         dtFree(data);
@@ -251,8 +259,170 @@ bool NavMesh::Build(const std::vector<NavFloorPolygon>& floor, const NavBuildSet
         Log::Error("[Navigation] Initializing the path query failed");
         return false;
     }
-    rcVcopy(_impl->BoundsMin, pmesh->bmin);
-    rcVcopy(_impl->BoundsMax, pmesh->bmax);
+    const dtMeshHeader* header = reinterpret_cast<const dtMeshHeader*>(data);
+    rcVcopy(_impl->BoundsMin, header->bmin);
+    rcVcopy(_impl->BoundsMax, header->bmax);
+    return true;
+}
+
+// ---- packed form and cache ---------------------------------------------------------------------------
+namespace {
+
+constexpr char CacheMagic[8] = {'I', 'W', 'N', 'A', 'V', 'M', 'S', 'H'};
+// Bump when the build above changes what it makes from the same floor.
+constexpr std::uint32_t BuildRecipe = 1;
+
+struct Fnv {
+    std::uint64_t Hash = 1469598103934665603ull;
+    void Add(const void* bytes, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(bytes);
+        for (std::size_t i = 0; i < size; ++i) {
+            Hash ^= p[i];
+            Hash *= 1099511628211ull;
+        }
+    }
+    template <class T> void Add(const T& value) { Add(&value, sizeof value); }
+};
+
+struct CacheHeader {
+    char Magic[8];
+    std::uint64_t Key;
+    std::uint64_t Size;     // bytes of the packed mesh that follow
+    std::uint64_t Checksum; // of those bytes
+};
+
+// The packed mesh's own layout, as Detour lays it out: the sizes the header gives must add up to the
+// bytes there are, or Detour would read past them.
+bool LayoutMatches(const unsigned char* data, std::size_t size) {
+    if (size < sizeof(dtMeshHeader)) {
+        return false;
+    }
+    dtMeshHeader header;
+    std::memcpy(&header, data, sizeof header);
+    if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION) {
+        return false;
+    }
+    const int counts[] = {header.vertCount, header.polyCount, header.maxLinkCount, header.detailMeshCount,
+                          header.detailVertCount, header.detailTriCount, header.bvNodeCount,
+                          header.offMeshConCount};
+    for (int c : counts) {
+        if (c < 0 || c > (1 << 24)) {
+            return false;
+        }
+    }
+    const std::size_t expected =
+        std::size_t(dtAlign4(sizeof(dtMeshHeader))) + std::size_t(dtAlign4(sizeof(float) * 3 * header.vertCount)) +
+        std::size_t(dtAlign4(sizeof(dtPoly) * header.polyCount)) +
+        std::size_t(dtAlign4(sizeof(dtLink) * header.maxLinkCount)) +
+        std::size_t(dtAlign4(sizeof(dtPolyDetail) * header.detailMeshCount)) +
+        std::size_t(dtAlign4(sizeof(float) * 3 * header.detailVertCount)) +
+        std::size_t(dtAlign4(sizeof(unsigned char) * 4 * header.detailTriCount)) +
+        std::size_t(dtAlign4(sizeof(dtBVNode) * header.bvNodeCount)) +
+        std::size_t(dtAlign4(sizeof(dtOffMeshConnection) * header.offMeshConCount));
+    return expected == size;
+}
+
+std::string CacheFileName(std::uint64_t key) {
+    char name[40];
+    std::snprintf(name, sizeof name, "navmesh-%016llx.bin", static_cast<unsigned long long>(key));
+    return name;
+}
+
+} // namespace
+
+std::uint64_t NavMesh::FloorKey(const std::vector<NavFloorPolygon>& floor, const NavBuildSettings& settings) {
+    Fnv fnv;
+    fnv.Add(BuildRecipe);
+    fnv.Add(static_cast<std::int32_t>(DT_NAVMESH_VERSION));
+    fnv.Add(settings.CellSize);
+    fnv.Add(settings.CellHeight);
+    fnv.Add(settings.AgentRadius);
+    fnv.Add(settings.AgentHeight);
+    fnv.Add(settings.MaxClimb);
+    for (const NavFloorPolygon& polygon : floor) {
+        fnv.Add(static_cast<std::uint64_t>(polygon.Points.size()));
+        for (const Vector3& p : polygon.Points) {
+            fnv.Add(p.x);
+            fnv.Add(p.y);
+            fnv.Add(p.z);
+        }
+    }
+    return fnv.Hash;
+}
+
+bool NavMesh::BuildCached(const std::vector<NavFloorPolygon>& floor, const NavBuildSettings& settings,
+                          const std::string& cacheFolder) {
+    if (cacheFolder.empty()) {
+        return Build(floor, settings);
+    }
+    namespace fs = std::filesystem;
+    const std::uint64_t key = FloorKey(floor, settings);
+    const fs::path path = fs::path(cacheFolder) / CacheFileName(key);
+    std::error_code error;
+    if (fs::exists(path, error)) {
+        std::ifstream file(path, std::ios::binary);
+        CacheHeader header{};
+        file.read(reinterpret_cast<char*>(&header), sizeof header);
+        const bool headerOk = file && std::memcmp(header.Magic, CacheMagic, sizeof CacheMagic) == 0 &&
+                              header.Key == key && header.Size > 0 && header.Size < (std::uint64_t(1) << 30);
+        if (headerOk) {
+            auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(header.Size), DT_ALLOC_PERM));
+            file.read(reinterpret_cast<char*>(data), static_cast<std::streamsize>(header.Size));
+            Fnv sum;
+            sum.Add(data, header.Size);
+            if (file && file.peek() == std::char_traits<char>::eof() && sum.Hash == header.Checksum &&
+                LayoutMatches(data, header.Size)) {
+                _impl->Reset();
+                if (Adopt(data, static_cast<int>(header.Size))) {
+                    return true;
+                }
+            } else {
+                dtFree(data);
+            }
+        }
+        Log::Warning("[Navigation] The cached navigation mesh '{}' is damaged; building it again", path.string());
+    }
+    if (!Build(floor, settings)) {
+        return false;
+    }
+    // Keep the packed mesh for the next start; a cache that cannot be written only costs time.
+    const dtNavMesh* mesh = _impl->Mesh;
+    const dtMeshTile* tile = mesh->getMaxTiles() > 0 ? mesh->getTile(0) : nullptr;
+    if (tile == nullptr || tile->data == nullptr || tile->dataSize <= 0) {
+        return true;
+    }
+    fs::create_directories(cacheFolder, error);
+    // Meshes of other floors (an edited level) are of no more use.
+    for (const auto& entry : fs::directory_iterator(cacheFolder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("navmesh-", 0) == 0 && entry.path() != path) {
+            fs::remove(entry.path(), error);
+        }
+    }
+    CacheHeader header{};
+    std::memcpy(header.Magic, CacheMagic, sizeof CacheMagic);
+    header.Key = key;
+    header.Size = static_cast<std::uint64_t>(tile->dataSize);
+    Fnv sum;
+    sum.Add(tile->data, header.Size);
+    header.Checksum = sum.Hash;
+    const fs::path temporary = path.string() + ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(&header), sizeof header);
+        file.write(reinterpret_cast<const char*>(tile->data), tile->dataSize);
+        if (!file) {
+            Log::Info("[Navigation] The navigation mesh cannot be cached in '{}'", cacheFolder);
+            file.close();
+            fs::remove(temporary, error);
+            return true;
+        }
+    }
+    fs::rename(temporary, path, error);
+    if (error) {
+        Log::Info("[Navigation] The navigation mesh cannot be cached in '{}': {}", cacheFolder, error.message());
+        fs::remove(temporary, error);
+    }
     return true;
 }
 

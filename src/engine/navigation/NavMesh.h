@@ -9,7 +9,8 @@
 //    partial path to the reachable place nearest to it;
 //  - projecting a point onto the mesh (SamplePosition);
 //  - the built polygons, for the debug overlay;
-//  - one active mesh (SetActive/Active) that the agents of the scene walk on.
+//  - one active mesh (SetActive/Active) that the agents of the scene walk on;
+//  - a cache of the packed mesh in a folder, matched by the floor and settings and checked before use.
 // Does not support: tiles, obstacles, off-mesh links, area costs, rebuilding parts of the mesh, height
 // differences beyond a single floor (the prison is one storey).
 //
@@ -20,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -61,6 +63,13 @@ public:
 
     // Replaces any mesh built before. Logs and returns false when nothing walkable results.
     bool Build(const std::vector<NavFloorPolygon>& floor, const NavBuildSettings& settings = {});
+    // The same mesh, taken from the cache folder when it was built there before from the same floor
+    // and settings (a damaged or foreign file is built again, with a developer message); a fresh build
+    // is kept there for the next start. An empty folder builds without a cache.
+    bool BuildCached(const std::vector<NavFloorPolygon>& floor, const NavBuildSettings& settings,
+                     const std::string& cacheFolder);
+    // What a cached mesh is matched by: the floor, the settings and the way it is built.
+    static std::uint64_t FloorKey(const std::vector<NavFloorPolygon>& floor, const NavBuildSettings& settings);
     bool IsBuilt() const;
     std::size_t PolygonCount() const;
 
@@ -81,6 +90,9 @@ public:
     static void SetActive(NavMesh* mesh);
 
 private:
+    // Takes over a packed Detour mesh (freed on failure).
+    bool Adopt(unsigned char* data, int dataSize);
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <fstream>
 #include <imgui.h>
+#include <memory>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace Engine {
 
@@ -59,11 +63,87 @@ std::string BoldPathFor(const std::string& path) {
     return dot == std::string::npos ? std::string() : path.substr(0, dot) + "-Bold.ttf";
 }
 
+
+// What building the fonts made: the atlas (built, so the UI can measure text at once), whether the
+// given font is in it, the label and bold faces, and what to tell the developer (logged on the main
+// thread).
+struct FontBuild {
+    ImFontAtlas* Atlas = nullptr;
+    bool Custom = false;
+    ImFont* Label = nullptr;
+    ImFont* Bold = nullptr;
+    std::vector<std::string> Warnings;
+};
+
+// Touches no ImGui context: only the atlas it makes, so it may run on a worker thread.
+FontBuild BuildFonts(const std::string& fontPath, float fontSizePixels) {
+    FontBuild out;
+    out.Atlas = new ImFontAtlas();
+    ImFontAtlas* fonts = out.Atlas;
+    std::string why;
+    if (LooksLikeFont(fontPath, why)) {
+        out.Custom = fonts->AddFontFromFileTTF(fontPath.c_str(), fontSizePixels, nullptr, GlyphRanges) != nullptr;
+        if (!out.Custom) {
+            why = "could not be loaded";
+        } else {
+            ImFontConfig config;
+            config.OversampleH = 1; // big glyphs need no subpixel oversampling; keeps the atlas small
+            config.OversampleV = 1;
+            out.Label = fonts->AddFontFromFileTTF(fontPath.c_str(), ImGuiLayer::LabelFontPixels, &config, GlyphRanges);
+            const std::string boldPath = BoldPathFor(fontPath);
+            std::string boldWhy;
+            if (!boldPath.empty() && LooksLikeFont(boldPath, boldWhy)) {
+                out.Bold = fonts->AddFontFromFileTTF(boldPath.c_str(), ImGuiLayer::BoldFontPixels, &config, GlyphRanges);
+            } else {
+                out.Warnings.push_back(fmt::format("Bold font '{}' {}; bold texts use the regular face", boldPath, boldWhy));
+            }
+        }
+    }
+    if (!out.Custom) {
+        out.Warnings.push_back(fmt::format("Font '{}' {}; using the built-in font (Latin only)", fontPath, why));
+        ImFontConfig config;
+        config.SizePixels = std::max(13.0f, fontSizePixels);
+        fonts->AddFontDefault(&config);
+    }
+    fonts->Build();
+    return out;
+}
+
+// Fonts being built on a worker while the backend opens.
+struct FontJob {
+    std::string Path;
+    float Size = 0;
+    FontBuild Result;
+    std::thread Worker;
+    ~FontJob() {
+        if (Worker.joinable()) {
+            Worker.join();
+        }
+        delete Result.Atlas; // never taken
+    }
+};
+std::unique_ptr<FontJob> g_fontJob;
+
+FontBuild TakeFonts(const std::string& fontPath, float fontSizePixels) {
+    if (g_fontJob) {
+        std::unique_ptr<FontJob> job = std::move(g_fontJob);
+        job->Worker.join();
+        if (job->Path == fontPath && job->Size == fontSizePixels) {
+            FontBuild out = std::move(job->Result);
+            job->Result.Atlas = nullptr;
+            return out;
+        }
+    }
+    return BuildFonts(fontPath, fontSizePixels);
+}
+
 } // namespace
 
 ImGuiLayer::ImGuiLayer(const std::string& fontPath, float fontSizePixels) {
     IMGUI_CHECKVERSION();
-    _context = ImGui::CreateContext();
+    // The atlas first: the context shares it (and a worker may still be building it until then).
+    FontBuild pending = TakeFonts(fontPath, fontSizePixels);
+    _context = ImGui::CreateContext(pending.Atlas);
     ImGui::SetCurrentContext(_context);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
@@ -95,35 +175,31 @@ ImGuiLayer::ImGuiLayer(const std::string& fontPath, float fontSizePixels) {
     io.KeyMap[ImGuiKey_Y] = ImGuiKeyIndex(Key::Y);
     io.KeyMap[ImGuiKey_Z] = ImGuiKeyIndex(Key::Z);
 
-    std::string why;
-    if (LooksLikeFont(fontPath, why)) {
-        _customFont =
-            io.Fonts->AddFontFromFileTTF(fontPath.c_str(), fontSizePixels, nullptr, GlyphRanges) != nullptr;
-        if (!_customFont) {
-            why = "could not be loaded";
-        } else {
-            ImFontConfig config;
-            config.OversampleH = 1; // big glyphs need no subpixel oversampling; keeps the atlas small
-            config.OversampleV = 1;
-            g_labelFont =
-                io.Fonts->AddFontFromFileTTF(fontPath.c_str(), LabelFontPixels, &config, GlyphRanges);
-            const std::string boldPath = BoldPathFor(fontPath);
-            std::string boldWhy;
-            if (!boldPath.empty() && LooksLikeFont(boldPath, boldWhy)) {
-                g_boldFont =
-                    io.Fonts->AddFontFromFileTTF(boldPath.c_str(), BoldFontPixels, &config, GlyphRanges);
-            } else {
-                Log::Warning("Bold font '{}' {}; bold texts use the regular face", boldPath, boldWhy);
-            }
-        }
+    FontBuild& fonts = pending;
+    for (const std::string& warning : fonts.Warnings) {
+        Log::Warning("{}", warning);
     }
-    if (!_customFont) {
-        Log::Warning("Font '{}' {}; using the built-in font (Latin only)", fontPath, why);
-        ImFontConfig config;
-        config.SizePixels = std::max(13.0f, fontSizePixels);
-        io.Fonts->AddFontDefault(&config);
-    }
+    _atlas = fonts.Atlas;
+    _customFont = fonts.Custom;
+    g_labelFont = fonts.Label;
+    g_boldFont = fonts.Bold;
 }
+
+void ImGuiLayer::BeginFonts(const std::string& fontPath, float fontSizePixels) {
+    g_fontJob.reset(); // one at a time
+    auto job = std::make_unique<FontJob>();
+    job->Path = fontPath;
+    job->Size = fontSizePixels;
+    FontJob* raw = job.get();
+    try {
+        job->Worker = std::thread([raw] { raw->Result = BuildFonts(raw->Path, raw->Size); });
+    } catch (const std::system_error&) {
+        return; // no thread to be had: the layer builds them itself
+    }
+    g_fontJob = std::move(job);
+}
+
+void ImGuiLayer::CancelFonts() { g_fontJob.reset(); }
 
 ImFont* ImGuiLayer::LabelFont() {
     return g_labelFont;
@@ -150,6 +226,7 @@ ImGuiLayer::~ImGuiLayer() {
         }
         ImGui::DestroyContext(_context);
     }
+    delete _atlas; // shared with the context, so it outlives it
 }
 
 void ImGuiLayer::SyncModifiers() {

@@ -1,9 +1,10 @@
 #pragma once
 // The Dear ImGui glue both backends share: the context, the font, input and the frame.
 //
-// Supports: one ImGui context per layer (made current while it lives), DejaVu Sans covering Latin,
-// Latin Extended and Cyrillic (a missing or unreadable font logs one line and falls back to ImGui's
-// built-in font), feeding platform events (a press and release inside one frame still counts as a
+// Supports: one ImGui context per layer (made current while it lives), its fonts built on a worker
+// thread while the backend opens (nothing else of ImGui runs off the main thread), DejaVu Sans
+// covering Latin, Latin Extended and Cyrillic (a missing or unreadable font logs one line and falls
+// back to ImGui's built-in font), feeding platform events (a press and release inside one frame still counts as a
 // click), starting and finishing a frame, the pointer-over-UI and keyboard-wanted tests.
 // Does not support: several live contexts at once, the clipboard, gamepad navigation, saving
 // window layouts (no imgui.ini is written).
@@ -13,6 +14,7 @@
 struct ImDrawData;
 struct ImGuiContext;
 struct ImFont;
+struct ImFontAtlas;
 
 namespace Engine {
 
@@ -23,6 +25,11 @@ public:
     static constexpr const char* DefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
     ImGuiLayer(const std::string& fontPath, float fontSizePixels);
+    // Starts building the fonts on a worker thread, so they are ready, or nearly, when a layer with
+    // the same font is made (the app loop starts it before it opens the backend). CancelFonts drops
+    // a build no layer took.
+    static void BeginFonts(const std::string& fontPath, float fontSizePixels);
+    static void CancelFonts();
     ~ImGuiLayer();
     ImGuiLayer(const ImGuiLayer&) = delete;
     ImGuiLayer& operator=(const ImGuiLayer&) = delete;
@@ -56,6 +63,7 @@ private:
     void SyncModifiers();
 
     ImGuiContext* _context = nullptr;
+    ImFontAtlas* _atlas = nullptr; // shared with the context, owned here
     bool _customFont = false;
     bool _inFrame = false;
     bool _pressed[3] = {}; // pressed since the last frame started

@@ -9,6 +9,8 @@
 
 #include "movement/Level/LevelRoot.h"
 
+#include "engine/appinfo/AppInfo.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -133,7 +135,9 @@ struct LevelBuildSteps {
     // Navigation first: the cached ways compute their paths over it when they wake.
     static void Navigation(Context& c) {
         const auto started = std::chrono::steady_clock::now();
-        if (c.Level._navMesh.Build(c.Layout.WalkableFloor(), c.Layout.Navigation)) {
+        // With a cache folder, built once per floor and read back at later starts.
+        if (c.Level._navMesh.BuildCached(c.Layout.WalkableFloor(), c.Layout.Navigation,
+                                         c.Options.NavMeshCacheFolder)) {
             Engine::NavMesh::SetActive(&c.Level._navMesh);
         } else {
             Engine::Log::Error("[Level] '{}' has no navigation mesh; visitors walk straight lines",

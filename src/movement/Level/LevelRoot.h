@@ -60,6 +60,7 @@ using FigureDecorator = std::function<void(Engine::GameObject& model, Engine::An
 struct BuildOptions {
     bool Vans = true;   // a van shuttling on each road
     FigureDecorator DecorateFigure;
+    std::string NavMeshCacheFolder; // where the built navigation mesh is kept between starts; empty: nowhere
 };
 
 struct LevelBuildSteps;

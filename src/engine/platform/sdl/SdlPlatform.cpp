@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace Engine {
 
@@ -88,6 +89,10 @@ bool SdlPlatform::Start() {
     if (_window != nullptr) {
         return true;
     }
+    const auto started = std::chrono::steady_clock::now();
+    const auto msSince = [](std::chrono::steady_clock::time_point t) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+    };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error("Cannot start the video system ({}); --headless runs without a display", SDL_GetError());
         return false;
@@ -120,15 +125,20 @@ bool SdlPlatform::Start() {
     _rendererName = info.name != nullptr ? info.name : "unknown";
     _target.Attach(renderer);
     SDL_StartTextInput();
+    const double windowMs = msSince(started);
+    const auto audioStarted = std::chrono::steady_clock::now();
     if (auto audio = CreateSdlAudioBackend()) {
         AudioDevice::SetBackend(std::move(audio));
         _audioStarted = true;
     }
+    const double audioMs = msSince(audioStarted);
+    const auto notificationsStarted = std::chrono::steady_clock::now();
     if (auto notifications = CreateDesktopNotificationService(_title, Resources::ContentRoot() + "/Icons/GameIcon.png")) {
         Notifications::SetService(std::move(notifications));
         _notificationsStarted = true;
     }
-    Log::Info("Window {}x{} with the {} renderer", _width, _height, _rendererName);
+    Log::Info("Window {}x{} with the {} renderer (window {:.1f} ms, audio {:.1f} ms, notifications {:.1f} ms)",
+              _width, _height, _rendererName, windowMs, audioMs, msSince(notificationsStarted));
     return true;
 }
 
