@@ -49,19 +49,21 @@ FullPrison::~FullPrison() {
         App.reset();
     }
     Engine::AppInfo::SetPersistentDataPath("");
-    if (!DataDir.empty()) {
+    if (!DataDir.empty() && !KeepDataDir) {
         std::error_code ignored;
         std::filesystem::remove_all(DataDir, ignored);
     }
 }
 
 bool StartGame(FullPrison& game, std::unique_ptr<Engine::IPlatform> platform, std::string& error) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "iw-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        error = "no temporary data folder";
-        return false;
+    if (game.DataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "iw-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            error = "no temporary data folder";
+            return false;
+        }
+        game.DataDir = pattern;
     }
-    game.DataDir = pattern;
     Engine::AppInfo::SetPersistentDataPath(game.DataDir);
     game.Runtime.Scenes().Register(Game::App::PreloadSceneIndex, "Preload", Game::App::BuildPreloadScene);
     game.Runtime.Scenes().Register(Game::App::GameSceneIndex, "Game", Game::App::BuildGameScene);

@@ -15,7 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -90,58 +92,69 @@ void WindowGameFrame(benchmark::State& state) {
 }
 BENCHMARK(WindowGameFrame)->Unit(benchmark::kMillisecond);
 
-void WindowStartup(benchmark::State& state) {
-    if (!HasDisplay()) {
-        state.SkipWithError("no display (run under xvfb-run)");
-        return;
-    }
-    double beyond = 0;
-    double open = 0;
-    double first = 0;
-    double slowest = 0;
-    for (auto _ : state) {
-        Bench::FullPrison game;
+using PlatformMaker = std::unique_ptr<Engine::IPlatform> (*)();
+
+std::unique_ptr<Engine::IPlatform> MakeWindow() {
+    return std::make_unique<Engine::SdlPlatform>("Idle Warden", 1280, 720);
+}
+std::unique_ptr<Engine::IPlatform> MakeHeadless() {
+    return std::make_unique<Engine::HeadlessPlatform>(1280, 720);
+}
+
+// Start-up from opening the backend to the preload window gone, less the waits the window's own
+// clock sits through (headless, the waits are frames of the fixed step and take no real time). A
+// first start builds the save and the navigation mesh; a later one ("again") finds both in the data
+// folder, as every start of a player's after the first.
+void MeasureStartup(benchmark::State& state, PlatformMaker make, double waits, bool again) {
+    std::string folder;
+    if (again) {
+        Bench::FullPrison first;
+        first.KeepDataDir = true;
         std::string error;
-        if (!Bench::StartGame(game, std::make_unique<Engine::SdlPlatform>("Idle Warden", 1280, 720), error)) {
+        if (!Bench::StartGame(first, make(), error)) {
             state.SkipWithError(error.c_str());
             return;
         }
-        beyond = game.StartSeconds - FixedWaitSeconds;
+        folder = first.DataDir;
+    }
+    double beyond = 0, open = 0, first = 0, slowest = 0;
+    for (auto _ : state) {
+        Bench::FullPrison game;
+        game.DataDir = folder;
+        game.KeepDataDir = again;
+        std::string error;
+        if (!Bench::StartGame(game, make(), error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        beyond = game.StartSeconds - waits;
         open = game.OpenSeconds;
         first = game.FirstFrameSeconds;
         slowest = game.SlowestFrameSeconds;
-        state.SetIterationTime(beyond);
+        state.SetIterationTime(std::max(0.0, beyond));
+    }
+    if (!folder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
     }
     state.counters["beyond_waits_ms"] = beyond * 1000;
     state.counters["open_ms"] = open * 1000;
     state.counters["first_frame_ms"] = first * 1000;
     state.counters["slowest_frame_ms"] = slowest * 1000;
 }
-BENCHMARK(WindowStartup)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void WindowStartup(benchmark::State& state) {
+    if (!HasDisplay()) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    MeasureStartup(state, MakeWindow, FixedWaitSeconds, state.range(0) != 0);
+}
+BENCHMARK(WindowStartup)->ArgName("again")->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void HeadlessStartup(benchmark::State& state) {
-    double open = 0;
-    double first = 0;
-    double slowest = 0;
-    double total = 0;
-    for (auto _ : state) {
-        Bench::FullPrison game;
-        std::string error;
-        if (!Bench::StartGame(game, std::make_unique<Engine::HeadlessPlatform>(1280, 720), error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        total = game.StartSeconds;
-        open = game.OpenSeconds;
-        first = game.FirstFrameSeconds;
-        slowest = game.SlowestFrameSeconds;
-        state.SetIterationTime(total);
-    }
-    state.counters["start_ms"] = total * 1000;
-    state.counters["open_ms"] = open * 1000;
-    state.counters["first_frame_ms"] = first * 1000;
-    state.counters["slowest_frame_ms"] = slowest * 1000;
+    MeasureStartup(state, MakeHeadless, 0.0, state.range(0) != 0);
 }
-BENCHMARK(HeadlessStartup)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(HeadlessStartup)->ArgName("again")->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/render/Image.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/ImGuiLayer.h"
 
@@ -167,6 +168,64 @@ TEST(GuiDrawers, APressAndReleaseInsideOneFrameIsStillAClick) {
     platform->Script(6, PlatformEvent::Touch(T::TouchUp, 1, 60, 35));
     app.Run();
     EXPECT_EQ(panel.Clicks, 2);
+    app.Shutdown();
+    Engine::Gui::Clear();
+}
+
+// Counts the UI frames it was drawn in.
+struct CountingPanel final : Engine::IGuiDrawer {
+    int Frames = 0;
+    void OnGui() override {
+        ++Frames;
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(160, 100));
+        ImGui::Begin("Counted", nullptr, ImGuiWindowFlags_NoDecoration);
+        ImGui::End();
+    }
+};
+
+// Headless, nobody sees the UI: it is built on the first frame, on frames with input (first once for
+// the state as it is, then in the frame) and a few after, and whenever something reads what it drew.
+TEST(GuiDrawers, HeadlessTheUiIsBuiltOnlyWhenAFrameOrAReaderNeedsIt) {
+    Engine::Application::ClearQuitSignal();
+    Engine::Gui::Clear();
+    CountingPanel panel;
+    Engine::Gui::Add(&panel);
+    Engine::Runtime runtime;
+    auto backend = std::make_unique<Engine::HeadlessPlatform>(320, 180);
+    auto* platform = backend.get();
+    Engine::AppConfig config;
+    config.Headless = true;
+    Engine::Application app(runtime, config, std::move(backend));
+    ASSERT_TRUE(app.Start());
+    app.RunFrame();
+    EXPECT_EQ(panel.Frames, 1);
+    for (int i = 0; i < 30; ++i) {
+        app.RunFrame();
+    }
+    EXPECT_EQ(panel.Frames, 1);
+    EXPECT_FALSE(app.UiFresh());
+    // A reader asks: built once for now, and not again until a frame has run.
+    Engine::Gui::EnsureFresh();
+    Engine::Gui::EnsureFresh();
+    EXPECT_EQ(panel.Frames, 2);
+    EXPECT_TRUE(app.UiFresh());
+    app.RunFrame();
+    EXPECT_EQ(panel.Frames, 2);
+    // Input after frames without the UI: built for the state as it is, then in the frame itself.
+    platform->Script(app.FramesRun(), Engine::PlatformEvent::Mouse(Engine::PlatformEventType::MouseMove, 50, 50));
+    app.RunFrame();
+    EXPECT_EQ(panel.Frames, 4);
+    for (int i = 0; i < 30; ++i) {
+        app.RunFrame();
+    }
+    const int afterInput = panel.Frames;
+    EXPECT_GT(afterInput, 4);
+    EXPECT_LT(afterInput, 10);
+    // A picture needs the UI of the frame it shows.
+    Engine::Image image;
+    EXPECT_TRUE(app.CaptureFrame(image));
+    EXPECT_EQ(panel.Frames, afterInput + 1);
     app.Shutdown();
     Engine::Gui::Clear();
 }

@@ -1,5 +1,6 @@
 // The small services the walking people stand on: object pool, tweens, animator, spline mover.
 #include "engine/animation/Animator.h"
+#include "engine/animation/PoseClock.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/pool/ObjectPool.h"
@@ -135,6 +136,27 @@ TEST(AnimatorTest, WalkParameterDrivesTheCycleAndRestReturnsToOrigin) {
     EXPECT_NEAR(model.LocalPosition().y, 0.0f, 1e-4f);
     EXPECT_NEAR(model.LocalRotation(), 0.0f, 1e-3f);
     EXPECT_NE(Animator::StringToHash("IsWalk"), Animator::StringToHash("IsRun"));
+}
+
+TEST(AnimatorTest, DeferredPosingKeepsTheClockAndPosesWhenAPictureAsks) {
+    Runtime runtime;
+    GameObject& model = runtime.CreateObject("model");
+    auto& animator = model.AddComponent<Animator>();
+    animator.SetBool(Animator::WalkId(), true);
+    PoseClock::SetLive(false); // a headless app loop: nothing drawn each frame
+    Step(runtime, 0.15);
+    EXPECT_EQ(model.LocalPosition().y, 0.0f); // not posed yet
+    EXPECT_GT(animator.WalkPhase(), 0.0f);    // but the cycle ran
+    PoseClock::PoseAll();
+    const float wave = std::sin(2.0f * 3.14159265f * animator.WalkPhase());
+    EXPECT_NEAR(model.LocalPosition().y, animator.BobHeight * std::fabs(wave), 1e-5f);
+    // Standing for a second, posed once: back at rest as with a pose every frame.
+    animator.SetBool(Animator::WalkId(), false);
+    Step(runtime, 1.0);
+    PoseClock::PoseAll();
+    EXPECT_NEAR(model.LocalPosition().y, 0.0f, 1e-4f);
+    EXPECT_NEAR(model.LocalRotation(), 0.0f, 1e-3f);
+    PoseClock::SetLive(true);
 }
 
 // ---- spline -------------------------------------------------------------------------------------------

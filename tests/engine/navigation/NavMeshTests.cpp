@@ -2,7 +2,12 @@
 #include "engine/navigation/NavMesh.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 using Engine::NavFloorPolygon;
 using Engine::NavMesh;
@@ -106,6 +111,66 @@ TEST(NavMeshBuildTest, NothingWalkableIsLoggedAndRefused) {
         EXPECT_FALSE(mesh.CalculatePath({}, {1, 0, 1}, path));
         EXPECT_EQ(path.Status, NavPathStatus::Invalid);
     }
+}
+
+// The packed mesh kept in a folder: read back at the next build of the same floor, built again when
+// the file is damaged, and dropped for a mesh of another floor.
+TEST(NavMeshCacheTest, ReadsBackTheSameMeshAndRebuildsADamagedOne) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("iw-navcache-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    const auto floor = TwoRoomsAndIsland();
+    NavPath built;
+    NavMesh first;
+    ASSERT_TRUE(first.BuildCached(floor, {}, folder.string()));
+    ASSERT_TRUE(first.CalculatePath({2, 0, 1}, {28, 0, 9}, built));
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        files.push_back(entry.path());
+    }
+    ASSERT_EQ(files.size(), 1u);
+    const auto size = fs::file_size(files[0]);
+
+    const auto expectSameMesh = [&](const char* name) {
+        SCOPED_TRACE(name);
+        NavMesh again;
+        ASSERT_TRUE(again.BuildCached(floor, {}, folder.string()));
+        EXPECT_EQ(again.PolygonCount(), first.PolygonCount());
+        NavPath path;
+        ASSERT_TRUE(again.CalculatePath({2, 0, 1}, {28, 0, 9}, path));
+        EXPECT_EQ(path.Corners, built.Corners);
+        EXPECT_EQ(fs::file_size(files[0]), size); // a whole, good file stays in the cache
+    };
+    {
+        Engine::Log::Capture log;
+        expectSameMesh("read back");
+        EXPECT_EQ(log.Count(Engine::Log::Level::Warning), 0u);
+    }
+    const auto damage = [&](auto change) {
+        std::fstream file(files[0], std::ios::in | std::ios::out | std::ios::binary);
+        change(file);
+    };
+    struct Damage {
+        const char* Name;
+        std::function<void(std::fstream&)> Change;
+    };
+    const Damage cases[] = {
+        {"a flipped byte", [&](std::fstream& f) { f.seekp(static_cast<std::streamoff>(size / 2)); f.put('\x5a'); }},
+        {"cut short", [&](std::fstream&) { fs::resize_file(files[0], size / 3); }},
+        {"garbage", [&](std::fstream& f) { f.seekp(0); f << "not a navigation mesh"; }},
+    };
+    for (const Damage& c : cases) {
+        damage(c.Change);
+        Engine::Log::Capture log;
+        expectSameMesh(c.Name);
+        EXPECT_TRUE(log.Contains("damaged")) << c.Name;
+    }
+    // Another floor: its own file, and the old one goes.
+    NavMesh other;
+    ASSERT_TRUE(other.BuildCached({NavFloorPolygon::Rectangle(0, 0, 8, 8)}, {}, folder.string()));
+    EXPECT_FALSE(fs::exists(files[0]));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    fs::remove_all(folder);
 }
 
 } // namespace
