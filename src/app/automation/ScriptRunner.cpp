@@ -90,7 +90,7 @@ CommandResult ScriptRunner::PressAt(float x, float y, int heldFrames) {
     return {};
 }
 
-CommandResult ScriptRunner::Click(const std::string& id, int heldFrames) {
+CommandResult ScriptRunner::Click(const std::string& id, int heldFrames, bool hold) {
     UI::WidgetRecord widget;
     if (!UI::UiRecorder::Find(id, widget)) {
         return Fail("no widget " + id + " on screen");
@@ -108,9 +108,11 @@ CommandResult ScriptRunner::Click(const std::string& id, int heldFrames) {
     // The game must take the click on that widget (its button, or a button inside it): a press that
     // lands on an overlay, on a window still moving, or on a widget that takes no clicks is a failure,
     // not a silent pass.
+    // A hold is taken once the press goes down on the widget: what it does while held (an upgrade
+    // repeated until the money runs out) may turn the button off before the release.
     bool taken = false;
     std::string takenBy;
-    Vorn::ScopedConnection pressed = UI::Widgets::Button::Pressed().Subscribe([&](UI::Widgets::Button& button) {
+    auto check = [&](UI::Widgets::Button& button) {
         for (const Engine::GameObject* at = &button.GetGameObject(); at != nullptr; at = at->Parent()) {
             if (at->GetComponent<UI::UiElement>() == widget.Element) {
                 taken = true;
@@ -118,9 +120,15 @@ CommandResult ScriptRunner::Click(const std::string& id, int heldFrames) {
             }
         }
         takenBy = button.WidgetId().empty() ? button.GetGameObject().Name() : button.WidgetId();
-    });
+    };
+    Vorn::ScopedConnection pressed = UI::Widgets::Button::Pressed().Subscribe(check);
+    Vorn::ScopedConnection down;
+    if (hold) {
+        down = UI::Widgets::Button::PointerDown().Subscribe(check);
+    }
     CommandResult result = PressAt(x, y, heldFrames);
     pressed.Disconnect();
+    down.Disconnect();
     if (!taken && !_stopped) {
         return Fail("the click on " + id + " was not taken" +
                     (takenBy.empty() ? std::string(" (nothing usable under it)") : " (" + takenBy + " took it)"));
@@ -225,10 +233,10 @@ CommandResult ScriptRunner::Execute(const ScriptCommand& c) {
         return Tap(c.Args[0]);
     }
     if (n == "click") {
-        return Click(c.Args[0], 1);
+        return Click(c.Args[0], 1, false);
     }
     if (n == "hold") {
-        return Click(c.Args[0], std::max(1, FramesFor(number(1))));
+        return Click(c.Args[0], std::max(1, FramesFor(number(1))), true);
     }
     if (n == "key") {
         const Engine::Key key = KeyFromName(c.Args[0]).value_or(Engine::Key::None);

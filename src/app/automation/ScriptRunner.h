@@ -57,7 +57,7 @@ private:
     bool Frame(std::vector<Engine::PlatformEvent> events = {});
     bool Frames(int count);
     CommandResult PressAt(float x, float y, int heldFrames);
-    CommandResult Click(const std::string& id, int heldFrames);
+    CommandResult Click(const std::string& id, int heldFrames, bool hold);
     CommandResult Tap(const std::string& id);
     CommandResult WaitUntil(const std::string& id, double timeout);
     CommandResult Expect(const ScriptCommand& command);

@@ -11,6 +11,7 @@
 #include "ui/Core/UiRecorder.h"
 #include "ui/GameWindows/WindowFrame.h"
 #include "ui/Style/Theme.h"
+#include "ui/Widgets/Button.h"
 #include "ui/Widgets/Text.h"
 #include "ui/Windows/Window.h"
 
@@ -192,6 +193,28 @@ TEST_F(Runner, AClickThatNothingTakesFailsTheRun) {
 }
 
 // At the largest interface size a big window still fits on the screen, and its close button works.
+// A button that its own press turns off, as an upgrade held until the money runs out does: a hold
+// on it was taken, a click on it was not (its release does nothing).
+TEST_F(Runner, AHoldIsTakenWhenItsPressIsEvenIfTheButtonTurnsOffWhileHeld) {
+    Game::UI::Widgets::Button* button = nullptr;
+    {
+        Engine::Runtime::BuildScope scope(runtime);
+        Engine::GameObject& object = runtime.CreateObject("Spend", &window->GetGameObject());
+        button = &object.AddComponent<Game::UI::Widgets::Button>();
+        button->SetAnchor(0.5f, 0.5f);
+        button->SetRect(0, 0, 160, 56);
+        button->SetWidgetId("spend");
+    }
+    Vorn::ScopedConnection down = Game::UI::Widgets::Button::PointerDown().Subscribe(
+        [&](Game::UI::Widgets::Button& pressed) { pressed.SetInteractable(false); });
+    window->Open();
+    std::string errors;
+    EXPECT_EQ(Run("wait-until TestWindow/spend 2\nhold TestWindow/spend 0.5", errors), 0) << errors;
+    button->SetInteractable(true);
+    EXPECT_EQ(Run("wait-until TestWindow/spend 1\nclick TestWindow/spend", errors), 3);
+    EXPECT_NE(errors.find("test.script:2: the click on TestWindow/spend was not taken"), std::string::npos) << errors;
+}
+
 TEST_F(Runner, ABigWindowAtTheLargestInterfaceSizeStillFitsTheScreen) {
     Game::UI::GameWindows::WindowFrame frame;
     Game::UI::Windows::Window* big = nullptr;
