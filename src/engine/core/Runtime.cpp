@@ -1,12 +1,12 @@
 // Runtime: object lifecycle, the frame loop and the routine scheduler.
 //
-// Index
-//   [construction]   current runtime, destructor
-//   [frame]          StepFrame and the phase passes
-//   [application]    pause and quit
-//   [objects]        creation, templates, activation, enable/disable, awake and start queues
-//   [destruction]    deferred destruction and scene-change clearing
-//   [routines]       starting, stopping, resuming and sweeping coroutines
+// Index (grep "\[SECTION\]"):
+//   Construction    current runtime, destructor
+//   Frame           StepFrame and the phase passes
+//   Application     pause and quit
+//   Objects         creation, templates, activation, enable/disable, awake and start queues
+//   Destruction     deferred destruction and scene-change clearing
+//   Routines        starting, stopping, resuming and sweeping coroutines
 //
 // Safety rules the code keeps: a behaviour is in the per-frame list only between OnEnable and OnDisable;
 // lists walked during callbacks are walked by index (appends are seen, removals leave a hole that is
@@ -43,7 +43,7 @@ std::string TypeName(const std::type_info& type) {
 
 } // namespace
 
-// ==== [construction] ====================================================================================
+// [SECTION] Construction
 
 Runtime* Runtime::_current = nullptr;
 
@@ -103,7 +103,7 @@ template <class F> void Runtime::Guarded(Behaviour& behaviour, const char* call,
     }
 }
 
-// ==== [frame] ===========================================================================================
+// [SECTION] Frame
 
 void Runtime::StepFrame(double unscaledDeltaSeconds) {
     if (_inFrame) {
@@ -190,7 +190,7 @@ void Runtime::RunPhase(int phase) {
     CompactLive();
 }
 
-// ==== [application] =====================================================================================
+// [SECTION] Application
 
 void Runtime::SetApplicationPaused(bool paused) {
     _paused = paused;
@@ -222,7 +222,7 @@ void Runtime::ForEachAwakeBehaviour(const char* callName, const std::function<vo
     }
 }
 
-// ==== [objects] =========================================================================================
+// [SECTION] Objects
 
 GameObject& Runtime::CreateObject(std::string name, GameObject* parent) {
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
@@ -437,7 +437,7 @@ void Runtime::CompactLive() {
     _live.Dirty = false;
 }
 
-// ==== [destruction] =====================================================================================
+// [SECTION] Destruction
 
 void Runtime::Destroy(GameObject& object) {
     if (object._destroying) {
@@ -592,7 +592,7 @@ void Runtime::DestroyAllExceptSurvivors() {
     ProcessDestroyed();
 }
 
-// ==== [routines] ========================================================================================
+// [SECTION] Routines
 
 RoutineId Runtime::StartRoutine(Behaviour& owner, Routine routine) {
     if (owner.IsDestroying() || !owner.GetGameObject()._activeInHierarchy) {

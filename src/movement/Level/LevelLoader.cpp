@@ -1,10 +1,12 @@
 // Reading and checking level layouts.
 //
-// Index:
-//   helpers ............ json readers with fallbacks
-//   parse .............. the layout sections
-//   check .............. references between them (missing pieces are named and skipped)
-//   lookups ............ LevelLayout::Find*
+// Index (grep "\[SECTION\]"):
+//   Helpers          json readers with fallbacks
+//   Kinds            point, way and place kinds by name (an unknown one is named and defaulted)
+//   Parse            the layout sections
+//   Check            references between them (missing pieces are named and skipped)
+//   Parse (entry)    ParseLevel: the JSON, the sections, the checks
+//   Lookups          LevelLayout::Find*
 
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -20,7 +22,7 @@ using Json = nlohmann::json;
 
 namespace {
 
-// ==== helpers =========================================================================================
+// [SECTION] Helpers
 std::string Str(const Json& j, const char* key, std::string fallback = {}) {
     auto it = j.find(key);
     return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
@@ -126,7 +128,7 @@ std::vector<LayoutPoint> Points(const Json& j, const char* key, const std::strin
     return out;
 }
 
-// ==== kinds ===========================================================================================
+// [SECTION] Kinds
 PointKind ReadPointKind(const Json& j, const std::string& owner) {
     const std::string kind = Str(j, "Kind", "Inspection");
     if (kind == "Inspection")
@@ -206,7 +208,7 @@ void ReadVanMove(const Json& road, const char* key, const std::string& id, VanMo
     }
 }
 
-// ==== parse ===========================================================================================
+// [SECTION] Parse
 RoomLayout ReadRoom(const Json& j) {
     RoomLayout room;
     room.Id = Int(j, "Id");
@@ -315,7 +317,7 @@ PendingWay ReadWay(const Json& j, int index) {
     return pending;
 }
 
-// ==== check ===========================================================================================
+// [SECTION] Check
 class Checker {
 public:
     explicit Checker(LevelLayout& level) : _level(level) {
@@ -569,7 +571,7 @@ void Check(LevelLayout& level) {
 
 } // namespace
 
-// ==== parse (entry) ===================================================================================
+// [SECTION] Parse (entry)
 std::optional<LevelLayout> ParseLevel(std::string_view text, std::string_view source) {
     Json root;
     try {
@@ -706,7 +708,7 @@ std::optional<LevelLayout> LoadLevel(std::string_view resourcePath) {
     return ParseLevel(*text, resourcePath);
 }
 
-// ==== lookups =========================================================================================
+// [SECTION] Lookups
 const RoomLayout* LevelLayout::FindRoom(int id) const {
     for (const RoomLayout& r : Rooms) {
         if (r.Id == id) {

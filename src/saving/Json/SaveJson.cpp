@@ -1,7 +1,14 @@
 // The JSON form of the save records: one field list per record drives both writing and reading, so the
 // key order of the file can never drift from the order of the reader.
 //
-// Index: field lists | writing | reading | public functions
+// Index (grep "\[SECTION\]"):
+//   Field lists         each record's fields in declaration order, for the writer and the reader
+//   Writing             compact JSON, keys in declaration order, doubles that read back bit-exact
+//   Reading             the lenient parser: a bad value is repaired field by field and reported
+//     Strings
+//     Numbers
+//     Values
+//   Public functions    ToJsonText, FromJsonText and their readable and strict forms
 
 #include "saving/Json/SaveJson.h"
 
@@ -33,7 +40,7 @@ namespace UD = Game::Purchasing::Data;
 namespace TD = Vorn::Time::Timer;
 using Vorn::ScientificNotation::ScientificNotationData;
 
-// ==== field lists ==================================================================================
+// [SECTION] Field lists
 // Each lists the record's fields in declaration order. `R` is the record, const or not.
 
 template <class V, class R>
@@ -247,7 +254,7 @@ void Fields(V& v, R& d) {
     v("LeftTime", d.LeftTime);
 }
 
-// ==== writing ======================================================================================
+// [SECTION] Writing
 // Straight into the text, no document in between: a save runs every 15 s on the main thread.
 
 void Write(std::string& out, bool value) {
@@ -339,7 +346,7 @@ template <class R> std::string WriteText(const R& record) {
     return out;
 }
 
-// ==== reading ======================================================================================
+// [SECTION] Reading
 // A strict JSON reader that fills the records as it goes; keys it does not know are skipped.
 
 struct ShapeError : std::runtime_error {
@@ -457,7 +464,7 @@ private:
         return false;
     }
 
-    // ---- strings --------------------------------------------------------------------------------
+    // [SECTION] Strings
     static void AppendUtf8(std::string& out, std::uint32_t cp) {
         if (cp < 0x80) {
             out += static_cast<char>(cp);
@@ -616,7 +623,7 @@ private:
         }
     }
 
-    // ---- numbers --------------------------------------------------------------------------------
+    // [SECTION] Numbers
     struct Number {
         std::string_view Text;
         bool Integral = true;     // no fraction and no exponent
@@ -679,7 +686,7 @@ private:
         return std::isfinite(out);
     }
 
-    // ---- values ---------------------------------------------------------------------------------
+    // [SECTION] Values
     void ReadValue(bool& out, const Path& path) {
         const char c = Peek();
         if (c == 't' && Literal("true")) {
@@ -952,7 +959,7 @@ std::string Indented(const std::string& compact) {
 
 } // namespace
 
-// ==== public functions =============================================================================
+// [SECTION] Public functions
 
 std::string ToJsonText(const Game::Core::Data::GameInfoStateData& data) {
     return WriteText(data);

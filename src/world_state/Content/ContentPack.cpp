@@ -1,10 +1,11 @@
 // Loading and checking the configuration assets.
 //
-// Index:
-//   [parse helpers]   typed field reads that log a wrong type and keep the default
-//   [records]         one reader per configuration record
-//   [checks]          the cross-asset checks and their fallbacks
-//   [pack]            ContentPack::Load, Current, the folder source
+// Index (grep "\[SECTION\]"):
+//   Parse helpers           typed field reads that log a wrong type and keep the default
+//   Records                 one reader per configuration record
+//   Checks                  the cross-asset checks and their fallbacks
+//   Pack                    ContentPack::Load, Current, the folder source
+//   Small record helpers    the records' own lookups (known bonus types, Get by type)
 #include "world_state/Content/ContentPack.h"
 
 #include "engine/log/Log.h"
@@ -32,7 +33,7 @@ using namespace Game::Core::World::Missions::Data;
 
 namespace {
 
-// ===== [parse helpers] ==========================================================================
+// [SECTION] Parse helpers
 
 // Where a value sits, for messages: the asset path and the field path inside it.
 struct Where {
@@ -168,7 +169,7 @@ template <class T, class Id> void DropDuplicateIds(std::vector<T>& items, const 
     items = std::move(kept);
 }
 
-// ===== [records] ================================================================================
+// [SECTION] Records
 
 LevelUpgradableData ReadLevelData(const json& o, const Where& w) {
     LevelUpgradableData d;
@@ -379,7 +380,7 @@ std::optional<json> ParseAsset(const std::string& path, const std::optional<std:
     return c;
 }
 
-// ===== [checks] =================================================================================
+// [SECTION] Checks
 
 void CheckUnit(ImprovedConfig& unit, const Where& w, bool isServicePlace) {
     auto& level = unit.UpgradeLevelData;
@@ -605,7 +606,7 @@ std::shared_ptr<const ContentPack>& CurrentPack() {
 
 } // namespace
 
-// ===== [pack] ===================================================================================
+// [SECTION] Pack
 
 const RoomConfig* ContentPack::FindRoom(int id) const {
     for (const auto& room : Rooms) {
@@ -804,7 +805,7 @@ std::vector<std::pair<std::string, std::string>> FolderContentSource::LoadAll(co
 
 } // namespace Game::Core::World
 
-// ===== small record helpers =====================================================================
+// [SECTION] Small record helpers
 
 namespace Game::Improved::Data {
 
