@@ -30,11 +30,11 @@ public:
     explicit WalkingWorld(bool withMesh = true) {
         Engine::Random::SeedAll(7);
         if (withMesh) {
-            _mesh.Build({Engine::NavFloorPolygon::Rectangle(0, 0, 10, 10),
+            Mesh.Build({Engine::NavFloorPolygon::Rectangle(0, 0, 10, 10),
                          Engine::NavFloorPolygon::Rectangle(10, 4, 20, 6),
                          Engine::NavFloorPolygon::Rectangle(20, 0, 30, 10),
                          Engine::NavFloorPolygon::Rectangle(40, 0, 44, 4)});
-            Engine::NavMesh::SetActive(&_mesh);
+            Engine::NavMesh::SetActive(&Mesh);
         }
         Runtime.RegisterTemplate("Walker", [](Engine::GameObject& root) { BuildFigure(root, false); });
         Runtime.RegisterTemplate("Inmate", [](Engine::GameObject& root) { BuildFigure(root, true); });
@@ -91,7 +91,7 @@ public:
     }
 
     Engine::Runtime Runtime;
-    Engine::NavMesh _mesh;
+    Engine::NavMesh Mesh;
 };
 
 // Records the events of one visitor's movement.

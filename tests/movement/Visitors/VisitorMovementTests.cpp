@@ -64,7 +64,7 @@ TEST(VisitorMovementTest, UnreachableAndOffMeshTargetsStillEndTheWalk) {
         visitor.Movement().Move(target);
         ASSERT_GE(world.RunUntil([&] { return log.Stopped > 0; }, 3000), 0) << target.x << "," << target.z;
         Engine::Vector3 nearest;
-        ASSERT_TRUE(world._mesh.ProjectOnMesh(target, nearest));
+        ASSERT_TRUE(world.Mesh.ProjectOnMesh(target, nearest));
         if (target.x > 35) {
             // The island cannot be reached: the walk ends at the second room's far wall.
             EXPECT_GT(log.StopPositions[0].x, 29.0f);

@@ -66,10 +66,10 @@ TEST(ManagerWork, PaysATenthOfTheProfitEachPeriodTimesTheMoneyBonusWhileItRuns) 
     EXPECT_TRUE(manager.Timer().IsActive()); // a fresh period each time
 }
 
-struct Game_ final : ILoadedGame {
-    bool Loaded_ = false;
+struct FakeGame final : ILoadedGame {
+    bool HasLoaded = false;
     Vorn::Event<> LoadedEvent;
-    bool IsLoaded() const override { return Loaded_; }
+    bool IsLoaded() const override { return HasLoaded; }
     Vorn::Sink<>& Loaded() override { return LoadedEvent; }
 };
 
@@ -85,13 +85,13 @@ TEST(TemporaryMoneyBonusHandler, DoublesThePrisonersProfitOnceTheGameIsLoaded) {
     ASSERT_GT(profit, 0.0);
 
     Engine::Runtime runtime;
-    Game_ game;
+    FakeGame game;
     Vorn::Boosters::Booster moneyBonus(2.0, true);
     auto& handler = runtime.CreateObject("Handler").AddComponent<TemporaryMoneyBonusHandler>();
     handler.Setup(&game, &moneyBonus, &bonuses);
     runtime.StepFrame(Frame);
     EXPECT_FALSE(handler.IsDispatched());
-    game.Loaded_ = true;
+    game.HasLoaded = true;
     game.LoadedEvent.Invoke();
     EXPECT_TRUE(handler.IsDispatched());
     EXPECT_DOUBLE_EQ(prison.PrisonersProfit().Value(), 2 * profit);
