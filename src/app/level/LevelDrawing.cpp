@@ -456,13 +456,13 @@ void DrawVan(GameObject& van) {
 }
 
 // ==== figures =========================================================================================
-void DrawFigure(GameObject& model, Engine::Animator& animator, int kind) {
-    const Color body = kind == 0   ? Color::Hex(0xF08A24)
-                       : kind == 1 ? Color::Hex(0x2E4A7D)
-                                   : Color::Hex(0x5E8C61);
-    const Color limbs = kind == 0   ? Color::Hex(0xC96A12)
-                        : kind == 1 ? Color::Hex(0x1D2F52)
-                                    : Color::Hex(0x3F6643);
+void DrawFigure(GameObject& model, Engine::Animator& animator, FigureKind kind) {
+    const Color body = kind == FigureKind::Prisoner ? Color::Hex(0xF08A24)
+                       : kind == FigureKind::Guard  ? Color::Hex(0x2E4A7D)
+                                                    : Color::Hex(0x5E8C61);
+    const Color limbs = kind == FigureKind::Prisoner ? Color::Hex(0xC96A12)
+                        : kind == FigureKind::Guard  ? Color::Hex(0x1D2F52)
+                                                     : Color::Hex(0x3F6643);
     const Color head = Color::Hex(0xE7BE94);
     auto circle = [&](float r, Vector3 offset, Color c, int order) -> ShapeRenderer& {
         auto& s = model.AddComponent<ShapeRenderer>();
@@ -491,14 +491,14 @@ void DrawFigure(GameObject& model, Engine::Animator& animator, int kind) {
     torso.SetColor(body);
     torso.SetSortingOrder(23);
     circle(0.21f, {0, 0, 0.028f}, head, 24);
-    if (kind == 1) {
+    if (kind == FigureKind::Guard) {
         circle(0.182f, {0, 0, 0.f}, Color::Hex(0x1B2436), 25); // cap
         auto& brim = model.AddComponent<ShapeRenderer>();
         brim.SetRectangle(0.308f, 0.112f);
         brim.SetOffset({0, 0, 0.196f});
         brim.SetColor(Color::Hex(0x1B2436));
         brim.SetSortingOrder(25);
-    } else if (kind == 0) {
+    } else if (kind == FigureKind::Prisoner) {
         circle(0.14f, {0, 0, -0.028f}, Color::Hex(0x5A3A22), 25); // hair
     }
     model.AddComponent<FigureView>().SetParts(&animator, std::move(legs), std::move(arms));

@@ -2,6 +2,8 @@
 // The level's look: floors, walls and doors, furniture, building sites, roads, vans, figures and the
 // debug overlay, as render components under the level's objects.
 
+#include "movement/Level/FigureKind.h"
+
 namespace Engine {
 class Animator;
 class GameObject;
@@ -16,6 +18,7 @@ struct RoomLayout;
 
 namespace Game::App::Level {
 
+using Game::Level::FigureKind;
 using Game::Level::LevelLayout;
 using Game::Level::RoomLayout;
 class RoomView;
@@ -24,8 +27,7 @@ RoomView& DrawRoom(Engine::GameObject& roomObject, const RoomLayout& room);
 void DrawFloor(Engine::GameObject& root, const LevelLayout& layout);
 void DrawRoad(Engine::GameObject& root, const Engine::Spline& road);
 void DrawVan(Engine::GameObject& van);
-// kind: 0 prisoner, 1 guard, 2 visitor.
-void DrawFigure(Engine::GameObject& model, Engine::Animator& animator, int kind);
+void DrawFigure(Engine::GameObject& model, Engine::Animator& animator, FigureKind kind);
 void DrawOverlay(Engine::GameObject& root, const LevelLayout& layout, const Engine::NavMesh& mesh);
 
 } // namespace Game::App::Level

@@ -66,10 +66,10 @@ namespace {
 constexpr float PrisonerSpeed = 2.4f; // metres per second, before each visitor's own ±1
 constexpr float GuardSpeed = 2.0f;
 
-void BuildFigure(GameObject& root, int kind, const FigureDecorator& decorate) {
+void BuildFigure(GameObject& root, FigureKind kind, const FigureDecorator& decorate) {
     auto& agent = root.AddComponent<Engine::NavMeshAgent>();
-    agent.SetSpeed(kind == 1 ? GuardSpeed : PrisonerSpeed);
-    if (kind == 0) {
+    agent.SetSpeed(kind == FigureKind::Guard ? GuardSpeed : PrisonerSpeed);
+    if (kind == FigureKind::Prisoner) {
         root.AddComponent<Visitors::Detainable::Prisoner>();
     } else {
         root.AddComponent<Visitors::Common::Visitor>();
@@ -90,9 +90,12 @@ void BuildFigure(GameObject& root, int kind, const FigureDecorator& decorate) {
 } // namespace
 
 void RegisterFigureTemplates(Engine::Runtime& runtime, FigureDecorator decorate) {
-    runtime.RegisterTemplate("Prisoner", [decorate](GameObject& root) { BuildFigure(root, 0, decorate); });
-    runtime.RegisterTemplate("Guard", [decorate](GameObject& root) { BuildFigure(root, 1, decorate); });
-    runtime.RegisterTemplate("Visitor", [decorate](GameObject& root) { BuildFigure(root, 2, decorate); });
+    runtime.RegisterTemplate(
+        "Prisoner", [decorate](GameObject& root) { BuildFigure(root, FigureKind::Prisoner, decorate); });
+    runtime.RegisterTemplate(
+        "Guard", [decorate](GameObject& root) { BuildFigure(root, FigureKind::Guard, decorate); });
+    runtime.RegisterTemplate(
+        "Visitor", [decorate](GameObject& root) { BuildFigure(root, FigureKind::Visitor, decorate); });
 }
 
 // ==== helpers ========================================================================================

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/spline/Spline.h"
+#include "movement/Level/FigureKind.h"
 #include "movement/Level/LevelLayout.h"
 
 #include <functional>
@@ -54,8 +55,9 @@ struct RoomPlaces {
     Interactable::InteractionPointGroup* WaitSpots = nullptr; // wait content: spots between pieces
 };
 
-// Adds the look of a figure to its model node (kind: 0 prisoner, 1 guard, 2 visitor).
-using FigureDecorator = std::function<void(Engine::GameObject& model, Engine::Animator& animator, int kind)>;
+// Adds the look of a figure to its model node.
+using FigureDecorator =
+    std::function<void(Engine::GameObject& model, Engine::Animator& animator, FigureKind kind)>;
 
 struct BuildOptions {
     bool Vans = true;   // a van shuttling on each road
