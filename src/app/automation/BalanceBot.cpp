@@ -120,6 +120,11 @@ void BalanceBot::FollowTutorial() {
         }
         const std::string target = dump["tutorial"].value("target", std::string());
         bool done = false;
+        const bool dialog = dump["tutorial"].value("dialog", true); // older dumps said nothing of it
+        if (target.empty() && !dialog) {
+            Frames(6); // the camera flies, a window opens: nothing to press yet
+            continue;
+        }
         if (target.empty()) {
             done = Do("click Tutorial/dialog");
         } else if (target.find('/') == std::string::npos && target.find(':') != std::string::npos) {
