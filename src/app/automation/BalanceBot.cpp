@@ -116,6 +116,9 @@ void BalanceBot::FollowTutorial() {
     while (Played() < until && !_runner.Stopped()) {
         const nlohmann::json dump = nlohmann::json::parse(UI::UiDumpJson(), nullptr, false);
         if (dump.is_discarded() || !dump.contains("tutorial") || !dump["tutorial"].value("active", false)) {
+            if (dump.contains("tutorial")) {
+                Engine::Log::Info("[Balance] {:.1f} s: the tutorial is over", Played());
+            }
             return; // no tutorial runs (or none is built into this game)
         }
         const std::string target = dump["tutorial"].value("target", std::string());
@@ -133,6 +136,7 @@ void BalanceBot::FollowTutorial() {
             done = Do("click " + target);
         }
         Frames(done ? WindowFrames : 6);
+        NoteOpenings(); // the tutorial buys the first room
     }
     Engine::Log::Warning("[Balance] the tutorial did not end within {} s of play", TutorialSeconds);
 }
