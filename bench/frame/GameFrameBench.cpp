@@ -1,12 +1,15 @@
 // Frames of the game scene with the full prison (every room open, a prisoner per bed walking):
 //  - headless, no screenshot: what a fast-forward pays per frame (nothing for drawing);
 //  - headless with the picture drawn (the --screenshot path);
-//  - the window path at 1280x720 (needs a display: run under Xvfb; SDL_RENDER_DRIVER=software for
-//    SDL's software renderer, unset for llvmpipe through OpenGL);
+//  - the window path at 1280x720 and 1920x1080, by day and in the night's light (needs a display:
+//    run under Xvfb; SDL_RENDER_DRIVER=software for SDL's software renderer, unset for llvmpipe
+//    through OpenGL);
 //  - start-up: real time from opening the window to the preload window gone, beyond its fixed waits;
 //    headless, the waits are frames of the fixed step and cost no real time, so the whole of it counts.
 #include "FullPrison.h"
 
+#include "app/level/DayNightLight.h"
+#include "engine/camera/Camera.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Image.h"
@@ -75,12 +78,23 @@ void WindowGameFrame(benchmark::State& state) {
     }
     Bench::FullPrison game;
     std::string error;
-    if (!Bench::StartGame(game, std::make_unique<Engine::SdlPlatform>("Idle Warden", 1280, 720), error)) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    if (!Bench::StartGame(game, std::make_unique<Engine::SdlPlatform>("Idle Warden", width, height), error)) {
         state.SkipWithError(error.c_str());
         return;
     }
     Bench::GrowFullPrison(game);
     Engine::Time::SetTargetFrameRate(0); // measure the frame, not the pacing
+    if (state.range(2) != 0) {
+        // The night's light held on the camera (the world clock would change it at dawn).
+        if (auto* light = game.Runtime.FindObjectOfType<Game::App::Level::DayNightLight>(false)) {
+            light->SetEnabled(false);
+        }
+        if (Engine::Camera* camera = Engine::Camera::Main()) {
+            camera->SetTint(Game::App::Level::DayNightLight::TintAt(23.0));
+        }
+    }
     for (int i = 0; i < 60; ++i) {
         game.App->RunFrame();
     }
@@ -90,7 +104,13 @@ void WindowGameFrame(benchmark::State& state) {
     Report(state, game);
     state.SetLabel(game.App->Platform().RendererName());
 }
-BENCHMARK(WindowGameFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowGameFrame)
+    ->ArgNames({"w", "h", "night"})
+    ->Args({1280, 720, 0})
+    ->Args({1920, 1080, 0})
+    ->Args({1280, 720, 1})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMillisecond);
 
 using PlatformMaker = std::unique_ptr<Engine::IPlatform> (*)();
 

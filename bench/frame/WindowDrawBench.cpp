@@ -1,10 +1,13 @@
-// Where a window frame of the full prison goes, at 1280x720 and 1920x1080 (run under Xvfb; set
-// SDL_RENDER_DRIVER=software for SDL's software renderer, leave it unset for llvmpipe): the whole
-// frame, then the last frame's draw lists rasterised again part by part — the cached static
-// tiles, the world drawn each frame (people, vans, marks), the UI — and the present.
+// Where a window frame of the full prison goes, at 1280x720 and 1920x1080, by day and in the
+// night's light (run under Xvfb; set SDL_RENDER_DRIVER=software for SDL's software renderer, leave
+// it unset for llvmpipe): the whole frame, then the last frame's draw lists rasterised again part
+// by part — the cached static tiles, the world drawn each frame (people, vans, marks), the UI — and
+// the present.
 // IW_BENCH_SHOTS=DIR writes a picture of the frame at each size into DIR.
 #include "FullPrison.h"
 
+#include "app/level/DayNightLight.h"
+#include "engine/camera/Camera.h"
 #include "engine/platform/SdlRenderTarget.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/time/Time.h"
@@ -63,6 +66,16 @@ void WindowFrameParts(benchmark::State& state) {
     }
     Bench::GrowFullPrison(game);
     Engine::Time::SetTargetFrameRate(0); // measure the frame, not the pacing
+    const bool night = state.range(2) != 0;
+    if (night) {
+        // The night's light held on the camera (the world clock would change it at dawn).
+        if (auto* light = game.Runtime.FindObjectOfType<Game::App::Level::DayNightLight>(false)) {
+            light->SetEnabled(false);
+        }
+        if (Engine::Camera* camera = Engine::Camera::Main()) {
+            camera->SetTint(Game::App::Level::DayNightLight::TintAt(23.0));
+        }
+    }
     for (int i = 0; i < 120; ++i) {
         game.App->RunFrame();
     }
@@ -117,9 +130,15 @@ void WindowFrameParts(benchmark::State& state) {
     if (const char* shots = std::getenv("IW_BENCH_SHOTS")) {
         game.App->RunFrame();
         game.App->WriteScreenshot(std::string(shots) + "/window-" + std::to_string(width) + "x" +
-                                  std::to_string(height) + ".png");
+                                  std::to_string(height) + (night ? "-night" : "") + ".png");
     }
 }
-BENCHMARK(WindowFrameParts)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowFrameParts)
+    ->ArgNames({"w", "h", "night"})
+    ->Args({1280, 720, 0})
+    ->Args({1920, 1080, 0})
+    ->Args({1280, 720, 1})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

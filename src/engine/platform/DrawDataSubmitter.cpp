@@ -19,6 +19,8 @@ int FirstCentre(float from) { return static_cast<int>(std::ceil(from - 0.5f)); }
 // its triangles' would.
 ImVec2 Snapped(ImVec2 p) { return {std::trunc(p.x), std::trunc(p.y)}; }
 
+using Span = FillRowSpan;
+
 struct Colour {
     std::uint8_t R, G, B, A;
     static Colour Of(ImU32 c) {
@@ -31,11 +33,11 @@ struct Colour {
 class CommandWriter {
 public:
     CommandWriter(SDL_Renderer* renderer, const ImDrawList& list, const ImDrawCmd& cmd, std::vector<SDL_Rect>& rects,
-                  std::vector<ImVec2>& points, DrawDataSubmitter::Counts& counts)
+                  std::vector<ImVec2>& points, std::vector<Span>& spans, DrawDataSubmitter::Counts& counts)
         : _renderer(renderer), _vertices(list.VtxBuffer.Data + cmd.VtxOffset),
           _vertexCount(list.VtxBuffer.Size - static_cast<int>(cmd.VtxOffset)),
           _indices(list.IdxBuffer.Data + cmd.IdxOffset), _count(cmd.ElemCount),
-          _texture(static_cast<SDL_Texture*>(cmd.GetTexID())), _rects(rects), _points(points), _counts(counts) {
+          _texture(static_cast<SDL_Texture*>(cmd.GetTexID())), _rects(rects), _points(points), _spans(spans), _counts(counts) {
         const ImFontAtlas* fonts = ImGui::GetIO().Fonts;
         _white = fonts->TexUvWhitePixel;
         _atlas = cmd.TextureId == fonts->TexID;
@@ -212,23 +214,37 @@ private:
             minY = std::min(minY, p.y);
             maxY = std::max(maxY, p.y);
         }
-        _rects.clear();
+        const int firstRow = FirstCentre(minY);
+        const int rows = FirstCentre(maxY) - firstRow;
+        if (rows <= 0) {
+            return;
+        }
+        // Each edge writes where it crosses the centres of the rows it spans: a convex outline
+        // crosses each row twice, so every edge is walked once.
+        _spans.assign(static_cast<std::size_t>(rows), Span{});
         const std::size_t n = _points.size();
-        for (int y = FirstCentre(minY), last = FirstCentre(maxY); y < last; ++y) {
-            const float centre = float(y) + 0.5f;
-            float left = 1e30f;
-            float right = -1e30f;
-            for (std::size_t k = 0; k < n; ++k) {
-                const ImVec2 p = _points[k];
-                const ImVec2 q = _points[(k + 1) % n];
-                if ((p.y <= centre && centre < q.y) || (q.y <= centre && centre < p.y)) {
-                    const float x = p.x + (centre - p.y) * (q.x - p.x) / (q.y - p.y);
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
+        for (std::size_t k = 0; k < n; ++k) {
+            const ImVec2 p = _points[k];
+            const ImVec2 q = _points[k + 1 == n ? 0 : k + 1];
+            if (p.y == q.y) {
+                continue;
             }
-            if (left <= right) {
-                AddSpan(FirstCentre(left), FirstCentre(right), y);
+            const ImVec2 top = p.y < q.y ? p : q;
+            const ImVec2 bottom = p.y < q.y ? q : p;
+            const float slope = (bottom.x - top.x) / (bottom.y - top.y);
+            for (int y = std::max(FirstCentre(top.y), firstRow), end = std::min(FirstCentre(bottom.y), firstRow + rows);
+                 y < end; ++y) {
+                const float x = top.x + (float(y) + 0.5f - top.y) * slope;
+                Span& span = _spans[static_cast<std::size_t>(y - firstRow)];
+                span.Left = std::min(span.Left, x);
+                span.Right = std::max(span.Right, x);
+            }
+        }
+        _rects.clear();
+        for (int r = 0; r < rows; ++r) {
+            const Span& span = _spans[static_cast<std::size_t>(r)];
+            if (span.Left <= span.Right) {
+                AddSpan(FirstCentre(span.Left), FirstCentre(span.Right), firstRow + r);
             }
         }
         SetColour(Colour::Of(V(i).col));
@@ -344,6 +360,7 @@ private:
     SDL_Texture* _texture;
     std::vector<SDL_Rect>& _rects;
     std::vector<ImVec2>& _points;
+    std::vector<Span>& _spans;
     DrawDataSubmitter::Counts& _counts;
     ImVec2 _white;
     bool _atlas = false;
@@ -402,7 +419,7 @@ void DrawDataSubmitter::Submit(SDL_Renderer* renderer, const ImDrawData& data, b
 
 void DrawDataSubmitter::SubmitCommand(SDL_Renderer* renderer, const ImDrawList& list, const ImDrawCmd& cmd,
                                       bool software) {
-    CommandWriter(renderer, list, cmd, _rects, _points, _counts).Write(software);
+    CommandWriter(renderer, list, cmd, _rects, _points, _spans, _counts).Write(software);
 }
 
 } // namespace Engine

@@ -23,6 +23,12 @@ struct ImVec2;
 
 namespace Engine {
 
+// Where a fill crosses one row of pixels (the submitter's scratch).
+struct FillRowSpan {
+    float Left = 1e30f;
+    float Right = -1e30f;
+};
+
 class DrawDataSubmitter {
 public:
     // What the last Submit sent to SDL, for benchmarks.
@@ -43,6 +49,7 @@ private:
 
     std::vector<SDL_Rect> _rects; // reused
     std::vector<ImVec2> _points;  // reused
+    std::vector<FillRowSpan> _spans; // reused
     Counts _counts;
 };
 

@@ -235,7 +235,7 @@ bool StaticTileCache::DrawBand(ImDrawList& out, int band, bool opaque, Color cle
     if (_madeThisFrame != madeBefore) {
         _backdrop.Valid = false; // a tile in view was made again
     }
-    if (!(band == 0 && opaque && ShowBackdrop(out, view, clear, color, complete))) {
+    if (!(band == 0 && opaque && ShowBackdrop(out, view, clear, tint, complete))) {
         for (const Shown& s : _shown) {
             out.AddImage(s.Texture, s.Min, s.Max, ImVec2(0, 0), ImVec2(1, 1), color);
         }
@@ -265,11 +265,14 @@ bool StaticTileCache::DrawBand(ImDrawList& out, int band, bool opaque, Color cle
     return true;
 }
 
-bool StaticTileCache::ShowBackdrop(ImDrawList& out, const CameraView& view, Color clear, ImU32 tint, bool complete) {
+bool StaticTileCache::ShowBackdrop(ImDrawList& out, const CameraView& view, Color clear, Color tint, bool complete) {
     const bool still = _hasLastView && SameView(view, _lastView);
     _lastView = view;
     _hasLastView = true;
-    if (!(_backdrop.Valid && SameView(view, _backdrop.View))) {
+    tint.a = 1.0f;
+    // The light is put in with the tiles: a software renderer tints a picture as slowly as it blends
+    // one, and the light changes at most once a game minute.
+    if (!(_backdrop.Valid && SameView(view, _backdrop.View) && tint == _backdrop.Tint)) {
         _backdrop.Valid = false;
         // Only a view that has come to rest is worth putting together: a moving one changes next frame.
         if (!still || !complete) {
@@ -287,21 +290,23 @@ bool StaticTileCache::ShowBackdrop(ImDrawList& out, const CameraView& view, Colo
             }
         }
         ImDrawList& list = Scratch(view.ScreenWidth, view.ScreenHeight);
+        const ImU32 lit = tint.Packed();
         for (const Shown& s : _shown) {
-            list.AddImage(s.Texture, s.Min, s.Max);
+            list.AddImage(s.Texture, s.Min, s.Max, ImVec2(0, 0), ImVec2(1, 1), lit);
         }
-        if (!_textures->DrawInto(_backdrop.Texture, list, view.ScreenWidth, view.ScreenHeight, clear.WithAlpha(1.0f))) {
+        const Color litClear{clear.r * tint.r, clear.g * tint.g, clear.b * tint.b, 1.0f};
+        if (!_textures->DrawInto(_backdrop.Texture, list, view.ScreenWidth, view.ScreenHeight, litClear)) {
             DropBackdrop();
             return false;
         }
         const Vector3 topLeft = view.ScreenToWorld({0, 0});
         const Vector3 bottomRight = view.ScreenToWorld({float(view.ScreenWidth), float(view.ScreenHeight)});
         _backdrop.View = view;
+        _backdrop.Tint = tint;
         _backdrop.Area = {topLeft.x, bottomRight.z, bottomRight.x, topLeft.z};
         _backdrop.Valid = true;
     }
-    out.AddImage(_backdrop.Texture, ImVec2(0, 0), ImVec2(float(view.ScreenWidth), float(view.ScreenHeight)), ImVec2(0, 0),
-                 ImVec2(1, 1), tint);
+    out.AddImage(_backdrop.Texture, ImVec2(0, 0), ImVec2(float(view.ScreenWidth), float(view.ScreenHeight)));
     _backdropShown = true;
     return true;
 }

@@ -18,7 +18,8 @@
 //  - the backdrop: while the view stays where it was last frame and the opaque first band is
 //    complete, that band's tiles are put together once into one picture of the screen, shown
 //    unscaled each frame after (a software renderer copies it far quicker than it scales tiles)
-//    until the view moves or a tile under it changes.
+//    until the view moves, the light changes or a tile under it changes; it holds the light, as a
+//    software renderer tints a picture as slowly as it blends one.
 // Does not support: rotated views, tiles drawn over several frames.
 
 #include "engine/camera/Camera.h"
@@ -116,13 +117,14 @@ private:
         int Width = 0;
         int Height = 0;
         CameraView View;    // what it shows
+        Color Tint;         // in the light it was put together in
         WorldBounds Area;   // the ground it covers
         bool Valid = false; // matches its tiles
     };
 
     bool Make(const Key& key, bool opaque, Color clear, const TileDrawer& draw, Tile& out);
     // Shows the band's tiles (in _shown) through the backdrop where it can; false: show them as they are.
-    bool ShowBackdrop(ImDrawList& out, const CameraView& view, Color clear, ImU32 tint, bool complete);
+    bool ShowBackdrop(ImDrawList& out, const CameraView& view, Color clear, Color tint, bool complete);
     void DropBackdrop();
     void Release(Tile& tile);
     void EvictBeyondBudget();
