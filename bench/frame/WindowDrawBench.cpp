@@ -1,8 +1,8 @@
-// Where a window frame of the full prison goes, at 1280x720 and 1920x1080, by day and in the
-// night's light (run under Xvfb; set SDL_RENDER_DRIVER=software for SDL's software renderer, leave
-// it unset for llvmpipe): the whole frame, then the last frame's draw lists rasterised again part
-// by part — the cached static tiles, the world drawn each frame (people, vans, marks), the UI — and
-// the present.
+// Where a window frame of the full prison goes, at 1280x720 and 1920x1080, by day, in the night's
+// light and with the room window open (run under Xvfb; set SDL_RENDER_DRIVER=software for SDL's
+// software renderer, leave it unset for llvmpipe): the whole frame, then the last frame's draw
+// lists rasterised again part by part — the cached static tiles, the world drawn each frame
+// (people, vans, marks), the UI — and the present.
 // IW_BENCH_SHOTS=DIR writes a picture of the frame at each size into DIR.
 #include "FullPrison.h"
 
@@ -11,6 +11,8 @@
 #include "engine/platform/SdlRenderTarget.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/time/Time.h"
+#include "ui/Windows/Room/RoomWindow.h"
+#include "world_state/Core/BusinessState.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -67,6 +69,27 @@ void WindowFrameParts(benchmark::State& state) {
     Bench::GrowFullPrison(game);
     Engine::Time::SetTargetFrameRate(0); // measure the frame, not the pacing
     const bool night = state.range(2) != 0;
+    if (state.range(3) != 0) {
+        // The room window open on the room with the longest list, over the modal overlay.
+        auto* window = game.Runtime.FindObjectOfType<Game::UI::Windows::Room::RoomWindow>(true);
+        auto* business = Game::Core::World::BusinessState::Instance();
+        Game::Core::World::Rooms::RoomState* largest = nullptr;
+        int items = 0;
+        if (business != nullptr) {
+            for (auto& room : business->Rooms()) {
+                const int count = 1 + room.Service().Count() + room.Content().Count();
+                if (count > items) {
+                    items = count;
+                    largest = &room;
+                }
+            }
+        }
+        if (window == nullptr || largest == nullptr) {
+            state.SkipWithError("no room window");
+            return;
+        }
+        window->Open(*largest);
+    }
     if (night) {
         // The night's light held on the camera (the world clock would change it at dawn).
         if (auto* light = game.Runtime.FindObjectOfType<Game::App::Level::DayNightLight>(false)) {
@@ -82,7 +105,7 @@ void WindowFrameParts(benchmark::State& state) {
     auto* target = static_cast<Engine::SdlRenderTarget*>(game.App->Platform().Textures());
     SDL_Renderer* renderer = target != nullptr ? target->Renderer() : nullptr;
     double frame = 0, tiles = 0, world = 0, ui = 0, present = 0;
-    double worldVertices = 0, uiVertices = 0, uiTriangles = 0, uiRects = 0;
+    double worldVertices = 0, uiVertices = 0, uiTriangles = 0, uiRects = 0, uiHidden = 0;
     std::int64_t n = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -105,6 +128,7 @@ void WindowFrameParts(benchmark::State& state) {
         ui += RenderLists(*target, *data, data->CmdLists + 1, data->CmdListsCount - 1);
         uiTriangles += double(target->LastSubmitCounts().Triangles);
         uiRects += double(target->LastSubmitCounts().Rects);
+        uiHidden += double(target->LastSubmitCounts().Hidden);
         const auto shown = Clock::now();
         SDL_RenderPresent(renderer);
         present += std::chrono::duration<double, std::milli>(Clock::now() - shown).count();
@@ -123,6 +147,7 @@ void WindowFrameParts(benchmark::State& state) {
     state.counters["ui_vtx"] = uiVertices / count;
     state.counters["ui_tris"] = uiTriangles / count;
     state.counters["ui_rects"] = uiRects / count;
+    state.counters["ui_hidden"] = uiHidden / count;
     state.counters["prisoners"] = game.Prisoners;
     state.counters["backdrop"] = game.App->World().Cache().ShowedBackdrop() ? 1 : 0;
     state.SetLabel(game.App->Platform().RendererName());
@@ -130,15 +155,18 @@ void WindowFrameParts(benchmark::State& state) {
     if (const char* shots = std::getenv("IW_BENCH_SHOTS")) {
         game.App->RunFrame();
         game.App->WriteScreenshot(std::string(shots) + "/window-" + std::to_string(width) + "x" +
-                                  std::to_string(height) + (night ? "-night" : "") + ".png");
+                                  std::to_string(height) + (night ? "-night" : "") +
+                                  (state.range(3) != 0 ? "-room" : "") + ".png");
     }
 }
 BENCHMARK(WindowFrameParts)
-    ->ArgNames({"w", "h", "night"})
-    ->Args({1280, 720, 0})
-    ->Args({1920, 1080, 0})
-    ->Args({1280, 720, 1})
-    ->Args({1920, 1080, 1})
+    ->ArgNames({"w", "h", "night", "room"})
+    ->Args({1280, 720, 0, 0})
+    ->Args({1920, 1080, 0, 0})
+    ->Args({1280, 720, 1, 0})
+    ->Args({1920, 1080, 1, 0})
+    ->Args({1280, 720, 0, 1})
+    ->Args({1920, 1080, 0, 1})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -20,30 +20,39 @@ int FirstCentre(float from) { return static_cast<int>(std::ceil(from - 0.5f)); }
 ImVec2 Snapped(ImVec2 p) { return {std::trunc(p.x), std::trunc(p.y)}; }
 
 using Span = FillRowSpan;
+using Op = DrawDataSubmitter::Op;
 
-struct Colour {
-    std::uint8_t R, G, B, A;
-    static Colour Of(ImU32 c) {
-        return {std::uint8_t(c & 0xFF), std::uint8_t((c >> 8) & 0xFF), std::uint8_t((c >> 16) & 0xFF),
-                std::uint8_t(c >> 24)};
-    }
-};
+DrawDataSubmitter::Colour ColourOf(ImU32 c) {
+    return {std::uint8_t(c & 0xFF), std::uint8_t((c >> 8) & 0xFF), std::uint8_t((c >> 16) & 0xFF),
+            std::uint8_t(c >> 24)};
+}
 
-// What one command's triangles are, and how they go to SDL.
-class CommandWriter {
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::max(a.x, b.x);
+    const int y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w);
+    const int y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// What one command's triangles are: ops for the submitter to send in order.
+class CommandReader {
 public:
-    CommandWriter(SDL_Renderer* renderer, const ImDrawList& list, const ImDrawCmd& cmd, std::vector<SDL_Rect>& rects,
-                  std::vector<ImVec2>& points, std::vector<Span>& spans, DrawDataSubmitter::Counts& counts)
-        : _renderer(renderer), _vertices(list.VtxBuffer.Data + cmd.VtxOffset),
+    CommandReader(const ImDrawList& list, const ImDrawCmd& cmd, const SDL_Rect& clip, DrawDataSubmitter::Scratch& scratch)
+        : _vertices(list.VtxBuffer.Data + cmd.VtxOffset),
           _vertexCount(list.VtxBuffer.Size - static_cast<int>(cmd.VtxOffset)),
           _indices(list.IdxBuffer.Data + cmd.IdxOffset), _count(cmd.ElemCount),
-          _texture(static_cast<SDL_Texture*>(cmd.GetTexID())), _rects(rects), _points(points), _spans(spans), _counts(counts) {
+          _texture(static_cast<SDL_Texture*>(cmd.GetTexID())), _clip(clip), _s(scratch) {
         const ImFontAtlas* fonts = ImGui::GetIO().Fonts;
         _white = fonts->TexUvWhitePixel;
         _atlas = cmd.TextureId == fonts->TexID;
     }
 
-    void Write(bool software) {
+    void Read(bool software) {
         if (!_atlas) {
             Triangles(_texture, 0, _count); // a picture: the world's tiles, images
             return;
@@ -82,27 +91,32 @@ private:
         return true;
     }
 
-    void Blend(SDL_BlendMode mode) {
-        if (mode != _blend) {
-            SDL_SetRenderDrawBlendMode(_renderer, mode);
-            _blend = mode;
-        }
-    }
-
     void Triangles(SDL_Texture* texture, unsigned first, unsigned count) {
         if (count < 3) {
             return;
         }
-        if (texture == nullptr) {
-            Blend(SDL_BLENDMODE_BLEND); // untextured geometry blends by the renderer's mode
+        Op op;
+        op.Clip = _clip;
+        op.Texture = texture;
+        op.Vertices = _vertices;
+        op.VertexCount = _vertexCount;
+        op.Indices = _indices + first;
+        op.IndexCount = static_cast<int>(count);
+        _s.Ops.push_back(op);
+    }
+
+    // Rectangles of one colour: those added to the pool since `first`.
+    void Rects(DrawDataSubmitter::Colour colour, std::size_t first) {
+        if (_s.Rects.size() == first) {
+            return;
         }
-        const char* base = reinterpret_cast<const char*>(_vertices);
-        SDL_RenderGeometryRaw(_renderer, texture, reinterpret_cast<const float*>(base + offsetof(ImDrawVert, pos)),
-                              sizeof(ImDrawVert), reinterpret_cast<const SDL_Color*>(base + offsetof(ImDrawVert, col)),
-                              sizeof(ImDrawVert), reinterpret_cast<const float*>(base + offsetof(ImDrawVert, uv)),
-                              sizeof(ImDrawVert), _vertexCount, _indices + first, static_cast<int>(count),
-                              sizeof(ImDrawIdx));
-        _counts.Triangles += count / 3;
+        Op op;
+        op.Clip = _clip;
+        op.Fill = true;
+        op.Paint = colour;
+        op.FirstRect = first;
+        op.RectCount = _s.Rects.size() - first;
+        _s.Ops.push_back(op);
     }
 
     // Sends [from, to) in runs: plain triangles untextured, glyphs with the atlas.
@@ -139,31 +153,19 @@ private:
         return j;
     }
 
-    void SetColour(Colour c) {
-        Blend(c.A == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(_renderer, c.R, c.G, c.B, c.A);
-    }
-
-    void SendRects() {
-        if (!_rects.empty()) {
-            SDL_RenderFillRects(_renderer, _rects.data(), static_cast<int>(_rects.size()));
-            _counts.Rects += static_cast<std::int64_t>(_rects.size());
-        }
-    }
-
     // Adds the span [x0, x1) of row y, merged into the rectangle above when it is the same.
-    void AddSpan(int x0, int x1, int y) {
+    void AddSpan(int x0, int x1, int y, std::size_t first) {
         if (x1 <= x0) {
             return;
         }
-        if (!_rects.empty()) {
-            SDL_Rect& last = _rects.back();
+        if (_s.Rects.size() > first) {
+            SDL_Rect& last = _s.Rects.back();
             if (last.x == x0 && last.w == x1 - x0 && last.y + last.h == y) {
                 ++last.h;
                 return;
             }
         }
-        _rects.push_back({x0, y, x1 - x0, 1});
+        _s.Rects.push_back({x0, y, x1 - x0, 1});
     }
 
     // An upright rectangle in two triangles, as SDL fills one: corner and size each cut to whole
@@ -189,28 +191,28 @@ private:
         if (p[0].x == p[2].x || p[0].y == p[2].y) {
             return false;
         }
-        _rects.clear();
-        _rects.push_back({int(minX), int(minY), std::max(1, int(maxX - minX)), std::max(1, int(maxY - minY))});
+        _s.Rects.push_back({int(minX), int(minY), std::max(1, int(maxX - minX)), std::max(1, int(maxY - minY))});
         return true;
     }
 
     // A convex fill as the rows of pixels whose centres it covers.
     void FillFan(unsigned i, unsigned end) {
+        const std::size_t first = _s.Rects.size();
         if (UprightRect(i, end)) {
-            SetColour(Colour::Of(V(i).col));
-            SendRects();
-            ++_counts.Fans;
+            Rects(ColourOf(V(i).col), first);
+            ++_s.Tally.Fans;
             return;
         }
-        _points.clear();
-        _points.push_back(Snapped(V(i).pos));
-        _points.push_back(Snapped(V(i + 1).pos));
+        std::vector<ImVec2>& points = _s.Points;
+        points.clear();
+        points.push_back(Snapped(V(i).pos));
+        points.push_back(Snapped(V(i + 1).pos));
         for (unsigned j = i; j < end; j += 3) {
-            _points.push_back(Snapped(V(j + 2).pos));
+            points.push_back(Snapped(V(j + 2).pos));
         }
-        float minY = _points[0].y;
+        float minY = points[0].y;
         float maxY = minY;
-        for (const ImVec2& p : _points) {
+        for (const ImVec2& p : points) {
             minY = std::min(minY, p.y);
             maxY = std::max(maxY, p.y);
         }
@@ -221,35 +223,34 @@ private:
         }
         // Each edge writes where it crosses the centres of the rows it spans: a convex outline
         // crosses each row twice, so every edge is walked once.
-        _spans.assign(static_cast<std::size_t>(rows), Span{});
-        const std::size_t n = _points.size();
+        std::vector<Span>& spans = _s.Spans;
+        spans.assign(static_cast<std::size_t>(rows), Span{});
+        const std::size_t n = points.size();
         for (std::size_t k = 0; k < n; ++k) {
-            const ImVec2 p = _points[k];
-            const ImVec2 q = _points[k + 1 == n ? 0 : k + 1];
+            const ImVec2 p = points[k];
+            const ImVec2 q = points[k + 1 == n ? 0 : k + 1];
             if (p.y == q.y) {
                 continue;
             }
             const ImVec2 top = p.y < q.y ? p : q;
             const ImVec2 bottom = p.y < q.y ? q : p;
             const float slope = (bottom.x - top.x) / (bottom.y - top.y);
-            for (int y = std::max(FirstCentre(top.y), firstRow), end = std::min(FirstCentre(bottom.y), firstRow + rows);
-                 y < end; ++y) {
+            for (int y = std::max(FirstCentre(top.y), firstRow), last = std::min(FirstCentre(bottom.y), firstRow + rows);
+                 y < last; ++y) {
                 const float x = top.x + (float(y) + 0.5f - top.y) * slope;
-                Span& span = _spans[static_cast<std::size_t>(y - firstRow)];
+                Span& span = spans[static_cast<std::size_t>(y - firstRow)];
                 span.Left = std::min(span.Left, x);
                 span.Right = std::max(span.Right, x);
             }
         }
-        _rects.clear();
         for (int r = 0; r < rows; ++r) {
-            const Span& span = _spans[static_cast<std::size_t>(r)];
+            const Span& span = spans[static_cast<std::size_t>(r)];
             if (span.Left <= span.Right) {
-                AddSpan(FirstCentre(span.Left), FirstCentre(span.Right), firstRow + r);
+                AddSpan(FirstCentre(span.Left), FirstCentre(span.Right), firstRow + r, first);
             }
         }
-        SetColour(Colour::Of(V(i).col));
-        SendRects();
-        ++_counts.Fans;
+        Rects(ColourOf(V(i).col), first);
+        ++_s.Tally.Fans;
     }
 
     // Two triangles i and i+3 that make ImGui's one-pixel fringe along a straight edge: four corners
@@ -319,7 +320,6 @@ private:
             const ImDrawVert* inHigh = inLow == inside[0] ? inside[1] : inside[0];
             const ImDrawVert* outLow = length(outside[0]) <= length(outside[1]) ? outside[0] : outside[1];
             const ImDrawVert* outHigh = outLow == outside[0] ? outside[1] : outside[0];
-            _rects.clear();
             const float from = std::min(in, out);
             const float to = std::max(in, out);
             for (int line = FirstCentre(from), last = FirstCentre(to); line < last; ++line) {
@@ -336,41 +336,36 @@ private:
                 if (x1 <= x0) {
                     continue;
                 }
-                const SDL_Rect r = rows ? SDL_Rect{x0, line, x1 - x0, 1} : SDL_Rect{line, x0, 1, x1 - x0};
-                Colour c = Colour::Of(rgb);
+                const std::size_t first = _s.Rects.size();
+                _s.Rects.push_back(rows ? SDL_Rect{x0, line, x1 - x0, 1} : SDL_Rect{line, x0, 1, x1 - x0});
+                DrawDataSubmitter::Colour c = ColourOf(rgb);
                 c.A = a;
-                SetColour(c);
-                SDL_RenderFillRect(_renderer, &r);
-                ++_counts.Rects;
+                Rects(c, first);
             }
             return true;
         };
         if (!along(true) && !along(false)) {
             return false;
         }
-        ++_counts.Strips;
+        ++_s.Tally.Strips;
         return true;
     }
 
-    SDL_Renderer* _renderer;
     const ImDrawVert* _vertices;
     int _vertexCount;
     const ImDrawIdx* _indices;
     unsigned _count;
     SDL_Texture* _texture;
-    std::vector<SDL_Rect>& _rects;
-    std::vector<ImVec2>& _points;
-    std::vector<Span>& _spans;
-    DrawDataSubmitter::Counts& _counts;
+    SDL_Rect _clip;
+    DrawDataSubmitter::Scratch& _s;
     ImVec2 _white;
     bool _atlas = false;
-    SDL_BlendMode _blend = SDL_BLENDMODE_INVALID;
 };
 
 } // namespace
 
 void DrawDataSubmitter::Submit(SDL_Renderer* renderer, const ImDrawData& data, bool software) {
-    _counts = {};
+    _s.Tally = {};
     const int fbWidth = static_cast<int>(data.DisplaySize.x * data.FramebufferScale.x);
     const int fbHeight = static_cast<int>(data.DisplaySize.y * data.FramebufferScale.y);
     if (renderer == nullptr || fbWidth <= 0 || fbHeight <= 0) {
@@ -387,16 +382,23 @@ void DrawDataSubmitter::Submit(SDL_Renderer* renderer, const ImDrawData& data, b
     SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
+    _blend = SDL_BLENDMODE_INVALID;
+    _clipSet = false;
 
     const ImVec2 clipOff = data.DisplayPos;
     const ImVec2 clipScale = data.FramebufferScale;
     for (int n = 0; n < data.CmdListsCount; ++n) {
         const ImDrawList* list = data.CmdLists[n];
+        _s.Ops.clear();
+        _s.Rects.clear();
         for (const ImDrawCmd& cmd : list->CmdBuffer) {
             if (cmd.UserCallback != nullptr) {
+                Send(renderer); // what came before it, then the callback
                 if (cmd.UserCallback != ImDrawCallback_ResetRenderState) {
                     cmd.UserCallback(list, &cmd);
                 }
+                _blend = SDL_BLENDMODE_INVALID; // the callback may have changed either
+                _clipSet = false;
                 continue;
             }
             const float x0 = std::max(0.0f, (cmd.ClipRect.x - clipOff.x) * clipScale.x);
@@ -407,9 +409,12 @@ void DrawDataSubmitter::Submit(SDL_Renderer* renderer, const ImDrawData& data, b
                 continue;
             }
             const SDL_Rect clip{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
-            SDL_RenderSetClipRect(renderer, &clip);
-            SubmitCommand(renderer, *list, cmd, software);
+            CommandReader(*list, cmd, clip, _s).Read(software);
         }
+        if (software) {
+            HideUnderOpaque();
+        }
+        Send(renderer);
     }
     SDL_SetRenderDrawColor(renderer, r, g, b, a);
     SDL_SetRenderDrawBlendMode(renderer, oldBlend);
@@ -417,9 +422,116 @@ void DrawDataSubmitter::Submit(SDL_Renderer* renderer, const ImDrawData& data, b
     SDL_RenderSetClipRect(renderer, clipWas ? &oldClip : nullptr);
 }
 
-void DrawDataSubmitter::SubmitCommand(SDL_Renderer* renderer, const ImDrawList& list, const ImDrawCmd& cmd,
-                                      bool software) {
-    CommandWriter(renderer, list, cmd, _rects, _points, _spans, _counts).Write(software);
+void DrawDataSubmitter::HideUnderOpaque() {
+    // A translucent fill costs a software renderer several times an opaque one per pixel, and a
+    // panel's soft shadow lies mostly under the panel drawn next. What an opaque fill a few ops later
+    // covers (inside its clip) is painted over whatever came between, so it is left out.
+    constexpr std::size_t LookAhead = 48; // ops: a shadow's layers and their edges come between
+    constexpr int LargeArea = 256;        // pixels; smaller covers are not worth the cuts
+    std::vector<SDL_Rect>& rects = _s.Rects;
+    std::vector<SDL_Rect>& covers = _s.Covers;
+    covers.clear();
+    bool any = false;
+    for (Op& op : _s.Ops) {
+        op.FirstCover = covers.size();
+        if (op.Fill && op.Paint.A == 255) {
+            for (std::size_t k = 0; k < op.RectCount; ++k) {
+                const SDL_Rect cover = Intersection(rects[op.FirstRect + k], op.Clip);
+                if (cover.w * cover.h >= LargeArea) {
+                    covers.push_back(cover);
+                }
+            }
+        }
+        op.CoverCount = covers.size() - op.FirstCover;
+        any = any || op.CoverCount > 0;
+    }
+    if (!any) {
+        return;
+    }
+    std::vector<SDL_Rect>& pieces = _s.Pieces;
+    for (std::size_t i = 0; i < _s.Ops.size(); ++i) {
+        Op& op = _s.Ops[i];
+        if (!op.Fill || op.Paint.A == 255 || op.RectCount == 0) {
+            continue;
+        }
+        for (std::size_t j = i + 1; j < _s.Ops.size() && j <= i + LookAhead; ++j) {
+            const Op& over = _s.Ops[j];
+            for (std::size_t k = 0; k < over.CoverCount; ++k) {
+                const SDL_Rect cover = covers[over.FirstCover + k];
+                pieces.clear();
+                bool cut = false;
+                for (std::size_t m = 0; m < op.RectCount; ++m) {
+                    const SDL_Rect r = rects[op.FirstRect + m];
+                    if (!Overlap(r, cover)) {
+                        pieces.push_back(r);
+                        continue;
+                    }
+                    cut = true;
+                    const int top = std::max(r.y, cover.y);
+                    const int bottom = std::min(r.y + r.h, cover.y + cover.h);
+                    if (top > r.y) {
+                        pieces.push_back({r.x, r.y, r.w, top - r.y});
+                    }
+                    if (bottom < r.y + r.h) {
+                        pieces.push_back({r.x, bottom, r.w, r.y + r.h - bottom});
+                    }
+                    if (cover.x > r.x) {
+                        pieces.push_back({r.x, top, cover.x - r.x, bottom - top});
+                    }
+                    if (cover.x + cover.w < r.x + r.w) {
+                        pieces.push_back({cover.x + cover.w, top, r.x + r.w - cover.x - cover.w, bottom - top});
+                    }
+                }
+                if (cut) {
+                    // The pieces go to the pool's end; the op's old rectangles are left unused.
+                    op.FirstRect = rects.size();
+                    op.RectCount = pieces.size();
+                    rects.insert(rects.end(), pieces.begin(), pieces.end());
+                    ++_s.Tally.Hidden;
+                }
+            }
+        }
+    }
+}
+
+void DrawDataSubmitter::Send(SDL_Renderer* renderer) {
+    const auto clip = [&](const SDL_Rect& r) {
+        if (!_clipSet || r.x != _clip.x || r.y != _clip.y || r.w != _clip.w || r.h != _clip.h) {
+            SDL_RenderSetClipRect(renderer, &r);
+            _clip = r;
+            _clipSet = true;
+        }
+    };
+    const auto blend = [&](SDL_BlendMode mode) {
+        if (mode != _blend) {
+            SDL_SetRenderDrawBlendMode(renderer, mode);
+            _blend = mode;
+        }
+    };
+    for (const Op& op : _s.Ops) {
+        clip(op.Clip);
+        if (op.Fill) {
+            if (op.RectCount == 0) {
+                continue;
+            }
+            blend(op.Paint.A == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, op.Paint.R, op.Paint.G, op.Paint.B, op.Paint.A);
+            SDL_RenderFillRects(renderer, _s.Rects.data() + op.FirstRect, static_cast<int>(op.RectCount));
+            _s.Tally.Rects += static_cast<std::int64_t>(op.RectCount);
+            continue;
+        }
+        if (op.Texture == nullptr) {
+            blend(SDL_BLENDMODE_BLEND); // untextured geometry blends by the renderer's mode
+        }
+        const char* base = reinterpret_cast<const char*>(op.Vertices);
+        SDL_RenderGeometryRaw(renderer, op.Texture, reinterpret_cast<const float*>(base + offsetof(ImDrawVert, pos)),
+                              sizeof(ImDrawVert), reinterpret_cast<const SDL_Color*>(base + offsetof(ImDrawVert, col)),
+                              sizeof(ImDrawVert), reinterpret_cast<const float*>(base + offsetof(ImDrawVert, uv)),
+                              sizeof(ImDrawVert), op.VertexCount, op.Indices, op.IndexCount, sizeof(ImDrawIdx));
+        _s.Tally.Triangles += op.IndexCount / 3;
+    }
+    _s.Ops.clear();
+    _s.Rects.clear();
 }
 
 } // namespace Engine

@@ -94,6 +94,7 @@ TEST_F(SoftwarePicture, FillsAndEdgesMatchImGuisBackend) {
         std::function<void(ImDrawList&)> Shapes;
         int Fans;   // at least this many fills go as rectangles
         int Strips; // and this many straight edges
+        int Hidden; // and this many translucent fills cut under opaque ones
     };
     const ImU32 dark = IM_COL32(61, 65, 80, 255);
     const Case cases[] = {
@@ -105,13 +106,13 @@ TEST_F(SoftwarePicture, FillsAndEdgesMatchImGuisBackend) {
              }
              l.AddRectFilled(ImVec2(20, 20), ImVec2(200, 80), dark, 12.0f);
          },
-         4, 16},
+         4, 16, 3},
         {"rectangles on fractional pixels",
          [&](ImDrawList& l) {
              l.AddRectFilled(ImVec2(10.3f, 10.7f), ImVec2(100.6f, 50.2f), IM_COL32(94, 158, 74, 255));
              l.AddRectFilled(ImVec2(60.5f, 30.5f), ImVec2(160.5f, 120.5f), IM_COL32(242, 194, 48, 160));
          },
-         2, 0},
+         2, 0, 0},
         {"discs and a turned polygon",
          [&](ImDrawList& l) {
              l.AddCircleFilled(ImVec2(60, 60), 30.0f, IM_COL32(240, 138, 36, 255));
@@ -119,7 +120,7 @@ TEST_F(SoftwarePicture, FillsAndEdgesMatchImGuisBackend) {
              const ImVec2 quad[] = {{120, 20}, {220, 50}, {200, 130}, {100, 100}};
              l.AddConvexPolyFilled(quad, 4, IM_COL32(46, 74, 125, 200));
          },
-         3, 0},
+         3, 0, 0},
         {"pills and a ringed coin on fractional pixels",
          [&](ImDrawList& l) {
              l.AddRectFilled(ImVec2(15.4f, 12.6f), ImVec2(230.7f, 64.2f), dark, 26.0f);
@@ -130,13 +131,13 @@ TEST_F(SoftwarePicture, FillsAndEdgesMatchImGuisBackend) {
              l.AddRectFilled(ImVec2(20.5f, 120.5f), ImVec2(240.5f, 180.5f), IM_COL32(255, 255, 255, 255), 10.0f,
                              ImDrawFlags_RoundCornersTop);
          },
-         5, 8},
+         5, 8, 0},
         {"text and outlines",
          [&](ImDrawList& l) {
              l.AddRect(ImVec2(30, 30), ImVec2(180, 150), IM_COL32(242, 194, 48, 255), 8.0f, 0, 3.0f);
              l.AddText(ImVec2(40, 60), IM_COL32(43, 45, 54, 255), "Idle Warden 12:30");
          },
-         0, 0},
+         0, 0, 0},
     };
     for (const Case& c : cases) {
         const std::vector<Uint32> theirs = Render(c.Shapes, false);
@@ -148,6 +149,7 @@ TEST_F(SoftwarePicture, FillsAndEdgesMatchImGuisBackend) {
         EXPECT_LE(d.Largest, 64) << c.Name;
         EXPECT_GE(submitter.LastCounts().Fans, c.Fans) << c.Name;
         EXPECT_GE(submitter.LastCounts().Strips, c.Strips) << c.Name;
+        EXPECT_GE(submitter.LastCounts().Hidden, c.Hidden) << c.Name;
     }
 }
 
