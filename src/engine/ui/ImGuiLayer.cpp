@@ -16,13 +16,16 @@ namespace Engine {
 
 namespace {
 
-// Latin with Latin-1, Latin Extended-A and -B, Cyrillic with its supplement, general punctuation
-// (dashes, ellipsis, quotes) and currency signs: every language the game ships.
+// Latin with Latin-1 and Latin Extended-A, Cyrillic, the dashes, quotes, bullet, ellipsis and
+// guillemets of general punctuation, and the currency signs: every letter the ten languages use (the
+// key coverage test checks each language file against it). Every glyph is baked three times (the
+// three faces), so the ranges are kept to what is written: the atlas is built and uploaded at start.
 const ImWchar GlyphRanges[] = {
-    0x0020, 0x024F, // Basic Latin, Latin-1 Supplement, Latin Extended-A and -B
-    0x0400, 0x052F, // Cyrillic, Cyrillic Supplement
-    0x2000, 0x206F, // General Punctuation
-    0x20A0, 0x20CF, // Currency Symbols
+    0x0020, 0x017F, // Basic Latin, Latin-1 Supplement, Latin Extended-A
+    0x0400, 0x04FF, // Cyrillic
+    0x2010, 0x2027, // dashes, quotes, bullet, ellipsis
+    0x2030, 0x203A, // per mille, primes, single guillemets
+    0x20A0, 0x20BF, // Currency Symbols
     0,
 };
 
@@ -82,7 +85,12 @@ FontBuild BuildFonts(const std::string& fontPath, float fontSizePixels) {
     ImFontAtlas* fonts = out.Atlas;
     std::string why;
     if (LooksLikeFont(fontPath, why)) {
-        out.Custom = fonts->AddFontFromFileTTF(fontPath.c_str(), fontSizePixels, nullptr, GlyphRanges) != nullptr;
+        // The UI's own texts use the label and bold faces; this one is ImGui's default, so it needs
+        // no subpixel oversampling either.
+        ImFontConfig regular;
+        regular.OversampleH = 1;
+        regular.OversampleV = 1;
+        out.Custom = fonts->AddFontFromFileTTF(fontPath.c_str(), fontSizePixels, &regular, GlyphRanges) != nullptr;
         if (!out.Custom) {
             why = "could not be loaded";
         } else {
