@@ -25,6 +25,7 @@
 #include "ui/Windows/Room/PressedImprovedUpgradeButton.h"
 #include "ui/Windows/Room/RoomContentDisplay.h"
 #include "ui/Windows/Room/RoomContentItem.h"
+#include "ui/Windows/Room/RoomTexts.h"
 #include "ui/Windows/Room/RoomWindow.h"
 #include "world_state/Core/WorldState.h"
 #include "world_state/Missions/GeneralMissions.h"
@@ -166,6 +167,10 @@ TEST_F(GameWindows, TheListShowsTheRoomItsPlacesAndItsPiecesSelectsTheRoomAndLoa
     EXPECT_EQ(Item(0).GetImprovedState(), &Room(Yard).Improvement());
     EXPECT_TRUE(Item(0).Toggle());
     EXPECT_EQ(roomWindow->ContentTab().SelectedContentDisplay().Shown(), &Room(Yard).Improvement());
+    // The title names the room, not its renovation (item 0's own name).
+    EXPECT_EQ(roomWindow->TitleDisplay()->ShownText(), Game::UI::Windows::Room::Tr(Room(Yard).Config().Name));
+    EXPECT_NE(roomWindow->TitleDisplay()->ShownText(),
+              Game::UI::Windows::Room::Tr(Room(Yard).Improvement().Config().Name));
     Step(2);
     EXPECT_TRUE(display.IsLoaded());
     EXPECT_EQ(loaded, 1);

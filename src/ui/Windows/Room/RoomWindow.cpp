@@ -167,7 +167,8 @@ void RoomWindow::Fill() {
     }
     Init();
     if (_nameRoomDisplay != nullptr) {
-        _nameRoomDisplay->SetText(Tr(_roomState->Improvement().Config().Name));
+        // The room's own name: its improvement is the renovation every room shares a name for.
+        _nameRoomDisplay->SetText(Tr(_roomState->Config().Name));
     }
     _contentTab.Set(*_roomState);
 }

@@ -52,6 +52,7 @@ public:
     RoomContentTab& ContentTab() { return _contentTab; }
     Core::World::Rooms::RoomState* ShownRoom() const { return _roomState; }
     PressedImprovedUpgradeButton* UpgradeButton() const { return _upgradeButton; }
+    const Widgets::Text* TitleDisplay() const { return _nameRoomDisplay; }
     const char* TypeName() const override { return "RoomWindow"; }
 
 protected:
