@@ -156,14 +156,16 @@ CommandResult ScriptRunner::WaitUntil(const std::string& id, double timeout) {
     const int frames = std::max(1, FramesFor(timeout));
     for (int i = 0; i <= frames; ++i) {
         UI::WidgetRecord widget;
-        if (UI::UiRecorder::Find(id, widget) && widget.Visible && widget.Enabled) {
+        // Usable as a click would need it: also on screen (a side button still sliding in is not).
+        if (UI::UiRecorder::Find(id, widget) && widget.Visible && widget.Enabled &&
+            OnScreen(widget.Rect.CenterX(), widget.Rect.CenterY())) {
             return {};
         }
         if (i == frames || !Frame()) {
             break;
         }
     }
-    return Fail(id + " was not visible and enabled within " + nlohmann::json(timeout).dump() + " s");
+    return Fail(id + " was not visible, enabled and on screen within " + nlohmann::json(timeout).dump() + " s");
 }
 
 CommandResult ScriptRunner::Expect(const ScriptCommand& c) {

@@ -192,6 +192,24 @@ TEST_F(Runner, AClickThatNothingTakesFailsTheRun) {
     EXPECT_EQ(window->State(), Game::Selectable::StateWindow::Open);
 }
 
+// wait-until waits until a click would work: a widget drawn off screen (a side button still sliding
+// in) is not there yet.
+TEST_F(Runner, WaitUntilWaitsForAWidgetOffScreenToComeOnScreen) {
+    window->Open();
+    Game::UI::Widgets::Button* close = nullptr;
+    for (auto* button : runtime.FindObjectsOfType<Game::UI::Widgets::Button>(true)) {
+        close = button->WidgetId() == "close" ? button : close;
+    }
+    ASSERT_NE(close, nullptr);
+    const Game::UI::UiRect home = close->Rect();
+    close->SetRect(home.X + 4000, home.Y, home.W, home.H);
+    std::string errors;
+    EXPECT_EQ(Run("wait-until TestWindow/close 1", errors), 3);
+    EXPECT_NE(errors.find("on screen within"), std::string::npos) << errors;
+    close->SetRect(home);
+    EXPECT_EQ(Run("wait-until TestWindow/close 1\nclick TestWindow/close", errors), 0) << errors;
+}
+
 // At the largest interface size a big window still fits on the screen, and its close button works.
 // A button that its own press turns off, as an upgrade held until the money runs out does: a hold
 // on it was taken, a click on it was not (its release does nothing).
