@@ -1,5 +1,6 @@
 #include "rewards/Windows/MoneyBonusOfferChecker.h"
 
+#include "ui/Localization/Localized.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/time/Time.h"
@@ -24,8 +25,7 @@ void MoneyBonusOfferChecker::Build(Engine::Runtime& runtime, Engine::GameObject&
     button.SetRect(-20, -84, 220, 56);
     button.SetLook(Game::UI::Widgets::ButtonLook::Reward);
     button.SetIcon(Game::UI::Style::Icon::Money);
-    auto* localization = Game::UI::Localization::Instance();
-    button.SetText(localization != nullptr ? localization->GetValue(Loc("moneybonus.button")) : "Bonus");
+    button.GetGameObject().AddComponent<Game::UI::LocalizedTmp>(Loc("moneybonus.button"));
     button.SetWidgetId("moneybonus");
     button.Clicked().Subscribe(this, &MoneyBonusOfferChecker::OpenBonus);
     _openBonusButton = &button;

@@ -1,5 +1,6 @@
 #include "rewards/Windows/MoneyBonusWindow.h"
 
+#include "ui/Localization/Localized.h"
 #include "engine/core/Runtime.h"
 #include "framework/Formatting/ScientificNotationExtension.h"
 #include "rewards/AdsButtonsState.h"
@@ -15,25 +16,18 @@ namespace Game::Purchasing::UI::Windows {
 
 using Game::UI::Loc;
 
-namespace {
-std::string Tr(const char* key) {
-    auto* localization = Game::UI::Localization::Instance();
-    return localization != nullptr ? localization->GetValue(key) : std::string(key);
-}
-} // namespace
-
 void MoneyBonusWindow::Build(Engine::Runtime& runtime, const Game::UI::GameWindows::WindowFrame& frame,
                              Bonuses::MoneyBonus* moneyBonus, Reward::RewardAccrual* rewardAccrual) {
     using namespace Game::UI;
     _moneyBonus = moneyBonus;
     _rewardAccrual = rewardAccrual;
-    frame.Title->SetText(Tr(Loc("moneybonus.title")));
+    frame.Title->GetGameObject().AddComponent<Game::UI::LocalizedTmp>(Loc("moneybonus.title"));
     auto& card = runtime.CreateObject("Card", &frame.Body->GetGameObject()).AddComponent<PanelBackground>();
     card.SetRect(0, 0, frame.BodyWidth, frame.BodyHeight);
     card.SetLook(Style::Palette::Card, 12);
     auto& text = runtime.CreateObject("Text", &card.GetGameObject()).AddComponent<Widgets::Text>();
     text.SetRect(20, 16, frame.BodyWidth - 40, 40);
-    text.SetText(Tr(Loc("moneybonus.text")));
+    text.GetGameObject().AddComponent<Game::UI::LocalizedTmp>(Loc("moneybonus.text"));
     text.SetRgb(Style::Palette::TextSecondary);
     _moneyBonusDisplay = &runtime.CreateObject("Reward", &card.GetGameObject()).AddComponent<Widgets::Text>();
     _moneyBonusDisplay->SetRect(20, 64, frame.BodyWidth - 40, 60);
@@ -45,7 +39,7 @@ void MoneyBonusWindow::Build(Engine::Runtime& runtime, const Game::UI::GameWindo
     take.SetAnchor(1, 0);
     take.SetRect(0, 0, 250, 56);
     take.SetIcon(Style::Icon::Reward);
-    take.SetText(Tr(Loc("moneybonus.take")));
+    take.GetGameObject().AddComponent<Game::UI::LocalizedTmp>(Loc("moneybonus.take"));
     take.SetWidgetId("take");
     _take = &take;
     _adsWatching = &take.GetGameObject().AddComponent<Vorn::Ads::UI::AdsButtonsState>();

@@ -45,18 +45,21 @@ void TemporaryMoneyBonusDisplay::Refresh() {
         const double left = Engine::Clock::SecondsBetween(Engine::Clock::Now(), _freeBonuses->Timer().EndTime());
         seconds = static_cast<int>(std::ceil(std::max(0.0, left)));
     }
-    if (seconds == _shownSeconds) {
+    // The text of the language in use is compared too, so a language picked later redraws it.
+    auto* localization = Game::UI::Localization::Instance();
+    const char* key = active ? Loc("doubleprofit.running") : Loc("doubleprofit.offer");
+    std::string format = localization != nullptr ? localization->GetValue(key) : std::string(key);
+    if (seconds == _shownSeconds && format == _shownFormat) {
         return;
     }
     _shownSeconds = seconds;
-    auto* localization = Game::UI::Localization::Instance();
-    auto tr = [&](const char* key) { return localization != nullptr ? localization->GetValue(key) : std::string(key); };
+    _shownFormat = format;
     if (active) {
         const Game::UI::FormatArg values[] = {Vorn::Time::TimeConvertor::GetStringTime(seconds)};
-        _button->SetText(Game::UI::TextFormat::Format(tr(Loc("doubleprofit.running")), values));
+        _button->SetText(Game::UI::TextFormat::Format(format, values));
         _button->SetLook(Game::UI::Widgets::ButtonLook::Primary);
     } else {
-        _button->SetText(tr(Loc("doubleprofit.offer")));
+        _button->SetText(std::move(format));
         _button->SetLook(Game::UI::Widgets::ButtonLook::Secondary);
     }
 }

@@ -2,10 +2,13 @@
 // TemporaryMoneyBonusDisplay: the double-profit status on the HUD, under the gems: "×2" with the time
 // left while the bonus runs, an offer to start it otherwise; a press opens the double-profit window.
 //
-// Supports: the id "hud/doubleprofit"; the text rewritten only when the shown second changes.
+// Supports: the id "hud/doubleprofit"; the text rewritten only when the shown second or the language
+// changes.
 // Does not support: hiding the status while no bonus runs (it always offers the window).
 
 #include "engine/core/Behaviour.h"
+
+#include <string>
 
 namespace Engine {
 class GameObject;
@@ -36,6 +39,7 @@ private:
     Bonuses::TemporaryMoneyBonus* _freeBonuses = nullptr;
     TemporaryMoneyBonusWindow* _window = nullptr;
     int _shownSeconds = -2;
+    std::string _shownFormat;
 };
 
 } // namespace Game::Purchasing::UI::Windows

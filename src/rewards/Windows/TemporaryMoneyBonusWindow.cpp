@@ -1,5 +1,6 @@
 #include "rewards/Windows/TemporaryMoneyBonusWindow.h"
 
+#include "ui/Localization/Localized.h"
 #include "engine/core/Runtime.h"
 #include "framework/Formatting/ScientificNotationExtension.h"
 #include "framework/Formatting/TimeConvertor.h"
@@ -33,7 +34,7 @@ void TemporaryMoneyBonusWindow::Build(Engine::Runtime& runtime, const Game::UI::
     using namespace Game::UI;
     _moneyBonus = moneyBonus;
     _requestSave = std::move(requestSave);
-    frame.Title->SetText(Tr(Loc("doubleprofit.title")));
+    frame.Title->GetGameObject().AddComponent<Game::UI::LocalizedTmp>(Loc("doubleprofit.title"));
     auto& card = runtime.CreateObject("Card", &frame.Body->GetGameObject()).AddComponent<PanelBackground>();
     card.SetRect(0, 0, frame.BodyWidth, frame.BodyHeight);
     card.SetLook(Style::Palette::Card, 12);
@@ -54,7 +55,7 @@ void TemporaryMoneyBonusWindow::Build(Engine::Runtime& runtime, const Game::UI::
     activate.SetAnchor(1, 0);
     activate.SetRect(0, 0, 250, 56);
     activate.SetIcon(Style::Icon::Reward);
-    activate.SetText(Tr(Loc("doubleprofit.activate")));
+    activate.GetGameObject().AddComponent<Game::UI::LocalizedTmp>(Loc("doubleprofit.activate"));
     activate.SetWidgetId("activate");
     _activate = &activate;
     _adsWatching = &activate.GetGameObject().AddComponent<Vorn::Ads::UI::AdsButtonsState>();

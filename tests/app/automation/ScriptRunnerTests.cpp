@@ -375,7 +375,17 @@ TEST(ScriptedGame, APickedLanguageReachesAWindowBuiltBeforeIt) {
                                           "wait-until RoomOpeningWindow/buy\n"
                                           "expect RoomOpeningWindow/buy text \"Bauen  0\"\n"
                                           "expect RoomOpeningWindow/price_title text Preis\n"
-                                          "expect hud/income text \"+0 /Std\"\n";
+                                          "expect hud/income text \"+0 /Std\"\n"
+                                          // Windows and HUD buttons built before the pick follow it too.
+                                          "expect hud/doubleprofit text \"×2 Gewinn\"\n"
+                                          "click RoomOpeningWindow/close\n"
+                                          "wait 1\n"
+                                          "click hud/missions\n"
+                                          "wait-until MissionsWindow/dismiss\n"
+                                          "expect MissionsWindow/title text Aufträge\n"
+                                          "expect MissionsWindow/dismiss text Schließen\n"
+                                          "expect MissionsWindow/solve/1 text Los\n"
+                                          "expect MissionsWindow/reward/1 text \"+200 Geld\"\n";
     Game::App::AppOptions options;
     options.Headless = true;
     options.DataDir = (dir / "data").string();

@@ -1,5 +1,6 @@
 #include "ui/Windows/Missions/MissionsWindow.h"
 
+#include "ui/Localization/Localized.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "ui/Localization/Localization.h"
@@ -22,12 +23,12 @@ constexpr float SlotHeight = 98, SlotGap = 10; // layout units: four groups fit 
 
 void MissionsWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame, int slotCount) {
     using namespace Style;
-    frame.Title->SetText(Tr(Loc("missions.title")));
+    frame.Title->GetGameObject().AddComponent<LocalizedTmp>(Loc("missions.title"));
     auto& dismiss = runtime.CreateObject("Close", &frame.Footer->GetGameObject()).AddComponent<Widgets::Button>();
     dismiss.SetAnchor(1, 0);
     dismiss.SetRect(0, 0, 170, 56);
     dismiss.SetLook(Widgets::ButtonLook::Secondary);
-    dismiss.SetText(Tr(Loc("ui.close")));
+    dismiss.GetGameObject().AddComponent<LocalizedTmp>(Loc("ui.close"));
     dismiss.SetWidgetId("dismiss");
     AddCloseButton(&dismiss);
     _slots.resize(static_cast<std::size_t>(slotCount > 0 ? slotCount : 0));
@@ -53,14 +54,14 @@ void MissionsWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFr
         slot.AllDone->SetRect(18, 23, frame.BodyWidth - 36, 52);
         slot.AllDone->SetAlign(Align::Center);
         slot.AllDone->SetRgb(Palette::TextSecondary);
-        slot.AllDone->SetText(Tr(Loc("missions.all_done")));
+        slot.AllDone->GetGameObject().AddComponent<LocalizedTmp>(Loc("missions.all_done"));
         slot.AllDone->GetGameObject().SetActive(false);
 
         slot.Solve = &runtime.CreateObject("Solve", &parent).AddComponent<Widgets::Button>();
         slot.Solve->SetAnchor(1, 0);
         slot.Solve->SetRect(-18, 21, 170, 56);
         slot.Solve->SetLook(Widgets::ButtonLook::Secondary);
-        slot.Solve->SetText(Tr(Loc("missions.solve")));
+        slot.Solve->GetGameObject().AddComponent<LocalizedTmp>(Loc("missions.solve"));
         slot.Solve->SetWidgetId("solve/" + n);
         slot.Solve->Clicked().Subscribe([this, i] { OnSolved(i); });
         slot.Collect = &runtime.CreateObject("Collect", &parent).AddComponent<Widgets::Button>();
@@ -68,7 +69,7 @@ void MissionsWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFr
         slot.Collect->SetRect(-18, 21, 170, 56);
         slot.Collect->SetLook(Widgets::ButtonLook::Reward);
         slot.Collect->SetIcon(Icon::Reward);
-        slot.Collect->SetText(Tr(Loc("missions.collect")));
+        slot.Collect->GetGameObject().AddComponent<LocalizedTmp>(Loc("missions.collect"));
         slot.Collect->SetWidgetId("collect/" + n);
         slot.Collect->Clicked().Subscribe([this, i] { OnCollect(i); });
         slot.Collect->GetGameObject().SetActive(false);
@@ -135,12 +136,14 @@ void MissionsWindow::Refresh() {
             slot.Progress->SetText(progress);
             slot.ShownProgress = std::move(progress);
         }
+        // Compared as shown, so a language picked since the last refresh is shown too.
         const int reward = mission.Config()->RewardCount;
-        if (reward != slot.ShownReward) {
-            slot.ShownReward = reward;
-            const bool gems = mission.Config()->RewardType == Purchasing::Reward::RewardType::HardCurrency;
-            slot.Reward->SetText(std::string("+") + Vorn::UI::IntValueDisplay::Format(reward) + " " +
-                                 Tr(gems ? Loc("missions.reward_gems") : Loc("missions.reward_money")));
+        const bool gems = mission.Config()->RewardType == Purchasing::Reward::RewardType::HardCurrency;
+        std::string rewardText = std::string("+") + Vorn::UI::IntValueDisplay::Format(reward) + " " +
+                                 Tr(gems ? Loc("missions.reward_gems") : Loc("missions.reward_money"));
+        if (rewardText != slot.ShownReward) {
+            slot.Reward->SetText(rewardText);
+            slot.ShownReward = std::move(rewardText);
         }
     }
 }

@@ -60,7 +60,7 @@ private:
         Widgets::Button* Solve = nullptr;
         Widgets::Button* Collect = nullptr;
         std::string ShownDescription, ShownProgress;
-        int ShownReward = -1;
+        std::string ShownReward;
     };
 
     void Refresh();

@@ -1,5 +1,6 @@
 #include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
 
+#include "ui/Localization/Localized.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
@@ -34,7 +35,7 @@ std::string Tr(const char* key, FormatArg value) {
 
 void OfflineEarningsWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame) {
     using namespace Style;
-    frame.Title->SetText(Tr(Loc("offline.title")));
+    frame.Title->GetGameObject().AddComponent<LocalizedTmp>(Loc("offline.title"));
     auto& card = runtime.CreateObject("Card", &frame.Body->GetGameObject()).AddComponent<PanelBackground>();
     card.SetRect(0, 0, frame.BodyWidth, frame.BodyHeight);
     card.SetLook(Palette::Card, 12);
@@ -42,7 +43,7 @@ void OfflineEarningsWindow::Build(Engine::Runtime& runtime, const GameWindows::W
     auto& text = runtime.CreateObject("Text", &parent).AddComponent<Widgets::Text>();
     text.SetRect(20, 14, frame.BodyWidth - 40, 34);
     text.SetRgb(Palette::TextSecondary);
-    text.SetText(Tr(Loc("offline.text")));
+    text.GetGameObject().AddComponent<LocalizedTmp>(Loc("offline.text"));
     _moneyDisplay = &runtime.CreateObject("Money", &parent).AddComponent<Widgets::Text>();
     _moneyDisplay->SetRect(20, 52, frame.BodyWidth - 40, 56);
     _moneyDisplay->SetStyle(TextStyle::Big);
@@ -79,7 +80,7 @@ void OfflineEarningsWindow::Build(Engine::Runtime& runtime, const GameWindows::W
     _collect->SetAnchor(1, 0);
     _collect->SetRect(-432, 0, 170, 56);
     _collect->SetLook(Widgets::ButtonLook::Secondary);
-    _collect->SetText(Tr(Loc("offline.collect")));
+    _collect->GetGameObject().AddComponent<LocalizedTmp>(Loc("offline.collect"));
     _collect->SetWidgetId("collect");
     AddCloseButton(_collect);
 }
