@@ -1,6 +1,6 @@
 #pragma once
-// A panel that slides up from below its resting edge by its own height and back (0.2 s by default;
-// the close eases in), fading as it goes.
+// A panel that slides up by its own height from below its resting place to it and back down (0.2 s by
+// default; the close eases in), fading as it goes.
 
 #include "ui/Windows/WindowAnimation.h"
 

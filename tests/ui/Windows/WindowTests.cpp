@@ -223,7 +223,9 @@ TEST_P(AnimationTimings, OpenAndCloseTakeTheirTime) {
     EXPECT_EQ(w.Window->State(), StateWindow::Opening);
     Wait(0.01);
     EXPECT_EQ(w.Window->State(), StateWindow::Open);
+    // An open window rests at its own place, where the game lays out its windows (centred).
     EXPECT_EQ(w.Panel->OffsetX(), 0.0f);
+    EXPECT_EQ(w.Panel->OffsetY(), 0.0f);
     w.Window->Close();
     Wait(t - 0.01);
     EXPECT_TRUE(w.Window->GetGameObject().ActiveSelf());
