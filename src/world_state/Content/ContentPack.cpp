@@ -415,6 +415,20 @@ void CheckUnit(ImprovedConfig& unit, const Where& w, bool isServicePlace) {
             unit.IncreaseInteractTime = 0;
         }
     }
+    // An energy or water cost below 0 would free capacity for other rooms as the unit grows.
+    auto checkCost = [&](const char* baseName, const char* increaseName, int& base, int& increase) {
+        if (base < 0) {
+            Problem(w.Sub(baseName), "is negative; 0 is used");
+            base = 0;
+        }
+        const long long levels = std::max(0, level.MaximumLevel - 1);
+        if (base + static_cast<long long>(increase) * levels < 0) {
+            Problem(w.Sub(increaseName), "makes the cost fall below 0 before the maximum level; 0 is used");
+            increase = 0;
+        }
+    };
+    checkCost("Energy", "IncreaseEnergy", unit.Energy, unit.IncreaseEnergy);
+    checkCost("Water", "IncreaseWater", unit.Water, unit.IncreaseWater);
     if (!IsKnownBonusType(static_cast<std::int32_t>(unit.BonusType))) {
         Problem(w.Sub("BonusType"), "is not a known bonus type; Null is used");
         unit.BonusType = ImprovedBonusType::Null;

@@ -98,6 +98,21 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const ContentPack& p) {
                            EXPECT_EQ(p.FindRoom(102)->ServicePlaces[1].IncreaseInteractTime, 0.0);
                        }},
+        BadContentCase{"energy cost falling below 0 before the maximum level",
+                       [](MapSource& s) {
+                           auto& unit = Room(s, 102)["ServicePlaces"][1];
+                           unit["Energy"] = 2;
+                           unit["IncreaseEnergy"] = -5;
+                           unit["UpgradeLevelData"]["MaximumLevel"] = 10;
+                       },
+                       "Game/Rooms/102: ServicePlaces[1].IncreaseEnergy makes the cost fall below 0",
+                       [](const ContentPack& p) {
+                           EXPECT_EQ(p.FindRoom(102)->ServicePlaces[1].Energy, 2);
+                           EXPECT_EQ(p.FindRoom(102)->ServicePlaces[1].IncreaseEnergy, 0);
+                       }},
+        BadContentCase{"negative water cost", [](MapSource& s) { Room(s, 104)["Content"][0]["Water"] = -3; },
+                       "Game/Rooms/104: Content[0].Water is negative",
+                       [](const ContentPack& p) { EXPECT_EQ(p.FindRoom(104)->Content[0].Water, 0); }},
         BadContentCase{
             "price coefficient not above 1",
             [](MapSource& s) { Room(s, 104)["Content"][0]["UpgradeLevelData"]["CoefPrice"] = 1.0; },
