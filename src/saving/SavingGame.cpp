@@ -100,6 +100,10 @@ void SavingGame::OnApplicationPause(bool paused) {
 }
 
 void SavingGame::OnApplicationQuit() {
+    SaveAtQuit();
+}
+
+void SavingGame::SaveAtQuit() {
     if (_gameInfo == nullptr || !_gameInfo->IsLoaded()) {
         return;
     }

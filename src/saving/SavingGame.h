@@ -39,6 +39,9 @@ public:
 
     // Waits for the queued write and takes its outcome now (as the next late phase would).
     void Flush();
+    // Writes the snapshot now and waits for it, as at quit: for what is paid out at quit after this
+    // autosave's own quit save ran (behaviours quit in the order their objects were made).
+    void SaveAtQuit();
 
     bool IsSavingRequired() const { return _isSavingRequired; }
     float CurrentInterval() const { return _currentInterval; }

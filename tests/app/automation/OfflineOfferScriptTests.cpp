@@ -122,6 +122,19 @@ TEST_F(OfflineOfferScript, ThreeHoursAwayWithATwoHourCapPayTwoHoursAndClosingPay
     EXPECT_DOUBLE_EQ(Money(), before + RewardFor(120)); // paid once
 }
 
+// Quitting with the window open pays what it shows, and that pay is in the save the next start loads.
+TEST_F(OfflineOfferScript, QuittingWithTheWindowOpenKeepsThePayInTheSave) {
+    Start(true);
+    Play("advance-clock 10800\nwait-until OfflineEarningsWindow/collect 15\n");
+    const double expected = Money() + RewardFor(120);
+    ASSERT_GT(RewardFor(120), 0.0);
+    app->Shutdown();
+    EXPECT_DOUBLE_EQ(Money(), expected);
+    Game::Core::Data::GameInfoStateData saved;
+    ASSERT_EQ(Game::Core::Saving::PeekSave(folder, saved), "");
+    EXPECT_NEAR(saved.World.Currency.Money.ToDouble(), expected, 1e-6 * expected);
+}
+
 TEST_F(OfflineOfferScript, TheRewardButtonDoublesThePay) {
     Start(true);
     Play("advance-clock 1800\nwait-until OfflineEarningsWindow/double 15\n");

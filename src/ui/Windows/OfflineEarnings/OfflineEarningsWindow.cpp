@@ -1,5 +1,6 @@
 #include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
 
+#include "saving/SavingGame.h"
 #include "ui/Localization/Localized.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -141,9 +142,13 @@ void OfflineEarningsWindow::OnDisable() {
 }
 
 void OfflineEarningsWindow::OnApplicationQuit() {
-    // Quitting with the window open still pays what it shows (before the last save).
-    if (State() != StateWindow::Close) {
+    // Quitting with the window open still pays what it shows, and saves it: the autosave's own quit
+    // save may have run before this one.
+    if (State() != StateWindow::Close && !_paid) {
         Pay();
+        if (auto* saving = Core::Saving::SavingGame::Instance()) {
+            saving->SaveAtQuit();
+        }
     }
 }
 
