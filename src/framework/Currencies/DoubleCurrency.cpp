@@ -1,9 +1,27 @@
 #include "framework/Currencies/DoubleCurrency.h"
 
+#include "engine/log/Log.h"
+
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace Vorn::Common::Currency {
+
+double DoubleCurrency::Sum(double value) const {
+    constexpr double largest = std::numeric_limits<double>::max();
+    const double sum = _value + value;
+    if (!(sum > largest)) {
+        return sum;
+    }
+    // A balance at infinity would read as nothing in the save and show as "∞"; keep it at the largest
+    // amount, and say so once on reaching it (not on every later payment).
+    if (_value < largest) {
+        Engine::Log::Warning("[Currency] Adding {} to {} goes past the largest amount; it is kept at {}", value,
+                             _value, largest);
+    }
+    return largest;
+}
 
 void DoubleCurrency::Set(double value) {
     _value = value;
@@ -14,7 +32,7 @@ void DoubleCurrency::Add(double value) {
     if (value < 0.0) {
         throw std::invalid_argument(NegativeAmountMessage);
     }
-    _value += value;
+    _value = Sum(value);
     _valueChanged.Invoke(_value);
     _added.Invoke(value);
 }
@@ -23,7 +41,7 @@ void DoubleCurrency::AddSilent(double value) {
     if (value < 0.0) {
         throw std::invalid_argument(NegativeAmountMessage);
     }
-    _value += value;
+    _value = Sum(value);
     _valueChanged.Invoke(_value);
 }
 

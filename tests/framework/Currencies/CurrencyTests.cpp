@@ -1,4 +1,5 @@
 #include "framework/Currencies/DoubleCurrency.h"
+#include "engine/log/Log.h"
 #include "framework/Currencies/IntCurrency.h"
 #include "framework/Currencies/LongCurrency.h"
 
@@ -53,6 +54,31 @@ TEST(Currencies, AddFiresValueThenAddedAndSilentOnlyValue) {
     money.Add(2.25);
     money.AddSilent(1);
     EXPECT_EQ(moneyLog.Lines, (std::vector<std::string>{"changed 3.75", "added 2.25", "changed 4.75"}));
+}
+
+// Money that would pass the largest double stays there: an infinite balance would be saved as nothing.
+TEST(Currencies, DoubleAddStopsAtTheLargestFiniteAmountAndSaysSoOnce) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    Engine::Log::Capture capture;
+    DoubleCurrency money(largest * 0.75);
+    Log<double> events(money);
+    money.Add(largest * 0.5);
+    EXPECT_EQ(money.Value(), largest);
+    EXPECT_EQ(events.Lines.size(), 2u); // changed, then added, as for any add
+    money.AddSilent(largest);
+    money.Add(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(money.Value(), largest);
+    EXPECT_EQ(capture.Count(Engine::Log::Level::Warning), 1u); // on reaching it, not on every payment
+    EXPECT_TRUE(money.TrySpend(largest * 0.5));                 // the balance is still a number to spend
+    EXPECT_EQ(money.Value(), largest * 0.5);
+
+    DoubleCurrency reputation;
+    reputation.AddSilent(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(reputation.Value(), largest);
+    reputation.Set(3.0);
+    reputation.Add(largest); // rounds to the largest without passing it: nothing to say
+    EXPECT_EQ(reputation.Value(), largest);
+    EXPECT_EQ(capture.Count(Engine::Log::Level::Warning), 2u);
 }
 
 TEST(Currencies, NegativeAddIsRefusedForIntAndDoubleButNotLong) {

@@ -53,7 +53,9 @@ TEST(WorldRoundTrip, MoneyPastTheLargestDoubleIsSavedAtTheLargestAndNeverBelowZe
     record.Currency = {
         0, Vorn::ScientificNotation::ScientificNotationData(std::numeric_limits<double>::max()), {}};
     WorldState state(record, WorldStateTests::FixturePack());
-    state.Currency().Money().Add(std::numeric_limits<double>::max()); // runs past a double's range
+    state.Currency().Money().Add(std::numeric_limits<double>::max()); // held at the largest amount
+    EXPECT_EQ(state.Currency().Money().Value(), std::numeric_limits<double>::max());
+    state.Currency().Money().Set(std::numeric_limits<double>::infinity()); // set from outside past it
     Engine::Log::Capture log;
     EXPECT_EQ(state.GetStateData().Currency.Money.ToDouble(), std::numeric_limits<double>::max());
     EXPECT_TRUE(log.Contains("Money of inf"));
