@@ -2,6 +2,7 @@
 
 #include "app/level/GameLevel.h"
 #include "app/level/LevelSelection.h"
+#include "app/scenes/GameSoundsWiring.h"
 #include "app/scenes/GameWindowsWiring.h"
 #include "app/scenes/RewardWindows.h"
 #include "engine/camera/Camera.h"
@@ -44,6 +45,7 @@ void BuildGameScene(Engine::Runtime& runtime) {
     if (gameInfo != nullptr) {
         BuildRewardWindows(runtime, *gameInfo, ui, selection);
     }
+    WireGameSounds(runtime);
 }
 
 } // namespace Game::App

@@ -48,6 +48,7 @@ bool RewardAccrual::Accrue(RewardType type, double reward) {
             reward = room > 0.0 ? room : 0.0;
         }
         currency.Money().Add(reward);
+        _paid.Invoke(type, reward);
         return true;
     }
     const double gems = std::trunc(reward);
@@ -60,6 +61,7 @@ bool RewardAccrual::Accrue(RewardType type, double reward) {
         granted = room;
     }
     currency.Gems().Add(static_cast<int>(granted));
+    _paid.Invoke(type, granted);
     return true;
 }
 

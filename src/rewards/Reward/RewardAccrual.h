@@ -31,6 +31,8 @@ public:
     bool Accrue(RewardType type, double reward);
     // The missions' rewards take the same path (registered while this object lives).
     void Accrue(RewardType type, int amount) override { Accrue(type, static_cast<double>(amount)); }
+    // Fires after a reward was paid (its type and the amount added).
+    Vorn::Sink<RewardType, double>& Paid() { return _paid; }
     // Null until Setup.
     Profit::MoneyProfitCalculator* MoneyProfitCalculator() { return _calculator.get(); }
 
@@ -41,6 +43,7 @@ protected:
 private:
     Core::World::WorldState* _world = nullptr;
     std::unique_ptr<Profit::MoneyProfitCalculator> _calculator;
+    Vorn::Event<RewardType, double> _paid;
 };
 
 } // namespace Game::Purchasing::Reward

@@ -29,6 +29,12 @@ void GameSounds::Start() {
     }
 }
 
+void GameSounds::Play(SoundType type) {
+    if (Audio* audio = Audio::Instance()) {
+        audio->PlaySound(type);
+    }
+}
+
 void GameSounds::FollowLevel(Vorn::Sink<int>& levelChanged, int level) {
     const std::size_t index = _levels.size();
     _levels.push_back(level);

@@ -3,6 +3,7 @@
 #include "app/scenes/GameScene.h"
 #include "app/scenes/PreloadScene.h"
 #include "engine/appinfo/AppInfo.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
@@ -12,11 +13,15 @@
 #include "framework/Timers/TemporaryTimerDisplay.h"
 #include "framework/Timers/TimerTicker.h"
 #include "prison_world/Acruals/ProfitAccrual.h"
+#include "prison_world/Prisonable/Arrival/PrisonArrival.h"
 #include "prison_world/Prisonable/PrisonSector.h"
 #include "prison_world/Rooms/Room.h"
 #include "prison_world/Rooms/RoomOpener.h"
 #include "prison_world/World.h"
+#include "rewards/Reward/RewardAccrual.h"
 #include "startup/Core/GameInfo.h"
+#include "ui/Audio/Audio.h"
+#include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
 #include "ui/Windows/Window.h"
 #include "world_state/Core/WorldState.h"
 
@@ -135,6 +140,47 @@ TEST_F(GameSceneRun, TheClocksRunABuildFinishesAndThePrisonEarnsFourTimesAGameHo
     EXPECT_GT(payments.front(), 0.0);
     EXPECT_GE(state->Currency().Money().Value(), money + payments.front() * 4 - 1e-6);
     EXPECT_EQ(log.Count(Engine::Log::Level::Error), 0u);
+}
+
+// Headless the sounds are silent, but every clip started is recorded.
+TEST_F(GameSceneRun, TheVanPlaysOnArrivalAndEveryPaidRewardPlaysTheCollect) {
+    StartNewGame();
+    const auto played = [](std::string_view clip) {
+        std::size_t count = 0;
+        for (const auto& sound : Engine::AudioDevice::Played()) {
+            count += sound.Clip == clip ? 1 : 0;
+        }
+        return count;
+    };
+    Engine::AudioDevice::ClearPlayed();
+    auto* arrival = runtime->FindObjectOfType<Game::GameWorld::Prisonable::Arrival::PrisonArrival>();
+    ASSERT_NE(arrival, nullptr);
+    arrival->SendVan();
+    ASSERT_TRUE(arrival->IsVanSending());
+    EXPECT_EQ(played("Audio/Van"), 0u); // on its way, not yet there
+    EXPECT_TRUE(RunUntil([&] { return played("Audio/Van") > 0; }, int(60 / FrameSeconds)));
+    EXPECT_EQ(played("Audio/Van"), 1u);
+
+    auto* rewards = Game::Purchasing::Reward::RewardAccrual::Instance();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_TRUE(rewards->Accrue(Game::Purchasing::Reward::RewardType::SoftCurrency, 50.0));
+    EXPECT_EQ(played("Audio/Collect"), 1u);
+    EXPECT_FALSE(rewards->Accrue(Game::Purchasing::Reward::RewardType::SoftCurrency, -1.0)); // refused: silent
+    EXPECT_EQ(played("Audio/Collect"), 1u);
+
+    auto* offline = runtime->FindObjectOfType<Game::UI::Windows::OfflineEarnings::OfflineEarningsWindow>(true);
+    ASSERT_NE(offline, nullptr);
+    const double money = state->Currency().Money().Value();
+    offline->Open(30.0, 40.0);
+    RunUntil([] { return false; }, 30);
+    offline->Close();
+    RunUntil([] { return false; }, 60);
+    EXPECT_EQ(state->Currency().Money().Value(), money + 40.0);
+    EXPECT_EQ(played("Audio/Collect"), 2u);
+
+    Game::Sounds::Audio::Instance()->SetActiveSound(false);
+    rewards->Accrue(Game::Purchasing::Reward::RewardType::SoftCurrency, 50.0);
+    EXPECT_EQ(played("Audio/Collect"), 2u);
 }
 
 TEST_F(GameSceneRun, EveryRegisteredTemplateBuildsAndStepsWithoutAnError) {

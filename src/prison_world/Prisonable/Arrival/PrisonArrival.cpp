@@ -65,6 +65,7 @@ void PrisonArrival::SendVan() {
 
 void PrisonArrival::OnVanArrived() {
     _routeEnded.Disconnect();
+    _vanArrived.Invoke();
     const int free = _prisonAdmission != nullptr ? _prisonAdmission->GetFreePlaces() : 0;
     _lastUnloadCount = std::max(0, std::min(free, MaxUnloaded));
     if (_prisonersUnloading != nullptr) {

@@ -36,6 +36,8 @@ public:
         _prisonAdmission = admission;
         _worldTime = worldTime;
     }
+    // Fires when the van reaches the end of its road, before the prisoners step out.
+    Vorn::Sink<>& VanArrived() { return _vanArrived; }
     bool IsVanSending() const { return _vanSending; }
     int CurrentHour() const { return _currentHour; }
     // Prisoners the last van let out (for the checks from outside).
@@ -63,6 +65,7 @@ private:
     int _currentHour = -1;
     bool _vanSending = false;
     int _lastUnloadCount = 0;
+    Vorn::Event<> _vanArrived;
     Vorn::ScopedConnection _hourChanged;
     Vorn::ScopedConnection _routeEnded;
     Vorn::ScopedConnection _unloaded;
