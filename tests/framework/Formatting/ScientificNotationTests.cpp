@@ -47,8 +47,15 @@ TEST(ToScnStringTest, AbbreviatedFormOfWholeNumbers) {
     const ScnCase cases[] = {
         {0, "0"},
         {999, "999"},
+        // Below a thousand the whole part is kept (cut); from a thousand on the amount is rounded.
+        {999.4, "999"},
+        {999.5, "999"},
         {999.99, "999"},
+        {-999.99, "-999"},
         {1000, "1.00K"},
+        {1000.49, "1.00K"},
+        {1999.5, "2.00K"}, // half to even
+        {9999.4, "9.99K"},
         {1234, "1.23K"},
         {1239.9, "1.24K"}, // rounded to whole, then cut
         {12345, "12.34K"},
