@@ -6,7 +6,8 @@ namespace Game::Core::World {
 
 TimedOpening::TimedOpening(const Vorn::Time::Timer::TimerData& record, std::string owner,
                            std::function<void()> onFinished)
-    : _timer(record), _owner(std::move(owner)), _onFinished(std::move(onFinished)), _wasBuilding(record.IsActive) {}
+    : _timer(record), _owner(std::move(owner)), _onFinished(std::move(onFinished)),
+      _wasBuilding(record.IsActive) {}
 
 TimedOpening::~TimedOpening() {
     _stopped.Disconnect();

@@ -19,7 +19,8 @@ namespace Game::Core::World {
 class TimedOpening {
 public:
     // owner: named in the log ("RoomState 102"); onFinished: what the owner does when its build ends.
-    TimedOpening(const Vorn::Time::Timer::TimerData& record, std::string owner, std::function<void()> onFinished);
+    TimedOpening(const Vorn::Time::Timer::TimerData& record, std::string owner,
+                 std::function<void()> onFinished);
     ~TimedOpening();
     TimedOpening(const TimedOpening&) = delete;
     TimedOpening& operator=(const TimedOpening&) = delete;

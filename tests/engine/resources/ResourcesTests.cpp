@@ -105,7 +105,8 @@ TEST_F(ResourcesTest, DefaultContentRootIsBesideAnInstalledBinaryElseTheSourceTr
     fs::create_directories(prefix / "share" / "idle-warden" / "Game");
     EXPECT_EQ(Resources::DefaultContentRoot((prefix / "bin" / "idle-warden").string(), source),
               (prefix / "share" / "idle-warden").string());
-    EXPECT_EQ(Resources::DefaultContentRoot((prefix / "build" / "debug" / "idle-warden").string(), source), source);
+    const fs::path buildTree = prefix / "build" / "debug" / "idle-warden";
+    EXPECT_EQ(Resources::DefaultContentRoot(buildTree.string(), source), source);
     EXPECT_EQ(Resources::DefaultContentRoot("", source), source);
 }
 

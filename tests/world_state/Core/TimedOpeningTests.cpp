@@ -14,7 +14,9 @@ using Vorn::Time::Timer::TimerData;
 
 class TimedOpenings : public TimerTesting::TimerScene {
 protected:
-    std::int64_t FileTimeIn(double seconds) { return Engine::Clock::ToFileTime(Clock.Now().AddSeconds(seconds)); }
+    std::int64_t FileTimeIn(double seconds) {
+        return Engine::Clock::ToFileTime(Clock.Now().AddSeconds(seconds));
+    }
     TimerData Running(double endIn) { return {true, FileTimeIn(-10), FileTimeIn(endIn)}; }
     int finished = 0;
 };
@@ -23,7 +25,7 @@ TEST_F(TimedOpenings, RestoreFromTheSavedTimer) {
     struct Case {
         const char* name;
         bool isOpen;
-        bool saved;     // a saved build, ending this many seconds from now:
+        bool saved; // a saved build, ending this many seconds from now:
         double endsIn;
         int finishedAtRestore; // the build ended while the game was closed
         bool building;
@@ -43,7 +45,8 @@ TEST_F(TimedOpenings, RestoreFromTheSavedTimer) {
         EXPECT_EQ(opening.IsBuilding(), c.building);
         Step(6);
         Step(0.1);
-        EXPECT_EQ(finished, c.finishedAtRestore + (c.building ? 1 : 0)) << "a running build finishes once when it ends";
+        EXPECT_EQ(finished, c.finishedAtRestore + (c.building ? 1 : 0))
+            << "a running build finishes once when it ends";
         EXPECT_FALSE(opening.GetData().IsActive);
     }
 }
