@@ -10,6 +10,7 @@
 #include "movement/Visitors/Visitor.h"
 #include "movement/Ways/Way.h"
 #include "startup/Preloading/PreloadWindow.h"
+#include "tutorial/Core/TutorialBeginner.h"
 #include "world_state/Core/BusinessState.h"
 
 #include <algorithm>
@@ -77,6 +78,7 @@ bool StartGame(FullPrison& game, std::unique_ptr<Engine::IPlatform> platform, st
     }
     const auto since = [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     game.OpenSeconds = since();
+    Game::Tutorial::TutorialBeginner::SetSkipped(true); // a prison past its tutorial: the clock runs
     game.Runtime.Scenes().LoadScene(Game::App::PreloadSceneIndex);
     // The preload window is there from the first frame and goes once the game scene is initialized.
     for (int frame = 0; frame < 20000; ++frame) {

@@ -19,6 +19,7 @@
 #include "world_state/Content/ContentPack.h"
 
 #include "ui/Core/UiDump.h"
+#include "tutorial/Core/TutorialBeginner.h"
 #include "ui/Core/UiRecorder.h"
 
 #include <cmath>
@@ -184,6 +185,12 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
         // Litter of writes a kill interrupted; no other process writes here while we hold the lock.
         Game::Core::Saving::LocalSaveLoad(dataDir).RemoveStaleTemporaryFiles();
     }
+
+    // A tutorial done before, or skipped on request, runs only its finishing step (the clock starts).
+    Game::Tutorial::TutorialBeginner::SetSkipped(options.SkipTutorial);
+    struct ResetSkip {
+        ~ResetSkip() { Game::Tutorial::TutorialBeginner::SetSkipped(false); }
+    } resetSkip;
 
     Engine::Runtime runtime;
     runtime.Scenes().Register(PreloadSceneIndex, "Preload", BuildPreloadScene);

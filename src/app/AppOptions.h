@@ -35,6 +35,7 @@ struct AppOptions {
     std::string DumpStatePath;          // --dump-state FILE; empty: none
     std::string ScriptPath;             // --script FILE, or "-" for commands from standard input
     std::string DumpUiPath;             // --dump-ui FILE; empty: none
+    bool SkipTutorial = false;          // --skip-tutorial: a new game starts as if the tutorial were done
     int Width = 1280;                   // --size WxH, window pixels
     int Height = 720;
     BalanceOptions Balance;             // the balance subcommand's options

@@ -57,6 +57,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     app.add_option("--dump-state", o.DumpStatePath, "Write the game state as JSON after the run")->type_name("FILE");
     app.add_option("--script", o.ScriptPath, "Play a script (docs/automation.md); - reads commands from stdin")
         ->type_name("FILE|-");
+    app.add_flag("--skip-tutorial", o.SkipTutorial,
+                 "Start a new game as if the tutorial were done (the save then keeps it done)");
     app.add_option("--dump-ui", o.DumpUiPath, "Write what the interface shows as JSON after the run")->type_name("FILE");
     std::string size;
     CLI::Option* sizeOption = app.add_option("--size", size, "Window size in pixels (default 1280x720)")->type_name("WxH");

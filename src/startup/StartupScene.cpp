@@ -13,7 +13,9 @@
 #include "startup/Core/GameInfoInitializer.h"
 #include "startup/Preloading/Preload.h"
 #include "startup/Preloading/PreloadWindow.h"
-#include "tutorial/WorldClockStart.h"
+#include "startup/Core/TutorialInfoProgress.h"
+#include "tutorial/Core/TutorialBeginner.h"
+#include "tutorial/Script/TutorialBuilder.h"
 #include "ui/Audio/Audio.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Localization/Localized.h"
@@ -91,8 +93,18 @@ void BuildGameSceneStartup(Engine::Runtime& runtime) {
     Engine::GameObject& object = runtime.CreateObject("Initializer");
     auto& initializer = object.AddComponent<Vorn::Initialization::Initializer>();
     object.AddComponent<Game::Core::GameInfoInitializer>().SetInitializer(&initializer);
-    // The world clock starts once the scene is initialized (the tutorial's finishing step).
-    initializer.AddThreadInitializationComponent(&object.AddComponent<Game::Tutorial::WorldClockStart>());
+    // The tutorial runs once the scene is initialized; its finishing step starts the world clock (on
+    // every start, also when the tutorial was completed before) and the save keeps that it is done.
+    auto& progress = object.AddComponent<Core::TutorialInfoProgress>();
+    Core::GameInfo* gameInfo = Core::GameInfo::Instance();
+    Game::Tutorial::TutorialContext context{gameInfo != nullptr ? gameInfo->World() : nullptr, &progress};
+    Game::Tutorial::TutorialBeginner& tutorial = Game::Tutorial::BuildTutorial(runtime, context);
+    tutorial.Ended().Subscribe([] {
+        if (auto* saving = Game::Core::Saving::SavingGame::Instance()) {
+            saving->Save();
+        }
+    });
+    initializer.AddThreadInitializationComponent(&tutorial);
 }
 
 } // namespace Game::Startup

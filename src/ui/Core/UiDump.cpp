@@ -14,11 +14,20 @@
 namespace Game::UI {
 
 namespace {
+std::function<TutorialDumpInfo()>& TutorialSource() {
+    static std::function<TutorialDumpInfo()> source;
+    return source;
+}
+
 nlohmann::ordered_json Rect(const ScreenRect& r) {
     auto round = [](float v) { return std::round(v * 10.0f) / 10.0f; };
     return {{"x", round(r.X)}, {"y", round(r.Y)}, {"w", round(r.W)}, {"h", round(r.H)}};
 }
 } // namespace
+
+void SetTutorialDumpSource(std::function<TutorialDumpInfo()> source) {
+    TutorialSource() = std::move(source);
+}
 
 std::string UiDumpJson() {
     nlohmann::ordered_json dump;
@@ -54,6 +63,17 @@ std::string UiDumpJson() {
     }
     dump["widgets"] = widgets;
     dump["hud"] = hud;
+
+    const TutorialDumpInfo tutorial = TutorialSource() ? TutorialSource()() : TutorialDumpInfo{};
+    if (tutorial.Active) {
+        dump["tutorial"] = {{"active", true},
+                            {"part", tutorial.Part},
+                            {"text", tutorial.Text},
+                            {"target", tutorial.Target},
+                            {"dialog", tutorial.Dialog}};
+    } else {
+        dump["tutorial"] = {{"active", false}};
+    }
 
     nlohmann::ordered_json tappables = nlohmann::ordered_json::array();
     const Engine::Camera* camera = Engine::Camera::Main();

@@ -13,6 +13,7 @@ struct State {
     const void* Context = nullptr; // and the ImGui context it counted in
     std::vector<WidgetRecord> Widgets;
     std::vector<CanvasRecord> Canvases;
+    std::vector<std::pair<int, ScreenRect>> Blocks; // layer, rectangle
     std::vector<std::string> Links;
 };
 State& S() {
@@ -44,6 +45,7 @@ void UiRecorder::StartFrameIfNew() {
         s.Context = ImGui::GetCurrentContext();
         s.Widgets.clear();
         s.Canvases.clear();
+        s.Blocks.clear();
     }
 }
 
@@ -67,6 +69,14 @@ void UiRecorder::Add(WidgetRecord record) {
     S().Widgets.push_back(std::move(record));
 }
 
+void UiRecorder::AddBlock(int layer, const ScreenRect& rect) {
+    if (!S().Enabled) {
+        return;
+    }
+    StartFrameIfNew();
+    S().Blocks.emplace_back(layer, rect);
+}
+
 std::vector<WidgetRecord> UiRecorder::Widgets() {
     Engine::Gui::EnsureFresh(); // headless, the last frame may have left the UI out
     if (Stale()) {
@@ -74,6 +84,11 @@ std::vector<WidgetRecord> UiRecorder::Widgets() {
     }
     std::vector<WidgetRecord> out = S().Widgets;
     for (WidgetRecord& w : out) {
+        for (const auto& [layer, rect] : S().Blocks) {
+            if (layer > w.Layer && rect.Contains(w.Rect.CenterX(), w.Rect.CenterY())) {
+                w.Enabled = false;
+            }
+        }
         for (const CanvasRecord& c : S().Canvases) {
             if (c.Layer > w.Layer && c.Modal && c.Alpha > FadedAlpha) {
                 w.Visible = false;
@@ -113,6 +128,7 @@ void UiRecorder::Clear() {
     State& s = S();
     s.Widgets.clear();
     s.Canvases.clear();
+    s.Blocks.clear();
     s.Links.clear();
     s.Frame = -1;
     s.Context = nullptr;

@@ -4,9 +4,9 @@
 // Supports: the canvases in draw order (with their opacity and whether they are modal), every widget
 // that has an id with its window, kind, text as shown, visibility (drawn with some opacity and not
 // under a later modal overlay that is still drawn), whether it takes input now (not while its window
-// opens or closes, not under such an overlay), and its screen rectangle; links the game asked to
-// open. What it calls visible and enabled is exactly what a click at the widget's centre reaches.
-// Recording is off unless switched on (a run that dumps nothing pays nothing).
+// opens or closes, not under such an overlay or a later block panel), and its screen rectangle; links
+// the game asked to open. What it calls visible and enabled is exactly what a click at the widget's
+// centre reaches. Recording is off unless switched on (a run that dumps nothing pays nothing).
 // Reading the records first has the UI built for the current state when the last frame left it out
 // (headless frames build it only when needed).
 // Does not support: widgets without an id, history beyond the last frame.
@@ -51,6 +51,9 @@ public:
     // The drawing side: a canvas starts (returns its layer), a widget was drawn.
     static int BeginCanvas(const std::string& id, bool modal, float alpha);
     static void Add(WidgetRecord record);
+    // A panel drawn at a layer takes every tap in its rectangle: widgets of earlier layers whose
+    // centre lies in it take no input.
+    static void AddBlock(int layer, const ScreenRect& rect);
 
     // The last frame's records, with what a modal overlay covers made invisible and disabled.
     static std::vector<WidgetRecord> Widgets();

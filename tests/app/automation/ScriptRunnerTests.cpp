@@ -299,6 +299,7 @@ TEST(ScriptedGame, TapsARoomAndClosesItsWindowThroughTheScriptFlag) {
     options.Headless = true;
     options.DataDir = (dir / "data").string();
     options.ScriptPath = (dir / "play.script").string();
+    options.SkipTutorial = true; // the field and the windows as a player has them after the tutorial
     options.DumpUiPath = (dir / "ui.json").string();
     EXPECT_EQ(Game::App::RunGame(options), 0);
     std::ifstream file(dir / "ui.json");
@@ -390,6 +391,7 @@ TEST(ScriptedGame, APickedLanguageReachesAWindowBuiltBeforeIt) {
     options.Headless = true;
     options.DataDir = (dir / "data").string();
     options.ScriptPath = (dir / "play.script").string();
+    options.SkipTutorial = true; // the field and the windows as a player has them after the tutorial
     EXPECT_EQ(Game::App::RunGame(options), 0);
     std::filesystem::remove_all(dir);
 }

@@ -20,6 +20,7 @@
 #include "prison_world/World.h"
 #include "rewards/Reward/RewardAccrual.h"
 #include "startup/Core/GameInfo.h"
+#include "tutorial/Core/TutorialBeginner.h"
 #include "ui/Audio/Audio.h"
 #include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
 #include "ui/Windows/Window.h"
@@ -46,12 +47,15 @@ protected:
         // The prison's walks, vans and choices draw on the game's random sources: a fixed seed makes
         // every run of the game the same run.
         Engine::Random::SeedAll(7);
+        // The game as a player has it after the tutorial: the clock runs from the start.
+        Game::Tutorial::TutorialBeginner::SetSkipped(true);
         runtime = std::make_unique<Engine::Runtime>();
         runtime->Scenes().Register(Game::App::PreloadSceneIndex, "Preload", Game::App::BuildPreloadScene);
         runtime->Scenes().Register(Game::App::GameSceneIndex, "Game", Game::App::BuildGameScene);
     }
     void TearDown() override {
         runtime.reset(); // the game and its save writer end before their folder goes
+        Game::Tutorial::TutorialBeginner::SetSkipped(false);
         Engine::Clock::SetCurrent(nullptr);
         Engine::AppInfo::SetPersistentDataPath("");
         std::error_code ignored;

@@ -1,5 +1,6 @@
 // The shipped language files against every key the game uses: the code's Loc("key"),
-// GetValue("key") and Unit("key") calls, the content's text fields and the level's *Key fields.
+// GetValue("key") and Unit("key") calls, the content's text fields (and the tutorial's dialog lists) and the
+// level's *Key fields.
 
 #include "engine/ui/ImGuiLayer.h"
 #include "ui/Localization/Languages.h"
@@ -23,7 +24,10 @@ const fs::path SourceDir = ContentDir.parent_path() / "src";
 
 // Fields of the configuration assets that hold localization keys.
 const std::set<std::string> ContentKeyFields{"Name",          "Description",  "CloseDescription", "HeadName",
-                                             "ProfitFormat",  "UpgradeFormat", "KeyLocTitle",     "KeyLocText"};
+                                             "ProfitFormat",  "UpgradeFormat", "KeyLocTitle",     "KeyLocText",
+                                             "Hint"};
+// Fields holding a list of keys (the tutorial's dialogs).
+const std::set<std::string> ContentKeyListFields{"Dialogs"};
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -40,6 +44,12 @@ void CollectJson(const nlohmann::json& node, const std::string& where, bool leve
             const bool keyField = level ? (field.size() > 3 && field.ends_with("Key")) : ContentKeyFields.contains(field);
             if (value.is_string() && keyField && !value.get<std::string>().empty()) {
                 out.try_emplace(value.get<std::string>(), where + " " + field);
+            } else if (value.is_array() && !level && ContentKeyListFields.contains(field)) {
+                for (const auto& key : value) {
+                    if (key.is_string() && !key.get<std::string>().empty()) {
+                        out.try_emplace(key.get<std::string>(), where + " " + field);
+                    }
+                }
             } else {
                 CollectJson(value, where, level, out);
             }

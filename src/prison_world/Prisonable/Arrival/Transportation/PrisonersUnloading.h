@@ -13,6 +13,7 @@ public:
     static constexpr double UnloadInterval = 0.5; // seconds between two prisoners
 
     void SetSpawnPoint(Engine::GameObject* spawnPoint) { _spawnPoint = spawnPoint; } // scene data
+    Engine::GameObject* SpawnPoint() const { return _spawnPoint; }
     Vorn::Sink<>& Unloaded() { return _unloaded; }
     Delegates::VisitorSink& VisitorLeft() { return _visitorLeft; }
     bool IsUnloading() const { return _isUnloading; }

@@ -1,0 +1,234 @@
+#include "tutorial/Script/TutorialScript.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "world_state/Core/BusinessState.h"
+#include "world_state/Core/WorldState.h"
+#include "world_state/Improved/ImprovedState.h"
+#include "world_state/Prison/PrisonState.h"
+#include "world_state/Rooms/RoomState.h"
+#include "world_state/Rooms/RoomStateCollection.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Game::Tutorial {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::array<std::string_view, 4> SequenceKinds{"SequenceTutorial", "BuyRoom", "BuyRoomContent",
+                                                        "OpenRoomWindow"};
+constexpr std::array<std::string_view, 11> AtOnceKinds{
+    "BlockPanelPart",       "CameraRememberPart",  "CloseWindowPart",     "LockedRoomContentPart",
+    "LockedWindowPart",     "ScrollRectActivePart", "SelectRoomPart",     "SetActiveButtonsPart",
+    "SetActiveObjectPart",  "SwitchGroupPart",      "PrisonersArrivalPart"};
+constexpr std::array<std::string_view, 11> WaitingKinds{
+    "BigDialogPart",         "BuyRoomContentPart",    "CameraMovementPart",      "ClickButtonPart",
+    "ClickOnAreaPart",       "ScrollContentPart",     "SelectRoomContentPart",   "TapObjectPart",
+    "WaitClosedWindowPart",  "WaitLoadRoomContentPart", "WaitOpenWindowPart"};
+
+template <std::size_t N> bool Contains(const std::array<std::string_view, N>& list, std::string_view kind) {
+    return std::find(list.begin(), list.end(), kind) != list.end();
+}
+
+// The string fields each kind cannot do without.
+std::vector<const char*> RequiredFields(std::string_view kind) {
+    if (kind == "BigDialogPart") {
+        return {};
+    }
+    if (kind == "BlockPanelPart" || kind == "ClickOnAreaPart") {
+        return {"Panel"};
+    }
+    if (kind == "CameraMovementPart" || kind == "ClickButtonPart" || kind == "TapObjectPart" ||
+        kind == "ScrollContentPart" || kind == "ScrollRectActivePart" || kind == "SelectRoomPart" ||
+        kind == "SetActiveButtonsPart" || kind == "SetActiveObjectPart") {
+        return {"Target"};
+    }
+    if (kind == "CloseWindowPart" || kind == "LockedWindowPart" || kind == "WaitClosedWindowPart" ||
+        kind == "WaitOpenWindowPart") {
+        return {"Window"};
+    }
+    return {};
+}
+
+struct Checker {
+    Core::World::WorldState* World = nullptr;
+    std::vector<std::string> Problems;
+    // The opening window's lock around the first room's build.
+    bool Locked = false;
+    bool BuildStarted = false;
+    bool LockProblem = false;
+    Json* BuyArray = nullptr;
+    std::size_t BuyIndex = 0;
+    int FirstRoom = 0;
+
+    void Report(std::string what) {
+        Engine::Log::Error("[Tutorial] {}: {}", TutorialScript::Path, what);
+        Problems.push_back(std::move(what));
+    }
+
+    // Drops what cannot be built, and follows the opening window's lock in script order.
+    void Walk(Json& parts, const std::string& where) {
+        if (!parts.is_array()) {
+            Report(where + ": \"Parts\" is not a list");
+            parts = Json::array();
+            return;
+        }
+        for (std::size_t i = 0; i < parts.size();) {
+            Json& part = parts[i];
+            const std::string at = where + "[" + std::to_string(i) + "]";
+            const std::string kind = part.is_object() ? part.value("Kind", std::string()) : std::string();
+            if (!TutorialScript::IsKnownKind(kind)) {
+                Report(at + ": unknown part kind '" + kind + "'; the part is dropped");
+                parts.erase(parts.begin() + std::ptrdiff_t(i));
+                continue;
+            }
+            bool complete = true;
+            for (const char* field : RequiredFields(kind)) {
+                if (!part.contains(field) || !part[field].is_string()) {
+                    Report(at + ": " + kind + " needs the text field \"" + field + "\"; the part is dropped");
+                    complete = false;
+                }
+            }
+            if ((kind == "BuyRoom" || kind == "BuyRoomContent" || kind == "OpenRoomWindow" ||
+                 kind == "SelectRoomContentPart" || kind == "BuyRoomContentPart") &&
+                !(part.contains("Room") && part["Room"].is_number_integer())) {
+                Report(at + ": " + kind + " needs the room id \"Room\"; the part is dropped");
+                complete = false;
+            }
+            if (!complete) {
+                parts.erase(parts.begin() + std::ptrdiff_t(i));
+                continue;
+            }
+            Follow(part, kind, parts, i);
+            if (TutorialScript::IsSequenceKind(kind)) {
+                if (!part.contains("Parts")) {
+                    part["Parts"] = Json::array();
+                }
+                Walk(part["Parts"], at + "." + kind);
+            }
+            ++i;
+        }
+    }
+
+    void Follow(const Json& part, const std::string& kind, Json& parts, std::size_t index) {
+        if (kind == "BuyRoom" && FirstRoom == 0) {
+            FirstRoom = part.value("Room", 0);
+        }
+        const bool openingWindow =
+            kind == "LockedWindowPart" && part.value("Window", std::string()) == "RoomOpeningWindow";
+        if (openingWindow) {
+            Locked = part.value("IsLocked", true);
+            return;
+        }
+        if (kind == "ClickButtonPart" && part.value("Target", std::string()) == "RoomOpeningWindow/buy" &&
+            !BuildStarted) {
+            BuildStarted = true;
+            BuyArray = &parts;
+            BuyIndex = index;
+            return;
+        }
+        if (BuildStarted && Locked && !LockProblem && !TutorialScript::IsAtOnceKind(kind) &&
+            !TutorialScript::IsSequenceKind(kind)) {
+            LockProblem = true;
+        }
+    }
+
+    void MendLock() {
+        if (BuildStarted && Locked) {
+            LockProblem = true; // still locked at the end of the script
+        }
+        if (!LockProblem || BuyArray == nullptr) {
+            return;
+        }
+        Report("the room opening window is still locked when its build can end (a locked window cannot close "
+               "itself, so the room window would never open); it is unlocked right after the buy click");
+        Json unlock = {{"Kind", "LockedWindowPart"}, {"Window", "RoomOpeningWindow"}, {"IsLocked", false}};
+        BuyArray->insert(BuyArray->begin() + std::ptrdiff_t(BuyIndex + 1), unlock);
+    }
+
+    void CheckContent(const Json& script) {
+        if (!script.contains("Switches") || !script["Switches"].is_array() || script["Switches"].empty()) {
+            Report("the root's \"Switches\" are empty: the tutorial would leave the whole HUD on");
+        } else {
+            for (const Json& entry : script["Switches"]) {
+                if (!entry.is_object() || !entry.contains("Target") || !entry["Target"].is_string()) {
+                    Report("a root switch has no \"Target\" widget");
+                }
+            }
+        }
+        if (World == nullptr) {
+            return;
+        }
+        if (FirstRoom != 0) {
+            auto* room = World->Business().Rooms().GetItem(FirstRoom);
+            if (room == nullptr) {
+                Report("the first room to buy, " + std::to_string(FirstRoom) + ", does not exist");
+            } else {
+                if (room->Config().OpenTime > TutorialScript::ReduceTimeMinutes * 60) {
+                    Report("room " + std::to_string(FirstRoom) + " builds in " + std::to_string(room->Config().OpenTime) +
+                           " s, longer than the " + std::to_string(TutorialScript::ReduceTimeMinutes) +
+                           " minutes the reward button takes off");
+                }
+                const double covered = 1.5 * room->Improvement().Upgradable().UpgradePrice().Value();
+                if (room->Config().OpenPrice > covered) {
+                    Report("room " + std::to_string(FirstRoom) + " costs " + std::to_string(room->Config().OpenPrice) +
+                           ", more than the " + std::to_string(covered) +
+                           " the buy step tops the money up to (1.5 x its improvement's price)");
+                }
+            }
+        }
+        const int free = World->Business().Prison().GetFreePlaces();
+        if (free < TutorialScript::ArrivalPlaces) {
+            Report("the prison has " + std::to_string(free) + " free places; the first arrival brings " +
+                   std::to_string(TutorialScript::ArrivalPlaces));
+        }
+    }
+};
+
+} // namespace
+
+bool TutorialScript::IsKnownKind(std::string_view kind) {
+    return Contains(SequenceKinds, kind) || Contains(AtOnceKinds, kind) || Contains(WaitingKinds, kind);
+}
+bool TutorialScript::IsSequenceKind(std::string_view kind) {
+    return Contains(SequenceKinds, kind);
+}
+bool TutorialScript::IsAtOnceKind(std::string_view kind) {
+    return Contains(AtOnceKinds, kind);
+}
+
+nlohmann::json TutorialScript::Read(std::string_view text, Core::World::WorldState* world,
+                                    std::vector<std::string>* problems) {
+    Checker checker;
+    checker.World = world;
+    Json script = Json::parse(text, nullptr, false);
+    if (script.is_discarded() || !script.is_object()) {
+        checker.Report("not a JSON object; the tutorial has no parts");
+        script = Json::object();
+    }
+    if (!script.contains("Parts")) {
+        script["Parts"] = Json::array();
+    }
+    checker.Walk(script["Parts"], "Parts");
+    checker.MendLock();
+    checker.CheckContent(script);
+    if (problems != nullptr) {
+        *problems = std::move(checker.Problems);
+    }
+    return script;
+}
+
+nlohmann::json TutorialScript::Load(Core::World::WorldState* world, std::vector<std::string>* problems) {
+    const std::optional<std::string> text = Engine::Resources::Load(Path);
+    if (!text) {
+        Engine::Log::Error("[Tutorial] {} is missing; the tutorial has no parts", Path);
+        return Read("{}", world, problems);
+    }
+    return Read(*text, world, problems);
+}
+
+} // namespace Game::Tutorial

@@ -1,0 +1,145 @@
+// A new player, played through the in-process script runner: the game headless on the shipped
+// content, the tutorial followed from the UI dump alone (tap or click what the hand points at, tap
+// the dialog while it talks), as a bot outside the game would.
+#include "app/automation/ScriptCommand.h"
+#include "app/automation/ScriptRunner.h"
+#include "app/scenes/GameScene.h"
+#include "app/scenes/PreloadScene.h"
+#include "engine/app/Application.h"
+#include "engine/appinfo/AppInfo.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/random/Random.h"
+#include "engine/time/Clock.h"
+#include "startup/Core/GameInfo.h"
+#include "tutorial/Core/TutorialBeginner.h"
+#include "ui/Core/UiDump.h"
+#include "ui/Core/UiRecorder.h"
+#include "world_state/Core/BusinessState.h"
+#include "world_state/Core/WorldState.h"
+#include "world_state/Core/WorldTime.h"
+#include "world_state/Prison/PrisonState.h"
+#include "world_state/Rooms/RoomState.h"
+#include "world_state/Rooms/RoomStateCollection.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <stdlib.h>
+
+namespace {
+
+using namespace Game::App::Automation;
+
+// The game as `--headless --script` runs it, in this process.
+class NewPlayer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "iw-tutorial-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        Engine::AppInfo::SetPersistentDataPath(folder);
+        Engine::Clock::SetCurrent(&clock);
+        Engine::Random::SeedAll(11);
+        Game::Tutorial::TutorialBeginner::SetSkipped(false);
+        Game::UI::UiRecorder::Clear();
+        Game::UI::UiRecorder::SetEnabled(true);
+        runtime = std::make_unique<Engine::Runtime>();
+        runtime->Scenes().Register(Game::App::PreloadSceneIndex, "Preload", Game::App::BuildPreloadScene);
+        runtime->Scenes().Register(Game::App::GameSceneIndex, "Game", Game::App::BuildGameScene);
+        Engine::AppConfig config;
+        config.Headless = true;
+        config.FixedStep = true;
+        app = std::make_unique<Engine::Application>(*runtime, config,
+                                                    std::make_unique<Engine::HeadlessPlatform>(1280, 720));
+        ASSERT_TRUE(app->Start());
+        runtime->Scenes().LoadScene(Game::App::PreloadSceneIndex);
+        runner = std::make_unique<ScriptRunner>(*app, clock);
+    }
+    void TearDown() override {
+        runner.reset();
+        app.reset();
+        runtime.reset();
+        Game::UI::UiRecorder::SetEnabled(false);
+        Game::UI::UiRecorder::Clear();
+        Engine::Clock::SetCurrent(nullptr);
+        Engine::AppInfo::SetPersistentDataPath("");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    CommandResult Run(const std::string& line) {
+        ParsedLine parsed = ParseScriptLine(line, 1);
+        EXPECT_TRUE(parsed.Error.empty()) << parsed.Error;
+        return parsed.Command ? runner->Execute(*parsed.Command) : CommandResult{};
+    }
+
+    // One look at the dump and one move, as a bot outside the game makes it; false once the tutorial
+    // is over.
+    bool Step(std::vector<std::string>& seen) {
+        const nlohmann::json ui = nlohmann::json::parse(Game::UI::UiDumpJson());
+        const nlohmann::json& tutorial = ui["tutorial"];
+        if (!tutorial.value("active", false)) {
+            return false;
+        }
+        const std::string part = tutorial.value("part", std::string());
+        const std::string target = tutorial.value("target", std::string());
+        if (!part.empty() && (seen.empty() || seen.back() != part)) {
+            seen.push_back(part);
+        }
+        if (!target.empty() && target.find(':') != std::string::npos) {
+            EXPECT_TRUE(Run("tap " + target).Ok) << target;
+        } else if (!target.empty()) {
+            if (Run("wait-until " + target + " 3").Ok) {
+                EXPECT_TRUE(Run("click " + target).Ok) << target;
+            }
+        } else if (tutorial.value("dialog", false)) {
+            if (Run("wait-until Tutorial/dialog 2").Ok) {
+                EXPECT_TRUE(Run("click Tutorial/dialog").Ok);
+            }
+        }
+        Run("wait 0.1");
+        return true;
+    }
+
+    std::string folder;
+    Engine::FakeClock clock{Engine::DateTime::FromParts(2026, 5, 4, 12, 0, 0, 0, Engine::DateTimeKind::Utc)};
+    std::unique_ptr<Engine::Runtime> runtime;
+    std::unique_ptr<Engine::Application> app;
+    std::unique_ptr<ScriptRunner> runner;
+};
+
+TEST_F(NewPlayer, FollowsTheHandToARunningPrisonWithItsFirstRoomAndPrisoners) {
+    ASSERT_TRUE(Run("wait-until hud/money 20").Ok);
+    auto* world = Game::Core::World::WorldState::Instance();
+    ASSERT_NE(world, nullptr);
+    EXPECT_FALSE(world->WorldTime().IsActive()); // the clock waits for the tutorial
+    const auto startFrames = runner->Frames();
+    std::vector<std::string> seen;
+    int moves = 0;
+    while (Step(seen) && ++moves < 400) {
+        if (seen.size() < 3) {
+            EXPECT_FALSE(world->WorldTime().IsActive());
+        }
+    }
+    ASSERT_LT(moves, 400) << "the tutorial did not end; last part " << (seen.empty() ? "" : seen.back());
+    const double gameSeconds = double(runner->Frames() - startFrames) / 60.0;
+    std::printf("The new player finished the tutorial in %.1f s of play (%d moves)\n", gameSeconds, moves);
+    EXPECT_LT(gameSeconds, 180.0);
+
+    // The whole tour: the site, the build and its reward, the room window, the unit, the arrival.
+    for (const char* part : {"BigDialogPart", "TapObjectPart", "ClickButtonPart", "SelectRoomContentPart",
+                             "BuyRoomContentPart"}) {
+        EXPECT_NE(std::find(seen.begin(), seen.end(), part), seen.end()) << part;
+    }
+    Run("wait 2");
+    EXPECT_TRUE(world->WorldTime().IsActive());
+    EXPECT_TRUE(world->Business().Rooms().GetItem(102)->IsOpen());
+    auto& prison = world->Business().Prison();
+    EXPECT_EQ(prison.AdmissionVisitorCount().Value() + prison.VisitorCount().Value(), 4);
+    EXPECT_TRUE(Game::Core::GameInfo::Instance()->TutorialInfo()->IsTutorialCompleted());
+    const nlohmann::json ui = nlohmann::json::parse(Game::UI::UiDumpJson());
+    EXPECT_EQ(ui["tutorial"], nlohmann::json({{"active", false}}));
+}
+
+} // namespace
