@@ -8,20 +8,19 @@
 #include "ui/Localization/Localization.h"
 #include "ui/Style/Theme.h"
 #include "ui/Tutorial/DialogPanel.h"
+#include "ui/Widgets/Button.h"
 
 namespace Game::Tutorial {
 
-void BigDialog::Setup(UI::Tutorial::DialogPanel* panel, TextDialog* textDialog, BigDialogAnimation* animation,
-                      Hand* hand) {
+void BigDialog::Setup(UI::Tutorial::DialogPanel* panel, UI::Widgets::Button* nextButton, TextDialog* textDialog,
+                      BigDialogAnimation* animation, Hand* hand) {
     _panel = panel;
+    _nextButton = nextButton;
     _textDialog = textDialog;
     _animation = animation;
     _hand = hand;
-}
-
-void BigDialog::Awake() {
-    if (_panel != nullptr) {
-        _tapped = _panel->Tapped().Subscribe([this] { Next(); });
+    if (_nextButton != nullptr) {
+        _tapped = _nextButton->Clicked().Subscribe([this] { Next(); });
     }
     if (_textDialog != nullptr) {
         _textEnded = _textDialog->Ended().Subscribe([this] { OnTextEnded(); });

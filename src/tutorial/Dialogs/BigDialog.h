@@ -18,6 +18,9 @@
 namespace Game::UI::Tutorial {
 class DialogPanel;
 }
+namespace Game::UI::Widgets {
+class Button;
+}
 
 namespace Game::Tutorial {
 
@@ -27,7 +30,8 @@ class TextDialog;
 
 class BigDialog final : public Engine::Behaviour {
 public:
-    void Setup(UI::Tutorial::DialogPanel* panel, TextDialog* textDialog, BigDialogAnimation* animation, Hand* hand);
+    void Setup(UI::Tutorial::DialogPanel* panel, UI::Widgets::Button* nextButton, TextDialog* textDialog,
+               BigDialogAnimation* animation, Hand* hand);
 
     void Show(const BigDialogData& data);
     void ShowHint(const std::string& key);
@@ -44,7 +48,6 @@ public:
     DialogType Type() const { return _type; }
 
 protected:
-    void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -55,6 +58,7 @@ private:
     void PlacePanel();
 
     UI::Tutorial::DialogPanel* _panel = nullptr;
+    UI::Widgets::Button* _nextButton = nullptr;
     TextDialog* _textDialog = nullptr;
     BigDialogAnimation* _animation = nullptr;
     Hand* _hand = nullptr;

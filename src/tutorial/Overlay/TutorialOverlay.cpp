@@ -10,6 +10,7 @@
 #include "ui/Tutorial/DialogPanel.h"
 #include "ui/Tutorial/HandPointer.h"
 #include "ui/Tutorial/InputBlocker.h"
+#include "ui/Widgets/Button.h"
 
 namespace Game::Tutorial {
 
@@ -38,6 +39,11 @@ TutorialOverlay& TutorialOverlay::Build(Engine::Runtime& runtime, Engine::GameOb
     overlay._panel = &panelObject.AddComponent<UI::Tutorial::DialogPanel>();
     overlay._panel->SetWidgetId("dialog");
     overlay._panel->PlaceAtTop(false);
+    // The next button: the whole panel, drawn as nothing (the panel is its look).
+    Engine::GameObject& nextObject = runtime.CreateObject("Next", &panelObject);
+    auto& next = nextObject.AddComponent<UI::Widgets::Button>();
+    next.SetLook(UI::Widgets::ButtonLook::Icon);
+    next.SetRect(0, 0, UI::Tutorial::DialogPanel::Width, UI::Tutorial::DialogPanel::Height);
     panelObject.SetActive(false);
 
     Engine::GameObject& handObject = runtime.CreateObject("Hand", &canvasObject);
@@ -53,7 +59,7 @@ TutorialOverlay& TutorialOverlay::Build(Engine::Runtime& runtime, Engine::GameOb
     animation.SetDialogPanel(overlay._panel);
     animation.Init();
     overlay._dialog = &dialogObject.AddComponent<BigDialog>();
-    overlay._dialog->Setup(overlay._panel, &text, &animation, overlay._hand);
+    overlay._dialog->Setup(overlay._panel, &next, &text, &animation, overlay._hand);
 
     // A tap on the dimmed screen goes on with a dialog, as a tap on the dialog does.
     BigDialog* dialog = overlay._dialog;

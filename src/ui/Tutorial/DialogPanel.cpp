@@ -113,12 +113,6 @@ void DialogPanel::OnDraw(DrawContext& context, const ScreenRect& rect) {
     const float s = context.Scale;
     const float a = context.Alpha;
 
-    // The tap anywhere on the panel.
-    ImGui::PushID(this);
-    ImGui::SetCursorScreenPos(ImVec2(rect.X, rect.Y));
-    const bool clicked = ImGui::InvisibleButton("##dialog", ImVec2(std::max(1.0f, rect.W), std::max(1.0f, rect.H)));
-    ImGui::PopID();
-
     // Panel with its shadow and a green rim on top, the game's paper look.
     for (int i = 3; i >= 1; --i) {
         const float grow = float(i) * 3.0f * s;
@@ -186,10 +180,6 @@ void DialogPanel::OnDraw(DrawContext& context, const ScreenRect& rect) {
         const float cx = rect.X + rect.W - 20 * s, cy = rect.Y + rect.H - 20 * s + bob;
         list->AddTriangleFilled(ImVec2(cx - 8 * s, cy - 5 * s), ImVec2(cx + 8 * s, cy - 5 * s), ImVec2(cx, cy + 6 * s),
                                 Packed(Palette::Primary, a));
-    }
-
-    if (clicked && context.Interactive && AcceptsInput()) {
-        _tapped.Invoke();
     }
 }
 

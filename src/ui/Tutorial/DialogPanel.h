@@ -5,11 +5,10 @@
 //
 // Supports: the text as the reveal writes it ("Hello<alpha=#00> world": what follows the alpha tag
 // is laid out but not drawn), the speaker's name, the continue mark, a place at the top of the screen
-// instead (while the bottom would cover what the player must tap), Tapped (a tap anywhere on it); in
-// the UI dump it is a button whose text is what is shown, tags stripped.
+// instead (while the bottom would cover what the player must tap); in the UI dump it is a button whose
+// text is what is shown, tags stripped (the tap itself is taken by the next button laid over it).
 // Does not support: portraits other than the warden's, text longer than three lines at its size.
 
-#include "framework/Events/Event.h"
 #include "ui/Core/UiElement.h"
 
 #include <string>
@@ -30,7 +29,6 @@ public:
     void SetSpeaker(std::string name) { _speaker = std::move(name); }
     void SetContinueShown(bool shown) { _continue = shown; }
     void SetTapEnabled(bool enabled) { _tapEnabled = enabled; }
-    Vorn::Sink<>& Tapped() { return _tapped; }
 
     const char* Kind() const override { return "button"; }
     std::string ShownText() const override;
@@ -45,7 +43,6 @@ private:
     bool _continue = false;
     bool _tapEnabled = true;
     bool _top = false;
-    Vorn::Event<> _tapped;
 };
 
 } // namespace Game::UI::Tutorial

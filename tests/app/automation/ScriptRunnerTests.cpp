@@ -348,6 +348,7 @@ TEST(ScriptedGame, WaitingForTheSettingsCloseButtonWaitsOutTheLanguageWindow) {
     options.Headless = true;
     options.DataDir = (dir / "data").string();
     options.ScriptPath = (dir / "play.script").string();
+    options.SkipTutorial = true; // the field and the windows as a player has them after the tutorial
     options.DumpUiPath = (dir / "ui.json").string();
     EXPECT_EQ(Game::App::RunGame(options), 0);
     std::ifstream file(dir / "ui.json");

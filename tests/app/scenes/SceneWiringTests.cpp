@@ -29,6 +29,7 @@
 #include "rewards/Purchases.h"
 #include "rewards/Reward/RewardAccrual.h"
 #include "startup/Core/GameInfo.h"
+#include "tutorial/Core/TutorialBeginner.h"
 #include "ui/Core/UiDump.h"
 #include "ui/Core/UiRecorder.h"
 #include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
@@ -72,6 +73,8 @@ protected:
         Engine::Clock::SetCurrent(&clock);
         Game::UI::UiRecorder::Clear();
         Game::UI::UiRecorder::SetEnabled(true);
+        // The prison as a player has it after the tutorial: the clock runs, the field takes taps.
+        Game::Tutorial::TutorialBeginner::SetSkipped(true);
         runtime = std::make_unique<Engine::Runtime>();
         runtime->Scenes().Register(Game::App::PreloadSceneIndex, "Preload", Game::App::BuildPreloadScene);
         runtime->Scenes().Register(Game::App::GameSceneIndex, "Game", Game::App::BuildGameScene);
@@ -96,6 +99,7 @@ protected:
         ASSERT_NE(state, nullptr);
     }
     void TearDown() override {
+        Game::Tutorial::TutorialBeginner::SetSkipped(false);
         runner.reset();
         app.reset();
         runtime.reset();
