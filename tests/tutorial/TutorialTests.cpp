@@ -18,12 +18,12 @@
 #include "ui/Widgets/RichText.h"
 #include "ui/Widgets/State.h"
 #include "world_state/Content/ContentPack.h"
+#include "world_state/Core/BusinessState.h"
 #include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/WorldState.h"
 #include "world_state/Core/WorldTime.h"
 #include "world_state/Rooms/RoomState.h"
 #include "world_state/Rooms/RoomStateCollection.h"
-#include "world_state/Core/BusinessState.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,8 @@ public:
 
 std::shared_ptr<const Game::Core::World::ContentPack> Shipped() {
     Game::Core::World::FolderContentSource source(IW_SOURCE_CONTENT_DIR);
-    return std::make_shared<const Game::Core::World::ContentPack>(Game::Core::World::ContentPack::Load(source));
+    return std::make_shared<const Game::Core::World::ContentPack>(
+        Game::Core::World::ContentPack::Load(source));
 }
 
 class Tutorial : public ::testing::Test {
@@ -84,7 +85,8 @@ protected:
     }
     // The scene's initializer with the root as its start-up step, run to its end.
     void Initialize(TutorialBeginner& root) {
-        auto& initializer = h.Runtime.CreateObject("Initializer").AddComponent<Vorn::Initialization::Initializer>();
+        auto& initializer =
+            h.Runtime.CreateObject("Initializer").AddComponent<Vorn::Initialization::Initializer>();
         initializer.AddThreadInitializationComponent(&root);
         bool done = false;
         Vorn::ScopedConnection initialized =
@@ -120,7 +122,7 @@ TEST_F(Tutorial, RunsItsPartsInOrderSkipsWhatIsDoneAndStartsTheClockOnlyAtItsEnd
     EXPECT_EQ(switchStates, std::vector<bool>{false});
     EXPECT_EQ(root.RunningPart(), &first);
     first.Complete();
-    first.Complete(); // a late second finish moves nothing
+    first.Complete();           // a late second finish moves nothing
     EXPECT_EQ(done.Starts, 0);  // its goal was met: skipped without starting
     EXPECT_EQ(inner.Starts, 1); // the nested sequence runs its own parts
     EXPECT_EQ(last.Starts, 0);
@@ -326,11 +328,20 @@ TEST(TutorialScriptChecks, ALockedOpeningWindowIsUnlockedAfterTheBuyAndBrokenPar
 TEST(TutorialScriptChecks, AFirstRoomTheTutorialCannotFinishIsReported) {
     Scenario::Harness h;
     WorldState world(Game::Core::World::Data::WorldStateData{}, Shipped());
-    // The infirmary needs prestige and costs more than the buy step tops up: it is reported.
+    // A room whose opening costs more than the buy step tops the money up to is reported.
+    int expensive = 0;
+    for (auto& room : world.Business().Rooms()) {
+        if (expensive == 0 &&
+            room.Config().OpenPrice > 1.5 * room.Improvement().Upgradable().UpgradePrice().Value()) {
+            expensive = room.Id();
+        }
+    }
+    ASSERT_NE(expensive, 0);
     std::vector<std::string> problems;
-    TutorialScript::Read(R"({"Switches": [{"Target": "hud/missions"}],
-                             "Parts": [{"Kind": "BuyRoom", "Room": 201, "Parts": []}]})",
-                         &world, &problems);
+    TutorialScript::Read(
+        R"({"Switches": [{"Target": "hud/missions"}], "Parts": [{"Kind": "BuyRoom", "Room": )" +
+            std::to_string(expensive) + R"(, "Parts": []}]})",
+        &world, &problems);
     bool price = false;
     for (const std::string& p : problems) {
         price = price || p.find("tops the money up to") != std::string::npos;

@@ -4,10 +4,10 @@
 // window opening, an item bought), and fires Completed when it is done.
 //
 // Supports: Init (right before the part starts or is skipped: the game state, and the part finds its
-// targets), StartTutorial, FinishTutorial (fires Completed once per run; nothing when not running), IsCompleted (the goal is
-// already met: the part is skipped), the kind and name the UI dump shows, what the hand points at.
-// A part whose target is missing logs why once and is skipped, so the tutorial can always finish.
-// Does not support: running twice at the same time.
+// targets), StartTutorial, FinishTutorial (fires Completed once per run; nothing when not running),
+// IsCompleted (the goal is already met: the part is skipped), the kind and name the UI dump shows, what the
+// hand points at. A part whose target is missing logs why once and is skipped, so the tutorial can always
+// finish. Does not support: running twice at the same time.
 
 #include "engine/core/Behaviour.h"
 #include "framework/Events/Event.h"

@@ -14,8 +14,7 @@ namespace Game::Tutorial {
 void TutorialBeginner::Init() {
     _current = this;
     SequenceTutorial::Init(_ownContext);
-    _initialized =
-        Vorn::Initialization::Initializer::Initialized().Subscribe([this] { OnInitialized(); });
+    _initialized = Vorn::Initialization::Initializer::Initialized().Subscribe([this] { OnInitialized(); });
 }
 
 void TutorialBeginner::OnInitialized() {

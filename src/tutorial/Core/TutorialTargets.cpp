@@ -25,7 +25,8 @@ UI::UiElement* FindUnder(const Engine::GameObject& object, std::string_view id) 
         if (child->IsDestroying()) {
             continue;
         }
-        if (auto* element = child->GetComponent<UI::UiElement>(); element != nullptr && element->WidgetId() == id) {
+        if (auto* element = child->GetComponent<UI::UiElement>();
+            element != nullptr && element->WidgetId() == id) {
             return element;
         }
         if (UI::UiElement* found = FindUnder(*child, id)) {
@@ -71,7 +72,8 @@ UI::UiElement* TutorialTargets::FindWidget(std::string_view id) {
 std::string TutorialTargets::FullId(const UI::UiElement& element) {
     for (const Engine::GameObject* object = element.GetGameObject().Parent(); object != nullptr;
          object = object->Parent()) {
-        if (const auto* canvas = object->GetComponent<UI::Canvas>(); canvas != nullptr && !canvas->CanvasId().empty()) {
+        if (const auto* canvas = object->GetComponent<UI::Canvas>();
+            canvas != nullptr && !canvas->CanvasId().empty()) {
             return canvas->CanvasId() + "/" + element.WidgetId();
         }
     }
@@ -84,7 +86,8 @@ TapOnField::Tappable* TutorialTargets::FindTappable(std::string_view id) {
 
 Selectable::RoomSelectable* TutorialTargets::FindRoomSelectable(std::string_view id) {
     TapOnField::Tappable* tappable = FindTappable(id);
-    return tappable != nullptr ? tappable->GetGameObject().GetComponent<Selectable::RoomSelectable>() : nullptr;
+    return tappable != nullptr ? tappable->GetGameObject().GetComponent<Selectable::RoomSelectable>()
+                               : nullptr;
 }
 
 CameraControl::CameraTargetPoint* TutorialTargets::FindCameraTarget(std::string_view id) {

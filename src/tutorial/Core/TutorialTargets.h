@@ -40,7 +40,9 @@ class TutorialTargets {
 public:
     static UI::Windows::Window* FindWindow(std::string_view id);
     static UI::UiElement* FindWidget(std::string_view id);
-    template <class T> static T* FindWidgetOf(std::string_view id) { return dynamic_cast<T*>(FindWidget(id)); }
+    template <class T> static T* FindWidgetOf(std::string_view id) {
+        return dynamic_cast<T*>(FindWidget(id));
+    }
     // "<canvas>/<widget id>" of an element under a canvas; its bare id otherwise.
     static std::string FullId(const UI::UiElement& element);
 

@@ -12,8 +12,8 @@
 
 namespace Game::Tutorial {
 
-void BigDialog::Setup(UI::Tutorial::DialogPanel* panel, UI::Widgets::Button* nextButton, TextDialog* textDialog,
-                      BigDialogAnimation* animation, Hand* hand) {
+void BigDialog::Setup(UI::Tutorial::DialogPanel* panel, UI::Widgets::Button* nextButton,
+                      TextDialog* textDialog, BigDialogAnimation* animation, Hand* hand) {
     _panel = panel;
     _nextButton = nextButton;
     _textDialog = textDialog;

@@ -35,8 +35,9 @@ void BigDialogAnimation::Show() {
     panel->GetGameObject().SetActive(true);
     Engine::Tweener& tweener = Engine::Tweener::Of(panel->GetGameObject());
     const float fromY = _startY, toY = _targetY, x = _targetX;
-    tweener.Float(0, 1, Duration, Engine::Ease::OutQuad,
-                  [panel, x, fromY, toY](float t) { panel->SetOffset(x, fromY + (toY - fromY) * t); }, {}, true);
+    tweener.Float(
+        0, 1, Duration, Engine::Ease::OutQuad,
+        [panel, x, fromY, toY](float t) { panel->SetOffset(x, fromY + (toY - fromY) * t); }, {}, true);
     tweener.Float(
         0, 1, Duration, Engine::Ease::Linear, [panel](float t) { panel->SetAlpha(t); },
         [panel] { panel->SetInteractable(true); }, true);
@@ -53,8 +54,9 @@ void BigDialogAnimation::Hide() {
     panel->SetInteractable(false);
     Engine::Tweener& tweener = Engine::Tweener::Of(panel->GetGameObject());
     const float fromY = panel->OffsetY(), toY = _startY, x = _targetX;
-    tweener.Float(0, 1, Duration, Engine::Ease::InQuad,
-                  [panel, x, fromY, toY](float t) { panel->SetOffset(x, fromY + (toY - fromY) * t); }, {}, true);
+    tweener.Float(
+        0, 1, Duration, Engine::Ease::InQuad,
+        [panel, x, fromY, toY](float t) { panel->SetOffset(x, fromY + (toY - fromY) * t); }, {}, true);
     tweener.Float(
         0, 1, Duration, Engine::Ease::Linear, [panel](float t) { panel->SetAlpha(1 - t); },
         [this] {

@@ -17,7 +17,7 @@ namespace Game::Tutorial {
 
 class BigDialogAnimation final : public Engine::Behaviour {
 public:
-    static constexpr double Duration = 0.4;   // seconds
+    static constexpr double Duration = 0.4;     // seconds
     static constexpr float StartDistance = 250; // layout units
 
     void SetDialogPanel(UI::UiElement* panel) { _dialogPanel = panel; }

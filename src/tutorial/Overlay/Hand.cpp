@@ -97,7 +97,8 @@ void Hand::LateUpdate() {
     _elapsed += Engine::Time::UnscaledDeltaTime();
     // The pointer spans the screen and draws the glove where its target is.
     const float scale = UI::Style::UiScale::Current();
-    _icon->SetRect(0, 0, float(Engine::AppInfo::ScreenWidth()) / scale, float(Engine::AppInfo::ScreenHeight()) / scale);
+    _icon->SetRect(0, 0, float(Engine::AppInfo::ScreenWidth()) / scale,
+                   float(Engine::AppInfo::ScreenHeight()) / scale);
     _icon->SetPoint(TargetRect());
     switch (_motion) {
     case Motion::Pulse:

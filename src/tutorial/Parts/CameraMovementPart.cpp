@@ -1,7 +1,7 @@
 #include "tutorial/Parts/CameraMovementPart.h"
 
-#include "engine/core/GameObject.h"
 #include "camera_input/CameraControl/CameraMovement.h"
+#include "engine/core/GameObject.h"
 #include "tutorial/Core/TutorialTargets.h"
 
 namespace Game::Tutorial {

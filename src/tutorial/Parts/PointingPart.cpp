@@ -66,8 +66,8 @@ void PointingPart::Update() {
     }
     _hiddenFor += Engine::Time::UnscaledDeltaTime();
     if (_hiddenFor >= LostTargetTime) {
-        Engine::Log::Warning("[Tutorial] {} '{}': {} stayed hidden for {} s; the part ends", KindName(), Name(),
-                             _pointedId, LostTargetTime);
+        Engine::Log::Warning("[Tutorial] {} '{}': {} stayed hidden for {} s; the part ends", KindName(),
+                             Name(), _pointedId, LostTargetTime);
         OnTargetLost();
     }
 }

@@ -12,7 +12,8 @@ void PrisonersArrivalPart::Init(TutorialContext& context) {
     PartTutorial::Init(context);
     _prisonAdmission = Engine::FindObjectOfType<GameWorld::Prisonable::Arrival::PrisonAdmission>();
     // The prisoners step out where the van lets them out.
-    auto* unloading = Engine::FindObjectOfType<GameWorld::Prisonable::Arrival::Transportation::PrisonersUnloading>();
+    auto* unloading =
+        Engine::FindObjectOfType<GameWorld::Prisonable::Arrival::Transportation::PrisonersUnloading>();
     _spawnPoint = unloading != nullptr ? unloading->SpawnPoint() : nullptr;
     if (_arrival == nullptr) {
         MissingTarget("there is no arrival to start");

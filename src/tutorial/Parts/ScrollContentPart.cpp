@@ -20,8 +20,9 @@ void ScrollContentPart::StartTutorial() {
     const float fromY = content->OffsetY(), toY = _targetPosition, x = content->OffsetX();
     // The tween runs on the part's own object, so it ends with the tutorial.
     Engine::Tweener::Of(GetGameObject())
-        .Float(fromY, toY, _timeAction, Engine::Ease::InOutQuad, [content, x](float y) { content->SetOffset(x, y); },
-               [this] { FinishTutorial(); }, true);
+        .Float(
+            fromY, toY, _timeAction, Engine::Ease::InOutQuad,
+            [content, x](float y) { content->SetOffset(x, y); }, [this] { FinishTutorial(); }, true);
 }
 
 } // namespace Game::Tutorial

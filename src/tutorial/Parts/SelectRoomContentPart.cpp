@@ -24,8 +24,8 @@ void SelectRoomContentPart::Init(TutorialContext& context) {
         }
     }
     if (_targetRoomContentItem == nullptr && !IsCompleted()) {
-        MissingTarget("the room window does not list the unit (is it open for room " + std::to_string(RoomId()) +
-                      "?)");
+        MissingTarget("the room window does not list the unit (is it open for room " +
+                      std::to_string(RoomId()) + "?)");
     }
 }
 

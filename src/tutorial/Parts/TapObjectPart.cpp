@@ -25,7 +25,8 @@ void TapObjectPart::Init(TutorialContext& context) {
 
 bool TapObjectPart::IsCompleted() {
     for (UI::Windows::Window* window : _windows) {
-        if (window->State() == UI::Windows::StateWindow::Opening || window->State() == UI::Windows::StateWindow::Open) {
+        if (window->State() == UI::Windows::StateWindow::Opening ||
+            window->State() == UI::Windows::StateWindow::Open) {
             return true;
         }
     }

@@ -20,7 +20,8 @@ Engine::Routine TutorialArrival::Arriving(int count, Engine::GameObject* spawnPo
         if (creator == nullptr || admission == nullptr) {
             break;
         }
-        Visitors::Detainable::Prisoner* prisoner = spawnPoint != nullptr ? creator->Get(*spawnPoint) : creator->Get();
+        Visitors::Detainable::Prisoner* prisoner =
+            spawnPoint != nullptr ? creator->Get(*spawnPoint) : creator->Get();
         if (prisoner == nullptr) {
             break;
         }

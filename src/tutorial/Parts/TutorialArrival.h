@@ -24,7 +24,8 @@ public:
     static constexpr int PrisonerCount = 4;
     static constexpr double Interval = 0.4; // seconds between two prisoners
 
-    void Bring(int count, Engine::GameObject* spawnPoint, GameWorld::Prisonable::Arrival::PrisonAdmission* admission);
+    void Bring(int count, Engine::GameObject* spawnPoint,
+               GameWorld::Prisonable::Arrival::PrisonAdmission* admission);
     int Brought() const { return _brought; }
     bool IsBringing() const { return _running > 0; }
 

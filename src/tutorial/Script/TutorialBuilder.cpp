@@ -66,7 +66,8 @@ public:
                 continue;
             }
             const std::string target = entry["Target"].get<std::string>();
-            auto& widgetSwitch = _runtime.CreateObject("Switch " + target, &parent).AddComponent<WidgetSwitch>();
+            auto& widgetSwitch =
+                _runtime.CreateObject("Switch " + target, &parent).AddComponent<WidgetSwitch>();
             widgetSwitch.SetTarget(target);
             switches.push_back({&widgetSwitch, entry.value("IsOn", false)});
         }
@@ -133,15 +134,16 @@ private:
         }
         if (kind == "OpenRoomWindow") {
             auto& sequence = Add<OpenRoomWindow>(parent, p);
-            sequence.SetTarget(p.value("Window", std::string("RoomWindow")), p.value("Room", 0), ContentTypeOf(p),
-                               p.value("ContentTargetId", 1));
+            sequence.SetTarget(p.value("Window", std::string("RoomWindow")), p.value("Room", 0),
+                               ContentTypeOf(p), p.value("ContentTargetId", 1));
             sequence.SetParts(Parts(p["Parts"], sequence.GetGameObject()));
             return &sequence;
         }
         if (kind == "BigDialogPart") {
             BigDialogData data;
-            data.Type = p.value("DialogType", std::string("CloseOnEnded")) == "AlwaysOpen" ? DialogType::AlwaysOpen
-                                                                                         : DialogType::CloseOnEnded;
+            data.Type = p.value("DialogType", std::string("CloseOnEnded")) == "AlwaysOpen"
+                            ? DialogType::AlwaysOpen
+                            : DialogType::CloseOnEnded;
             if (p.contains("Dialogs") && p["Dialogs"].is_array()) {
                 for (const Json& key : p["Dialogs"]) {
                     if (key.is_string()) {
@@ -289,7 +291,8 @@ TutorialBeginner& BuildTutorial(Engine::Runtime& runtime, TutorialContext contex
     return BuildTutorial(runtime, context, TutorialScript::Load(context.World));
 }
 
-TutorialBeginner& BuildTutorial(Engine::Runtime& runtime, TutorialContext context, const nlohmann::json& script) {
+TutorialBeginner& BuildTutorial(Engine::Runtime& runtime, TutorialContext context,
+                                const nlohmann::json& script) {
     Engine::Runtime::BuildScope scope(runtime);
     // The arrival's owner outlives the tutorial, so every prisoner of the first arrival comes.
     auto& arrival = runtime.CreateObject("Tutorial arrival").AddComponent<TutorialArrival>();

@@ -22,6 +22,7 @@ class TutorialBeginner;
 // The shipped script ("Game/Tutorial/Tutorial"), checked against the context's game state.
 TutorialBeginner& BuildTutorial(Engine::Runtime& runtime, TutorialContext context);
 // A script already read (TutorialScript::Read).
-TutorialBeginner& BuildTutorial(Engine::Runtime& runtime, TutorialContext context, const nlohmann::json& script);
+TutorialBeginner& BuildTutorial(Engine::Runtime& runtime, TutorialContext context,
+                                const nlohmann::json& script);
 
 } // namespace Game::Tutorial

@@ -22,13 +22,13 @@ using Json = nlohmann::json;
 constexpr std::array<std::string_view, 4> SequenceKinds{"SequenceTutorial", "BuyRoom", "BuyRoomContent",
                                                         "OpenRoomWindow"};
 constexpr std::array<std::string_view, 11> AtOnceKinds{
-    "BlockPanelPart",       "CameraRememberPart",  "CloseWindowPart",     "LockedRoomContentPart",
-    "LockedWindowPart",     "ScrollRectActivePart", "SelectRoomPart",     "SetActiveButtonsPart",
-    "SetActiveObjectPart",  "SwitchGroupPart",      "PrisonersArrivalPart"};
+    "BlockPanelPart",      "CameraRememberPart",   "CloseWindowPart",     "LockedRoomContentPart",
+    "LockedWindowPart",    "ScrollRectActivePart", "SelectRoomPart",      "SetActiveButtonsPart",
+    "SetActiveObjectPart", "SwitchGroupPart",      "PrisonersArrivalPart"};
 constexpr std::array<std::string_view, 11> WaitingKinds{
-    "BigDialogPart",         "BuyRoomContentPart",    "CameraMovementPart",      "ClickButtonPart",
-    "ClickOnAreaPart",       "ScrollContentPart",     "SelectRoomContentPart",   "TapObjectPart",
-    "WaitClosedWindowPart",  "WaitLoadRoomContentPart", "WaitOpenWindowPart"};
+    "BigDialogPart",        "BuyRoomContentPart",      "CameraMovementPart",    "ClickButtonPart",
+    "ClickOnAreaPart",      "ScrollContentPart",       "SelectRoomContentPart", "TapObjectPart",
+    "WaitClosedWindowPart", "WaitLoadRoomContentPart", "WaitOpenWindowPart"};
 
 template <std::size_t N> bool Contains(const std::array<std::string_view, N>& list, std::string_view kind) {
     return std::find(list.begin(), list.end(), kind) != list.end();
@@ -169,14 +169,16 @@ struct Checker {
                 Report("the first room to buy, " + std::to_string(FirstRoom) + ", does not exist");
             } else {
                 if (room->Config().OpenTime > TutorialScript::ReduceTimeMinutes * 60) {
-                    Report("room " + std::to_string(FirstRoom) + " builds in " + std::to_string(room->Config().OpenTime) +
-                           " s, longer than the " + std::to_string(TutorialScript::ReduceTimeMinutes) +
+                    Report("room " + std::to_string(FirstRoom) + " builds in " +
+                           std::to_string(room->Config().OpenTime) + " s, longer than the " +
+                           std::to_string(TutorialScript::ReduceTimeMinutes) +
                            " minutes the reward button takes off");
                 }
                 const double covered = 1.5 * room->Improvement().Upgradable().UpgradePrice().Value();
                 if (room->Config().OpenPrice > covered) {
-                    Report("room " + std::to_string(FirstRoom) + " costs " + std::to_string(room->Config().OpenPrice) +
-                           ", more than the " + std::to_string(covered) +
+                    Report("room " + std::to_string(FirstRoom) + " costs " +
+                           std::to_string(room->Config().OpenPrice) + ", more than the " +
+                           std::to_string(covered) +
                            " the buy step tops the money up to (1.5 x its improvement's price)");
                 }
             }

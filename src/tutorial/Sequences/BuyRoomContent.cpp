@@ -8,8 +8,10 @@ namespace Game::Tutorial {
 
 void BuyRoomContent::Init(TutorialContext& context) {
     SequenceTutorial::Init(context);
-    _target = FindContentTarget(TutorialTargets::FindRoom(context.World, _roomId), _contentType, _contentTargetId);
-    if (_target == nullptr && (_contentType == ContentType::ServicePlace || _contentType == ContentType::RoomContent)) {
+    _target =
+        FindContentTarget(TutorialTargets::FindRoom(context.World, _roomId), _contentType, _contentTargetId);
+    if (_target == nullptr &&
+        (_contentType == ContentType::ServicePlace || _contentType == ContentType::RoomContent)) {
         MissingTarget("room " + std::to_string(_roomId) + " has no unit " + std::to_string(_contentTargetId));
     }
 }

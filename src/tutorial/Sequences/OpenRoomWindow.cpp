@@ -10,7 +10,8 @@ namespace Game::Tutorial {
 void OpenRoomWindow::Init(TutorialContext& context) {
     SequenceTutorial::Init(context);
     _window = TutorialTargets::FindWindow(_windowId);
-    _target = FindContentTarget(TutorialTargets::FindRoom(context.World, _roomId), _contentType, _contentTargetId);
+    _target =
+        FindContentTarget(TutorialTargets::FindRoom(context.World, _roomId), _contentType, _contentTargetId);
     if (_window == nullptr) {
         MissingTarget("no window " + _windowId);
     } else if (_target == nullptr) {
@@ -22,8 +23,8 @@ bool OpenRoomWindow::IsCompleted() {
     if (_target != nullptr && _target->IsOpen()) {
         return true;
     }
-    return _window != nullptr &&
-           (_window->State() == UI::Windows::StateWindow::Opening || _window->State() == UI::Windows::StateWindow::Open);
+    return _window != nullptr && (_window->State() == UI::Windows::StateWindow::Opening ||
+                                  _window->State() == UI::Windows::StateWindow::Open);
 }
 
 } // namespace Game::Tutorial

@@ -18,9 +18,9 @@ constexpr int UiDumpVersion = 1;
 // What the tutorial shows now; the tutorial layer gives it (no source: no tutorial runs).
 struct TutorialDumpInfo {
     bool Active = false;
-    std::string Part;   // the kind of the part running now
-    std::string Text;   // the dialog's text as shown, tags stripped
-    std::string Target; // what the hand points at: a widget id or a scene object id, or empty
+    std::string Part;    // the kind of the part running now
+    std::string Text;    // the dialog's text as shown, tags stripped
+    std::string Target;  // what the hand points at: a widget id or a scene object id, or empty
     bool Dialog = false; // the dialog takes taps now (Tutorial/dialog goes on with it)
 };
 void SetTutorialDumpSource(std::function<TutorialDumpInfo()> source);

@@ -120,10 +120,10 @@ void DialogPanel::OnDraw(DrawContext& context, const ScreenRect& rect) {
                             ImVec2(rect.X + rect.W + grow, rect.Y + rect.H + grow + 6 * s),
                             Packed(0x000000, 0.08f * a), PanelRounding * s + grow);
     }
-    list->AddRectFilled(ImVec2(rect.X, rect.Y), ImVec2(rect.X + rect.W, rect.Y + rect.H), Packed(Palette::Panel, a),
-                        PanelRounding * s);
-    list->AddRect(ImVec2(rect.X, rect.Y), ImVec2(rect.X + rect.W, rect.Y + rect.H), Packed(Palette::Header, a),
-                  PanelRounding * s, 0, 3.0f * s);
+    list->AddRectFilled(ImVec2(rect.X, rect.Y), ImVec2(rect.X + rect.W, rect.Y + rect.H),
+                        Packed(Palette::Panel, a), PanelRounding * s);
+    list->AddRect(ImVec2(rect.X, rect.Y), ImVec2(rect.X + rect.W, rect.Y + rect.H),
+                  Packed(Palette::Header, a), PanelRounding * s, 0, 3.0f * s);
 
     // The warden.
     const float portraitR = PortraitSize * s / 2;
@@ -134,8 +134,8 @@ void DialogPanel::OnDraw(DrawContext& context, const ScreenRect& rect) {
     if (!_speaker.empty()) {
         const TextSize name = MeasureText(_speaker, TextStyle::Small, s);
         const ScreenRect tag{rect.X + TextLeft * s, rect.Y + 10 * s, name.W + 18 * s, name.H + 6 * s};
-        list->AddRectFilled(ImVec2(tag.X, tag.Y), ImVec2(tag.X + tag.W, tag.Y + tag.H), Packed(Palette::Header, a),
-                            6 * s);
+        list->AddRectFilled(ImVec2(tag.X, tag.Y), ImVec2(tag.X + tag.W, tag.Y + tag.H),
+                            Packed(Palette::Header, a), 6 * s);
         DrawText(list, _speaker, TextStyle::Small, s, tag, Palette::TextOnDark, a, Align::Center, false);
         textTop = tag.Y + tag.H + 6 * s;
     }
@@ -178,8 +178,8 @@ void DialogPanel::OnDraw(DrawContext& context, const ScreenRect& rect) {
     if (_continue) {
         const float bob = float(std::sin(Engine::Time::RealtimeSinceStartup() * 6.0)) * 3.0f * s;
         const float cx = rect.X + rect.W - 20 * s, cy = rect.Y + rect.H - 20 * s + bob;
-        list->AddTriangleFilled(ImVec2(cx - 8 * s, cy - 5 * s), ImVec2(cx + 8 * s, cy - 5 * s), ImVec2(cx, cy + 6 * s),
-                                Packed(Palette::Primary, a));
+        list->AddTriangleFilled(ImVec2(cx - 8 * s, cy - 5 * s), ImVec2(cx + 8 * s, cy - 5 * s),
+                                ImVec2(cx, cy + 6 * s), Packed(Palette::Primary, a));
     }
 }
 

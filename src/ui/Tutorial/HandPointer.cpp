@@ -52,8 +52,8 @@ void HandPointer::OnDraw(DrawContext& context, const ScreenRect& rect) {
     GlovePen p{list, tipX, tipY, u, a};
     // A soft shadow under the hand.
     list->AddRectFilled(p.P(4, 38), p.P(58, 100), Style::Packed(0x000000, 0.18f * a), 22 * u);
-    p.Round(0, 0, 18, 60, 9, Glove);    // the index finger
-    p.Round(14, 34, 31, 66, 8, Glove);  // the folded fingers
+    p.Round(0, 0, 18, 60, 9, Glove);   // the index finger
+    p.Round(14, 34, 31, 66, 8, Glove); // the folded fingers
     p.Round(27, 38, 43, 68, 8, Glove);
     p.Round(39, 42, 54, 70, 7, Glove);
     p.Round(-14, 48, 8, 66, 8, Glove);  // the thumb
