@@ -82,6 +82,8 @@ void StaticTileCache::BeginFrame() {
     ++_frame;
     _madeThisFrame = 0;
     _ringMadeThisFrame = 0;
+    _inViewLastFrame = _inViewThisFrame;
+    _inViewThisFrame = 0;
     _backdropShown = false;
 }
 
@@ -160,6 +162,7 @@ bool StaticTileCache::DrawBand(ImDrawList& out, int band, bool opaque, Color cle
         _shown.push_back({tile.Texture, ImVec2(std::round(a.X), std::round(a.Y)), ImVec2(std::round(b.X), std::round(b.Y))});
     };
     const std::size_t madeBefore = _madeThisFrame;
+    _inViewThisFrame += static_cast<std::size_t>(x1 - x0 + 1) * static_cast<std::size_t>(z1 - z0 + 1);
 
     // Make what the view lacks, within the frame's budget; the first tile is always made.
     _missing.clear();
@@ -312,7 +315,10 @@ bool StaticTileCache::ShowBackdrop(ImDrawList& out, const CameraView& view, Colo
 }
 
 void StaticTileCache::EvictBeyondBudget() {
-    while (_tiles.size() > MaxTiles) {
+    // Many bands on a large screen need more than MaxTiles every frame; dropping those would make
+    // them again each frame and never finish the later bands.
+    const std::size_t limit = std::max(MaxTiles, 2 * std::max(_inViewLastFrame, _inViewThisFrame));
+    while (_tiles.size() > limit) {
         auto oldest = _tiles.end();
         for (auto it = _tiles.begin(); it != _tiles.end(); ++it) {
             if (it->second.LastShown < _frame && (oldest == _tiles.end() || it->second.LastShown < oldest->second.LastShown)) {

@@ -13,8 +13,8 @@
 //    few of the ring around the view per frame so a pan finds them ready;
 //  - marking the tiles a changed area touches stale (every step and band; each is drawn again when
 //    next in view, showing what it showed until then), or dropping all of them;
-//  - at most MaxTiles kept, the least recently shown dropped first; tiles with nothing on them
-//    hold no texture;
+//  - at most MaxTiles kept (or twice what the last frame's views covered, when more), the least
+//    recently shown dropped first; tiles with nothing on them hold no texture;
 //  - the backdrop: while the view stays where it was last frame and the opaque first band is
 //    complete, that band's tiles are put together once into one picture of the screen, shown
 //    unscaled each frame after (a software renderer copies it far quicker than it scales tiles)
@@ -150,6 +150,10 @@ private:
     std::uint64_t _frame = 0;
     std::size_t _madeThisFrame = 0;
     std::size_t _ringMadeThisFrame = 0;
+    // Tiles the bands' views covered this frame and the last: the cache keeps at least twice as
+    // many, so a large screen with many bands never drops tiles it shows every frame.
+    std::size_t _inViewThisFrame = 0;
+    std::size_t _inViewLastFrame = 0;
 };
 
 } // namespace Engine

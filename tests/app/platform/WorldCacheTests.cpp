@@ -208,4 +208,23 @@ TEST_F(CachedWorld, AZoomShowsTheLastStepsTilesUntilItsOwnAreMade) {
     EXPECT_EQ(TilesMade(), 0u); // all made after a few frames
 }
 
+// Many bands (static drawing split by people between them) on a screen that needs more tiles than
+// the cache's usual limit: the tiles in view stay, so they are made once and then only shown.
+TEST_F(CachedWorld, ManyBandsOverTheTileLimitAreMadeOnceAndKept) {
+    constexpr int Bands = 60; // 4 tiles in view each: 240, over the usual 160
+    const Color top = Color::Rgba(10, 120, 200);
+    for (int band = 0; band < Bands; ++band) {
+        const Color color = band == Bands - 1 ? top : Color::Rgba(100 + band, 80, 60);
+        Shape({0, 0, 0}, color, 2 * band, true).SetRectangle(30, 30);
+        Shape({9, 0, 9}, Color::Rgba(0, 0, 0), 2 * band + 1, false).SetCircle(0.2f);
+    }
+    Engine::Image image = Frame();
+    for (int i = 0; i < 30 && TilesMade() > 0; ++i) {
+        image = Frame();
+    }
+    EXPECT_EQ(TilesMade(), 0u);
+    EXPECT_GE(app->World().Cache().TileCount(), std::size_t(4 * Bands));
+    EXPECT_EQ(At(image, 0, 0), top);
+}
+
 } // namespace
