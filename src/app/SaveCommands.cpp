@@ -43,13 +43,10 @@ int ImportSaveCommand(const std::string& dataDir, const std::string& file) {
     return 0;
 }
 
-int DumpStateCommand(const std::string& file) {
+std::string StateDumpText() {
     Game::Core::GameInfo* gameInfo = Game::Core::GameInfo::Instance();
     if (gameInfo == nullptr || !gameInfo->IsLoaded()) {
-        return Fail("--dump-state", "the game state was not loaded");
-    }
-    if (Game::Core::Saving::IsSaveFilePath(Engine::AppInfo::PersistentDataPath(), file)) {
-        return Fail("--dump-state", "will not write over the save file " + file);
+        return {};
     }
     std::string json = Vorn::Saving::ToReadableJsonText(gameInfo->GetStateData());
     // What the scene holds of the prison beside the saved counts: "Scene" after the state's fields.
@@ -63,6 +60,17 @@ int DumpStateCommand(const std::string& file) {
             }
             json += ",\n \"Scene\": " + scene.dump() + "\n}";
         }
+    }
+    return json;
+}
+
+int DumpStateCommand(const std::string& file) {
+    std::string json = StateDumpText();
+    if (json.empty()) {
+        return Fail("--dump-state", "the game state was not loaded");
+    }
+    if (Game::Core::Saving::IsSaveFilePath(Engine::AppInfo::PersistentDataPath(), file)) {
+        return Fail("--dump-state", "will not write over the save file " + file);
     }
     json += "\n";
     try {

@@ -14,7 +14,12 @@ int ExportSaveCommand(const std::string& dataDir, const std::string& file);
 // Makes the JSON record in `file` the main save; the previous main file becomes the backup.
 int ImportSaveCommand(const std::string& dataDir, const std::string& file);
 
-// Writes the live game state (GameInfo.GetStateData()) as JSON to `file`.
+// The live game state (GameInfo.GetStateData()) as readable JSON with "Scene" appended while a scene
+// runs; empty while no state is loaded. The command line's --dump-state and the script's dump-state
+// both write it.
+std::string StateDumpText();
+
+// Writes StateDumpText() to `file`.
 int DumpStateCommand(const std::string& file);
 
 } // namespace Game::App

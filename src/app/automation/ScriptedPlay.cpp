@@ -1,6 +1,7 @@
 #include "app/automation/ScriptedPlay.h"
 
 #include "app/automation/ScriptRunner.h"
+#include "app/SaveCommands.h"
 #include "saving/Json/SaveJson.h"
 #include "startup/Core/GameInfo.h"
 #include "ui/Core/UiRecorder.h"
@@ -56,11 +57,10 @@ int ScriptedPlay::Run(Engine::Application& app, std::istream& in, std::ostream& 
 }
 
 std::string GameStateJson() {
-    Game::Core::GameInfo* gameInfo = Game::Core::GameInfo::Instance();
-    if (gameInfo == nullptr || !gameInfo->IsLoaded()) {
+    const std::string text = Game::App::StateDumpText();
+    if (text.empty()) {
         return {};
     }
-    const std::string text = Vorn::Saving::ToReadableJsonText(gameInfo->GetStateData());
     const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text, nullptr, false);
     return parsed.is_discarded() ? std::string() : parsed.dump();
 }

@@ -3,6 +3,7 @@
 // The save is a played game saved the moment the script's clock starts; at most 2 hours count.
 #include "app/automation/ScriptCommand.h"
 #include "app/automation/ScriptRunner.h"
+#include "app/automation/ScriptedPlay.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/PreloadScene.h"
 #include "engine/app/Application.h"
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdlib.h>
 
@@ -158,6 +160,25 @@ TEST_F(OfflineOfferScript, AMinuteInTheBackgroundCountsFiftyNineSecondsDoNot) {
          "pause 59\nwait 1\nexpect OfflineEarningsWindow/collect visible false\n"
          "pause 600\nwait-until OfflineEarningsWindow/collect 5\n");
     EXPECT_DOUBLE_EQ(Window().Money(), RewardFor(10));
+}
+
+// The script's dump-state writes what --dump-state writes, the scene's prisoners included (this
+// fixture is the whole game under the script runner).
+TEST_F(OfflineOfferScript, TheScriptsStateDumpCarriesTheScenesPrisoners) {
+    Start(true);
+    runner->SetStateDumper(GameStateJson);
+    std::istringstream in("wait 6\ndump-state -\n");
+    std::ostringstream out;
+    runner->RunSteps(in, out);
+    std::istringstream lines(out.str());
+    std::string line;
+    std::getline(lines, line);
+    std::getline(lines, line);
+    const nlohmann::json answer = nlohmann::json::parse(line, nullptr, false);
+    ASSERT_FALSE(answer.is_discarded()) << line;
+    ASSERT_TRUE(answer["state"].contains("Scene")) << line.substr(0, 200);
+    EXPECT_TRUE(answer["state"]["Scene"].contains("Admission"));
+    EXPECT_TRUE(answer["state"]["Scene"].contains("Sectors"));
 }
 
 } // namespace
