@@ -29,23 +29,27 @@ void Check(bool condition) {
 // A small pack that loads whole: two rooms, one sector with one block of cells, a schedule, missions.
 const std::map<std::string, std::string>& WholePack() {
     static const std::map<std::string, std::string> pack = {
-        {"Game/Rooms/101", R"({"Id":101,"OpenPrice":10,"OpenTime":5,"Improvement":{"Id":1,"UpgradeLevelData":)"
-                           R"({"MaximumLevel":1,"CoefPrice":1.2}},"ServicePlaces":[{"Id":1,"PointsCount":2,)"
-                           R"("InteractTime":3,"UpgradeLevelData":{"MaximumLevel":5,"CoefPrice":1.15,)"
-                           R"("UpgradePrice":4}}],"Content":[{"Id":1,"BonusType":1001,"Bonus":2,)"
-                           R"("UpgradeLevelData":{"MaximumLevel":3,"CoefPrice":1.3}}],"BonusContent":[{"Id":1,)"
-                           R"("OpenPrice":50,"Bonus":0.1,"RequiredPrestige":1}]})"},
+        {"Game/Rooms/101",
+         R"({"Id":101,"OpenPrice":10,"OpenTime":5,"Improvement":{"Id":1,"UpgradeLevelData":)"
+         R"({"MaximumLevel":1,"CoefPrice":1.2}},"ServicePlaces":[{"Id":1,"PointsCount":2,)"
+         R"("InteractTime":3,"UpgradeLevelData":{"MaximumLevel":5,"CoefPrice":1.15,)"
+         R"("UpgradePrice":4}}],"Content":[{"Id":1,"BonusType":1001,"Bonus":2,)"
+         R"("UpgradeLevelData":{"MaximumLevel":3,"CoefPrice":1.3}}],"BonusContent":[{"Id":1,)"
+         R"("OpenPrice":50,"Bonus":0.1,"RequiredPrestige":1}]})"},
         {"Game/Rooms/301", R"({"Id":301,"RequiredRoomId":101,"Improvement":{"UpgradeLevelData":)"
                            R"({"MaximumLevel":1,"CoefPrice":1.2}}})"},
-        {"Game/Prison/PrisonConfig", R"({"ProfitPerPrisoner":10,"SatisfactionShareProfit":0.5,"Sectors":[{"Id":1,)"
-                                     R"("IsOpen":true,"Blocks":[{"Id":1,"IsOpen":true,"CellIds":"301-301"}]}],)"
-                                     R"("PrisonerNeeds":[{"Id":1,"NeedType":1001,"Points":3}]})"},
-        {"Game/Schedule/ScheduleConfig", R"({"PrisonersRelease":{"ReleaseTimeStart":600,"ReleaseTimeEnd":900,)"
-                                         R"("ReleaseInterval":30,"ReleasePrisonerCount":2},"Tasks":[{"Id":1,)"
-                                         R"("StartTime":0,"TaskType":0},{"Id":2,"StartTime":480,"TaskType":1}]})"},
+        {"Game/Prison/PrisonConfig",
+         R"({"ProfitPerPrisoner":10,"SatisfactionShareProfit":0.5,"Sectors":[{"Id":1,)"
+         R"("IsOpen":true,"Blocks":[{"Id":1,"IsOpen":true,"CellIds":"301-301"}]}],)"
+         R"("PrisonerNeeds":[{"Id":1,"NeedType":1001,"Points":3}]})"},
+        {"Game/Schedule/ScheduleConfig",
+         R"({"PrisonersRelease":{"ReleaseTimeStart":600,"ReleaseTimeEnd":900,)"
+         R"("ReleaseInterval":30,"ReleasePrisonerCount":2},"Tasks":[{"Id":1,)"
+         R"("StartTime":0,"TaskType":0},{"Id":2,"StartTime":480,"TaskType":1}]})"},
         {"Data/Missions/1/01", R"({"GroupId":1,"Id":1,"MissionType":0,"RoomId":101,"TargetProgress":1,)"
                                R"("RewardType":1,"RewardCount":5})"},
-        {"Game/DailyMissions/DailyMissionGroupConfig", R"({"CountPerDay":1,"Missions":[{"Id":1,"TargetProgress":2}]})"},
+        {"Game/DailyMissions/DailyMissionGroupConfig",
+         R"({"CountPerDay":1,"Missions":[{"Id":1,"TargetProgress":2}]})"},
         {"Game/Configs/ImprovedMetricConfig", R"({"_data":[{"BonusType":1001,"RoundUpTo":2}]})"},
         {"Game/Configs/RewardsConfig", R"({"_rewards":[{"Type":1}]})"},
         {"Game/Configs/RubishBinConfig", R"({"Volume":10,"ProfitCoef":1.5,"FillingTimeInterval":[1,2]})"},

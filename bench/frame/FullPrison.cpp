@@ -76,7 +76,9 @@ bool StartGame(FullPrison& game, std::unique_ptr<Engine::IPlatform> platform, st
         error = "the backend does not start";
         return false;
     }
-    const auto since = [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    const auto since = [start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     game.OpenSeconds = since();
     Game::Tutorial::TutorialBeginner::SetSkipped(true); // a prison past its tutorial: the clock runs
     game.Runtime.Scenes().LoadScene(Game::App::PreloadSceneIndex);
@@ -91,7 +93,8 @@ bool StartGame(FullPrison& game, std::unique_ptr<Engine::IPlatform> platform, st
         if (frame == 0) {
             game.FirstFrameSeconds = since();
         }
-        if (game.Runtime.Scenes().ActiveScene().BuildIndex == Game::App::GameSceneIndex && !PreloadOpen(game.Runtime)) {
+        if (game.Runtime.Scenes().ActiveScene().BuildIndex == Game::App::GameSceneIndex &&
+            !PreloadOpen(game.Runtime)) {
             game.StartSeconds = since();
             return true;
         }
@@ -127,13 +130,15 @@ void GrowFullPrison(FullPrison& game) {
     if (ways.empty()) {
         return;
     }
-    auto& walkers = game.Runtime.CreateObject("Bench walkers", &level->GetGameObject()).AddComponent<Walkers>();
+    auto& walkers =
+        game.Runtime.CreateObject("Bench walkers", &level->GetGameObject()).AddComponent<Walkers>();
     for (Game::Ways::Way* way : ways) {
         walkers.Follow(*way);
     }
     auto& pool = Engine::ObjectPool::Instance();
     for (int i = 0; walking < beds; ++i, ++walking) {
-        Engine::GameObject* object = pool.Take("Prisoner", {-38.0f, 0.0f, 2.0f}, 0.0f, &walkers.GetGameObject());
+        Engine::GameObject* object =
+            pool.Take("Prisoner", {-38.0f, 0.0f, 2.0f}, 0.0f, &walkers.GetGameObject());
         auto* visitor = object != nullptr ? object->GetComponent<Game::Visitors::Common::Visitor>() : nullptr;
         if (visitor == nullptr) {
             break;

@@ -15,11 +15,11 @@ namespace Bench {
 struct FullPrison {
     Engine::Runtime Runtime;
     std::unique_ptr<Engine::Application> App;
-    std::string DataDir;      // made fresh by StartGame unless set before
-    bool KeepDataDir = false; // left on disk afterwards (a second start in the same folder)
-    int Prisoners = 0;     // walking in the scene once grown
-    double StartSeconds = 0; // real time from Start to the preload window gone
-    double OpenSeconds = 0;  // of which opening the backend and the UI
+    std::string DataDir;          // made fresh by StartGame unless set before
+    bool KeepDataDir = false;     // left on disk afterwards (a second start in the same folder)
+    int Prisoners = 0;            // walking in the scene once grown
+    double StartSeconds = 0;      // real time from Start to the preload window gone
+    double OpenSeconds = 0;       // of which opening the backend and the UI
     double FirstFrameSeconds = 0; // and the preload scene with its first frame
     double SlowestFrameSeconds = 0;
 

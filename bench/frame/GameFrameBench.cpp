@@ -30,7 +30,9 @@ using Preloading::UI::PreloadWindow;
 constexpr double FixedWaitSeconds =
     PreloadWindow::WaitBeforeLoad + PreloadWindow::WaitAfterLoad + 2 * PreloadWindow::FadeSeconds;
 
-bool HasDisplay() { return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr; }
+bool HasDisplay() {
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
 
 void Report(benchmark::State& state, const Bench::FullPrison& game) {
     state.counters["prisoners"] = game.Prisoners;
@@ -170,11 +172,23 @@ void WindowStartup(benchmark::State& state) {
     }
     MeasureStartup(state, MakeWindow, FixedWaitSeconds, state.range(0) != 0);
 }
-BENCHMARK(WindowStartup)->ArgName("again")->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowStartup)
+    ->ArgName("again")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 void HeadlessStartup(benchmark::State& state) {
     MeasureStartup(state, MakeHeadless, 0.0, state.range(0) != 0);
 }
-BENCHMARK(HeadlessStartup)->ArgName("again")->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(HeadlessStartup)
+    ->ArgName("again")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

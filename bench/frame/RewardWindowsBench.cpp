@@ -38,12 +38,23 @@ void HeadlessGameFrameWithGameWindow(benchmark::State& state) {
     Bench::GrowFullPrison(game);
     bool opened = true;
     switch (state.range(0)) {
-    case 1: opened = OpenWindow<Game::UI::Windows::Prisoners::PrisonersWindow>(game.Runtime); break;
-    case 2: opened = OpenWindow<Game::Purchasing::UI::Windows::RateGameWindow>(game.Runtime); break;
-    case 3: opened = OpenWindow<Game::UI::Windows::OfflineEarnings::OfflineEarningsWindow>(game.Runtime); break;
-    case 4: opened = OpenWindow<Game::UI::Windows::Missions::MissionsWindow>(game.Runtime); break;
-    case 5: opened = OpenWindow<Game::Purchasing::UI::Windows::MoneyBonusWindow>(game.Runtime); break;
-    default: break;
+    case 1:
+        opened = OpenWindow<Game::UI::Windows::Prisoners::PrisonersWindow>(game.Runtime);
+        break;
+    case 2:
+        opened = OpenWindow<Game::Purchasing::UI::Windows::RateGameWindow>(game.Runtime);
+        break;
+    case 3:
+        opened = OpenWindow<Game::UI::Windows::OfflineEarnings::OfflineEarningsWindow>(game.Runtime);
+        break;
+    case 4:
+        opened = OpenWindow<Game::UI::Windows::Missions::MissionsWindow>(game.Runtime);
+        break;
+    case 5:
+        opened = OpenWindow<Game::Purchasing::UI::Windows::MoneyBonusWindow>(game.Runtime);
+        break;
+    default:
+        break;
     }
     if (!opened) {
         state.SkipWithError("no such window");

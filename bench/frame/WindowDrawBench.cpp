@@ -26,7 +26,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool HasDisplay() { return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr; }
+bool HasDisplay() {
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
 
 // The commands of `list` that `keep` picks, as a list of their own (buffers shared by copy).
 void CopyCommands(const ImDrawList& list, ImDrawList& out, bool (*keep)(const ImDrawCmd&)) {
@@ -40,8 +42,12 @@ void CopyCommands(const ImDrawList& list, ImDrawList& out, bool (*keep)(const Im
     }
 }
 
-bool IsTile(const ImDrawCmd& cmd) { return cmd.TextureId != ImGui::GetIO().Fonts->TexID; }
-bool IsShape(const ImDrawCmd& cmd) { return cmd.TextureId == ImGui::GetIO().Fonts->TexID; }
+bool IsTile(const ImDrawCmd& cmd) {
+    return cmd.TextureId != ImGui::GetIO().Fonts->TexID;
+}
+bool IsShape(const ImDrawCmd& cmd) {
+    return cmd.TextureId == ImGui::GetIO().Fonts->TexID;
+}
 
 double RenderLists(Engine::SdlRenderTarget& target, ImDrawData& frame, ImDrawList** lists, int count) {
     ImDrawData data = frame;

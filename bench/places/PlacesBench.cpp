@@ -91,7 +91,8 @@ public:
         }
         Game::Level::RegisterFigureTemplates(_runtime);
         for (int i = 0; i < visitors; ++i) {
-            Engine::GameObject* object = _runtime.Instantiate("Visitor", nullptr, {-30.0f + static_cast<float>(i % 40), 0, 2});
+            Engine::GameObject* object =
+                _runtime.Instantiate("Visitor", nullptr, {-30.0f + static_cast<float>(i % 40), 0, 2});
             _visitors.push_back(object->GetComponent<Visitor>());
         }
         Step(1);

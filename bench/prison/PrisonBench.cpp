@@ -35,7 +35,8 @@ void BM_FullPrisonGameDay(benchmark::State& state) {
         const auto started = std::chrono::steady_clock::now();
         const int frames = static_cast<int>((18 * 60.0 + 6 * 15.0) / Scenario::Frame);
         scene->World.Step(frames);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         state.counters["speedup"] = (frames * Scenario::Frame) / seconds;
         state.counters["prisoners"] = static_cast<double>(scene->Prisoners().size());
         state.PauseTiming();

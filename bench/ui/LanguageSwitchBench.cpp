@@ -40,7 +40,8 @@ void LanguageSwitchWithEverythingBuilt(benchmark::State& state) {
     runtime.Scenes().Register(Game::App::GameSceneIndex, "Game", Game::App::BuildGameScene);
     runtime.Scenes().LoadScene(Game::App::PreloadSceneIndex);
     bool initialized = false;
-    Vorn::ScopedConnection done = Vorn::Initialization::Initializer::Initialized().Subscribe([&] { initialized = true; });
+    Vorn::ScopedConnection done =
+        Vorn::Initialization::Initializer::Initialized().Subscribe([&] { initialized = true; });
     runtime.RunUntil([&] { return initialized; }, 60 * 30);
     auto* localization = Game::UI::Localization::Instance();
     if (localization == nullptr || !initialized) {

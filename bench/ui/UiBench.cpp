@@ -44,8 +44,8 @@ void UiFrameWithThreeWindows(benchmark::State& state) {
         for (int w = 0; w < Windows; ++w) {
             Game::UI::GameWindows::WindowFrame frame;
             auto& window = Game::UI::GameWindows::AddFramedWindow<Game::UI::Windows::Window>(
-                runtime, Numbered("Bench", w), Game::UI::Style::Icon::Room, 900 - 120 * w,
-                600 - 60 * w, frame);
+                runtime, Numbered("Bench", w), Game::UI::Style::Icon::Room, 900 - 120 * w, 600 - 60 * w,
+                frame);
             frame.Title->SetText(Numbered("Window ", w));
             windows.push_back(&window);
             made += 4; // title, close, and the frame's panels count as widgets too

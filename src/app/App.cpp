@@ -1,10 +1,10 @@
 #include "app/App.h"
 
 #include "app/CommandLine.h"
+#include "app/SaveCommands.h"
 #include "app/automation/BalanceBot.h"
 #include "app/automation/ScriptRunner.h"
 #include "app/automation/ScriptedPlay.h"
-#include "app/SaveCommands.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/PreloadScene.h"
 #include "engine/app/Application.h"
@@ -18,16 +18,16 @@
 #include "saving/Storage/LocalSaveLoad.h"
 #include "world_state/Content/ContentPack.h"
 
-#include "ui/Core/UiDump.h"
 #include "tutorial/Core/TutorialBeginner.h"
+#include "ui/Core/UiDump.h"
 #include "ui/Core/UiRecorder.h"
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <cstdio>
-#include <filesystem>
 #include <random>
 #include <system_error>
 
@@ -39,10 +39,14 @@ constexpr double HeadlessStep = 1.0 / 60.0; // seconds
 
 const char* CommandName(AppCommand command) {
     switch (command) {
-    case AppCommand::ExportSave: return "export-save";
-    case AppCommand::ImportSave: return "import-save";
-    case AppCommand::Balance: return "balance";
-    case AppCommand::Play: break;
+    case AppCommand::ExportSave:
+        return "export-save";
+    case AppCommand::ImportSave:
+        return "import-save";
+    case AppCommand::Balance:
+        return "balance";
+    case AppCommand::Play:
+        break;
     }
     return "play";
 }
@@ -61,7 +65,8 @@ void PrepareContent(const std::string& option) {
     }
     std::error_code error;
     if (!std::filesystem::is_directory(option, error)) {
-        Engine::Log::Warning("Content folder '{}' does not exist; using {}", option, Engine::Resources::ContentRoot());
+        Engine::Log::Warning("Content folder '{}' does not exist; using {}", option,
+                             Engine::Resources::ContentRoot());
         return;
     }
     Engine::Resources::SetContentRoot(option);
@@ -72,8 +77,8 @@ void PrepareContent(const std::string& option) {
 // rooms or sectors over the player's progress.
 std::vector<std::string> MissingCoreAssets() {
     std::vector<std::string> missing;
-    for (const char* path : {Game::Core::World::PrisonConfigPath, Game::Core::World::ScheduleConfigPath,
-                             "Levels/Prison"}) {
+    for (const char* path :
+         {Game::Core::World::PrisonConfigPath, Game::Core::World::ScheduleConfigPath, "Levels/Prison"}) {
         if (!Engine::Resources::Exists(path)) {
             missing.emplace_back(path);
         }
@@ -118,7 +123,7 @@ std::int64_t HeadlessFramesFor(double seconds, double step) {
 
 int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform) {
     AppOptions options = asked;
-    // ---- Balance bot --------------------------------------------------------------------------------
+    // Balance bot
     // `balance` plays a new game in its own data folder (src/app/automation/BalanceBot.h).
     if (options.Command == AppCommand::Balance && !Automation::PrepareBalanceRun(options, std::cerr)) {
         return 1;
@@ -136,8 +141,9 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
             for (const auto& name : missing) {
                 names += (names.empty() ? "" : ", ") + name;
             }
-            Engine::Log::Error("The content folder '{}' lacks the game's core assets ({}); the game is not started",
-                               Engine::Resources::ContentRoot(), names);
+            Engine::Log::Error(
+                "The content folder '{}' lacks the game's core assets ({}); the game is not started",
+                Engine::Resources::ContentRoot(), names);
             return 1;
         }
     }
@@ -157,7 +163,8 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
         }
         return 1;
     case Game::Core::Saving::DataFolderLock::State::Unavailable:
-        Engine::Log::Warning("The data folder cannot be locked ({}); going on without the lock", lock.Reason());
+        Engine::Log::Warning("The data folder cannot be locked ({}); going on without the lock",
+                             lock.Reason());
         break;
     }
     // Only once the lock is held: the log of a running game is never moved aside by a second start.
@@ -168,7 +175,7 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
     Engine::Log::Info("{} with the content of '{}'", VersionText(), Engine::Resources::ContentRoot());
     SeedRandom(options.Seed);
 
-    // ---- Save commands ------------------------------------------------------------------------------
+    // Save commands
     // export-save [FILE] and import-save FILE run instead of the game (src/app/SaveCommands.h).
     if (options.Command == AppCommand::ExportSave) {
         return ExportSaveCommand(dataDir, options.SaveFile);
@@ -196,7 +203,7 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
     runtime.Scenes().Register(PreloadSceneIndex, "Preload", BuildPreloadScene);
     runtime.Scenes().Register(GameSceneIndex, "Game", BuildGameScene);
 
-    // ---- Scripted play ------------------------------------------------------------------------------
+    // Scripted play
     // --script FILE|- is read and checked before anything starts (src/app/automation/).
     std::optional<Automation::ScriptedPlay> scripted;
     if (!options.ScriptPath.empty() || options.Command == AppCommand::Balance) {
@@ -252,7 +259,7 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
         exitCode = 1;
     }
 
-    // ---- State dump ---------------------------------------------------------------------------------
+    // State dump
     // --dump-state FILE writes the game state (src/app/SaveCommands.h), after the last frame and before
     // the quit calls.
     if (!options.DumpStatePath.empty() && DumpStateCommand(options.DumpStatePath) != 0 && exitCode == 0) {

@@ -16,8 +16,8 @@ enum class AppCommand {
 
 // What `idle-warden balance` was asked for.
 struct BalanceOptions {
-    double Hours = 100;        // --hours H: game hours the world clock runs
-    double PlaySeconds = 0;    // --sessions PLAY:AWAY, real seconds; 0: one session without a break
+    double Hours = 100;     // --hours H: game hours the world clock runs
+    double PlaySeconds = 0; // --sessions PLAY:AWAY, real seconds; 0: one session without a break
     double AwaySeconds = 0;
     std::string OutDir = "balance"; // --out DIR: the CSV files and the bot's own data folder
 };
@@ -38,7 +38,7 @@ struct AppOptions {
     bool SkipTutorial = false;          // --skip-tutorial: a new game starts as if the tutorial were done
     int Width = 1280;                   // --size WxH, window pixels
     int Height = 720;
-    BalanceOptions Balance;             // the balance subcommand's options
+    BalanceOptions Balance; // the balance subcommand's options
 };
 
 } // namespace Game::App

@@ -10,7 +10,9 @@
 
 namespace Game::App {
 
-std::string VersionText() { return std::string("idle-warden ") + IW_VERSION; }
+std::string VersionText() {
+    return std::string("idle-warden ") + IW_VERSION;
+}
 
 namespace {
 
@@ -39,7 +41,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
     CLI::App app{"Idle Warden: build up and run a prison.", "idle-warden"};
     app.set_version_flag("--version", VersionText(), "Print the version and exit");
-    app.add_flag("--headless", o.Headless, "Run without a window, at a fixed frame step, as fast as possible");
+    app.add_flag("--headless", o.Headless,
+                 "Run without a window, at a fixed frame step, as fast as possible");
     // Read as text and checked below: the library's number checks let nan, 1e308 and 2^64 through or
     // print a 309-digit range.
     std::string frames;
@@ -49,33 +52,42 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CLI::Option* secondsOption =
         app.add_option("--seconds", seconds, "Stop after S seconds of frame time")->type_name("S");
     framesOption->excludes(secondsOption);
-    CLI::Option* seedOption = app.add_option("--seed", seed, "Seed of the game's random source")->type_name("N");
+    CLI::Option* seedOption =
+        app.add_option("--seed", seed, "Seed of the game's random source")->type_name("N");
     app.add_option("--data-dir", o.DataDir, "Folder for saves and logs (default ~/.local/share/idle-warden)")
         ->type_name("DIR");
     app.add_option("--content", o.ContentDir, "Folder of the game's content")->type_name("DIR");
     app.add_option("--screenshot", o.ScreenshotPath, "Write the last frame as a PNG")->type_name("FILE.png");
-    app.add_option("--dump-state", o.DumpStatePath, "Write the game state as JSON after the run")->type_name("FILE");
-    app.add_option("--script", o.ScriptPath, "Play a script (docs/automation.md); - reads commands from stdin")
+    app.add_option("--dump-state", o.DumpStatePath, "Write the game state as JSON after the run")
+        ->type_name("FILE");
+    app.add_option("--script", o.ScriptPath,
+                   "Play a script (docs/automation.md); - reads commands from stdin")
         ->type_name("FILE|-");
     app.add_flag("--skip-tutorial", o.SkipTutorial,
                  "Start a new game as if the tutorial were done (the save then keeps it done)");
-    app.add_option("--dump-ui", o.DumpUiPath, "Write what the interface shows as JSON after the run")->type_name("FILE");
+    app.add_option("--dump-ui", o.DumpUiPath, "Write what the interface shows as JSON after the run")
+        ->type_name("FILE");
     std::string size;
-    CLI::Option* sizeOption = app.add_option("--size", size, "Window size in pixels (default 1280x720)")->type_name("WxH");
+    CLI::Option* sizeOption =
+        app.add_option("--size", size, "Window size in pixels (default 1280x720)")->type_name("WxH");
 
-    CLI::App* exportSave = app.add_subcommand("export-save", "Write the save as plain JSON (to FILE or stdout)");
+    CLI::App* exportSave =
+        app.add_subcommand("export-save", "Write the save as plain JSON (to FILE or stdout)");
     exportSave->add_option("FILE", o.SaveFile, "Where to write it");
     CLI::App* importSave = app.add_subcommand("import-save", "Replace the save with a plain JSON file");
     importSave->add_option("FILE", o.SaveFile, "The JSON file")->required();
     // `idle-warden export-save out.json --data-dir D` reads as naturally as with the option first.
-    CLI::App* balance = app.add_subcommand("balance", "Let the balance bot play a new game headless and write CSV reports");
+    CLI::App* balance =
+        app.add_subcommand("balance", "Let the balance bot play a new game headless and write CSV reports");
     std::string hours;
     std::string sessions;
     CLI::Option* hoursOption =
         balance->add_option("--hours", hours, "Game hours to play (default 100)")->type_name("H");
     CLI::Option* sessionsOption =
-        balance->add_option("--sessions", sessions, "Play, then go away, repeated (10m:2h)")->type_name("PLAY:AWAY");
-    balance->add_option("--out", o.Balance.OutDir, "Folder of balance.csv and milestones.csv (default balance)")
+        balance->add_option("--sessions", sessions, "Play, then go away, repeated (10m:2h)")
+            ->type_name("PLAY:AWAY");
+    balance
+        ->add_option("--out", o.Balance.OutDir, "Folder of balance.csv and milestones.csv (default balance)")
         ->type_name("DIR");
     exportSave->fallthrough();
     importSave->fallthrough();
@@ -137,8 +149,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (bad.empty() && sessionsOption->count() > 0) {
         const std::size_t colon = sessions.find(':');
-        const auto play = colon == std::string::npos ? std::nullopt : ParseDuration(sessions.substr(0, colon));
-        const auto away = colon == std::string::npos ? std::nullopt : ParseDuration(sessions.substr(colon + 1));
+        const auto play =
+            colon == std::string::npos ? std::nullopt : ParseDuration(sessions.substr(0, colon));
+        const auto away =
+            colon == std::string::npos ? std::nullopt : ParseDuration(sessions.substr(colon + 1));
         if (!play || !away) {
             bad = "--sessions must be PLAY:AWAY durations such as 10m:2h, not " + Shown(sessions);
         } else {
@@ -176,7 +190,8 @@ std::optional<double> ParseDuration(const std::string& text) {
     const char last = text.back();
     if (last < '0' || last > '9') {
         static const std::pair<char, double> Units[] = {{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
-        const auto* found = std::find_if(std::begin(Units), std::end(Units), [&](const auto& u) { return u.first == last; });
+        const auto* found =
+            std::find_if(std::begin(Units), std::end(Units), [&](const auto& u) { return u.first == last; });
         if (found == std::end(Units)) {
             return std::nullopt;
         }

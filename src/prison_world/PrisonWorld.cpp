@@ -1,3 +1,12 @@
+// Index (grep "\[SECTION\]"):
+//   Step: rooms
+//   Step: content
+//   Step: prison
+//   Step: arrival
+//   Step: profit
+//   Step: managers
+//   Step: start-up order
+
 #include "prison_world/PrisonWorld.h"
 
 #include "engine/core/GameObject.h"
@@ -13,16 +22,16 @@
 #include "prison_world/NightTime.h"
 #include "prison_world/Particles/MoneyParticle.h"
 #include "prison_world/Particles/MoneyParticleSelectable.h"
-#include "prison_world/Rooms/Content/RoomContent.h"
-#include "prison_world/Rooms/Content/RoomContentBuilder.h"
 #include "prison_world/Prisonable/Arrival/PrisonAdmission.h"
 #include "prison_world/Prisonable/Arrival/PrisonArrival.h"
 #include "prison_world/Prisonable/Prison.h"
 #include "prison_world/Prisonable/PrisonLayoutBuilder.h"
 #include "prison_world/Prisonable/PrisonersRelease.h"
-#include "prison_world/Rooms/RoutingRoom.h"
+#include "prison_world/Rooms/Content/RoomContent.h"
+#include "prison_world/Rooms/Content/RoomContentBuilder.h"
 #include "prison_world/Rooms/RoomImprovement.h"
 #include "prison_world/Rooms/RoomOpener.h"
+#include "prison_world/Rooms/RoutingRoom.h"
 #include "prison_world/Rooms/TotalRooms.h"
 #include "prison_world/World.h"
 #include "world_state/Core/GameCurrency.h"
@@ -50,7 +59,7 @@ struct BuildContext {
     Build::ArrivalParts Arrival{};
 };
 
-// ---- step: rooms ------------------------------------------------------------------------------------
+// [SECTION] Step: rooms
 // Every room of the layout bound to its state by TotalRooms, with its own improvement and an opener
 // that holds the building timer while the room is a building site.
 void BuildRooms(BuildContext& c) {
@@ -74,7 +83,7 @@ void BuildRooms(BuildContext& c) {
     c.Rooms->SetRooms(std::move(rooms));
 }
 
-// ---- step: content ----------------------------------------------------------------------------------
+// [SECTION] Step: content
 // Each room's furniture on the places the level built, bound to the room's content state, so bought
 // pieces open their places and count in the room's capacity. The rooms route visitors into it.
 void BuildContent(BuildContext& c) {
@@ -87,7 +96,8 @@ void BuildContent(BuildContext& c) {
         }
         Rooms::Content::RoomContent& content = Rooms::Content::BuildRoomContent(*object, layout, *places);
         Rooms::Room* scene = nullptr;
-        auto* routing = c.Rooms->TryGetRoomById(layout.Id, scene) ? dynamic_cast<Rooms::RoutingRoom*>(scene) : nullptr;
+        auto* routing =
+            c.Rooms->TryGetRoomById(layout.Id, scene) ? dynamic_cast<Rooms::RoutingRoom*>(scene) : nullptr;
         if (routing != nullptr) {
             routing->SetContent(&content); // the room binds it with its own state at Init
         } else {
@@ -96,7 +106,7 @@ void BuildContent(BuildContext& c) {
     }
 }
 
-// ---- step: prison ----------------------------------------------------------------------------------
+// [SECTION] Step: prison
 // The sectors, blocks and cells of the layout on the cell rooms, the release, the outside way and the
 // guards' patrols.
 void BuildPrison(BuildContext& c) {
@@ -104,13 +114,13 @@ void BuildPrison(BuildContext& c) {
     Build::BuildPatrols(c.Runtime, c.Root, c.Level);
 }
 
-// ---- step: arrival ---------------------------------------------------------------------------------
+// [SECTION] Step: arrival
 // The admission room's bookkeeping and the hourly van on its road.
 void BuildArrival(BuildContext& c) {
     c.Arrival = Build::BuildArrival(c.Runtime, c.Root, c.Level, c.State, *c.Rooms, c.Prison.Prison);
 }
 
-// ---- step: profit -----------------------------------------------------------------------------------
+// [SECTION] Step: profit
 // The quarter-hour accrual of the prisoners' profit and the faster clock at night.
 // The designers' values come from the content ("Game/Configs/PrisonWorldConfig").
 void BuildProfit(BuildContext& c) {
@@ -128,7 +138,7 @@ void BuildProfit(BuildContext& c) {
     }
 }
 
-// ---- step: managers ---------------------------------------------------------------------------------
+// [SECTION] Step: managers
 // A manager at each of the level's manager points: its period from the content, its coins, and a
 // selectable that shows them when tapped. The managers pay through the rewards' profit calculator,
 // which the game scene gives them, and join the start-up when it does (ManagerWork::Init).
@@ -147,7 +157,7 @@ void BuildManagers(BuildContext& c) {
     }
 }
 
-// ---- step: start-up order ---------------------------------------------------------------------------
+// [SECTION] Step: start-up order
 // The World first (rooms, then the prison; the rest on Initialized), then the steps spread over frames.
 // The prison, its admission and the van arrival plug into the World here when they exist.
 void BuildStartUp(BuildContext& c) {
@@ -180,8 +190,8 @@ World& BuildPrisonWorld(Engine::Runtime& runtime, Level::LevelRoot& level, Core:
     GameObject& root = runtime.CreateObject("Prison World", &level.GetGameObject());
     BuildContext context{runtime, level, state, root};
     context.Initializer = runtime.FindObjectOfType<Vorn::Initialization::Initializer>(true);
-    for (void (*step)(BuildContext&) : {&BuildRooms, &BuildContent, &BuildPrison, &BuildArrival, &BuildProfit, &BuildManagers,
-                                             &BuildStartUp}) {
+    for (void (*step)(BuildContext&) : {&BuildRooms, &BuildContent, &BuildPrison, &BuildArrival, &BuildProfit,
+                                        &BuildManagers, &BuildStartUp}) {
         step(context);
     }
     return *context.StartUp;

@@ -9,7 +9,9 @@ namespace Game::Purchasing {
 
 class Purchases final : public Vorn::Update::Singleton<Purchases> {
 public:
-    explicit Purchases(const Data::PurchasesStateData& record) : _adsBonuses(record.AdsBonuses) { SetInstance(this); }
+    explicit Purchases(const Data::PurchasesStateData& record) : _adsBonuses(record.AdsBonuses) {
+        SetInstance(this);
+    }
     Purchases(const Purchases&) = delete;
     Purchases& operator=(const Purchases&) = delete;
 

@@ -52,7 +52,8 @@ RewardsScene BuildRewards(Engine::Runtime& runtime, Core::World::WorldState& wor
         runtime, "MoneyBonusWindow", Game::UI::Style::Icon::Money, BonusWidth, BonusHeight, frame);
     scene.MoneyBonusWindow->Build(runtime, frame, &purchases.AdsBonuses().MoneyBonus(), scene.Accrual);
     scene.MoneyBonusChecker = &root.AddComponent<UI::Windows::MoneyBonusOfferChecker>();
-    scene.MoneyBonusChecker->Build(runtime, *hudRoot, scene.MoneyBonusWindow, &purchases.AdsBonuses().MoneyBonus());
+    scene.MoneyBonusChecker->Build(runtime, *hudRoot, scene.MoneyBonusWindow,
+                                   &purchases.AdsBonuses().MoneyBonus());
     // Start-up step: the side button waits for the offer from the start, window or not.
     if (initializer != nullptr) {
         initializer->AddThreadInitializationComponent(scene.MoneyBonusChecker);
@@ -62,7 +63,8 @@ RewardsScene BuildRewards(Engine::Runtime& runtime, Core::World::WorldState& wor
 
     Game::UI::GameWindows::WindowFrame doubleFrame;
     scene.DoubleProfitWindow = &AddFramedWindow<UI::Windows::TemporaryMoneyBonusWindow>(
-        runtime, "TemporaryMoneyBonusWindow", Game::UI::Style::Icon::Timer, BonusWidth, BonusHeight, doubleFrame);
+        runtime, "TemporaryMoneyBonusWindow", Game::UI::Style::Icon::Timer, BonusWidth, BonusHeight,
+        doubleFrame);
     scene.DoubleProfitWindow->Build(runtime, doubleFrame, &doubleProfit, std::move(requestSave));
     scene.DoubleProfitDisplay = &root.AddComponent<UI::Windows::TemporaryMoneyBonusDisplay>();
     scene.DoubleProfitDisplay->Build(runtime, *hudRoot, scene.DoubleProfitWindow, &doubleProfit);

@@ -8,7 +8,7 @@
 namespace Engine {
 class GameObject;
 class Runtime;
-}
+} // namespace Engine
 namespace Game::Core::World {
 class WorldState;
 }

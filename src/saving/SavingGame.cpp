@@ -22,7 +22,8 @@ SavingGame::~SavingGame() {
 
 void SavingGame::Failed(const char* what) {
     if (!_failing) {
-        Engine::Log::Error("[Saving] The game could not be saved ({}); trying again at the next autosave", what);
+        Engine::Log::Error("[Saving] The game could not be saved ({}); trying again at the next autosave",
+                           what);
     }
     _failing = true;
 }

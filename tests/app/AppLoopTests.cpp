@@ -113,7 +113,8 @@ TEST_P(QuitPaths, EveryBehaviourGetsOneQuitCall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, QuitPaths,
-                         ::testing::Values(QuitBy::WindowClose, QuitBy::Signal, QuitBy::Game, QuitBy::FrameBudget));
+                         ::testing::Values(QuitBy::WindowClose, QuitBy::Signal, QuitBy::Game,
+                                           QuitBy::FrameBudget));
 
 TEST_F(AppLoop, FocusAndMinimiseArePauseAndResume) {
     Open(12);
@@ -151,11 +152,16 @@ TEST_F(AppLoop, ScriptedInputReachesTheFrameItWasScriptedFor) {
     std::vector<std::string> seen;
     recorder.OnUpdate = [&](Recorder&) {
         std::string frame;
-        if (Engine::Input::BackPressed()) frame += "back ";
-        if (Engine::Input::GetMouseButtonDown(0)) frame += "down ";
-        if (Engine::Input::GetMouseButtonUp(0)) frame += "up ";
-        if (Engine::Input::GetMouseButton(0)) frame += "held ";
-        frame += std::to_string(int(Engine::Input::MouseX())) + "," + std::to_string(int(Engine::Input::MouseY()));
+        if (Engine::Input::BackPressed())
+            frame += "back ";
+        if (Engine::Input::GetMouseButtonDown(0))
+            frame += "down ";
+        if (Engine::Input::GetMouseButtonUp(0))
+            frame += "up ";
+        if (Engine::Input::GetMouseButton(0))
+            frame += "held ";
+        frame +=
+            std::to_string(int(Engine::Input::MouseX())) + "," + std::to_string(int(Engine::Input::MouseY()));
         seen.push_back(frame);
     };
     platform->Script(1, PlatformEvent::KeyEvent(PlatformEventType::KeyDown, Engine::Key::Escape));
@@ -179,7 +185,7 @@ TEST_F(AppLoop, AScriptedResizeResizesTheTargetAndTheScreen) {
     app->Shutdown();
 }
 
-// ---- Screenshots through the command line ---------------------------------------------------------
+// Screenshots through the command line
 
 class Screenshots : public ::testing::Test {
 protected:
@@ -210,7 +216,9 @@ protected:
         if (file.gcount() != 24 || header[1] != 'P' || header[2] != 'N' || header[3] != 'G') {
             return {0, 0};
         }
-        auto be = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+        auto be = [&](int at) {
+            return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+        };
         return {be(16), be(20)};
     }
 

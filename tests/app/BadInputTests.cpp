@@ -1,8 +1,8 @@
 // The game program fed bad input, case by case: damaged saves beside a good backup and alone, broken
 // and missing content and level files, a read-only folder, a data path that is a file, a full disk,
 // bad flag values, a second instance. Each case runs the real program headless in a child process
-// (long enough to reach the game scene) and must end on its own (no crash, no hang: a watchdog alarm ends a hung child), leave a log line
-// that names the fault, and keep the existing save.
+// (long enough to reach the game scene) and must end on its own (no crash, no hang: a watchdog alarm ends a
+// hung child), leave a log line that names the fault, and keep the existing save.
 #include "saving/SavingTestSupport.h"
 #include "saving/Storage/DataFolderLock.h"
 #include "saving/Storage/LocalSaveLoad.h"
@@ -12,9 +12,9 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <filesystem>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -37,7 +37,8 @@ struct Outcome {
 
 // Runs the game program with `args`; its standard error goes to `errorFile`. A positive
 // `fileSizeLimit` makes every write past that many bytes fail, as on a full disk.
-Outcome RunProgram(const std::vector<std::string>& args, const std::string& errorFile, rlim_t fileSizeLimit = 0) {
+Outcome RunProgram(const std::vector<std::string>& args, const std::string& errorFile,
+                   rlim_t fileSizeLimit = 0) {
     std::vector<std::string> all{IW_GAME_PROGRAM};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -107,12 +108,14 @@ struct CaseFolders {
 struct Case {
     const char* Name;
     std::function<void(CaseFolders&)> Prepare;
-    int ExitCode;          // what the program must exit with
-    const char* LogLine;   // in the log file or on standard error
-    bool SaveKept = true;  // the planted game still loads, no older than planted
+    int ExitCode;         // what the program must exit with
+    const char* LogLine;  // in the log file or on standard error
+    bool SaveKept = true; // the planted game still loads, no older than planted
     bool NoTempFiles = false;
 };
-void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class BadInput : public testing::TestWithParam<Case> {};
 
@@ -133,8 +136,9 @@ TEST_P(BadInput, NoCrashNoHangALogLineAndTheSaveKept) {
         return;
     }
 
-    std::vector<std::string> args{"--headless", "--frames", "150", "--data-dir", setup.Data.string(),
-                                  "--content", setup.Content.string()};
+    std::vector<std::string> args{"--headless",          "--frames",          "150",
+                                  "--data-dir",          setup.Data.string(), "--content",
+                                  setup.Content.string()};
     if (!setup.ExtraArgs.empty()) {
         args = setup.ExtraArgs;
     }
@@ -170,7 +174,8 @@ TEST_P(BadInput, NoCrashNoHangALogLineAndTheSaveKept) {
 }
 
 std::vector<std::string> Play(const CaseFolders& s, std::vector<std::string> more = {}) {
-    std::vector<std::string> args{"--headless", "--data-dir", s.Data.string(), "--content", s.Content.string()};
+    std::vector<std::string> args{"--headless", "--data-dir", s.Data.string(), "--content",
+                                  s.Content.string()};
     args.insert(args.end(), more.begin(), more.end());
     return args;
 }
@@ -178,16 +183,18 @@ std::vector<std::string> Play(const CaseFolders& s, std::vector<std::string> mor
 INSTANTIATE_TEST_SUITE_P(
     Program, BadInput,
     testing::Values(
-        Case{"MainDamagedBesideAGoodBackup", [](CaseFolders& s) { std::ofstream(s.Main()) << "not a save at all"; }, 0,
+        Case{"MainDamagedBesideAGoodBackup",
+             [](CaseFolders& s) { std::ofstream(s.Main()) << "not a save at all"; }, 0, "cannot be read"},
+        Case{"MainTruncatedBesideAGoodBackup", [](CaseFolders& s) { Truncate(s.Main()); }, 0,
              "cannot be read"},
-        Case{"MainTruncatedBesideAGoodBackup", [](CaseFolders& s) { Truncate(s.Main()); }, 0, "cannot be read"},
         Case{"MainDamagedAlone",
              [](CaseFolders& s) {
                  Truncate(s.Main());
                  fs::remove(s.Backup());
              },
              0, "Kept the unreadable save file as", false},
-        Case{"BackupDamagedBesideAGoodMain", [](CaseFolders& s) { Truncate(s.Backup()); }, 0, "cannot be read"},
+        Case{"BackupDamagedBesideAGoodMain", [](CaseFolders& s) { Truncate(s.Backup()); }, 0,
+             "cannot be read"},
         Case{"MainIsAFolder",
              [](CaseFolders& s) {
                  fs::remove(s.Main());
@@ -198,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
              "Game/Rooms/102: the asset is not a JSON record"},
         Case{"RoomFileMissing", [](CaseFolders& s) { fs::remove(s.Content / "Game/Rooms/102.json"); }, 0,
              "saved items they would name are kept"},
-        Case{"PrisonConfigTruncated", [](CaseFolders& s) { Truncate(s.Content / "Game/Prison/PrisonConfig.json"); }, 0,
+        Case{"PrisonConfigTruncated",
+             [](CaseFolders& s) { Truncate(s.Content / "Game/Prison/PrisonConfig.json"); }, 0,
              "Game/Prison/PrisonConfig: the asset is not a JSON record"},
         Case{"LevelFileTruncated", [](CaseFolders& s) { Truncate(s.Content / "Levels/Prison.json"); }, 0,
              "is not valid JSON"},
@@ -222,26 +230,33 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DataPathIsAFile",
              [](CaseFolders& s) {
                  std::ofstream(s.Root.File("plain-file")) << "a file";
-                 s.ExtraArgs = {"--headless", "--frames", "150", "--data-dir", s.Root.File("plain-file"),
-                                "--content", s.Content.string()};
+                 s.ExtraArgs = {
+                     "--headless", "--frames",        "150", "--data-dir", s.Root.File("plain-file"),
+                     "--content",  s.Content.string()};
              },
              0, "could not be saved"},
         Case{"FullDisk",
              [](CaseFolders& s) {
-                 s.FileSizeLimit = 16 * 1024; // the game's save is larger
+                 s.FileSizeLimit = 16 * 1024;                // the game's save is larger
                  s.ExtraArgs = Play(s, {"--seconds", "16"}); // one autosave and the quit save
              },
              0, "could not be saved", true, true},
-        Case{"BadFlagValue", [](CaseFolders& s) { s.ExtraArgs = Play(s, {"--seconds", "nan"}); }, 2, "--seconds must be"},
+        Case{"BadFlagValue",
+             [](CaseFolders& s) {
+                 s.ExtraArgs = Play(s, {"--seconds", "nan"});
+             },
+             2, "--seconds must be"},
         Case{"SecondInstance",
              [](CaseFolders& s) {
-                 ASSERT_EQ(s.HeldLock.TryAcquire(s.Data.string()), Game::Core::Saving::DataFolderLock::State::Held);
+                 ASSERT_EQ(s.HeldLock.TryAcquire(s.Data.string()),
+                           Game::Core::Saving::DataFolderLock::State::Held);
                  s.ExtraArgs = Play(s, {"--frames", "150"});
              },
              1, "already running"},
         Case{"ImportWhileTheGameRuns",
              [](CaseFolders& s) {
-                 ASSERT_EQ(s.HeldLock.TryAcquire(s.Data.string()), Game::Core::Saving::DataFolderLock::State::Held);
+                 ASSERT_EQ(s.HeldLock.TryAcquire(s.Data.string()),
+                           Game::Core::Saving::DataFolderLock::State::Held);
                  std::ofstream(s.Root.File("import.json")) << "{}";
                  s.ExtraArgs = {"import-save", s.Root.File("import.json"), "--data-dir", s.Data.string()};
              },

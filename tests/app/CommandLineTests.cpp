@@ -13,7 +13,9 @@ struct Case {
     bool Run;
     int ExitCode;
 };
-void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class CommandLineCases : public ::testing::TestWithParam<Case> {};
 
@@ -35,42 +37,44 @@ TEST_P(CommandLineCases, RunsOrExitsWithTheRightCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, CommandLineCases,
-    ::testing::Values(
-        Case{"Nothing", {}, true, 0},
-        Case{"EveryOption",
-             {"--headless", "--frames", "10", "--seed", "42", "--data-dir", "/tmp/d", "--content", "/tmp/c",
-              "--screenshot", "out.png", "--dump-state", "state.json"},
-             true, 0},
-        Case{"Seconds", {"--headless", "--seconds", "2.5"}, true, 0},
-        Case{"ExportSaveWithoutFile", {"export-save"}, true, 0},
-        Case{"ImportSave", {"import-save", "in.json"}, true, 0},
-        Case{"OptionAfterCommand", {"import-save", "in.json", "--data-dir", "/tmp/d"}, true, 0},
-        Case{"UnknownOptionAfterCommand", {"export-save", "--fly"}, false, 2},
-        Case{"Help", {"--help"}, false, 0},
-        Case{"Version", {"--version"}, false, 0},
-        Case{"UnknownOption", {"--fly"}, false, 2},
-        Case{"UnknownCommand", {"fly"}, false, 2},
-        Case{"MalformedFrames", {"--frames", "ten"}, false, 2},
-        Case{"NegativeFrames", {"--frames", "-3"}, false, 2},
-        Case{"ZeroSeconds", {"--seconds", "0"}, false, 2},
-        Case{"MalformedSeed", {"--seed", "x1"}, false, 2},
-        Case{"NegativeSeed", {"--seed", "-1"}, false, 2},
-        Case{"FramesWithSeconds", {"--frames", "5", "--seconds", "1"}, false, 2},
-        Case{"MissingValue", {"--screenshot"}, false, 2},
-        Case{"ImportSaveWithoutFile", {"import-save"}, false, 2},
-        Case{"NotANumberSeconds", {"--seconds", "nan"}, false, 2},
-        Case{"InfiniteSeconds", {"--seconds", "inf"}, false, 2},
-        Case{"HugeSeconds", {"--seconds", "1e308"}, false, 2},
-        Case{"SecondsPastTheFrameCount", {"--seconds", "1.6e17"}, false, 2},
-        Case{"SecondsWithText", {"--seconds", "2s"}, false, 2},
-        Case{"SeedPastItsRange", {"--seed", "18446744073709551616"}, false, 2},
-        Case{"FramesPastTheirRange", {"--frames", "9223372036854775808"}, false, 2},
-        Case{"FractionalFrames", {"--frames", "2.5"}, false, 2},
-        Case{"TwoCommands", {"export-save", "a.json", "import-save", "b.json"}, false, 2}),
+    ::testing::Values(Case{"Nothing", {}, true, 0},
+                      Case{"EveryOption",
+                           {"--headless", "--frames", "10", "--seed", "42", "--data-dir", "/tmp/d",
+                            "--content", "/tmp/c", "--screenshot", "out.png", "--dump-state", "state.json"},
+                           true,
+                           0},
+                      Case{"Seconds", {"--headless", "--seconds", "2.5"}, true, 0},
+                      Case{"ExportSaveWithoutFile", {"export-save"}, true, 0},
+                      Case{"ImportSave", {"import-save", "in.json"}, true, 0},
+                      Case{"OptionAfterCommand", {"import-save", "in.json", "--data-dir", "/tmp/d"}, true, 0},
+                      Case{"UnknownOptionAfterCommand", {"export-save", "--fly"}, false, 2},
+                      Case{"Help", {"--help"}, false, 0}, Case{"Version", {"--version"}, false, 0},
+                      Case{"UnknownOption", {"--fly"}, false, 2}, Case{"UnknownCommand", {"fly"}, false, 2},
+                      Case{"MalformedFrames", {"--frames", "ten"}, false, 2},
+                      Case{"NegativeFrames", {"--frames", "-3"}, false, 2},
+                      Case{"ZeroSeconds", {"--seconds", "0"}, false, 2},
+                      Case{"MalformedSeed", {"--seed", "x1"}, false, 2},
+                      Case{"NegativeSeed", {"--seed", "-1"}, false, 2},
+                      Case{"FramesWithSeconds", {"--frames", "5", "--seconds", "1"}, false, 2},
+                      Case{"MissingValue", {"--screenshot"}, false, 2},
+                      Case{"ImportSaveWithoutFile", {"import-save"}, false, 2},
+                      Case{"NotANumberSeconds", {"--seconds", "nan"}, false, 2},
+                      Case{"InfiniteSeconds", {"--seconds", "inf"}, false, 2},
+                      Case{"HugeSeconds", {"--seconds", "1e308"}, false, 2},
+                      Case{"SecondsPastTheFrameCount", {"--seconds", "1.6e17"}, false, 2},
+                      Case{"SecondsWithText", {"--seconds", "2s"}, false, 2},
+                      Case{"SeedPastItsRange", {"--seed", "18446744073709551616"}, false, 2},
+                      Case{"FramesPastTheirRange", {"--frames", "9223372036854775808"}, false, 2},
+                      Case{"FractionalFrames", {"--frames", "2.5"}, false, 2},
+                      Case{"TwoCommands", {"export-save", "a.json", "import-save", "b.json"}, false, 2}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
 
 TEST(CommandLine, ARefusedValueIsOneShortLine) {
-    for (const char* value : {"1e308", "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955863276687817154045895351438246423432132688946418276846754670353751698604991057655128207624549009038932894407586850845513394230458323690322294816580855933212334827479782620414472316873817718091929988125040402618412485836"}) {
+    for (const char* value :
+         {"1e308", "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955"
+                   "86327668781715404589535143824642343213268894641827684675467035375169860499105765512820762"
+                   "45490090389328944075868508455133942304583236903222948165808559332123348274797826204144723"
+                   "16873817718091929988125040402618412485836"}) {
         const auto parsed = ParseCommandLine({"--seconds", value});
         const std::string line = parsed.Error.substr(0, parsed.Error.find('\n'));
         EXPECT_LT(line.size(), 120u) << line;
@@ -79,8 +83,9 @@ TEST(CommandLine, ARefusedValueIsOneShortLine) {
 }
 
 TEST(CommandLine, KeepsTheValuesItParsed) {
-    const auto parsed = ParseCommandLine({"--headless", "--frames", "7", "--seed", "18446744073709551615",
-                                          "--screenshot", "a.png", "--dump-state", "s.json", "export-save", "out.json"});
+    const auto parsed =
+        ParseCommandLine({"--headless", "--frames", "7", "--seed", "18446744073709551615", "--screenshot",
+                          "a.png", "--dump-state", "s.json", "export-save", "out.json"});
     ASSERT_TRUE(parsed.Run);
     const auto& o = parsed.Options;
     EXPECT_TRUE(o.Headless);

@@ -1,4 +1,9 @@
 // Taps on the field, camera flights and the selectables, driven frame by frame headless.
+//
+// Index (grep "\[SECTION\]"):
+//   The player's camera control
+//   Flights
+//   Rooms
 #include "camera_input/CameraControl/CameraMovement.h"
 #include "camera_input/CameraControl/CameraStartPosition.h"
 #include "camera_input/CameraControl/CameraTargetPoint.h"
@@ -202,7 +207,7 @@ TEST_F(Field, OneFingerTapsAndASecondFingerMakesItNone) {
     EXPECT_EQ(target.Count, 1);
 }
 
-// ---- the player's camera control ------------------------------------------------------------------------
+// [SECTION] The player's camera control
 TEST_F(Field, WheelZoomsAboutThePointerWithinTheLimits) {
     controller->SetZoomLimits(5, 12);
     const Engine::ScreenPoint pointer{900, 200};
@@ -230,7 +235,7 @@ TEST_F(Field, DragAndTwoFingersPanAndPinch) {
     EXPECT_NEAR(camera->OrthographicSize(), 5.0f, 1e-3);
 }
 
-// ---- flights ----------------------------------------------------------------------------------------------
+// [SECTION] Flights
 Game::CameraControl::CameraTargetPoint& MakePoint(Engine::Runtime& runtime, Engine::Vector3 at, float size) {
     Engine::Runtime::BuildScope scope(runtime);
     Engine::GameObject& object = runtime.CreateObject("Point");
@@ -290,7 +295,7 @@ TEST_F(Field, StartPositionSetsSizePositionAndZoomLimits) {
     EXPECT_FLOAT_EQ(camera->GetGameObject().Position().x, -85);
 }
 
-// ---- rooms ------------------------------------------------------------------------------------------------
+// [SECTION] Rooms
 class Rooms : public Field {
 protected:
     void SetUp() override {
@@ -367,7 +372,8 @@ TEST_F(Rooms, ClosedRoomBoughtInItsOpeningWindowGoesStraightOnToTheRoomWindow) {
 // without a gap.
 TEST_F(Rooms, TheRoomIsShownFromTheTapUntilItsLastWindowStartsClosing) {
     std::vector<bool> changes;
-    Vorn::ScopedConnection shown = selectable->ShownChanged().Subscribe([&](bool on) { changes.push_back(on); });
+    Vorn::ScopedConnection shown =
+        selectable->ShownChanged().Subscribe([&](bool on) { changes.push_back(on); });
     selectable->Select();
     EXPECT_TRUE(selectable->IsShown());
     opening.StartClose(); // closed without buying

@@ -31,9 +31,9 @@ public:
         Engine::Random::SeedAll(7);
         if (withMesh) {
             Mesh.Build({Engine::NavFloorPolygon::Rectangle(0, 0, 10, 10),
-                         Engine::NavFloorPolygon::Rectangle(10, 4, 20, 6),
-                         Engine::NavFloorPolygon::Rectangle(20, 0, 30, 10),
-                         Engine::NavFloorPolygon::Rectangle(40, 0, 44, 4)});
+                        Engine::NavFloorPolygon::Rectangle(10, 4, 20, 6),
+                        Engine::NavFloorPolygon::Rectangle(20, 0, 30, 10),
+                        Engine::NavFloorPolygon::Rectangle(40, 0, 44, 4)});
             Engine::NavMesh::SetActive(&Mesh);
         }
         Runtime.RegisterTemplate("Walker", [](Engine::GameObject& root) { BuildFigure(root, false); });

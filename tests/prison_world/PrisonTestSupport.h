@@ -111,8 +111,8 @@ class PrisonScene {
 public:
     // closedRooms: fixture rooms that start closed; savedSectorCount: prisoners saved in sector 1.
     // hour: the world clock's hour at start (12:00 is the fixture schedule's Walk).
-    explicit PrisonScene(std::vector<int> closedRooms = {303, 304, 305}, int savedSectorCount = 0, int admission = 0,
-                         int hour = 12) {
+    explicit PrisonScene(std::vector<int> closedRooms = {303, 304, 305}, int savedSectorCount = 0,
+                         int admission = 0, int hour = 12) {
         PatchedSource source([closedRooms](const std::string& path, nlohmann::ordered_json& value) {
             for (int id : closedRooms) {
                 if (path == "Game/Rooms/" + std::to_string(id)) {
@@ -120,7 +120,8 @@ public:
                 }
             }
         });
-        auto pack = std::make_shared<Game::Core::World::ContentPack>(Game::Core::World::ContentPack::Load(source));
+        auto pack =
+            std::make_shared<Game::Core::World::ContentPack>(Game::Core::World::ContentPack::Load(source));
         Game::Core::World::Data::WorldStateData record;
         record.Business.Prison.AdmissionVisitorCount = admission;
         record.WorldTime.Value = Engine::Clock::ToFileTime(Engine::DateTime::FromParts(2024, 3, 1, hour, 0));
@@ -162,12 +163,14 @@ private:
             CellParts parts;
             parts.Room = &object.AddComponent<Rooms::PrisonCellRoom>();
             parts.Room->SetId(id);
-            parts.Room->SetEntrance(&object.AddComponent<Game::Interactable::Gathering::EmptyGatheringPlace>());
+            parts.Room->SetEntrance(
+                &object.AddComponent<Game::Interactable::Gathering::EmptyGatheringPlace>());
             parts.Content = &object.AddComponent<TestContent>();
             parts.Room->SetContent(parts.Content);
             std::vector<Game::Interactable::Common::InteractionPoint*> beds;
             for (int b = 0; b < 2; ++b) {
-                auto& bed = runtime.CreateObject("Bed", &object).AddComponent<Game::Interactable::Inspection::InspectionPoint>();
+                auto& bed = runtime.CreateObject("Bed", &object)
+                                .AddComponent<Game::Interactable::Inspection::InspectionPoint>();
                 bed.SetInfiniteTime(true);
                 beds.push_back(&bed);
             }

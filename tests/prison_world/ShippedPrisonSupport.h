@@ -9,6 +9,7 @@
 #include "movement/Level/LevelLayout.h"
 #include "movement/Level/LevelRoot.h"
 #include "movement/Visitors/Prisoner.h"
+#include "prison_world/PrisonWorld.h"
 #include "prison_world/Prisonable/Arrival/PrisonAdmission.h"
 #include "prison_world/Prisonable/Arrival/PrisonArrival.h"
 #include "prison_world/Prisonable/Cells/PrisonCell.h"
@@ -16,7 +17,6 @@
 #include "prison_world/Prisonable/Prison.h"
 #include "prison_world/Prisonable/PrisonBlock.h"
 #include "prison_world/Prisonable/PrisonSector.h"
-#include "prison_world/PrisonWorld.h"
 #include "prison_world/Rooms/TotalRooms.h"
 #include "prison_world/World.h"
 #include "support/ScenarioHarness.h"
@@ -43,7 +43,8 @@ struct Plan {
 inline std::shared_ptr<const Game::Core::World::ContentPack> ShippedPack() {
     static std::shared_ptr<const Game::Core::World::ContentPack> pack = [] {
         Game::Core::World::ResourcesContentSource source;
-        return std::make_shared<const Game::Core::World::ContentPack>(Game::Core::World::ContentPack::Load(source));
+        return std::make_shared<const Game::Core::World::ContentPack>(
+            Game::Core::World::ContentPack::Load(source));
     }();
     return pack;
 }
@@ -51,7 +52,8 @@ inline std::shared_ptr<const Game::Core::World::ContentPack> ShippedPack() {
 inline Data::WorldStateData PlantedRecord(const Plan& plan) {
     const auto& pack = *ShippedPack();
     Data::WorldStateData record;
-    record.WorldTime.Value = Engine::Clock::ToFileTime(Engine::DateTime::FromParts(2024, 3, 1, plan.Hour, plan.Minute));
+    record.WorldTime.Value =
+        Engine::Clock::ToFileTime(Engine::DateTime::FromParts(2024, 3, 1, plan.Hour, plan.Minute));
     if (plan.EverythingBought) {
         for (const auto& room : pack.Rooms) {
             Game::Core::World::Rooms::Data::RoomStateData r;
@@ -98,7 +100,8 @@ public:
         {
             Engine::Runtime::BuildScope scope(World.Runtime);
             Level = Game::Level::BuildLevel(World.Runtime, *layout, options);
-            auto& initializer = World.Runtime.CreateObject("Initializer").AddComponent<Vorn::Initialization::Initializer>();
+            auto& initializer =
+                World.Runtime.CreateObject("Initializer").AddComponent<Vorn::Initialization::Initializer>();
             Initializer = &initializer;
             Game::GameWorld::RegisterPrisonWorldTemplates(World.Runtime);
             StartUp = &Game::GameWorld::BuildPrisonWorld(World.Runtime, *Level, *State);

@@ -1,12 +1,12 @@
 // The shipped prison on a planted state: task changes with everyone re-routed, beds freed for the next
 // night, release from a dining room two sectors share, and the van filling exactly the freed places.
 
+#include "movement/Interactable/Common/InteractionPointGroup.h"
+#include "movement/Interactable/Wait/WaitArea.h"
+#include "movement/Visitors/VisitorMovement.h"
+#include "prison_world/Rooms/RoutingRoom.h"
 #include "prison_world/ShippedPrisonSupport.h"
 #include "prison_world/WorldChecks.h"
-#include "prison_world/Rooms/RoutingRoom.h"
-#include "movement/Interactable/Wait/WaitArea.h"
-#include "movement/Interactable/Common/InteractionPointGroup.h"
-#include "movement/Visitors/VisitorMovement.h"
 #include "world_state/Schedule/ScheduleState.h"
 
 #include <gtest/gtest.h>

@@ -126,8 +126,8 @@ inline std::string CountsDisagree(const Game::GameWorld::Prisonable::Prison& pri
             }
             for (const auto* cell : block->PrisonCells()->Cells()) {
                 if (cell->VisitorCount() != byCell[cell->Id()]) {
-                    out << "cell " << cell->Id() << " counts " << cell->VisitorCount() << " but " << byCell[cell->Id()]
-                        << " carry it; ";
+                    out << "cell " << cell->Id() << " counts " << cell->VisitorCount() << " but "
+                        << byCell[cell->Id()] << " carry it; ";
                 }
             }
         }

@@ -46,7 +46,8 @@ struct OfflineWorld {
         ads.Setup(nullptr, nullptr, Window->DoubleButton());
         Window->SetAdsWatching(&ads);
         Offer = &Runtime.CreateObject("Offer").AddComponent<Game::Purchasing::Offers::OfflineEarningsOffer>();
-        Offer->Setup(Window, &Earnings, &Calculator, nullptr, [this] { return Saved; }, [this] { return Tutorial; });
+        Offer->Setup(
+            Window, &Earnings, &Calculator, nullptr, [this] { return Saved; }, [this] { return Tutorial; });
         Offer->Init();
         ClosedConnection = Offer->Closed().Subscribe([this] { ++Closed; });
     }

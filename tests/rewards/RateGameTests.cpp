@@ -47,7 +47,8 @@ struct RateWorld {
     Engine::FakeClock Clock{Engine::DateTime::FromParts(2025, 3, 10, 12, 0, 0, 0, Engine::DateTimeKind::Utc)};
     Engine::Runtime Runtime;
     std::unique_ptr<Game::Core::World::WorldState> World;
-    Game::Purchasing::Bonuses::TemporaryMoneyBonus DoubleProfit{Game::Purchasing::Data::TemporaryMoneyBonusStateData{}};
+    Game::Purchasing::Bonuses::TemporaryMoneyBonus DoubleProfit{
+        Game::Purchasing::Data::TemporaryMoneyBonusStateData{}};
     Game::Purchasing::Offers::Common::OfferQueue Queue;
     Game::Purchasing::UI::Windows::RateGameWindow* Window = nullptr;
     Game::Purchasing::Offers::RateGameObserver* Observer = nullptr;
@@ -60,8 +61,8 @@ struct RateWorld {
         Game::UI::UiRecorder::Clear();
         Game::Core::World::FolderContentSource source(std::string(IW_TEST_FIXTURES) + "/world_state/pack");
         World = std::make_unique<Game::Core::World::WorldState>(
-            Game::Core::World::Data::WorldStateData{},
-            std::make_shared<const Game::Core::World::ContentPack>(Game::Core::World::ContentPack::Load(source)));
+            Game::Core::World::Data::WorldStateData{}, std::make_shared<const Game::Core::World::ContentPack>(
+                                                           Game::Core::World::ContentPack::Load(source)));
         Engine::Runtime::BuildScope scope(Runtime);
         Engine::GameObject& root = Runtime.CreateObject("Rewards");
         auto& accrual = root.AddComponent<Game::Purchasing::Reward::RewardAccrual>();
@@ -73,8 +74,9 @@ struct RateWorld {
         Window->Setup(&accrual, &DoubleProfit);
         Window->Init();
         Observer = &root.AddComponent<Game::Purchasing::Offers::RateGameObserver>();
-        Observer->Setup(Window, &World->Business().Rooms(), {Yard, 101, 999, CellA, CellB}, &Queue,
-                        [this] { return Rated; }, [this] { Rated = true; });
+        Observer->Setup(
+            Window, &World->Business().Rooms(), {Yard, 101, 999, CellA, CellB}, &Queue,
+            [this] { return Rated; }, [this] { Rated = true; });
         Observer->Init();
     }
     ~RateWorld() {
@@ -132,7 +134,8 @@ TEST(RateGamePrompt, RatingPaysOpensTheLinkAndIsNeverAskedAgain) {
     EXPECT_FALSE(w.Shown());
     EXPECT_EQ(gems.Value(), before + 20);
     EXPECT_TRUE(w.DoubleProfit.IsActive());
-    EXPECT_NEAR(Engine::Clock::SecondsBetween(Engine::Clock::Now(), w.DoubleProfit.Timer().EndTime()), 1200.0 - 1.0, 0.1); // pressed a second ago
+    EXPECT_NEAR(Engine::Clock::SecondsBetween(Engine::Clock::Now(), w.DoubleProfit.Timer().EndTime()),
+                1200.0 - 1.0, 0.1); // pressed a second ago
     ASSERT_EQ(Game::UI::UiRecorder::Links().size(), 1u);
     EXPECT_EQ(Game::UI::UiRecorder::Links()[0], "https://idle-warden.example/rate");
 

@@ -14,12 +14,12 @@
 #include "ui/Core/UiRecorder.h"
 #include "ui/Widgets/Button.h"
 #include "world_state/Content/ContentPack.h"
+#include "world_state/Core/BusinessState.h"
 #include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/GlobalBonuses.h"
+#include "world_state/Core/WorldState.h"
 #include "world_state/Prison/PrisonState.h"
 #include "world_state/Prison/PrisonersProfit.h"
-#include "world_state/Core/BusinessState.h"
-#include "world_state/Core/WorldState.h"
 
 namespace {
 
@@ -39,9 +39,10 @@ struct RewardsWorld {
         Engine::Random::SeedAll(5);
         Game::Core::World::FolderContentSource source(std::string(IW_TEST_FIXTURES) + "/world_state/pack");
         World = std::make_unique<Game::Core::World::WorldState>(
-            Game::Core::World::Data::WorldStateData{},
-            std::make_shared<const Game::Core::World::ContentPack>(Game::Core::World::ContentPack::Load(source)));
-        Purchases = std::make_unique<Game::Purchasing::Purchases>(Game::Purchasing::Data::PurchasesStateData{});
+            Game::Core::World::Data::WorldStateData{}, std::make_shared<const Game::Core::World::ContentPack>(
+                                                           Game::Core::World::ContentPack::Load(source)));
+        Purchases =
+            std::make_unique<Game::Purchasing::Purchases>(Game::Purchasing::Data::PurchasesStateData{});
         Bonuses = std::make_unique<Game::Core::GlobalBonuses>(*World);
         Engine::GameObject& hud = Runtime.CreateObject("HUD");
         Scene = Game::Purchasing::BuildRewards(Runtime, *World, *Purchases, &hud, [this] { ++Saves; });
@@ -119,5 +120,6 @@ TEST(TemporaryMoneyBonusWindow, TwoPressesGiveFortyMinutesAndAskForASaveEachTime
     EXPECT_TRUE(bonus.MoneyBonus().IsActive());
     EXPECT_NEAR(Engine::Clock::SecondsBetween(Engine::Clock::Now(), bonus.Timer().EndTime()), 2400.0, 1e-3);
     // The booster reached the prison's profit through the global bonus.
-    EXPECT_DOUBLE_EQ(w.World->Business().Prison().PrisonersProfit().TotalProfitBoosters().Value(), profit * 2);
+    EXPECT_DOUBLE_EQ(w.World->Business().Prison().PrisonersProfit().TotalProfitBoosters().Value(),
+                     profit * 2);
 }

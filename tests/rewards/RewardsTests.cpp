@@ -32,7 +32,8 @@ struct ClockScope {
 
 std::shared_ptr<const Game::Core::World::ContentPack> Pack() {
     Game::Core::World::FolderContentSource source(std::string(IW_TEST_FIXTURES) + "/world_state/pack");
-    return std::make_shared<const Game::Core::World::ContentPack>(Game::Core::World::ContentPack::Load(source));
+    return std::make_shared<const Game::Core::World::ContentPack>(
+        Game::Core::World::ContentPack::Load(source));
 }
 
 } // namespace
@@ -99,10 +100,12 @@ TEST(TemporaryMoneyBonus, PressesStackAndARunningTimerIsActiveWhenLoaded) {
         bonus.Activate();
         bonus.Activate();
         EXPECT_TRUE(bonus.MoneyBonus().IsActive());
-        EXPECT_NEAR(Engine::Clock::SecondsBetween(Engine::Clock::Now(), bonus.Timer().EndTime()), 2400.0, 1e-3);
+        EXPECT_NEAR(Engine::Clock::SecondsBetween(Engine::Clock::Now(), bonus.Timer().EndTime()), 2400.0,
+                    1e-3);
         bonus.Activate(std::nan(""));
         bonus.Activate(-5);
-        EXPECT_NEAR(Engine::Clock::SecondsBetween(Engine::Clock::Now(), bonus.Timer().EndTime()), 2400.0, 1e-3);
+        EXPECT_NEAR(Engine::Clock::SecondsBetween(Engine::Clock::Now(), bonus.Timer().EndTime()), 2400.0,
+                    1e-3);
         saved = bonus.GetStateData();
     }
     clock.Clock.AdvanceSeconds(600);
@@ -154,7 +157,8 @@ namespace {
 
 class FakeOffer final : public Game::Purchasing::Offers::Common::IOfferMaker {
 public:
-    explicit FakeOffer(bool canMake, bool closesAtOnce = false) : _canMake(canMake), _closesAtOnce(closesAtOnce) {}
+    explicit FakeOffer(bool canMake, bool closesAtOnce = false)
+        : _canMake(canMake), _closesAtOnce(closesAtOnce) {}
     Vorn::Sink<>& Closed() override { return _closed; }
     bool TryMakeOffer() override { return _canMake; }
     void Open() override {

@@ -191,9 +191,10 @@ TEST_F(LocalSaveLoadTest, AMainFileOutOfUseSavesToTheBackupAndASpare) {
             store.Flush();
             ASSERT_TRUE(store.TakeOutcome().value().Ok());
         }
-        EXPECT_EQ(std::count_if(log.Entries().begin(), log.Entries().end(),
-                                [](const auto& e) { return e.Message.find("is saved to") != std::string::npos; }),
-                  1);
+        EXPECT_EQ(
+            std::count_if(log.Entries().begin(), log.Entries().end(),
+                          [](const auto& e) { return e.Message.find("is saved to") != std::string::npos; }),
+            1);
         EXPECT_TRUE(log.Contains(data.File("saved.data_spare.vorn")));
         const std::filesystem::file_status main = std::filesystem::symlink_status(data.File(MainName));
         EXPECT_FALSE(std::filesystem::is_regular_file(main)); // never overwritten
@@ -244,7 +245,8 @@ TEST_F(LocalSaveLoadTest, TemporaryFilesOfInterruptedWritesAreRemoved) {
         folder.Write(name, "x");
     }
     EXPECT_EQ(LocalSaveLoad(folder.Path()).RemoveStaleTemporaryFiles(), 3u);
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"notes.tmp-1-2", "saved.data.vorn", "saved.data.vorn.tmp-x-1"}));
+    EXPECT_EQ(folder.Names(),
+              (std::vector<std::string>{"notes.tmp-1-2", "saved.data.vorn", "saved.data.vorn.tmp-x-1"}));
 }
 
 TEST(FileSaveLoad, ANameThatIsNoFileNamesTheRealReason) {

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace SavingTests {

@@ -2,10 +2,10 @@
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
-#include "startup/Core/GameInfo.h"
-#include "startup/Core/GameInfoInitializer.h"
 #include "framework/Initialization/Initializer.h"
 #include "framework/Initialization/Interfaces.h"
+#include "startup/Core/GameInfo.h"
+#include "startup/Core/GameInfoInitializer.h"
 
 #include <gtest/gtest.h>
 

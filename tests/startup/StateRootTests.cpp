@@ -4,8 +4,8 @@
 #include "startup/Core/GameInfo.h"
 #include "startup/Core/TotalPlayTime.h"
 #include "startup/Core/UniqueIdGenerator.h"
-#include "world_state/Core/OfflineEarnings.h"
 #include "ui/Settings/GameSettings.h"
+#include "world_state/Core/OfflineEarnings.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -51,7 +51,8 @@ inline Game::Level::LevelLayout FixtureLayout() {
     std::ifstream file(FixturePath("scenario/Level.json"));
     std::stringstream text;
     text << file.rdbuf();
-    std::optional<Game::Level::LevelLayout> layout = Game::Level::ParseLevel(text.str(), "scenario/Level.json");
+    std::optional<Game::Level::LevelLayout> layout =
+        Game::Level::ParseLevel(text.str(), "scenario/Level.json");
     if (!layout) {
         throw std::runtime_error("The scenario fixture layout could not be read");
     }

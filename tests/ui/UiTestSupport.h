@@ -41,7 +41,8 @@ public:
         std::ofstream(file) << text;
     }
     // A language file from (key, value) pairs, written as the game's files are.
-    void Language(const std::string& name, std::initializer_list<std::pair<const char*, const char*>> values) const {
+    void Language(const std::string& name,
+                  std::initializer_list<std::pair<const char*, const char*>> values) const {
         std::string text = "{\"Values\":[";
         bool first = true;
         for (const auto& [key, value] : values) {

@@ -1,3 +1,14 @@
+// The balance bot: plays a new game through the script's commands, the way a player would.
+//
+// Index (grep "\[SECTION\]"):
+//   Helpers                         the world, short names, the opening windows
+//   Driving the game                commands, frames, the money and the game clock
+//   Tutorial, offers and missions   the first run, closing windows, the offers, finished missions
+//   Buying                          bringing an object into view, the room window, choosing and buying
+//   Time and sessions               the next game minute, time away
+//   Records                         openings and the hourly rows
+//   Run                             the whole run and its options
+
 #include "app/automation/BalanceBot.h"
 
 #include "app/automation/ScriptCommand.h"
@@ -30,6 +41,8 @@
 
 namespace Game::App::Automation {
 
+// [SECTION] Helpers
+
 namespace {
 
 constexpr double Step = ScriptRunner::FrameStep;
@@ -52,14 +65,19 @@ std::string ShortName(const std::string& key) {
 
 const char* OpeningWindow(PurchaseKind kind) {
     switch (kind) {
-    case PurchaseKind::Block: return "PrisonBlockOpeningWindow";
-    case PurchaseKind::Sector: return "PrisonSectorOpeningWindow";
-    default: break;
+    case PurchaseKind::Block:
+        return "PrisonBlockOpeningWindow";
+    case PurchaseKind::Sector:
+        return "PrisonSectorOpeningWindow";
+    default:
+        break;
     }
     return "RoomOpeningWindow";
 }
 
 } // namespace
+
+// [SECTION] Driving the game
 
 // Services counted per room, by listening to the rooms' services (the state is only read).
 struct BalanceBot::Observers {
@@ -96,7 +114,9 @@ void BalanceBot::Frames(int count) {
     }
 }
 
-double BalanceBot::Played() const { return double(_runner.Frames()) * Step; }
+double BalanceBot::Played() const {
+    return double(_runner.Frames()) * Step;
+}
 
 double BalanceBot::Money() const {
     auto* world = World();
@@ -110,6 +130,8 @@ double BalanceBot::GameHours() const {
     }
     return double(world->WorldTime().Value().Ticks() - _clockStart) / 1e7 / 3600.0;
 }
+
+// [SECTION] Tutorial, offers and missions
 
 void BalanceBot::FollowTutorial() {
     const double until = Played() + TutorialSeconds;
@@ -166,7 +188,8 @@ void BalanceBot::TakeOffers() {
         double Before;
         ~Said() {
             if (Bot.Money() > Before) {
-                Engine::Log::Info("[Balance] {:.1f} s: offers paid {:.0f}", Bot.Played(), Bot.Money() - Before);
+                Engine::Log::Info("[Balance] {:.1f} s: offers paid {:.0f}", Bot.Played(),
+                                  Bot.Money() - Before);
             }
         }
     } said{*this, before};
@@ -203,7 +226,8 @@ void BalanceBot::CollectMissions() {
         double Before;
         ~Said() {
             if (Bot.Money() > Before) {
-                Engine::Log::Info("[Balance] {:.1f} s: missions paid {:.0f}", Bot.Played(), Bot.Money() - Before);
+                Engine::Log::Info("[Balance] {:.1f} s: missions paid {:.0f}", Bot.Played(),
+                                  Bot.Money() - Before);
             }
         }
     } said{*this, before};
@@ -224,6 +248,8 @@ void BalanceBot::CollectMissions() {
     }
     CloseWindows();
 }
+
+// [SECTION] Buying
 
 bool BalanceBot::TapObject(const std::string& id) {
     // An object off the screen comes into view as a player brings it: the view dragged towards it.
@@ -345,7 +371,8 @@ bool BalanceBot::Buy(const Purchase& p) {
     } else {
         const std::string window = OpeningWindow(p.Kind);
         CloseWindows();
-        if (!TapObject(p.Object) || !Do("wait-until " + window + "/buy 2") || !Do("click " + window + "/buy")) {
+        if (!TapObject(p.Object) || !Do("wait-until " + window + "/buy 2") ||
+            !Do("click " + window + "/buy")) {
             CloseWindows();
             return false;
         }
@@ -361,14 +388,14 @@ bool BalanceBot::Buy(const Purchase& p) {
         return false;
     }
     const double paid = std::max(0.0, before - Money());
-    Engine::Log::Info("[Balance] {:.1f} s: bought {} card {} for {:.0f} (gain {:.2f}/h)", Played(), p.Object, p.Item,
-                      paid, p.Gain);
+    Engine::Log::Info("[Balance] {:.1f} s: bought {} card {} for {:.0f} (gain {:.2f}/h)", Played(), p.Object,
+                      p.Item, paid, p.Gain);
     _spent += paid;
     ++_purchases;
     ++_purchasesThisHour;
     if (_purchases == 1) {
-        _milestones << fmt::format("{:.1f},{:.0f},{:.3f},first_purchase,{},{}\n", Played(), _away, GameHours(), p.Id,
-                                   p.Object);
+        _milestones << fmt::format("{:.1f},{:.0f},{:.3f},first_purchase,{},{}\n", Played(), _away,
+                                   GameHours(), p.Id, p.Object);
     }
     return true;
 }
@@ -412,6 +439,8 @@ void BalanceBot::BuyWhatPays() {
     }
 }
 
+// [SECTION] Time and sessions
+
 void BalanceBot::WaitForNextMinute() {
     auto* world = World();
     const int minute = world != nullptr ? world->WorldTime().Minute() : -1;
@@ -433,6 +462,8 @@ void BalanceBot::GoAway() {
     _sessionStart = Played();
 }
 
+// [SECTION] Records
+
 void BalanceBot::NoteOpenings() {
     auto* world = World();
     if (world == nullptr) {
@@ -441,7 +472,8 @@ void BalanceBot::NoteOpenings() {
     auto note = [&](const std::string& kind, int id, const std::string& name) {
         const std::string key = kind + ":" + std::to_string(id);
         if (_opened.insert(key).second) {
-            _milestones << fmt::format("{:.1f},{:.0f},{:.3f},{},{},{}\n", Played(), _away, GameHours(), kind, id, name);
+            _milestones << fmt::format("{:.1f},{:.0f},{:.3f},{},{},{}\n", Played(), _away, GameHours(), kind,
+                                       id, name);
         }
     };
     auto& business = world->Business();
@@ -499,24 +531,26 @@ void BalanceBot::Record() {
     _earned += std::max(0.0, earned);
     _moneyAtHour = money;
     _spentAtHour = _spent;
-    _hours << fmt::format("{},{:.1f},{:.0f},{:.2f},{:.2f},{:.2f},{},{},{:.4f},{},{},{},{},{},{},{}\n", _recordedHours,
-                          Played(), _away, money, prison.PrisonersProfit().Value(), earned,
+    _hours << fmt::format("{},{:.1f},{:.0f},{:.2f},{:.2f},{:.2f},{},{},{:.4f},{},{},{},{},{},{},{}\n",
+                          _recordedHours, Played(), _away, money, prison.PrisonersProfit().Value(), earned,
                           prison.VisitorCount().Value(), prison.PlaceCounter().Value(),
-                          prison.PrisonerNeeds().Satisfaction().Value(), business.Prestige().Value(), rooms, cells,
-                          blocks, sectors, _purchasesThisHour, _purchases);
+                          prison.PrisonerNeeds().Satisfaction().Value(), business.Prestige().Value(), rooms,
+                          cells, blocks, sectors, _purchasesThisHour, _purchases);
     _hours.flush();
     _milestones.flush();
     _purchasesThisHour = 0;
     {
         auto c = _choice.Candidates(*world);
-        std::sort(c.begin(), c.end(), [](const Purchase& a, const Purchase& b) { return a.Ratio() > b.Ratio(); });
+        std::sort(c.begin(), c.end(),
+                  [](const Purchase& a, const Purchase& b) { return a.Ratio() > b.Ratio(); });
         for (std::size_t i = 0; i < c.size() && i < 6; ++i) {
-            Engine::Log::Info("[Balance] top {} card {} price {:.0f} bundle {:.0f} gain {:.2f}", c[i].Object, c[i].Item,
-                              c[i].Price, c[i].Bundle, c[i].Gain);
+            Engine::Log::Info("[Balance] top {} card {} price {:.0f} bundle {:.0f} gain {:.2f}", c[i].Object,
+                              c[i].Item, c[i].Price, c[i].Bundle, c[i].Gain);
         }
         for (auto& p : c) {
             if (p.Kind == PurchaseKind::Block || p.Kind == PurchaseKind::Sector) {
-                Engine::Log::Info("[Balance] part {} price {:.0f} bundle {:.0f} gain {:.2f}", p.Object, p.Price, p.Bundle, p.Gain);
+                Engine::Log::Info("[Balance] part {} price {:.0f} bundle {:.0f} gain {:.2f}", p.Object,
+                                  p.Price, p.Bundle, p.Gain);
             }
         }
     }
@@ -529,6 +563,8 @@ void BalanceBot::Record() {
     _choice.NoteServiceRates(rates);
 }
 
+// [SECTION] Run
+
 int BalanceBot::Run(std::ostream& errors) {
     const std::filesystem::path out(_options.OutDir);
     _hours.open(out / "balance.csv", std::ios::trunc);
@@ -537,8 +573,9 @@ int BalanceBot::Run(std::ostream& errors) {
         errors << "idle-warden: cannot write the balance reports in " << out.string() << "\n";
         return 1;
     }
-    _hours << "game_hour,real_seconds,away_seconds,money,profit_per_hour,earned,prisoners,places,satisfaction,"
-              "prestige,rooms_open,cells_open,blocks_open,sectors_open,purchases,purchases_total\n";
+    _hours
+        << "game_hour,real_seconds,away_seconds,money,profit_per_hour,earned,prisoners,places,satisfaction,"
+           "prestige,rooms_open,cells_open,blocks_open,sectors_open,purchases,purchases_total\n";
     _milestones << "real_seconds,away_seconds,game_hours,kind,id,name\n";
 
     // The first screen: the game scene with its HUD.
@@ -600,7 +637,8 @@ bool PrepareBalanceRun(AppOptions& options, std::ostream& errors) {
     std::filesystem::create_directories(out, error);
     if (std::filesystem::exists(data, error)) {
         const bool ours = std::filesystem::exists(data / Marker, error);
-        const bool empty = std::filesystem::is_directory(data, error) && std::filesystem::is_empty(data, error);
+        const bool empty =
+            std::filesystem::is_directory(data, error) && std::filesystem::is_empty(data, error);
         if (!ours && !empty) {
             errors << "idle-warden: " << data.string()
                    << " exists and is not a balance run's folder; choose another --out\n";

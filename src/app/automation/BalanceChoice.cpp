@@ -19,21 +19,27 @@ namespace Game::App::Automation {
 
 namespace {
 
+using Core::World::Rooms::RoomState;
 using Improved::ImprovedState;
 using Improved::Data::ImprovedBonusType;
 using Improved::Data::ImprovedConfig;
-using Core::World::Rooms::RoomState;
 
 constexpr double PrestigeFactor = 0.001; // the prisoners' profit grows by this per prestige point
 constexpr double PrestigeBase = 2.0;
 constexpr double LeastUse = 1.0 / 3; // share of a room's service capacity counted before it is seen
 
-double BonusAt(const ImprovedConfig& c, int level) { return level <= 0 ? 0.0 : c.Bonus + c.IncreaseBonus * (level - 1); }
+double BonusAt(const ImprovedConfig& c, int level) {
+    return level <= 0 ? 0.0 : c.Bonus + c.IncreaseBonus * (level - 1);
+}
 double TimeAt(const ImprovedConfig& c, int level) {
     return level <= 0 ? 0.0 : c.InteractTime + c.IncreaseInteractTime * (level - 1);
 }
-int EnergyAt(const ImprovedConfig& c, int level) { return level <= 0 ? 0 : c.Energy + c.IncreaseEnergy * (level - 1); }
-int WaterAt(const ImprovedConfig& c, int level) { return level <= 0 ? 0 : c.Water + c.IncreaseWater * (level - 1); }
+int EnergyAt(const ImprovedConfig& c, int level) {
+    return level <= 0 ? 0 : c.Energy + c.IncreaseEnergy * (level - 1);
+}
+int WaterAt(const ImprovedConfig& c, int level) {
+    return level <= 0 ? 0 : c.Water + c.IncreaseWater * (level - 1);
+}
 // Services per game hour of a place at that level: one game hour is one real minute by day.
 double FlowAt(const ImprovedConfig& c, int level) {
     const double t = TimeAt(c, level);
@@ -82,7 +88,9 @@ struct Utilities {
     }
 };
 
-bool IsBuilding(RoomState& room) { return room.OpenTimer().IsActive(); }
+bool IsBuilding(RoomState& room) {
+    return room.OpenTimer().IsActive();
+}
 
 } // namespace
 
@@ -191,7 +199,8 @@ std::vector<Purchase> BalanceChoice::Candidates(Core::World::WorldState& world) 
                     for (auto& place : room.Service()) {
                         if (FlowAt(place.Config(), 1) > flow) {
                             flow = FlowAt(place.Config(), 1);
-                            placePrice = place.CurrentLevel() > 0 ? 0.0 : place.Upgradable().UpgradePrice().Value();
+                            placePrice =
+                                place.CurrentLevel() > 0 ? 0.0 : place.Upgradable().UpgradePrice().Value();
                         }
                     }
                     units.emplace_back(pay * flow * LeastUse, placePrice);
@@ -204,7 +213,8 @@ std::vector<Purchase> BalanceChoice::Candidates(Core::World::WorldState& world) 
                     if (g <= 0) {
                         break;
                     }
-                    const bool better = gain <= 0 || (gain + g) / (bundle + price) > gain / std::max(bundle, 1.0);
+                    const bool better =
+                        gain <= 0 || (gain + g) / (bundle + price) > gain / std::max(bundle, 1.0);
                     if (!better) {
                         break;
                     }
@@ -282,7 +292,8 @@ std::vector<Purchase> BalanceChoice::Candidates(Core::World::WorldState& world) 
             double cellPrice = 0;
             int cellCount = 0;
             for (int id = first; id <= last; ++id) {
-                if (RoomState* cellRoom = business.Rooms().GetItem(id); cellRoom != nullptr && !cellRoom->IsOpen()) {
+                if (RoomState* cellRoom = business.Rooms().GetItem(id);
+                    cellRoom != nullptr && !cellRoom->IsOpen()) {
                     cellPrice += cellRoom->Config().OpenPrice;
                     ++cellCount;
                 }
@@ -327,7 +338,7 @@ std::vector<Purchase> BalanceChoice::Candidates(Core::World::WorldState& world) 
         }
         RoomState* room = business.Rooms().GetItem(p.Id);
         const auto type = room->Content().ProfitType();
-        const double held = type == ImprovedBonusType::Energy ? heldByEnergy
+        const double held = type == ImprovedBonusType::Energy  ? heldByEnergy
                             : type == ImprovedBonusType::Water ? heldByWater
                                                                : 0.0;
         if (held > 0) {

@@ -7,9 +7,9 @@
 // prisoner, the satisfaction share, the need points per place, the prestige bonus); service income
 // from the services a room was seen to make (at least a third of its capacity once it has a place);
 // a room's opening valued with the first level of the units that pay best with it, a block's with
-// all its cells (a sector's with its first block's), at the bundle's whole price; energy and water valued by what their shortage holds back.
-// Does not support: missions, boosters, the time a room takes to build; gains are estimates for
-// ranking only, never shown to the player.
+// all its cells (a sector's with its first block's), at the bundle's whole price; energy and water valued by
+// what their shortage holds back. Does not support: missions, boosters, the time a room takes to build; gains
+// are estimates for ranking only, never shown to the player.
 
 #include <map>
 #include <string>

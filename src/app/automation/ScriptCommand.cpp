@@ -47,11 +47,13 @@ bool IsObjectId(std::string_view id) {
     const std::string_view kind = id.substr(0, colon);
     const std::string_view rest = id.substr(colon + 1);
     auto digits = [](std::string_view text) {
-        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return !text.empty() &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
     if (kind == "service") { // service:<room>/<point>
         const std::size_t slash = rest.find('/');
-        return slash != std::string_view::npos && digits(rest.substr(0, slash)) && digits(rest.substr(slash + 1));
+        return slash != std::string_view::npos && digits(rest.substr(0, slash)) &&
+               digits(rest.substr(slash + 1));
     }
     if (kind != "room" && kind != "block" && kind != "sector" && kind != "manager") {
         return false;
@@ -95,7 +97,8 @@ std::string CheckArguments(const ScriptCommand& c) {
         return number(1, true);
     }
     if (n == "tap" && !IsObjectId(c.Args[0])) {
-        return "'" + c.Args[0] + "' is no scene object id (room:101, block:1, sector:2, service:201/2, manager:1)";
+        return "'" + c.Args[0] +
+               "' is no scene object id (room:101, block:1, sector:2, service:201/2, manager:1)";
     }
     if (n == "key" && !KeyFromName(c.Args[0])) {
         return "'" + c.Args[0] + "' is no key name (Escape, Return, F1, A, Space, ...)";

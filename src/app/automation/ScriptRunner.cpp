@@ -130,8 +130,9 @@ CommandResult ScriptRunner::Click(const std::string& id, int heldFrames, bool ho
     pressed.Disconnect();
     down.Disconnect();
     if (!taken && !_stopped) {
-        return Fail("the click on " + id + " was not taken" +
-                    (takenBy.empty() ? std::string(" (nothing usable under it)") : " (" + takenBy + " took it)"));
+        return Fail(
+            "the click on " + id + " was not taken" +
+            (takenBy.empty() ? std::string(" (nothing usable under it)") : " (" + takenBy + " took it)"));
     }
     return result;
 }
@@ -165,7 +166,8 @@ CommandResult ScriptRunner::WaitUntil(const std::string& id, double timeout) {
             break;
         }
     }
-    return Fail(id + " was not visible, enabled and on screen within " + nlohmann::json(timeout).dump() + " s");
+    return Fail(id + " was not visible, enabled and on screen within " + nlohmann::json(timeout).dump() +
+                " s");
 }
 
 CommandResult ScriptRunner::Expect(const ScriptCommand& c) {

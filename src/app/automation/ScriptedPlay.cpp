@@ -1,7 +1,7 @@
 #include "app/automation/ScriptedPlay.h"
 
-#include "app/automation/ScriptRunner.h"
 #include "app/SaveCommands.h"
+#include "app/automation/ScriptRunner.h"
 #include "saving/Json/SaveJson.h"
 #include "startup/Core/GameInfo.h"
 #include "ui/Core/UiRecorder.h"

@@ -1,10 +1,10 @@
 // The furniture of finished rooms.
 //
-// Index:
-//   palette ........ the furniture's colours
-//   pen ............ boxes, discs, bars and rings relative to an area
-//   pieces ......... one drawing per kind of piece
-//   service points . shower trays and counters
+// Index (grep "\[SECTION\]"):
+//   Palette ........ the furniture's colours
+//   Pen ............ boxes, discs, bars and rings relative to an area
+//   Pieces ......... one drawing per kind of piece
+//   Service points . shower trays and counters
 //
 // Z orders: furniture bodies 5, their tops and details 6, small marks 7 (room labels draw at 8).
 
@@ -30,7 +30,7 @@ using Engine::Vector3;
 
 namespace {
 
-// ==== palette =========================================================================================
+// [SECTION] Palette
 const Color Wood = Color::Hex(0xB98A5A);
 const Color WoodLight = Color::Hex(0xD2A877);
 const Color WoodDark = Color::Hex(0x8A6240);
@@ -46,8 +46,8 @@ const Color Dark = Color::Hex(0x2B2D36);
 const Color Green = Color::Hex(0x5E9E4A);
 const Color Red = Color::Hex(0xD9534F);
 const Color Water = Color::Hex(0x4A90C8);
-const Color Items[] = {Color::Hex(0xD9534F), Color::Hex(0x4A90C8), Color::Hex(0xF2C230), Color::Hex(0x5E9E4A),
-                       Color::Hex(0x9A7BB8), Color::Hex(0xE07A45)};
+const Color Items[] = {Color::Hex(0xD9534F), Color::Hex(0x4A90C8), Color::Hex(0xF2C230),
+                       Color::Hex(0x5E9E4A), Color::Hex(0x9A7BB8), Color::Hex(0xE07A45)};
 
 Engine::SoftShadow Shadow(float offset, float softness) {
     Engine::SoftShadow s;
@@ -59,9 +59,11 @@ Engine::SoftShadow Shadow(float offset, float softness) {
     return s;
 }
 
-Color Lighter(Color c, float by) { return {std::min(1.0f, c.r + by), std::min(1.0f, c.g + by), std::min(1.0f, c.b + by), c.a}; }
+Color Lighter(Color c, float by) {
+    return {std::min(1.0f, c.r + by), std::min(1.0f, c.g + by), std::min(1.0f, c.b + by), c.a};
+}
 
-// ==== pen =============================================================================================
+// [SECTION] Pen
 // Draws in an area's own frame: u runs 0..1 across it (x), v 0..1 up it (z).
 struct Pen {
     GameObject& Object;
@@ -74,7 +76,8 @@ struct Pen {
     float D(float v) const { return v * Area.Depth(); }
 
     // A box centred at (u, v), w by d in parts of the area.
-    ShapeRenderer& Box(float u, float v, float w, float d, Color color, int order, bool shadow = false) const {
+    ShapeRenderer& Box(float u, float v, float w, float d, Color color, int order,
+                       bool shadow = false) const {
         auto& s = Object.AddComponent<ShapeRenderer>();
         s.SetRectangle(W(w), D(d));
         s.SetOffset(At(u, v));
@@ -118,7 +121,7 @@ struct Pen {
     }
 };
 
-// ==== pieces ==========================================================================================
+// [SECTION] Pieces
 void Table(const Pen& p) {
     // A long table with a bench along each side and plates set out.
     p.Box(0.5f, 0.82f, 0.9f, 0.12f, WoodDark, 5, true);
@@ -402,7 +405,7 @@ void DrawFurniture(GameObject& object, const ContentPieceLayout& piece) {
     it->second(pen);
 }
 
-// ==== service points ==================================================================================
+// [SECTION] Service points
 void DrawServicePoint(GameObject& object, const LayoutPoint& point, const std::string& roomName) {
     if (roomName.find("Shower") != std::string::npos) {
         // A tiled tray with its drain, the shower head on the wall side.
@@ -417,7 +420,8 @@ void DrawServicePoint(GameObject& object, const LayoutPoint& point, const std::s
     }
     // A counter behind the point, with its till.
     const float back = point.Rotation > 90 && point.Rotation < 270 ? 0.7f : -0.7f;
-    const LayoutRect counter{point.At.x - 0.5f, point.At.z + back - 0.28f, point.At.x + 0.5f, point.At.z + back + 0.28f};
+    const LayoutRect counter{point.At.x - 0.5f, point.At.z + back - 0.28f, point.At.x + 0.5f,
+                             point.At.z + back + 0.28f};
     const Pen pen{object, counter};
     pen.Box(0.5f, 0.5f, 1.0f, 1.0f, Color::Hex(0x7C6A58), 5, true);
     pen.Box(0.5f, 0.5f, 0.9f, 0.75f, Color::Hex(0x9A8570), 6);

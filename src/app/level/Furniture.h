@@ -19,6 +19,7 @@ namespace Game::App::Level {
 // Draws the piece inside its area, under `object` (whose position is the drawing's origin).
 void DrawFurniture(Engine::GameObject& object, const Game::Level::ContentPieceLayout& piece);
 // What stands at a service point: a shower tray in the showers, a counter with its till elsewhere.
-void DrawServicePoint(Engine::GameObject& object, const Game::Level::LayoutPoint& point, const std::string& roomName);
+void DrawServicePoint(Engine::GameObject& object, const Game::Level::LayoutPoint& point,
+                      const std::string& roomName);
 
 } // namespace Game::App::Level

@@ -2,10 +2,10 @@
 
 #include "app/level/DayNightLight.h"
 #include "app/level/LevelDrawing.h"
-#include "app/level/StateRoomOffers.h"
 #include "app/level/LevelViews.h"
 #include "app/level/PlacesOverlay.h"
 #include "app/level/PrisonPartCountdown.h"
+#include "app/level/StateRoomOffers.h"
 #include "app/level/TimerLabel.h"
 #include "app/level/WorkPlaces.h"
 #include "engine/appinfo/AppInfo.h"
@@ -38,8 +38,8 @@ void DrawBuildingCountdown(Engine::GameObject& roomObject, const Game::Level::Ro
     label.SetSortingOrder(8);
     auto& text = object.AddComponent<TimerLabel>();
     text.SetLabel(&label);
-    object.AddComponent<Vorn::Time::Timer::TimerTimeDisplay>().Setup(timer, &text,
-                                                                      Vorn::Time::TimeFormat::TwoValuesWithText);
+    object.AddComponent<Vorn::Time::Timer::TimerTimeDisplay>().Setup(
+        timer, &text, Vorn::Time::TimeFormat::TwoValuesWithText);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 // The level's look.
 //
-// Index:
-//   palette .............. every colour of the prison in one place
-//   shapes ............... small helpers
-//   rooms ................ finished rooms and building sites
-//   floor, road, van ..... corridors with their walls, the van road, the van
-//   figures .............. prisoners, guards, visitors
-//   overlay .............. navigation mesh, ways, points and their ids (F1)
+// Index (grep "\[SECTION\]"):
+//   Palette .............. every colour of the prison in one place
+//   Shapes ............... small helpers
+//   Rooms ................ finished rooms and building sites
+//   Floor, road, van ..... corridors with their walls, the van road, the van
+//   Figures .............. prisoners, guards, visitors
+//   Overlay .............. navigation mesh, ways, points and their ids (F1)
 //
 // Z orders: walls 1, floors 2, doors 3, floor marks 4, furniture 5-7 (Furniture.cpp), labels 8,
 // the selected outline 11, the offer arrow 12-13, road 0, vans 15, figures 20-26, overlay 90+.
@@ -23,8 +23,8 @@
 #include "engine/spline/Spline.h"
 #include "movement/Level/LevelLayout.h"
 #include "ui/Localization/Localization.h"
-#include "ui/Localization/LocalizedCountdown.h"
 #include "ui/Localization/Localized.h"
+#include "ui/Localization/LocalizedCountdown.h"
 #include "world_state/Core/BusinessState.h"
 #include "world_state/Rooms/RoomState.h"
 
@@ -42,7 +42,7 @@ using Engine::Vector3;
 
 namespace {
 
-// ==== palette =========================================================================================
+// [SECTION] Palette
 constexpr float WallThickness = 0.6f; // metres
 const Color WallColor = Color::Hex(0x3D4150);
 const Color CorridorFloor = Color::Hex(0xD9D3C7);
@@ -79,7 +79,7 @@ Engine::SoftShadow Shadow(float offset, float softness, float alpha = 0.35f) {
     return s;
 }
 
-// ==== shapes ==========================================================================================
+// [SECTION] Shapes
 ShapeRenderer& Rect(GameObject& object, const LayoutRect& r, Color color, int order) {
     auto& shape = object.AddComponent<ShapeRenderer>();
     shape.SetRectangle(r.Width(), r.Depth());
@@ -139,7 +139,7 @@ std::string RoomNameKey(int roomId) {
 
 } // namespace
 
-// ==== rooms ===========================================================================================
+// [SECTION] Rooms
 RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
     Engine::Runtime& runtime = roomObject.GetRuntime();
     // Walls: a dark slab under the floor, showing as a rim around it.
@@ -165,7 +165,8 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
         // Mown stripes on the yard's grass.
         const Color stripe{floorColor.r * 1.05f, floorColor.g * 1.05f, floorColor.b * 1.05f, 1.0f};
         for (float x = room.Area.MinX + 1.0f; x < room.Area.MaxX - 1.0f; x += 4.0f) {
-            Rect(finished, {x, room.Area.MinZ, std::min(x + 2.0f, room.Area.MaxX), room.Area.MaxZ}, stripe, 3);
+            Rect(finished, {x, room.Area.MinZ, std::min(x + 2.0f, room.Area.MaxX), room.Area.MaxZ}, stripe,
+                 3);
         }
     }
     if (cell) {
@@ -190,8 +191,9 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
         }
         // Bars along the door's wall.
         const float front = room.Doors.empty() ? room.Area.MinZ : room.Doors.front().Center().z;
-        const float z = std::abs(front - room.Area.MinZ) < std::abs(front - room.Area.MaxZ) ? room.Area.MinZ + 0.08f
-                                                                                           : room.Area.MaxZ - 0.08f;
+        const float z = std::abs(front - room.Area.MinZ) < std::abs(front - room.Area.MaxZ)
+                            ? room.Area.MinZ + 0.08f
+                            : room.Area.MaxZ - 0.08f;
         for (float x = room.Area.MinX + 0.2f; x < room.Area.MaxX - 0.1f; x += 0.3f) {
             auto& bar = finished.AddComponent<ShapeRenderer>();
             bar.SetCircle(0.05f);
@@ -235,8 +237,8 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
             lines.SetOutlineWidth(2);
         }
         // Below the counters that line the top wall, where the name stays clear of them.
-        Label(finished, room.Name, {0, 0, room.Area.Depth() / 2 - std::min(2.3f, room.Area.Depth() * 0.25f)}, 0.9f,
-              LabelDark, 8);
+        Label(finished, room.Name, {0, 0, room.Area.Depth() / 2 - std::min(2.3f, room.Area.Depth() * 0.25f)},
+              0.9f, LabelDark, 8);
         if (const std::string key = RoomNameKey(room.Id); !key.empty()) {
             finished.AddComponent<Game::UI::LocalizedTmp>(key);
         }
@@ -281,7 +283,8 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
     // Marks drawn each frame over the static room: the arrow over a site on offer, the outline of
     // the selected room.
     GameObject& arrow = runtime.CreateObject("Offer arrow", &roomObject);
-    arrow.SetPosition(Vector3{room.Area.Center().x, 0, room.Area.MaxZ - std::min(2.2f, room.Area.Depth() * 0.3f)});
+    arrow.SetPosition(
+        Vector3{room.Area.Center().x, 0, room.Area.MaxZ - std::min(2.2f, room.Area.Depth() * 0.3f)});
     {
         const Color green = Color::Hex(0x5E9E4A);
         const float s = std::clamp(std::min(room.Area.Width(), room.Area.Depth()) * 0.12f, 0.45f, 1.1f);
@@ -317,7 +320,7 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
     return view;
 }
 
-// ==== floor, road, van ================================================================================
+// [SECTION] Floor, road, van
 // The compound around the buildings: gravel inside a perimeter fence with watchtowers at its
 // corners, trees on the grass beyond.
 void DrawGrounds(GameObject& root, const LevelLayout& layout) {
@@ -455,7 +458,7 @@ void DrawVan(GameObject& van) {
     stripe.SetSortingOrder(16);
 }
 
-// ==== figures =========================================================================================
+// [SECTION] Figures
 void DrawFigure(GameObject& model, Engine::Animator& animator, FigureKind kind) {
     const Color body = kind == FigureKind::Prisoner ? Color::Hex(0xF08A24)
                        : kind == FigureKind::Guard  ? Color::Hex(0x2E4A7D)
@@ -504,7 +507,7 @@ void DrawFigure(GameObject& model, Engine::Animator& animator, FigureKind kind) 
     model.AddComponent<FigureView>().SetParts(&animator, std::move(legs), std::move(arms));
 }
 
-// ==== overlay =========================================================================================
+// [SECTION] Overlay
 void DrawOverlay(GameObject& root, const LevelLayout& layout, const Engine::NavMesh& mesh) {
     Engine::Runtime& runtime = root.GetRuntime();
     GameObject& object = runtime.CreateObject("Debug overlay", &root);

@@ -5,7 +5,6 @@
 #include "camera_input/CameraControl/CameraMovement.h"
 #include "camera_input/CameraControl/CameraStartPosition.h"
 #include "camera_input/CameraControl/CameraTargetPoint.h"
-#include "ui/GameWindows/WindowsConfig.h"
 #include "camera_input/CameraControl/TouchCameraController.h"
 #include "camera_input/Improved/ImprovedPlaceSelector.h"
 #include "camera_input/Improved/ImprovedSelectorHighlight.h"
@@ -19,6 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "movement/Level/LevelRoot.h"
+#include "ui/GameWindows/WindowsConfig.h"
 #include "world_state/Core/BusinessState.h"
 #include "world_state/Improved/ImprovedState.h"
 #include "world_state/Prison/PrisonBlockState.h"
@@ -54,7 +54,8 @@ LayoutRect Union(const LayoutRect& a, const LayoutRect& b) {
 // The size that shows the whole area with the designers' margin on a 16:9 screen.
 float FitSize(const LayoutRect& area) {
     const auto& config = Game::UI::GameWindows::WindowsConfig::Current();
-    return std::max(area.Depth() / 2, area.Width() / 2 * 9.0f / 16.0f) * config.CameraMargin + config.CameraPadding;
+    return std::max(area.Depth() / 2, area.Width() / 2 * 9.0f / 16.0f) * config.CameraMargin +
+           config.CameraPadding;
 }
 
 CameraControl::CameraTargetPoint& AddTarget(Engine::Runtime& runtime, Engine::GameObject& parent,
@@ -135,7 +136,8 @@ Improved::ImprovedPlaceSelector* AddUnit(Engine::Runtime& runtime, Engine::GameO
     auto& selector = object.AddComponent<Improved::ImprovedPlaceSelector>();
     selector.SetImprovedState(state);
     auto& point = object.AddComponent<CameraControl::CameraTargetPoint>();
-    point.SetSize(std::max(Game::UI::GameWindows::WindowsConfig::Current().CameraUnitMinimumSize, FitSize(area)));
+    point.SetSize(
+        std::max(Game::UI::GameWindows::WindowsConfig::Current().CameraUnitMinimumSize, FitSize(area)));
     selector.SetCameraTargetPoint(&point);
     auto& highlight = object.AddComponent<Improved::ImprovedSelectorHighlight>();
     highlight.SetSelector(&selector);
@@ -203,7 +205,7 @@ LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelR
     Engine::GameObject& root = level.GetGameObject();
     const Game::Level::LevelLayout& layout = level.Layout();
 
-    // ---- camera --------------------------------------------------------------------------------------
+    // Camera
     Engine::GameObject& cameraObject = runtime.CreateObject("Main Camera", &root);
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.SetBackgroundColor(Engine::Color::Hex(0x5B7F4A)); // grass beyond the walls
@@ -223,14 +225,14 @@ LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelR
     selection.Movement = &movement;
     selection.Controller = &controller;
 
-    // ---- taps ----------------------------------------------------------------------------------------
+    // Taps
     Engine::GameObject& taps = runtime.CreateObject("Tap on field", &root);
     auto& action = taps.AddComponent<TapOnField::TapOnFieldAction>();
     auto& tap = taps.AddComponent<TapOnField::TapOnField>();
     tap.SetTapOnFieldAction(&action);
     tap.SetCamera(&camera);
 
-    // ---- rooms, blocks, sectors ----------------------------------------------------------------------
+    // Rooms, blocks, sectors
     auto* business = Core::World::BusinessState::Instance();
     Engine::GameObject& tappables = runtime.CreateObject("Tappables", &root);
     for (const Game::Level::RoomLayout& room : layout.Rooms) {
@@ -268,7 +270,8 @@ LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelR
             Engine::GameObject& object =
                 AddTappable(runtime, tappables, "block:" + std::to_string(block.Id), TappableKind::Block,
                             *area, BlockColliderHeight, [blockState] { return StateOf(blockState); });
-            object.AddComponent<ColliderWhileClosed<Core::World::Prisonable::PrisonBlockState>>().SetPart(blockState);
+            object.AddComponent<ColliderWhileClosed<Core::World::Prisonable::PrisonBlockState>>().SetPart(
+                blockState);
             auto& selectable = object.AddComponent<Selectable::PrisonBlockSelectable>();
             selectable.SetPrisonBlock(blockState);
             selectable.SetCameraMovement(&movement);
@@ -281,7 +284,8 @@ LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelR
         Engine::GameObject& object =
             AddTappable(runtime, tappables, "sector:" + std::to_string(sector.Id), TappableKind::Sector,
                         *sectorArea, SectorColliderHeight, [sectorState] { return StateOf(sectorState); });
-        object.AddComponent<ColliderWhileClosed<Core::World::Prisonable::PrisonSectorState>>().SetPart(sectorState);
+        object.AddComponent<ColliderWhileClosed<Core::World::Prisonable::PrisonSectorState>>().SetPart(
+            sectorState);
         auto& selectable = object.AddComponent<Selectable::PrisonSectorSelectable>();
         selectable.SetPrisonSector(sectorState);
         selectable.SetCameraMovement(&movement);

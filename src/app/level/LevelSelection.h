@@ -36,7 +36,8 @@ struct LevelSelection {
     void ConnectWindows(Selectable::ISelectionWindow* openingWindow,
                         Selectable::ISelectionWindow* roomWindow) const;
     // Rooms open the room opening window or the room window; blocks and sectors their own windows.
-    void ConnectWindows(Selectable::ISelectionWindow* roomOpeningWindow, Selectable::ISelectionWindow* roomWindow,
+    void ConnectWindows(Selectable::ISelectionWindow* roomOpeningWindow,
+                        Selectable::ISelectionWindow* roomWindow,
                         Selectable::ISelectionWindow* blockOpeningWindow,
                         Selectable::ISelectionWindow* sectorOpeningWindow) const;
 };

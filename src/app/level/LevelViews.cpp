@@ -1,10 +1,15 @@
+// Index (grep "\[SECTION\]"):
+//   RoomView
+//   FigureView
+//   DebugOverlay
+
 #include "app/level/LevelViews.h"
 
+#include "app/level/IRoomOffers.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "app/level/IRoomOffers.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/time/Time.h"
@@ -16,7 +21,7 @@
 
 namespace Game::App::Level {
 
-// ---- RoomView -----------------------------------------------------------------------------------------
+// [SECTION] RoomView
 void RoomView::SetRoomId(int roomId) {
     _roomId = roomId;
     if (IsActiveAndEnabled()) {
@@ -24,7 +29,9 @@ void RoomView::SetRoomId(int roomId) {
     }
 }
 
-void RoomView::OnEnable() { FollowRoom(); }
+void RoomView::OnEnable() {
+    FollowRoom();
+}
 
 void RoomView::FollowRoom() {
     _openChanged.Disconnect();
@@ -37,7 +44,9 @@ void RoomView::FollowRoom() {
     _openChanged = room->OpenChanged().Subscribe([this](auto&, bool isOpen) { SetBuilt(isOpen); });
 }
 
-void RoomView::OnDisable() { _openChanged.Disconnect(); }
+void RoomView::OnDisable() {
+    _openChanged.Disconnect();
+}
 
 void RoomView::SetBuilt(bool built) {
     _built = built;
@@ -87,16 +96,23 @@ void RoomView::LateUpdate() {
     }
     if (_offered && _arrow != nullptr) {
         // A gentle bob, so the eye finds it.
-        const float bob = 0.25f * std::sin(2.0f * std::numbers::pi_v<float> * 0.8f * float(Engine::Time::RealtimeSinceStartup()));
+        const float bob = 0.25f * std::sin(2.0f * std::numbers::pi_v<float> * 0.8f *
+                                           float(Engine::Time::RealtimeSinceStartup()));
         _arrow->SetLocalPosition(_arrowBase + Engine::Vector3{0, 0, bob});
     }
 }
 
-// ---- FigureView ---------------------------------------------------------------------------------------
-void FigureView::Start() { _side = Engine::Random::Cosmetic().Range(-MaxSideOffset, MaxSideOffset); }
+// [SECTION] FigureView
+void FigureView::Start() {
+    _side = Engine::Random::Cosmetic().Range(-MaxSideOffset, MaxSideOffset);
+}
 
-void FigureView::OnEnable() { Engine::PoseClock::Add(this); }
-void FigureView::OnDisable() { Engine::PoseClock::Remove(this); }
+void FigureView::OnEnable() {
+    Engine::PoseClock::Add(this);
+}
+void FigureView::OnDisable() {
+    Engine::PoseClock::Remove(this);
+}
 
 void FigureView::LateUpdate() {
     if (!Engine::PoseClock::Live()) {
@@ -121,7 +137,8 @@ void FigureView::PoseFor(double seconds) {
     const float target = walking ? _side : 0.0f;
     if (_sideNow != target) {
         const float step = 1.5f * float(seconds); // metres per second
-        _sideNow = std::abs(target - _sideNow) <= step ? target : _sideNow + (target > _sideNow ? step : -step);
+        _sideNow =
+            std::abs(target - _sideNow) <= step ? target : _sideNow + (target > _sideNow ? step : -step);
         Engine::Vector3 local = GetGameObject().LocalPosition();
         local.x = _sideNow;
         GetGameObject().SetLocalPosition(local);
@@ -139,7 +156,7 @@ void FigureView::PoseFor(double seconds) {
     }
 }
 
-// ---- DebugOverlay -------------------------------------------------------------------------------------
+// [SECTION] DebugOverlay
 void DebugOverlay::SetShown(bool shown) {
     _shown = shown;
     for (Engine::Renderer* r : _renderers) {

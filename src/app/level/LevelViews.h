@@ -91,8 +91,8 @@ private:
 
     Engine::Animator* _animator = nullptr;
     double _unposedSeconds = 0; // headless: frame time since the last pose
-    float _side = 0;        // metres, this figure's own offset
-    float _sideNow = 0;     // metres, eased towards _side while walking and 0 at rest
+    float _side = 0;            // metres, this figure's own offset
+    float _sideNow = 0;         // metres, eased towards _side while walking and 0 at rest
     std::vector<Engine::ShapeRenderer*> _legs;
     std::vector<Engine::ShapeRenderer*> _arms;
 };

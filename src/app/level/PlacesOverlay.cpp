@@ -65,8 +65,8 @@ void PlacesOverlay::Start() {
                 spot.SetPosition(point->GetGameObject().Position());
                 AddShape(spot, QueueKind).SetCircle(0.25f);
             }
-            AddEntry(queue->Points().front()->GetGameObject().Position() + Vector3{0, 0, -0.5f}, id, QueueKind,
-                     [queue](Visitors& out) {
+            AddEntry(queue->Points().front()->GetGameObject().Position() + Vector3{0, 0, -0.5f}, id,
+                     QueueKind, [queue](Visitors& out) {
                          for (const auto* point : queue->Points()) {
                              if (point->CurrentVisitor() != nullptr) {
                                  out.push_back(point->CurrentVisitor());
@@ -90,11 +90,13 @@ void PlacesOverlay::Start() {
         }
         for (const auto& [id, gathering] : places.Gatherings) {
             Engine::GameObject& object = runtime.CreateObject("Gathering zone", &GetGameObject());
-            if (auto* square = dynamic_cast<const Interactable::Gathering::SquareGatheringPlace*>(gathering)) {
+            if (auto* square =
+                    dynamic_cast<const Interactable::Gathering::SquareGatheringPlace*>(gathering)) {
                 const Vector3 a = square->TopLeft(), b = square->BottomRight();
                 object.SetPosition((a + b) * 0.5f);
                 AddShape(object, GatheringKind).SetRectangle(a.x - b.x, a.z - b.z);
-            } else if (auto* circle = dynamic_cast<const Interactable::Gathering::CircleGatheringPlace*>(gathering)) {
+            } else if (auto* circle =
+                           dynamic_cast<const Interactable::Gathering::CircleGatheringPlace*>(gathering)) {
                 object.SetPosition(circle->GetGameObject().Position());
                 AddShape(object, GatheringKind).SetCircle(circle->TargetDistance());
             }

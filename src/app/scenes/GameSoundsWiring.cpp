@@ -13,7 +13,8 @@ namespace Game::App {
 void WireGameSounds(Engine::Runtime& runtime) {
     using Sounds::SoundType;
     Sounds::Audio* audio = Sounds::Audio::Instance();
-    Sounds::GameSounds* sounds = audio != nullptr ? audio->GetGameObject().GetComponent<Sounds::GameSounds>() : nullptr;
+    Sounds::GameSounds* sounds =
+        audio != nullptr ? audio->GetGameObject().GetComponent<Sounds::GameSounds>() : nullptr;
     if (sounds == nullptr) {
         return;
     }
@@ -24,7 +25,8 @@ void WireGameSounds(Engine::Runtime& runtime) {
         sounds->PlayOn(accrual->Paid(), SoundType::Collect);
     }
     // The offline earnings pay into the money on their own (silently, without the reward path).
-    for (auto* offline : runtime.FindObjectsOfType<UI::Windows::OfflineEarnings::OfflineEarningsWindow>(true)) {
+    for (auto* offline :
+         runtime.FindObjectsOfType<UI::Windows::OfflineEarnings::OfflineEarningsWindow>(true)) {
         sounds->PlayOn(offline->GotReward(), SoundType::Collect);
     }
 }

@@ -28,8 +28,8 @@
 #include "ui/Windows/Missions/MissionsUi.h"
 #include "ui/Windows/Missions/MissionsWindow.h"
 #include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
-#include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/BusinessState.h"
+#include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/WorldState.h"
 
 #include <memory>
@@ -54,7 +54,7 @@ void BuildRewardWindows(Engine::Runtime& runtime, Core::GameInfo& gameInfo, cons
     auto* initializer = runtime.FindObjectOfType<Vorn::Initialization::Initializer>(true);
     Engine::GameObject& hud = ui.Hud->GetGameObject();
     purchases->AdsBonuses().MoneyBonus().SetMultiplierMinutes(config.MoneyBonusMinutes.first,
-                                                             config.MoneyBonusMinutes.second);
+                                                              config.MoneyBonusMinutes.second);
     const Purchasing::RewardsScene rewards = Purchasing::BuildRewards(
         runtime, *world, *purchases, &hud,
         [] {
@@ -65,8 +65,8 @@ void BuildRewardWindows(Engine::Runtime& runtime, Core::GameInfo& gameInfo, cons
         &gameInfo, initializer);
 
     // Missions: the window sets each group's first mission; "go there" selects the mission's room.
-    const UI::Windows::Missions::MissionsUi missions =
-        UI::Windows::Missions::BuildMissionsUi(runtime, hud, world->Missions(), initializer, config.MissionSlotCount);
+    const UI::Windows::Missions::MissionsUi missions = UI::Windows::Missions::BuildMissionsUi(
+        runtime, hud, world->Missions(), initializer, config.MissionSlotCount);
     auto rooms = selection.Rooms;
     auto& solve = runtime.CreateObject("MissionSolveHandler").AddComponent<Handlers::MissionSolveHandler>();
     solve.Setup(missions.Window, runtime.FindObjectOfType<GameWorld::TotalRooms>(),
@@ -89,7 +89,8 @@ void BuildRewardWindows(Engine::Runtime& runtime, Core::GameInfo& gameInfo, cons
     auto& offline = UI::GameWindows::AddFramedWindow<UI::Windows::OfflineEarnings::OfflineEarningsWindow>(
         runtime, "OfflineEarningsWindow", UI::Style::Icon::Money, OfflineWidth, OfflineHeight, frame);
     offline.Build(runtime, frame);
-    offline.Init(gameInfo.OfflineEarnings(), &world->Currency().Money(), &world->Currency().Gems(), config.OfflinePrice);
+    offline.Init(gameInfo.OfflineEarnings(), &world->Currency().Money(), &world->Currency().Gems(),
+                 config.OfflinePrice);
     auto& ads = offline.DoubleButton()->GetGameObject().AddComponent<Vorn::Ads::UI::AdsButtonsState>();
     ads.Setup(nullptr, nullptr, offline.DoubleButton());
     offline.SetAdsWatching(&ads);
@@ -97,10 +98,11 @@ void BuildRewardWindows(Engine::Runtime& runtime, Core::GameInfo& gameInfo, cons
     auto& offer = offers.AddComponent<Purchasing::Offers::OfflineEarningsOffer>();
     Core::GameInfo* info = &gameInfo;
     // A new game has no tutorial done yet; the flag is read as the save holds it.
-    offer.Setup(&offline, gameInfo.OfflineEarnings(), rewards.Accrual->MoneyProfitCalculator(),
-                Vorn::Update::PauseGame::Instance(),
-                [info] { return info->SystemInfo() != nullptr ? info->SystemInfo()->DateSaved() : 0; },
-                [info] { return info->TutorialInfo() != nullptr && info->TutorialInfo()->IsTutorialCompleted(); });
+    offer.Setup(
+        &offline, gameInfo.OfflineEarnings(), rewards.Accrual->MoneyProfitCalculator(),
+        Vorn::Update::PauseGame::Instance(),
+        [info] { return info->SystemInfo() != nullptr ? info->SystemInfo()->DateSaved() : 0; },
+        [info] { return info->TutorialInfo() != nullptr && info->TutorialInfo()->IsTutorialCompleted(); });
     auto& creator = offers.AddComponent<Purchasing::Offers::Common::StartingOfferCreator>();
     creator.Setup({&offer}, &Vorn::Initialization::Initializer::Initialized());
 
@@ -112,13 +114,14 @@ void BuildRewardWindows(Engine::Runtime& runtime, Core::GameInfo& gameInfo, cons
     rate.Build(runtime, rateFrame, config.GemsCount, config.BonusMoneySecondsCount, config.Url);
     rate.Setup(rewards.Accrual, &purchases->AdsBonuses().TemporaryMoneyBonus());
     auto& observer = offers.AddComponent<Purchasing::Offers::RateGameObserver>();
-    observer.Setup(&rate, &world->Business().Rooms(), config.TargetRooms, &creator.Queue(),
-                   [info] { return info->SystemInfo() != nullptr && info->SystemInfo()->IsGameRated(); },
-                   [info] {
-                       if (info->SystemInfo() != nullptr) {
-                           info->SystemInfo()->OnGameRated();
-                       }
-                   });
+    observer.Setup(
+        &rate, &world->Business().Rooms(), config.TargetRooms, &creator.Queue(),
+        [info] { return info->SystemInfo() != nullptr && info->SystemInfo()->IsGameRated(); },
+        [info] {
+            if (info->SystemInfo() != nullptr) {
+                info->SystemInfo()->OnGameRated();
+            }
+        });
 
     if (initializer != nullptr) {
         initializer->AddThreadInitializationComponent(&observer);

@@ -31,7 +31,8 @@ namespace Game::Selectable {
 class ISelectionWindow;
 
 // It is what the missions' "go there" selects (the handlers' IRoomSelectable).
-class RoomSelectable final : public Vorn::Common::Selectable::SelectableGroup, public Handlers::IRoomSelectable {
+class RoomSelectable final : public Vorn::Common::Selectable::SelectableGroup,
+                             public Handlers::IRoomSelectable {
 public:
     void SetRoom(Core::World::Rooms::RoomState* room) { _room = room; }
     void SetWindows(ISelectionWindow* openingWindow, ISelectionWindow* roomWindow) {

@@ -31,7 +31,9 @@ volatile std::sig_atomic_t g_quitSignal = 0;
 // widgets settle (a released button, a hover left).
 constexpr int UiFramesAfterInput = 3;
 
-void OnQuitSignal(int) { g_quitSignal = 1; }
+void OnQuitSignal(int) {
+    g_quitSignal = 1;
+}
 
 std::unique_ptr<IPlatform> MakePlatform(const AppConfig& config) {
     if (config.Headless) {
@@ -56,7 +58,9 @@ Application::Application(Runtime& runtime, AppConfig config, std::unique_ptr<IPl
     }
 }
 
-Application::~Application() { Shutdown(); }
+Application::~Application() {
+    Shutdown();
+}
 
 bool Application::Start() {
     if (_started) {
@@ -110,13 +114,26 @@ bool Application::ShouldStop() const {
 void Application::HandleEvent(const PlatformEvent& event) {
     using T = PlatformEventType;
     switch (event.Type) {
-    case T::Quit: _quit = true; return;
-    case T::FocusLost: _focused = false; break;
-    case T::FocusGained: _focused = true; break;
-    case T::Minimized: _minimized = true; break;
-    case T::Restored: _minimized = false; break;
-    case T::Resized: AppInfo::SetScreenSize(event.Width, event.Height); return;
-    default: break;
+    case T::Quit:
+        _quit = true;
+        return;
+    case T::FocusLost:
+        _focused = false;
+        break;
+    case T::FocusGained:
+        _focused = true;
+        break;
+    case T::Minimized:
+        _minimized = true;
+        break;
+    case T::Restored:
+        _minimized = false;
+        break;
+    case T::Resized:
+        AppInfo::SetScreenSize(event.Width, event.Height);
+        return;
+    default:
+        break;
     }
     Input::Apply(event);
     _gui->Feed(event);
@@ -354,7 +371,11 @@ void Application::InstallSignalHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-void Application::NotifyQuitSignal() { g_quitSignal = 1; }
-void Application::ClearQuitSignal() { g_quitSignal = 0; }
+void Application::NotifyQuitSignal() {
+    g_quitSignal = 1;
+}
+void Application::ClearQuitSignal() {
+    g_quitSignal = 0;
+}
 
 } // namespace Engine

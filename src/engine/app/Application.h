@@ -41,15 +41,15 @@ class ImGuiLayer;
 struct AppConfig {
     bool Headless = false;
     std::string Title = "Idle Warden";
-    int Width = 1280;  // pixels
-    int Height = 720;  // pixels
+    int Width = 1280; // pixels
+    int Height = 720; // pixels
     std::string FontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    float FontSize = 18.0f;               // pixels
-    double HeadlessStep = 1.0 / 60.0;     // seconds of frame time per headless frame
-    std::int64_t MaxFrames = -1;          // stop after this many frames; -1 runs until a quit
-    double MaxSeconds = -1;               // stop after this much frame time; -1 runs until a quit
-    double MaxWindowDeltaSeconds = 0.25;  // a stalled window frame counts as this long at most
-    bool FixedStep = false;               // the window too steps HeadlessStep per frame (scripted play)
+    float FontSize = 18.0f;              // pixels
+    double HeadlessStep = 1.0 / 60.0;    // seconds of frame time per headless frame
+    std::int64_t MaxFrames = -1;         // stop after this many frames; -1 runs until a quit
+    double MaxSeconds = -1;              // stop after this much frame time; -1 runs until a quit
+    double MaxWindowDeltaSeconds = 0.25; // a stalled window frame counts as this long at most
+    bool FixedStep = false;              // the window too steps HeadlessStep per frame (scripted play)
 };
 
 class Application {
@@ -111,7 +111,7 @@ private:
     std::unique_ptr<IPlatform> _platform;
     std::unique_ptr<ImGuiLayer> _gui;
     WorldRenderer _world;
-    CameraView _lastView;    // the view and look of the last frame, for a picture asked for later
+    CameraView _lastView; // the view and look of the last frame, for a picture asked for later
     WorldLook _lastLook;
     bool _worldUndrawn = false; // the last frame's world was left out of its draw list
     std::vector<PlatformEvent> _events;
@@ -126,7 +126,7 @@ private:
     double _frameTime = 0; // seconds
     std::chrono::steady_clock::time_point _frameStart{};
     bool _timing = false;
-    bool _uiFresh = false;     // the UI was built after the last runtime step
+    bool _uiFresh = false;       // the UI was built after the last runtime step
     int _uiFramesAfterInput = 0; // frames the UI is still built for after the last input
 };
 

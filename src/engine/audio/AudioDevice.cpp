@@ -93,7 +93,8 @@ std::shared_ptr<const AudioClip> AudioDevice::LoadClip(std::string_view path) {
         return it->second;
     }
     std::shared_ptr<const AudioClip> result;
-    const std::filesystem::path file = std::filesystem::path(Resources::ContentRoot()) / (std::string(path) + ".wav");
+    const std::filesystem::path file =
+        std::filesystem::path(Resources::ContentRoot()) / (std::string(path) + ".wav");
     const double length = WavLength(file.string());
     if (length < 0.0 || std::string_view(path).find("..") != std::string_view::npos) {
         Log::Warning("[Audio] {} is not a PCM WAV sound; it stays silent", file.string());

@@ -8,9 +8,13 @@
 
 namespace Engine {
 
-float CameraView::SafeSize() const { return std::max(OrthographicSize, Camera::MinimumSize); }
+float CameraView::SafeSize() const {
+    return std::max(OrthographicSize, Camera::MinimumSize);
+}
 
-float CameraView::PixelsPerUnit() const { return float(std::max(1, ScreenHeight)) / (2 * SafeSize()); }
+float CameraView::PixelsPerUnit() const {
+    return float(std::max(1, ScreenHeight)) / (2 * SafeSize());
+}
 
 ScreenPoint CameraView::WorldToScreen(Vector3 world) const {
     const float ppu = PixelsPerUnit();
@@ -19,7 +23,8 @@ ScreenPoint CameraView::WorldToScreen(Vector3 world) const {
 
 Vector3 CameraView::ScreenToWorld(ScreenPoint screen) const {
     const float ppu = PixelsPerUnit();
-    return {CenterX + (screen.X - ScreenWidth * 0.5f) / ppu, 0.0f, CenterZ - (screen.Y - ScreenHeight * 0.5f) / ppu};
+    return {CenterX + (screen.X - ScreenWidth * 0.5f) / ppu, 0.0f,
+            CenterZ - (screen.Y - ScreenHeight * 0.5f) / ppu};
 }
 
 void Camera::SetOrthographicSize(float size) {
@@ -32,7 +37,8 @@ void Camera::SetOrthographicSize(float size) {
 
 CameraView Camera::View() const {
     const Vector3 position = GetGameObject().Position();
-    return CameraView{position.x, position.z, _orthographicSize, AppInfo::ScreenWidth(), AppInfo::ScreenHeight()};
+    return CameraView{position.x, position.z, _orthographicSize, AppInfo::ScreenWidth(),
+                      AppInfo::ScreenHeight()};
 }
 
 Camera* Camera::Main() {

@@ -34,7 +34,7 @@ struct CameraView {
     // The point on the ground (y = 0) under a screen pixel.
     Vector3 ScreenToWorld(ScreenPoint screen) const;
     float VisibleWidth() const { return ScreenWidth / PixelsPerUnit(); } // world units
-    float VisibleHeight() const { return 2 * SafeSize(); }                 // world units
+    float VisibleHeight() const { return 2 * SafeSize(); }               // world units
 
 private:
     float SafeSize() const;

@@ -23,7 +23,9 @@ Vector3 RotateYaw(Vector3 v, float degrees) {
 }
 
 namespace {
-Vector3 Rotate(Vector3 v, float degrees) { return RotateYaw(v, degrees); }
+Vector3 Rotate(Vector3 v, float degrees) {
+    return RotateYaw(v, degrees);
+}
 // Deeper hierarchies than this take the recursive way (the level is a few levels deep).
 constexpr int ChainRoom = 24;
 } // namespace

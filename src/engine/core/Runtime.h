@@ -45,7 +45,7 @@ public:
 
     bool IsPlaying() const { return _playing; }
 
-    // ---- frame --------------------------------------------------------------------------------------
+    // Frame
     void StepFrame(double unscaledDeltaSeconds);
     bool InFrame() const { return _inFrame; }
     // Inside a frame, a build or any behaviour call: changes that free objects must wait.
@@ -54,13 +54,13 @@ public:
     // returns whether it held. For scenario tests and headless tools.
     bool RunUntil(const std::function<bool()>& done, int maxFrames, double frameSeconds = 1.0 / 60.0);
 
-    // ---- application --------------------------------------------------------------------------------
+    // Application
     void SetApplicationPaused(bool paused); // OnApplicationPause(paused) on every awake behaviour
     bool IsApplicationPaused() const { return _paused; }
     void Quit(); // OnApplicationQuit on every awake behaviour (once), then QuitRequested() is true
     bool QuitRequested() const { return _quitRequested; }
 
-    // ---- objects ------------------------------------------------------------------------------------
+    // Objects
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // Takes effect at the end of the frame (the next StepFrame's, when called between frames). Children
     // go with their parent; the object stays findable by pointer until then but lookups skip it.
@@ -120,7 +120,7 @@ public:
         }
     }
 
-    // ---- scenes -------------------------------------------------------------------------------------
+    // Scenes
     SceneManager& Scenes() { return _scenes; }
 
     // While alive, objects and components made are not awoken; when the outermost scope ends, each

@@ -33,8 +33,12 @@ State& S() {
     return state;
 }
 
-bool ValidButton(int button) { return button >= 0 && button < ButtonCount; }
-int KeyIndex(Key key) { return std::clamp(static_cast<int>(key), 0, KeyCount - 1); }
+bool ValidButton(int button) {
+    return button >= 0 && button < ButtonCount;
+}
+int KeyIndex(Key key) {
+    return std::clamp(static_cast<int>(key), 0, KeyCount - 1);
+}
 
 Touch* FindTouch(std::int64_t finger) {
     for (Touch& touch : S().Touches) {
@@ -47,15 +51,31 @@ Touch* FindTouch(std::int64_t finger) {
 
 } // namespace
 
-bool Input::GetMouseButton(int button) { return ValidButton(button) && S().Held[button]; }
-bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && S().Down[button]; }
-bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && S().Up[button]; }
-float Input::MouseX() { return S().MouseX; }
-float Input::MouseY() { return S().MouseY; }
-float Input::MouseScrollDelta() { return S().WheelY; }
-float Input::MouseScrollDeltaX() { return S().WheelX; }
+bool Input::GetMouseButton(int button) {
+    return ValidButton(button) && S().Held[button];
+}
+bool Input::GetMouseButtonDown(int button) {
+    return ValidButton(button) && S().Down[button];
+}
+bool Input::GetMouseButtonUp(int button) {
+    return ValidButton(button) && S().Up[button];
+}
+float Input::MouseX() {
+    return S().MouseX;
+}
+float Input::MouseY() {
+    return S().MouseY;
+}
+float Input::MouseScrollDelta() {
+    return S().WheelY;
+}
+float Input::MouseScrollDeltaX() {
+    return S().WheelX;
+}
 
-int Input::TouchCount() { return static_cast<int>(S().Touches.size()); }
+int Input::TouchCount() {
+    return static_cast<int>(S().Touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= TouchCount()) {
@@ -65,11 +85,21 @@ Touch Input::GetTouch(int index) {
     return S().Touches[static_cast<std::size_t>(index)];
 }
 
-bool Input::GetKey(Key key) { return S().KeyHeld[KeyIndex(key)]; }
-bool Input::GetKeyDown(Key key) { return S().KeyDown[KeyIndex(key)]; }
-bool Input::GetKeyUp(Key key) { return S().KeyUp[KeyIndex(key)]; }
-const std::string& Input::InputString() { return S().Text; }
-bool Input::IsPointerOverUI() { return ImGuiLayer::IsPointerOverUI(); }
+bool Input::GetKey(Key key) {
+    return S().KeyHeld[KeyIndex(key)];
+}
+bool Input::GetKeyDown(Key key) {
+    return S().KeyDown[KeyIndex(key)];
+}
+bool Input::GetKeyUp(Key key) {
+    return S().KeyUp[KeyIndex(key)];
+}
+const std::string& Input::InputString() {
+    return S().Text;
+}
+bool Input::IsPointerOverUI() {
+    return ImGuiLayer::IsPointerOverUI();
+}
 
 void Input::BeginFrame() {
     State& s = S();
@@ -159,6 +189,8 @@ void Input::Apply(const PlatformEvent& event) {
     }
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    S() = State{};
+}
 
 } // namespace Engine

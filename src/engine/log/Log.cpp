@@ -72,7 +72,8 @@ void SetFile(const std::string& path) {
     try {
         // The last sessions' logs stay beside the new one ("name.1.log" the newest of them), so a
         // restart never loses the errors that made the player restart.
-        auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, MaxFileBytes, KeptFiles, true);
+        auto file =
+            std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, MaxFileBytes, KeptFiles, true);
         file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
         sinks.push_back(file);
     } catch (const spdlog::spdlog_ex& error) {
@@ -80,8 +81,12 @@ void SetFile(const std::string& path) {
     }
 }
 
-Capture::Capture() { Captures().push_back(this); }
-Capture::~Capture() { std::erase(Captures(), this); }
+Capture::Capture() {
+    Captures().push_back(this);
+}
+Capture::~Capture() {
+    std::erase(Captures(), this);
+}
 
 bool Capture::Contains(std::string_view text) const {
     return std::any_of(_entries.begin(), _entries.end(),

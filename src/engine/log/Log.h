@@ -2,8 +2,9 @@
 // The developer log.
 //
 // Supports: info, warning and error lines through spdlog (to stderr, and to a file when one is
-// set, the earlier sessions' logs kept beside it), fmt-style formatting, and a capture that tests use to read what was logged.
-// Does not support: anything shown to the player; a failure is never shown, only logged here.
+// set, the earlier sessions' logs kept beside it), fmt-style formatting, and a capture that tests use to read
+// what was logged. Does not support: anything shown to the player; a failure is never shown, only logged
+// here.
 
 #include <fmt/format.h>
 
@@ -17,16 +18,13 @@ enum class Level { Info, Warning, Error };
 
 void Write(Level level, std::string_view message);
 
-template <class... A>
-void Info(fmt::format_string<A...> format, A&&... args) {
+template <class... A> void Info(fmt::format_string<A...> format, A&&... args) {
     Write(Level::Info, fmt::format(format, std::forward<A>(args)...));
 }
-template <class... A>
-void Warning(fmt::format_string<A...> format, A&&... args) {
+template <class... A> void Warning(fmt::format_string<A...> format, A&&... args) {
     Write(Level::Warning, fmt::format(format, std::forward<A>(args)...));
 }
-template <class... A>
-void Error(fmt::format_string<A...> format, A&&... args) {
+template <class... A> void Error(fmt::format_string<A...> format, A&&... args) {
     Write(Level::Error, fmt::format(format, std::forward<A>(args)...));
 }
 

@@ -1,3 +1,8 @@
+// Index (grep "\[SECTION\]"):
+//   Build
+//   Packed form and cache
+//   Queries
+
 #include "engine/navigation/NavMesh.h"
 
 #include "engine/log/Log.h"
@@ -126,7 +131,7 @@ std::size_t NavMesh::PolygonCount() const {
     return count;
 }
 
-// ---- build -------------------------------------------------------------------------------------------
+// [SECTION] Build
 bool NavMesh::Build(const std::vector<NavFloorPolygon>& floor, const NavBuildSettings& settings) {
     _impl->Reset();
 
@@ -265,7 +270,7 @@ bool NavMesh::Adopt(unsigned char* data, int dataSize) {
     return true;
 }
 
-// ---- packed form and cache ---------------------------------------------------------------------------
+// [SECTION] Packed form and cache
 namespace {
 
 constexpr char CacheMagic[8] = {'I', 'W', 'N', 'A', 'V', 'M', 'S', 'H'};
@@ -302,23 +307,23 @@ bool LayoutMatches(const unsigned char* data, std::size_t size) {
     if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION) {
         return false;
     }
-    const int counts[] = {header.vertCount, header.polyCount, header.maxLinkCount, header.detailMeshCount,
-                          header.detailVertCount, header.detailTriCount, header.bvNodeCount,
-                          header.offMeshConCount};
+    const int counts[] = {header.vertCount,       header.polyCount,       header.maxLinkCount,
+                          header.detailMeshCount, header.detailVertCount, header.detailTriCount,
+                          header.bvNodeCount,     header.offMeshConCount};
     for (int c : counts) {
         if (c < 0 || c > (1 << 24)) {
             return false;
         }
     }
-    const std::size_t expected =
-        std::size_t(dtAlign4(sizeof(dtMeshHeader))) + std::size_t(dtAlign4(sizeof(float) * 3 * header.vertCount)) +
-        std::size_t(dtAlign4(sizeof(dtPoly) * header.polyCount)) +
-        std::size_t(dtAlign4(sizeof(dtLink) * header.maxLinkCount)) +
-        std::size_t(dtAlign4(sizeof(dtPolyDetail) * header.detailMeshCount)) +
-        std::size_t(dtAlign4(sizeof(float) * 3 * header.detailVertCount)) +
-        std::size_t(dtAlign4(sizeof(unsigned char) * 4 * header.detailTriCount)) +
-        std::size_t(dtAlign4(sizeof(dtBVNode) * header.bvNodeCount)) +
-        std::size_t(dtAlign4(sizeof(dtOffMeshConnection) * header.offMeshConCount));
+    const std::size_t expected = std::size_t(dtAlign4(sizeof(dtMeshHeader))) +
+                                 std::size_t(dtAlign4(sizeof(float) * 3 * header.vertCount)) +
+                                 std::size_t(dtAlign4(sizeof(dtPoly) * header.polyCount)) +
+                                 std::size_t(dtAlign4(sizeof(dtLink) * header.maxLinkCount)) +
+                                 std::size_t(dtAlign4(sizeof(dtPolyDetail) * header.detailMeshCount)) +
+                                 std::size_t(dtAlign4(sizeof(float) * 3 * header.detailVertCount)) +
+                                 std::size_t(dtAlign4(sizeof(unsigned char) * 4 * header.detailTriCount)) +
+                                 std::size_t(dtAlign4(sizeof(dtBVNode) * header.bvNodeCount)) +
+                                 std::size_t(dtAlign4(sizeof(dtOffMeshConnection) * header.offMeshConCount));
     return expected == size;
 }
 
@@ -380,7 +385,8 @@ bool NavMesh::BuildCached(const std::vector<NavFloorPolygon>& floor, const NavBu
                 dtFree(data);
             }
         }
-        Log::Warning("[Navigation] The cached navigation mesh '{}' is damaged; building it again", path.string());
+        Log::Warning("[Navigation] The cached navigation mesh '{}' is damaged; building it again",
+                     path.string());
     }
     if (!Build(floor, settings)) {
         return false;
@@ -420,13 +426,14 @@ bool NavMesh::BuildCached(const std::vector<NavFloorPolygon>& floor, const NavBu
     }
     fs::rename(temporary, path, error);
     if (error) {
-        Log::Info("[Navigation] The navigation mesh cannot be cached in '{}': {}", cacheFolder, error.message());
+        Log::Info("[Navigation] The navigation mesh cannot be cached in '{}': {}", cacheFolder,
+                  error.message());
         fs::remove(temporary, error);
     }
     return true;
 }
 
-// ---- queries -----------------------------------------------------------------------------------------
+// [SECTION] Queries
 bool NavMesh::SamplePosition(Vector3 point, float maxDistance, Vector3& hit) const {
     if (!IsBuilt()) {
         return false;

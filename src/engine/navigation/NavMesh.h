@@ -69,7 +69,8 @@ public:
     bool BuildCached(const std::vector<NavFloorPolygon>& floor, const NavBuildSettings& settings,
                      const std::string& cacheFolder);
     // What a cached mesh is matched by: the floor, the settings and the way it is built.
-    static std::uint64_t FloorKey(const std::vector<NavFloorPolygon>& floor, const NavBuildSettings& settings);
+    static std::uint64_t FloorKey(const std::vector<NavFloorPolygon>& floor,
+                                  const NavBuildSettings& settings);
     bool IsBuilt() const;
     std::size_t PolygonCount() const;
 

@@ -156,8 +156,8 @@ void NavMeshAgent::Step(double seconds) {
     if (parent != nullptr) {
         parent->WorldTransform(parentPosition, parentRotation);
     }
-    Vector3 position =
-        parent != nullptr ? parentPosition + RotateYaw(object.LocalPosition(), parentRotation) : object.LocalPosition();
+    Vector3 position = parent != nullptr ? parentPosition + RotateYaw(object.LocalPosition(), parentRotation)
+                                         : object.LocalPosition();
     float budget = static_cast<float>(_speed * seconds);
     Vector3 heading;
     while (_corner < _path.Corners.size()) {
@@ -190,7 +190,8 @@ void NavMeshAgent::Step(double seconds) {
         }
         _velocity = heading.Normalized() * _speed;
     }
-    object.SetLocalPosition(parent != nullptr ? RotateYaw(position - parentPosition, -parentRotation) : position);
+    object.SetLocalPosition(parent != nullptr ? RotateYaw(position - parentPosition, -parentRotation)
+                                              : position);
     _steppedFrame = Time::FrameCount();
     _steppedLocal = object.LocalPosition();
     _steppedPosition = position;

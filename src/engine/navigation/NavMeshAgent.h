@@ -69,8 +69,8 @@ private:
     Vector3 _destination;
     Vector3 _velocity;
     NavPath _path;
-    std::size_t _corner = 0; // index of the corner walked towards
-    std::vector<float> _lengthAfter; // metres of path beyond each corner
+    std::size_t _corner = 0;             // index of the corner walked towards
+    std::vector<float> _lengthAfter;     // metres of path beyond each corner
     std::size_t _facedCorner = SIZE_MAX; // the corner the object was last turned towards
     float _facedLocalRotation = 0.0f;    // and the local rotation that left it with
     std::int64_t _steppedFrame = -1;     // the frame of the last step, its local and world position

@@ -30,14 +30,15 @@ public:
     std::string Name() const override { return "libnotify"; }
 
     bool Show(const ScheduledNotification& n) override {
-        NotifyNotification* notification =
-            notify_notification_new(n.Title.c_str(), n.Text.c_str(), _iconPath.empty() ? nullptr : _iconPath.c_str());
+        NotifyNotification* notification = notify_notification_new(
+            n.Title.c_str(), n.Text.c_str(), _iconPath.empty() ? nullptr : _iconPath.c_str());
         if (notification == nullptr) {
             return false;
         }
         notify_notification_set_urgency(notification, NOTIFY_URGENCY_NORMAL);
         // Ids and the clicked list live in this service; the callback only notes the id.
-        notify_notification_add_action(notification, "default", "Open", &LibnotifyService::OnAction, this, nullptr);
+        notify_notification_add_action(notification, "default", "Open", &LibnotifyService::OnAction, this,
+                                       nullptr);
         g_object_set_data(G_OBJECT(notification), "iw-id", GINT_TO_POINTER(n.Id));
         GError* error = nullptr;
         if (!notify_notification_show(notification, &error)) {

@@ -48,7 +48,8 @@ const INotificationService& Notifications::Service() {
 
 void Notifications::RegisterChannel(NotificationChannel channel) {
     auto& channels = State().Channels;
-    const auto it = std::find_if(channels.begin(), channels.end(), [&](const auto& c) { return c.Id == channel.Id; });
+    const auto it =
+        std::find_if(channels.begin(), channels.end(), [&](const auto& c) { return c.Id == channel.Id; });
     if (it != channels.end()) {
         *it = std::move(channel);
     } else {
@@ -72,7 +73,8 @@ int Notifications::Send(const std::string& channel, std::string title, std::stri
 
 void Notifications::Cancel(int id) {
     auto& scheduled = State().Scheduled;
-    const auto it = std::find_if(scheduled.begin(), scheduled.end(), [id](const auto& n) { return n.Id == id; });
+    const auto it =
+        std::find_if(scheduled.begin(), scheduled.end(), [id](const auto& n) { return n.Id == id; });
     if (it == scheduled.end()) {
         return;
     }
@@ -115,8 +117,9 @@ void Notifications::Update(bool inBackground) {
             state.ShownLog.push_back(n.Id);
         } else if (!state.FailureLogged) {
             state.FailureLogged = true;
-            Log::Warning("[Notifications] The desktop ({}) shows no notifications; the game goes on without them",
-                         state.Service->Name());
+            Log::Warning(
+                "[Notifications] The desktop ({}) shows no notifications; the game goes on without them",
+                state.Service->Name());
         }
     }
     for (int id : received) {

@@ -1,3 +1,9 @@
+// Sends Dear ImGui's draw data to an SDL renderer, with shortcuts for axis-aligned rectangles.
+//
+// Index (grep "\[SECTION\]"):
+//   Reading commands   pixel snapping and each command's triangles as ops
+//   Submitting         the frame in order, opaque cover, sending
+
 #include "engine/platform/DrawDataSubmitter.h"
 
 #include <SDL.h>
@@ -9,15 +15,21 @@
 
 namespace Engine {
 
+// [SECTION] Reading commands
+
 namespace {
 
 // The pixel columns (or rows) whose centres lie in [from, to).
-int FirstCentre(float from) { return static_cast<int>(std::ceil(from - 0.5f)); }
+int FirstCentre(float from) {
+    return static_cast<int>(std::ceil(from - 0.5f));
+}
 
 // SDL's software renderer places a triangle's corners on whole pixels (dropping the fraction) and
 // fills the pixels whose centres lie inside; the shortcuts do the same, so their edges land where
 // its triangles' would.
-ImVec2 Snapped(ImVec2 p) { return {std::trunc(p.x), std::trunc(p.y)}; }
+ImVec2 Snapped(ImVec2 p) {
+    return {std::trunc(p.x), std::trunc(p.y)};
+}
 
 using Span = FillRowSpan;
 using Op = DrawDataSubmitter::Op;
@@ -42,7 +54,8 @@ SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
 // What one command's triangles are: ops for the submitter to send in order.
 class CommandReader {
 public:
-    CommandReader(const ImDrawList& list, const ImDrawCmd& cmd, const SDL_Rect& clip, DrawDataSubmitter::Scratch& scratch)
+    CommandReader(const ImDrawList& list, const ImDrawCmd& cmd, const SDL_Rect& clip,
+                  DrawDataSubmitter::Scratch& scratch)
         : _vertices(list.VtxBuffer.Data + cmd.VtxOffset),
           _vertexCount(list.VtxBuffer.Size - static_cast<int>(cmd.VtxOffset)),
           _indices(list.IdxBuffer.Data + cmd.IdxOffset), _count(cmd.ElemCount),
@@ -146,7 +159,8 @@ private:
         const ImDrawIdx hub = _indices[i];
         ImDrawIdx last = _indices[i + 2];
         unsigned j = i + 3;
-        while (j + 2 < _count && _indices[j] == hub && _indices[j + 1] == last && V(j + 2).col == colour && Plain(j)) {
+        while (j + 2 < _count && _indices[j] == hub && _indices[j + 1] == last && V(j + 2).col == colour &&
+               Plain(j)) {
             last = _indices[j + 2];
             j += 3;
         }
@@ -191,7 +205,8 @@ private:
         if (p[0].x == p[2].x || p[0].y == p[2].y) {
             return false;
         }
-        _s.Rects.push_back({int(minX), int(minY), std::max(1, int(maxX - minX)), std::max(1, int(maxY - minY))});
+        _s.Rects.push_back(
+            {int(minX), int(minY), std::max(1, int(maxX - minX)), std::max(1, int(maxY - minY))});
         return true;
     }
 
@@ -235,7 +250,8 @@ private:
             const ImVec2 top = p.y < q.y ? p : q;
             const ImVec2 bottom = p.y < q.y ? q : p;
             const float slope = (bottom.x - top.x) / (bottom.y - top.y);
-            for (int y = std::max(FirstCentre(top.y), firstRow), last = std::min(FirstCentre(bottom.y), firstRow + rows);
+            for (int y = std::max(FirstCentre(top.y), firstRow),
+                     last = std::min(FirstCentre(bottom.y), firstRow + rows);
                  y < last; ++y) {
                 const float x = top.x + (float(y) + 0.5f - top.y) * slope;
                 Span& span = spans[static_cast<std::size_t>(y - firstRow)];
@@ -304,8 +320,12 @@ private:
         }
         constexpr float Level = 0.25f; // pixels an edge may lean and still count as straight
         const auto along = [&](bool rows) {
-            const auto across = [rows](const ImDrawVert* v) { return std::trunc(rows ? v->pos.y : v->pos.x); };
-            const auto length = [rows](const ImDrawVert* v) { return std::trunc(rows ? v->pos.x : v->pos.y); };
+            const auto across = [rows](const ImDrawVert* v) {
+                return std::trunc(rows ? v->pos.y : v->pos.x);
+            };
+            const auto length = [rows](const ImDrawVert* v) {
+                return std::trunc(rows ? v->pos.x : v->pos.y);
+            };
             if (std::abs(across(inside[0]) - across(inside[1])) > Level ||
                 std::abs(across(outside[0]) - across(outside[1])) > Level) {
                 return false;
@@ -325,7 +345,8 @@ private:
             for (int line = FirstCentre(from), last = FirstCentre(to); line < last; ++line) {
                 const float centre = float(line) + 0.5f;
                 const float t = (centre - out) / (in - out); // 0 outside, 1 inside
-                const auto a = static_cast<std::uint8_t>(std::lround(float(alpha) * std::clamp(t, 0.0f, 1.0f)));
+                const auto a =
+                    static_cast<std::uint8_t>(std::lround(float(alpha) * std::clamp(t, 0.0f, 1.0f)));
                 if (a == 0) {
                     continue;
                 }
@@ -363,6 +384,8 @@ private:
 };
 
 } // namespace
+
+// [SECTION] Submitting
 
 void DrawDataSubmitter::Submit(SDL_Renderer* renderer, const ImDrawData& data, bool software) {
     _s.Tally = {};
@@ -479,7 +502,8 @@ void DrawDataSubmitter::HideUnderOpaque() {
                         pieces.push_back({r.x, top, cover.x - r.x, bottom - top});
                     }
                     if (cover.x + cover.w < r.x + r.w) {
-                        pieces.push_back({cover.x + cover.w, top, r.x + r.w - cover.x - cover.w, bottom - top});
+                        pieces.push_back(
+                            {cover.x + cover.w, top, r.x + r.w - cover.x - cover.w, bottom - top});
                     }
                 }
                 if (cut) {
@@ -524,10 +548,11 @@ void DrawDataSubmitter::Send(SDL_Renderer* renderer) {
             blend(SDL_BLENDMODE_BLEND); // untextured geometry blends by the renderer's mode
         }
         const char* base = reinterpret_cast<const char*>(op.Vertices);
-        SDL_RenderGeometryRaw(renderer, op.Texture, reinterpret_cast<const float*>(base + offsetof(ImDrawVert, pos)),
-                              sizeof(ImDrawVert), reinterpret_cast<const SDL_Color*>(base + offsetof(ImDrawVert, col)),
-                              sizeof(ImDrawVert), reinterpret_cast<const float*>(base + offsetof(ImDrawVert, uv)),
-                              sizeof(ImDrawVert), op.VertexCount, op.Indices, op.IndexCount, sizeof(ImDrawIdx));
+        SDL_RenderGeometryRaw(
+            renderer, op.Texture, reinterpret_cast<const float*>(base + offsetof(ImDrawVert, pos)),
+            sizeof(ImDrawVert), reinterpret_cast<const SDL_Color*>(base + offsetof(ImDrawVert, col)),
+            sizeof(ImDrawVert), reinterpret_cast<const float*>(base + offsetof(ImDrawVert, uv)),
+            sizeof(ImDrawVert), op.VertexCount, op.Indices, op.IndexCount, sizeof(ImDrawIdx));
         _s.Tally.Triangles += op.IndexCount / 3;
     }
     _s.Ops.clear();

@@ -55,7 +55,7 @@ public:
         int VertexCount = 0;
         const ImDrawIdx* Indices = nullptr;
         int IndexCount = 0;
-        Colour Paint{};          // rectangles
+        Colour Paint{};            // rectangles
         std::size_t FirstRect = 0; // into the scratch pool
         std::size_t RectCount = 0;
         std::size_t FirstCover = 0; // an opaque fill's large rectangles, into Scratch::Covers

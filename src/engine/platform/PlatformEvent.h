@@ -35,8 +35,8 @@ enum class PlatformEventType : std::uint8_t {
 // Pointer positions are in pixels from the top-left corner of the screen, y downwards.
 struct PlatformEvent {
     PlatformEventType Type = PlatformEventType::Quit;
-    float X = 0; // pointer position, or the wheel's horizontal steps
-    float Y = 0; // pointer position, or the wheel's vertical steps (positive away from the user)
+    float X = 0;    // pointer position, or the wheel's horizontal steps
+    float Y = 0;    // pointer position, or the wheel's vertical steps (positive away from the user)
     int Button = 0; // 0 left, 1 right, 2 middle
     std::int64_t FingerId = 0;
     Key KeyCode = Key::None;

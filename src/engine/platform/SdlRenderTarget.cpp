@@ -110,7 +110,8 @@ void SdlRenderTarget::DestroyTexture(ImTextureID texture) {
     }
 }
 
-bool SdlRenderTarget::DrawInto(ImTextureID texture, const ImDrawList& list, int width, int height, Color clear) {
+bool SdlRenderTarget::DrawInto(ImTextureID texture, const ImDrawList& list, int width, int height,
+                               Color clear) {
     if (_renderer == nullptr || texture == nullptr || !_guiStarted) {
         return false;
     }

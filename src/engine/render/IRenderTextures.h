@@ -22,7 +22,8 @@ public:
     virtual ImTextureID CreateTexture(int width, int height, bool opaque) = 0;
     virtual void DestroyTexture(ImTextureID texture) = 0;
     // Fills the texture with `clear` (its alpha too) and draws the list over it.
-    virtual bool DrawInto(ImTextureID texture, const ImDrawList& list, int width, int height, Color clear) = 0;
+    virtual bool DrawInto(ImTextureID texture, const ImDrawList& list, int width, int height,
+                          Color clear) = 0;
 };
 
 } // namespace Engine

@@ -10,8 +10,8 @@
 namespace Engine {
 
 struct Image {
-    int Width = 0;  // pixels
-    int Height = 0; // pixels
+    int Width = 0;                 // pixels
+    int Height = 0;                // pixels
     std::vector<std::uint8_t> Rgb; // Width * Height * 3 bytes
 
     bool Empty() const { return Width <= 0 || Height <= 0; }

@@ -2,7 +2,6 @@
 
 #include "engine/log/Log.h"
 
-
 namespace Engine {
 
 namespace {

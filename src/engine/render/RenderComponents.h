@@ -76,7 +76,7 @@ class ShapeRenderer : public Renderer {
 public:
     ShapeKind Kind() const { return _kind; }
     void SetRectangle(float width, float depth); // world units
-    void SetCircle(float radius);               // world units
+    void SetCircle(float radius);                // world units
     // Points relative to the object on the x/z plane, in order around a convex outline (y ignored).
     void SetPolygon(std::vector<Vector3> points);
 

@@ -14,7 +14,9 @@ bool SameView(const CameraView& a, const CameraView& b) {
 }
 } // namespace
 
-StaticTileCache::~StaticTileCache() { SetTextures(nullptr); }
+StaticTileCache::~StaticTileCache() {
+    SetTextures(nullptr);
+}
 
 void StaticTileCache::SetTextures(IRenderTextures* textures) {
     if (textures == _textures) {
@@ -113,7 +115,8 @@ ImDrawList& StaticTileCache::Scratch(int width, int height) {
 bool StaticTileCache::Make(const Key& key, bool opaque, Color clear, const TileDrawer& draw, Tile& out) {
     const float ppu = StepPixelsPerUnit(key.Step);
     const float size = TilePixels / ppu;
-    const CameraView tileView{(key.X + 0.5f) * size, (key.Z + 0.5f) * size, size * 0.5f, TilePixels, TilePixels};
+    const CameraView tileView{(key.X + 0.5f) * size, (key.Z + 0.5f) * size, size * 0.5f, TilePixels,
+                              TilePixels};
     ImDrawList& list = Scratch(TilePixels, TilePixels);
     draw(list, tileView);
     out = Tile{};
@@ -132,7 +135,8 @@ bool StaticTileCache::Make(const Key& key, bool opaque, Color clear, const TileD
     if (out.Texture == nullptr) {
         return false;
     }
-    if (!_textures->DrawInto(out.Texture, list, TilePixels, TilePixels, clear.WithAlpha(opaque ? 1.0f : 0.0f))) {
+    if (!_textures->DrawInto(out.Texture, list, TilePixels, TilePixels,
+                             clear.WithAlpha(opaque ? 1.0f : 0.0f))) {
         _textures->DestroyTexture(out.Texture);
         out.Texture = nullptr;
         return false;
@@ -140,8 +144,8 @@ bool StaticTileCache::Make(const Key& key, bool opaque, Color clear, const TileD
     return true;
 }
 
-bool StaticTileCache::DrawBand(ImDrawList& out, int band, bool opaque, Color clear, const CameraView& view, Color tint,
-                               const TileDrawer& draw) {
+bool StaticTileCache::DrawBand(ImDrawList& out, int band, bool opaque, Color clear, const CameraView& view,
+                               Color tint, const TileDrawer& draw) {
     if (_textures == nullptr) {
         return false;
     }
@@ -159,7 +163,8 @@ bool StaticTileCache::DrawBand(ImDrawList& out, int band, bool opaque, Color cle
         // Both corners rounded from world points, so neighbours share their edges exactly.
         const ScreenPoint a = view.WorldToScreen({x * tileSize, 0, (z + 1) * tileSize});
         const ScreenPoint b = view.WorldToScreen({(x + 1) * tileSize, 0, z * tileSize});
-        _shown.push_back({tile.Texture, ImVec2(std::round(a.X), std::round(a.Y)), ImVec2(std::round(b.X), std::round(b.Y))});
+        _shown.push_back({tile.Texture, ImVec2(std::round(a.X), std::round(a.Y)),
+                          ImVec2(std::round(b.X), std::round(b.Y))});
     };
     const std::size_t madeBefore = _madeThisFrame;
     _inViewThisFrame += static_cast<std::size_t>(x1 - x0 + 1) * static_cast<std::size_t>(z1 - z0 + 1);
@@ -268,7 +273,8 @@ bool StaticTileCache::DrawBand(ImDrawList& out, int band, bool opaque, Color cle
     return true;
 }
 
-bool StaticTileCache::ShowBackdrop(ImDrawList& out, const CameraView& view, Color clear, Color tint, bool complete) {
+bool StaticTileCache::ShowBackdrop(ImDrawList& out, const CameraView& view, Color clear, Color tint,
+                                   bool complete) {
     const bool still = _hasLastView && SameView(view, _lastView);
     _lastView = view;
     _hasLastView = true;
@@ -281,7 +287,8 @@ bool StaticTileCache::ShowBackdrop(ImDrawList& out, const CameraView& view, Colo
         if (!still || !complete) {
             return false;
         }
-        if (_backdrop.Texture != nullptr && (_backdrop.Width != view.ScreenWidth || _backdrop.Height != view.ScreenHeight)) {
+        if (_backdrop.Texture != nullptr &&
+            (_backdrop.Width != view.ScreenWidth || _backdrop.Height != view.ScreenHeight)) {
             DropBackdrop();
         }
         if (_backdrop.Texture == nullptr) {
@@ -321,7 +328,8 @@ void StaticTileCache::EvictBeyondBudget() {
     while (_tiles.size() > limit) {
         auto oldest = _tiles.end();
         for (auto it = _tiles.begin(); it != _tiles.end(); ++it) {
-            if (it->second.LastShown < _frame && (oldest == _tiles.end() || it->second.LastShown < oldest->second.LastShown)) {
+            if (it->second.LastShown < _frame &&
+                (oldest == _tiles.end() || it->second.LastShown < oldest->second.LastShown)) {
                 oldest = it;
             }
         }

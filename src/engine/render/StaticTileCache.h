@@ -132,19 +132,19 @@ private:
 
     IRenderTextures* _textures = nullptr;
     std::map<Key, Tile> _tiles;
-    std::vector<ImTextureID> _spareOpaque;  // textures of dropped tiles, kept for the next ones
+    std::vector<ImTextureID> _spareOpaque; // textures of dropped tiles, kept for the next ones
     std::vector<ImTextureID> _spareBlended;
     std::unique_ptr<ImDrawList> _scratch;
     const void* _scratchData = nullptr; // the ImGui shared data the scratch list was made with
     using Clock = std::chrono::steady_clock;
     Clock::time_point _frameStart{};
     std::chrono::microseconds _makeBudget = DefaultMakeBudget;
-    std::vector<Key> _missing; // this band's tiles in view not made yet (reused)
-    std::vector<Key> _stoodIn; // the stand-ins shown for them (reused)
+    std::vector<Key> _missing;        // this band's tiles in view not made yet (reused)
+    std::vector<Key> _stoodIn;        // the stand-ins shown for them (reused)
     std::map<int, int> _completeStep; // per band, the last zoom step whose view was complete
     std::vector<Shown> _shown;        // the tiles a band shows this frame (reused)
     Backdrop _backdrop;
-    CameraView _lastView;              // the view of the last frame's first band
+    CameraView _lastView; // the view of the last frame's first band
     bool _hasLastView = false;
     bool _backdropShown = false;
     std::uint64_t _frame = 0;

@@ -41,8 +41,8 @@ struct Placement {
 };
 
 bool OnScreen(ImVec2 center, float radiusPixels, const CameraView& view) {
-    return center.x + radiusPixels >= 0 && center.y + radiusPixels >= 0 && center.x - radiusPixels <= view.ScreenWidth &&
-           center.y - radiusPixels <= view.ScreenHeight;
+    return center.x + radiusPixels >= 0 && center.y + radiusPixels >= 0 &&
+           center.x - radiusPixels <= view.ScreenWidth && center.y - radiusPixels <= view.ScreenHeight;
 }
 
 // Below this size (pixels across) a shape is drawn without antialiasing and with few segments: its
@@ -51,8 +51,8 @@ constexpr float SmallPixels = 14.0f;
 constexpr float TinyPixels = 2.6f; // radius
 
 // Draws the outline of a shape grown by `grow` world units, shifted by (dx, dz).
-void DrawShape(ImDrawList& list, const ShapeRenderer& shape, const Placement& at, float grow, float dx, float dz,
-               ImU32 color, bool filled) {
+void DrawShape(ImDrawList& list, const ShapeRenderer& shape, const Placement& at, float grow, float dx,
+               float dz, ImU32 color, bool filled) {
     const Vector3 offset = shape.Offset();
     const float ox = offset.x;
     const float oz = offset.z;
@@ -92,8 +92,8 @@ void DrawShape(ImDrawList& list, const ShapeRenderer& shape, const Placement& at
         if (filled && radius < TinyPixels) {
             // A dot of a few pixels (hands, hair, posts far out): a square is the same to the eye,
             // and the software renderer fills it as a rectangle.
-            list.AddRectFilled(ImVec2(center.x - radius, center.y - radius), ImVec2(center.x + radius, center.y + radius),
-                               color);
+            list.AddRectFilled(ImVec2(center.x - radius, center.y - radius),
+                               ImVec2(center.x + radius, center.y + radius), color);
         } else if (filled && radius < SmallPixels) {
             // Small discs (heads, shadows, posts) take a few segments: the software renderer pays per
             // triangle, and hundreds of people carry several each.
@@ -143,7 +143,8 @@ void DrawShape(ImDrawList& list, const ShapeRenderer& shape, const Placement& at
 }
 
 // An upright rectangle's corners on screen (min, max), grown by `grow` and shifted by (dx, dz) world units.
-void ScreenRect(const ShapeRenderer& shape, const Placement& at, float grow, float dx, float dz, ImVec2 (&out)[2]) {
+void ScreenRect(const ShapeRenderer& shape, const Placement& at, float grow, float dx, float dz,
+                ImVec2 (&out)[2]) {
     const Vector3 offset = shape.Offset();
     const float hw = std::max(0.0f, shape.Width() * 0.5f + grow);
     const float hd = std::max(0.0f, shape.Depth() * 0.5f + grow);
@@ -183,8 +184,12 @@ Reach ReachOf(const ShapeRenderer& shape, float ppu) {
     float cz = shape.Offset().z;
     float reach = 0;
     switch (shape.Kind()) {
-    case ShapeKind::Rectangle: reach = 0.5f * std::hypot(shape.Width(), shape.Depth()); break;
-    case ShapeKind::Circle: reach = shape.Radius(); break;
+    case ShapeKind::Rectangle:
+        reach = 0.5f * std::hypot(shape.Width(), shape.Depth());
+        break;
+    case ShapeKind::Circle:
+        reach = shape.Radius();
+        break;
     case ShapeKind::Polygon: {
         const auto& points = shape.Points();
         float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
@@ -270,8 +275,8 @@ void DrawLabel(ImDrawList& list, const LabelRenderer& label, const Placement& at
     if (!OnScreen(center, std::max(size.x, size.y), at.View)) {
         return;
     }
-    list.AddText(font, pixels, ImVec2(center.x - size.x * 0.5f, center.y - size.y * 0.5f), at.Lit(label.TextColor()),
-                 begin, end);
+    list.AddText(font, pixels, ImVec2(center.x - size.x * 0.5f, center.y - size.y * 0.5f),
+                 at.Lit(label.TextColor()), begin, end);
 }
 
 // Draws one renderer; true when it put something into the list.
@@ -323,11 +328,14 @@ void WorldRenderer::Collect() {
     _order.clear();
     for (Renderer* renderer : Tracked<Renderer>::All()) {
         const GameObject& object = renderer->GetGameObject();
-        if (renderer->Visible() && !renderer->IsDestroying() && !object.IsDestroying() && object.ActiveInHierarchy()) {
+        if (renderer->Visible() && !renderer->IsDestroying() && !object.IsDestroying() &&
+            object.ActiveInHierarchy()) {
             _order.push_back(renderer);
         }
     }
-    const auto byOrder = [](const Renderer* a, const Renderer* b) { return a->SortingOrder() < b->SortingOrder(); };
+    const auto byOrder = [](const Renderer* a, const Renderer* b) {
+        return a->SortingOrder() < b->SortingOrder();
+    };
     if (!std::is_sorted(_order.begin(), _order.end(), byOrder)) {
         std::stable_sort(_order.begin(), _order.end(), byOrder);
     }
@@ -412,8 +420,13 @@ void WorldRenderer::Draw(ImDrawList& list, const CameraView& view, const WorldLo
         }
         const GameObject& object = renderer->GetGameObject();
         const Vector3 p = object.Position();
-        _static.push_back({renderer, renderer->Revision(), p.x, p.z, object.Rotation(),
-                           static_cast<int>(_bandStarts.size()) - 1, {}});
+        _static.push_back({renderer,
+                           renderer->Revision(),
+                           p.x,
+                           p.z,
+                           object.Rotation(),
+                           static_cast<int>(_bandStarts.size()) - 1,
+                           {}});
     }
     const bool firstOpaque = !_bandStarts.empty() && _bandStarts.front() == 0;
     FollowStaticChanges(look, firstOpaque);
@@ -438,7 +451,8 @@ void WorldRenderer::Draw(ImDrawList& list, const CameraView& view, const WorldLo
             }
         };
         const bool opaque = band == 0 && firstOpaque;
-        if (_cache.DrawBand(list, static_cast<int>(band), opaque, look.Background, view, look.Tint, drawBand)) {
+        if (_cache.DrawBand(list, static_cast<int>(band), opaque, look.Background, view, look.Tint,
+                            drawBand)) {
             _drawn += end - k;
         } else {
             for (std::size_t r = k; r < end; ++r) {

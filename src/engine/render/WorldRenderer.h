@@ -30,7 +30,7 @@ class IRenderTextures;
 
 // How the world is lit and what lies under it.
 struct WorldLook {
-    Color Tint = Color::Rgba(255, 255, 255); // multiplies every colour; alpha ignored
+    Color Tint = Color::Rgba(255, 255, 255);    // multiplies every colour; alpha ignored
     Color Background = Color::Rgba(24, 26, 30); // the clear colour under the world
 };
 
@@ -64,9 +64,9 @@ private:
     void DrawDirect(ImDrawList& list, const CameraView& view, Color tint);
     void FollowStaticChanges(const WorldLook& look, bool firstBandOpaque);
 
-    std::vector<Renderer*> _order; // reused every frame
-    std::vector<StaticEntry> _static; // this frame's static renderers, in draw order
-    std::vector<StaticEntry> _shown;  // what the cached tiles show
+    std::vector<Renderer*> _order;        // reused every frame
+    std::vector<StaticEntry> _static;     // this frame's static renderers, in draw order
+    std::vector<StaticEntry> _shown;      // what the cached tiles show
     std::vector<std::size_t> _bandStarts; // index into _order where each band begins
     bool _shownFirstOpaque = false;
     Color _shownBackground;

@@ -1,5 +1,10 @@
 // Wall-clock readings, the system and fake clocks, and local/UTC/file-time conversions.
 // See Clock.h for what is supported.
+//
+// Index (grep "\[SECTION\]"):
+//   DateTime
+//   Clocks
+//   Clock
 
 #include "engine/time/Clock.h"
 
@@ -102,7 +107,7 @@ IClock* g_current = nullptr;
 
 } // namespace
 
-// ---- DateTime -----------------------------------------------------------------------------------------
+// [SECTION] DateTime
 
 DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, int millisecond,
                              DateTimeKind kind) {
@@ -175,7 +180,7 @@ DateTime DateTime::AddSeconds(double seconds) const {
     return AddTicks(static_cast<std::int64_t>(ticks));
 }
 
-// ---- clocks -------------------------------------------------------------------------------------------
+// [SECTION] Clocks
 
 DateTime SystemClock::UtcNow() const {
     timespec ts{};
@@ -207,7 +212,7 @@ void FakeClock::AdvanceTicks(std::int64_t ticks) {
     _utcTicks = UtcNow().AddTicks(ticks).Ticks();
 }
 
-// ---- Clock --------------------------------------------------------------------------------------------
+// [SECTION] Clock
 
 IClock& Clock::Current() {
     static SystemClock system;

@@ -16,7 +16,7 @@ Gui::Freshener g_freshener = nullptr;
 void* g_freshenerContext = nullptr;
 bool g_drawing = false;
 std::uint64_t g_removals = 0; // drawers removed so far, so a frame without removals skips the lookups
-}
+} // namespace
 
 std::vector<Gui::Entry>& Gui::Entries() {
     static std::vector<Entry> entries;
@@ -42,7 +42,8 @@ void Gui::Remove(IGuiDrawer* drawer) {
 
 bool Gui::Contains(const IGuiDrawer* drawer) {
     const auto& entries = Entries();
-    return std::any_of(entries.begin(), entries.end(), [drawer](const Entry& e) { return e.Drawer == drawer; });
+    return std::any_of(entries.begin(), entries.end(),
+                       [drawer](const Entry& e) { return e.Drawer == drawer; });
 }
 
 void Gui::DrawAll() {

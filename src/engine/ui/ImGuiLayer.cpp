@@ -66,7 +66,6 @@ std::string BoldPathFor(const std::string& path) {
     return dot == std::string::npos ? std::string() : path.substr(0, dot) + "-Bold.ttf";
 }
 
-
 // What building the fonts made: the atlas (built, so the UI can measure text at once), whether the
 // given font is in it, the label and bold faces, and what to tell the developer (logged on the main
 // thread).
@@ -90,25 +89,30 @@ FontBuild BuildFonts(const std::string& fontPath, float fontSizePixels) {
         ImFontConfig regular;
         regular.OversampleH = 1;
         regular.OversampleV = 1;
-        out.Custom = fonts->AddFontFromFileTTF(fontPath.c_str(), fontSizePixels, &regular, GlyphRanges) != nullptr;
+        out.Custom =
+            fonts->AddFontFromFileTTF(fontPath.c_str(), fontSizePixels, &regular, GlyphRanges) != nullptr;
         if (!out.Custom) {
             why = "could not be loaded";
         } else {
             ImFontConfig config;
             config.OversampleH = 1; // big glyphs need no subpixel oversampling; keeps the atlas small
             config.OversampleV = 1;
-            out.Label = fonts->AddFontFromFileTTF(fontPath.c_str(), ImGuiLayer::LabelFontPixels, &config, GlyphRanges);
+            out.Label = fonts->AddFontFromFileTTF(fontPath.c_str(), ImGuiLayer::LabelFontPixels, &config,
+                                                  GlyphRanges);
             const std::string boldPath = BoldPathFor(fontPath);
             std::string boldWhy;
             if (!boldPath.empty() && LooksLikeFont(boldPath, boldWhy)) {
-                out.Bold = fonts->AddFontFromFileTTF(boldPath.c_str(), ImGuiLayer::BoldFontPixels, &config, GlyphRanges);
+                out.Bold = fonts->AddFontFromFileTTF(boldPath.c_str(), ImGuiLayer::BoldFontPixels, &config,
+                                                     GlyphRanges);
             } else {
-                out.Warnings.push_back(fmt::format("Bold font '{}' {}; bold texts use the regular face", boldPath, boldWhy));
+                out.Warnings.push_back(
+                    fmt::format("Bold font '{}' {}; bold texts use the regular face", boldPath, boldWhy));
             }
         }
     }
     if (!out.Custom) {
-        out.Warnings.push_back(fmt::format("Font '{}' {}; using the built-in font (Latin only)", fontPath, why));
+        out.Warnings.push_back(
+            fmt::format("Font '{}' {}; using the built-in font (Latin only)", fontPath, why));
         ImFontConfig config;
         config.SizePixels = std::max(13.0f, fontSizePixels);
         fonts->AddFontDefault(&config);
@@ -207,7 +211,9 @@ void ImGuiLayer::BeginFonts(const std::string& fontPath, float fontSizePixels) {
     g_fontJob = std::move(job);
 }
 
-void ImGuiLayer::CancelFonts() { g_fontJob.reset(); }
+void ImGuiLayer::CancelFonts() {
+    g_fontJob.reset();
+}
 
 ImFont* ImGuiLayer::LabelFont() {
     return g_labelFont;

@@ -3,11 +3,11 @@
 //
 // Supports: one ImGui context per layer (made current while it lives), its fonts built on a worker
 // thread while the backend opens (nothing else of ImGui runs off the main thread), DejaVu Sans
-// covering Latin (with Latin-1 and Extended-A) and Cyrillic (a missing or unreadable font logs one line and falls
-// back to ImGui's built-in font), feeding platform events (a press and release inside one frame still counts as a
-// click), starting and finishing a frame, the pointer-over-UI and keyboard-wanted tests.
-// Does not support: several live contexts at once, the clipboard, gamepad navigation, saving
-// window layouts (no imgui.ini is written).
+// covering Latin (with Latin-1 and Extended-A) and Cyrillic (a missing or unreadable font logs one line and
+// falls back to ImGui's built-in font), feeding platform events (a press and release inside one frame still
+// counts as a click), starting and finishing a frame, the pointer-over-UI and keyboard-wanted tests. Does not
+// support: several live contexts at once, the clipboard, gamepad navigation, saving window layouts (no
+// imgui.ini is written).
 
 #include <string>
 

@@ -17,8 +17,8 @@ double DoubleCurrency::Sum(double value) const {
     // A balance at infinity would read as nothing in the save and show as "∞"; keep it at the largest
     // amount, and say so once on reaching it (not on every later payment).
     if (_value < largest) {
-        Engine::Log::Warning("[Currency] Adding {} to {} goes past the largest amount; it is kept at {}", value,
-                             _value, largest);
+        Engine::Log::Warning("[Currency] Adding {} to {} goes past the largest amount; it is kept at {}",
+                             value, _value, largest);
     }
     return largest;
 }

@@ -85,16 +85,14 @@ private:
 };
 
 // The subscribing side of an event.
-template <class... Args>
-class Sink {
+template <class... Args> class Sink {
 public:
     Sink() = default;
     Sink(const Sink&) = delete;
     Sink& operator=(const Sink&) = delete;
 
     // Member-function handler; the pair (object, member function) is its identity.
-    template <class T, class... HandlerArgs>
-    void Subscribe(T* object, void (T::*method)(HandlerArgs...)) {
+    template <class T, class... HandlerArgs> void Subscribe(T* object, void (T::*method)(HandlerArgs...)) {
         AddMember(object, method, false);
     }
     template <class T, class... HandlerArgs>
@@ -102,8 +100,7 @@ public:
         AddMember(const_cast<T*>(object), method, true);
     }
     // Removes the first live subscription with this identity; does nothing when there is none.
-    template <class T, class... HandlerArgs>
-    void Unsubscribe(T* object, void (T::*method)(HandlerArgs...)) {
+    template <class T, class... HandlerArgs> void Unsubscribe(T* object, void (T::*method)(HandlerArgs...)) {
         RemoveMember(object, method);
     }
     template <class T, class... HandlerArgs>
@@ -112,8 +109,7 @@ public:
     }
 
     // Any callable; keep the connection to remove it (or wrap it in a ScopedConnection).
-    template <class F>
-    Connection Subscribe(F&& callable) {
+    template <class F> Connection Subscribe(F&& callable) {
         using Callable = std::decay_t<F>;
         Entry& entry = Append();
         // Kept on the heap behind the entry and called through one trampoline: one indirect call
@@ -189,31 +185,24 @@ private:
         std::uint64_t RemovedAt = Never;
     };
 
-    template <class M>
-    static MemberBytes ToBytes(M method) {
+    template <class M> static MemberBytes ToBytes(M method) {
         static_assert(sizeof(M) <= sizeof(MemberBytes), "member function pointer too large");
         MemberBytes bytes{};
         std::memcpy(bytes.data(), &method, sizeof(M));
         return bytes;
     }
 
-    template <class T, class M>
-    static void InvokeMember(Entry& entry, Args... args) {
+    template <class T, class M> static void InvokeMember(Entry& entry, Args... args) {
         M method;
         std::memcpy(&method, entry.Member.data(), sizeof(M));
         (static_cast<T*>(entry.Object)->*method)(args...);
     }
-    template <class C>
-    static void InvokeCallable(Entry& entry, Args... args) {
+    template <class C> static void InvokeCallable(Entry& entry, Args... args) {
         (*static_cast<C*>(entry.Object))(args...);
     }
-    template <class C>
-    static void DeleteCallable(void* callable) {
-        delete static_cast<C*>(callable);
-    }
+    template <class C> static void DeleteCallable(void* callable) { delete static_cast<C*>(callable); }
 
-    template <class T, class M>
-    void AddMember(T* object, M method, bool) {
+    template <class T, class M> void AddMember(T* object, M method, bool) {
         Entry& entry = Append();
         entry.Object = object;
         entry.Member = ToBytes(method);
@@ -221,8 +210,7 @@ private:
         entry.Invoke = &InvokeMember<T, M>;
     }
 
-    template <class T, class M>
-    void RemoveMember(T* object, M method) {
+    template <class T, class M> void RemoveMember(T* object, M method) {
         const MemberBytes bytes = ToBytes(method);
         for (auto& entry : _entries) {
             if (entry->IsMember && entry->RemovedAt == Never && entry->Object == object &&
@@ -310,8 +298,7 @@ private:
 };
 
 // The owning side: the class that declares the event fires it.
-template <class... Args>
-class Event final : public Sink<Args...> {
+template <class... Args> class Event final : public Sink<Args...> {
 public:
     Event() = default;
     ~Event() = default;

@@ -140,8 +140,8 @@ struct RoomLayout {
     std::vector<ServicePlaceLayout> ServicePlaces;
     std::vector<ContentPieceLayout> Content;
     ContentKind ContentType = ContentKind::Standart;
-    int VisitMin = 1, VisitMax = 3;      // standard content: pieces each visitor uses
-    std::vector<LayoutPoint> WaitSpots;  // wait content: where visitors stand between pieces
+    int VisitMin = 1, VisitMax = 3;     // standard content: pieces each visitor uses
+    std::vector<LayoutPoint> WaitSpots; // wait content: where visitors stand between pieces
     std::vector<QueueLayout> Queues;
     std::vector<QueueGroupLayout> QueueGroups;
     std::vector<WaitAreaLayout> WaitAreas;
@@ -217,9 +217,9 @@ struct VanRoadLayout {
     std::vector<Engine::Vector3> Spline;
     VanMoveLayout Inside{{}, false, 8, "OutSine"}; // in to the gate
     VanMoveLayout Outside{{}, true, 8, "InSine"};  // back out
-    LayoutPoint Spawn; // where prisoners step out
-    LayoutPoint Wait;  // where the van stands
-    LayoutPoint Door;  // the van's door
+    LayoutPoint Spawn;                             // where prisoners step out
+    LayoutPoint Wait;                              // where the van stands
+    LayoutPoint Door;                              // the van's door
 };
 
 struct CameraTargetLayout {

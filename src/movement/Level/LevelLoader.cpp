@@ -141,8 +141,8 @@ PointKind ReadPointKind(const Json& j, const std::string& owner) {
         return PointKind::Wait;
     if (kind == "Empty")
         return PointKind::Empty;
-    Engine::Log::Warning("[Level] A content place of '{}' has an unknown kind '{}'; it is an inspection place",
-                         owner, kind);
+    Engine::Log::Warning(
+        "[Level] A content place of '{}' has an unknown kind '{}'; it is an inspection place", owner, kind);
     return PointKind::Inspection;
 }
 
@@ -154,8 +154,8 @@ ContentKind ReadContentKind(const Json& j, const std::string& owner) {
         return ContentKind::Wait;
     if (kind == "Empty")
         return ContentKind::Empty;
-    Engine::Log::Warning("[Level] The room '{}' has an unknown content kind '{}'; it is a standard content", owner,
-                         kind);
+    Engine::Log::Warning("[Level] The room '{}' has an unknown content kind '{}'; it is a standard content",
+                         owner, kind);
     return ContentKind::Standart;
 }
 
@@ -164,8 +164,9 @@ ServicePointKind ReadServicePointKind(const Json& j, const std::string& owner) {
     if (kind == "Queue")
         return ServicePointKind::Queue;
     if (kind != "Single") {
-        Engine::Log::Warning("[Level] A service place of '{}' has an unknown point kind '{}'; it is a single point",
-                             owner, kind);
+        Engine::Log::Warning(
+            "[Level] A service place of '{}' has an unknown point kind '{}'; it is a single point", owner,
+            kind);
     }
     return ServicePointKind::Single;
 }
@@ -194,8 +195,8 @@ void ReadVanMove(const Json& road, const char* key, const std::string& id, VanMo
     move.Backwards = Bool(*it, "Backwards", move.Backwards);
     const float speed = Num(*it, "Speed", move.Speed);
     if (!(speed > 0)) {
-        Engine::Log::Warning("[Level] The van road '{}' has a speed {} for '{}'; it drives at {}", id, speed, key,
-                             move.Speed);
+        Engine::Log::Warning("[Level] The van road '{}' has a speed {} for '{}'; it drives at {}", id, speed,
+                             key, move.Speed);
     } else {
         move.Speed = speed;
     }
@@ -203,8 +204,8 @@ void ReadVanMove(const Json& road, const char* key, const std::string& id, VanMo
     if (IsKnownEase(ease)) {
         move.Ease = ease;
     } else {
-        Engine::Log::Warning("[Level] The van road '{}' has an unknown ease '{}' for '{}'; it uses {}", id, ease,
-                             key, move.Ease);
+        Engine::Log::Warning("[Level] The van road '{}' has an unknown ease '{}' for '{}'; it uses {}", id,
+                             ease, key, move.Ease);
     }
 }
 
@@ -251,12 +252,13 @@ RoomLayout ReadRoom(const Json& j) {
     }
     room.ContentType = ReadContentKind(j, owner);
     if (auto it = j.find("VisitRange"); it != j.end()) {
-        if (it->is_array() && it->size() == 2 && (*it)[0].is_number_integer() && (*it)[1].is_number_integer()) {
+        if (it->is_array() && it->size() == 2 && (*it)[0].is_number_integer() &&
+            (*it)[1].is_number_integer()) {
             room.VisitMin = (*it)[0].get<int>();
             room.VisitMax = (*it)[1].get<int>();
         } else {
-            Engine::Log::Warning("[Level] The room '{}' has a visit range that is no [min, max]; it uses [1, 3]",
-                                 owner);
+            Engine::Log::Warning(
+                "[Level] The room '{}' has a visit range that is no [min, max]; it uses [1, 3]", owner);
         }
     }
     room.WaitSpots = Points(j, "WaitSpots", owner + "/waitspot");
@@ -270,7 +272,8 @@ RoomLayout ReadRoom(const Json& j) {
         room.WaitAreaGroups.push_back({Str(g, "Id", owner + "/waits"), Strings(g, "Areas")});
     }
     for (const Json& q : Arr(j, "QueueWaitAreas")) {
-        room.QueueWaitAreas.push_back({Str(q, "Id", owner + "/queuewait"), Str(q, "Queue"), Str(q, "WaitArea")});
+        room.QueueWaitAreas.push_back(
+            {Str(q, "Id", owner + "/queuewait"), Str(q, "Queue"), Str(q, "WaitArea")});
     }
     for (const Json& w : Arr(j, "WaitAreas")) {
         room.WaitAreas.push_back({Str(w, "Id", owner + "/wait"), Vec(w, "TopLeft"), Vec(w, "BottomRight"),
@@ -361,11 +364,13 @@ private:
 
 // Puts a rectangle's corners in order: TopLeft the greater x and z, BottomRight the lesser. Corners the
 // other way round are a layout mistake that would leave a square zone's strict inside test empty.
-void OrderCorners(Engine::Vector3& topLeft, Engine::Vector3& bottomRight, const std::string& id, bool strict) {
+void OrderCorners(Engine::Vector3& topLeft, Engine::Vector3& bottomRight, const std::string& id,
+                  bool strict) {
     if (strict && (topLeft.x <= bottomRight.x || topLeft.z <= bottomRight.z)) {
-        Engine::Log::Warning("[Level] The zone '{}' has its TopLeft corner ({}, {}) not north-east of its BottomRight "
-                             "({}, {}); the corners are put in order",
-                             id, topLeft.x, topLeft.z, bottomRight.x, bottomRight.z);
+        Engine::Log::Warning(
+            "[Level] The zone '{}' has its TopLeft corner ({}, {}) not north-east of its BottomRight "
+            "({}, {}); the corners are put in order",
+            id, topLeft.x, topLeft.z, bottomRight.x, bottomRight.z);
     }
     const Engine::Vector3 a = topLeft;
     const Engine::Vector3 b = bottomRight;
@@ -390,12 +395,13 @@ bool IsKnownRoomKind(const std::string& kind) {
 void CheckRoomPlaces(RoomLayout& room) {
     const std::string owner = "room " + std::to_string(room.Id);
     if (!IsKnownRoomKind(room.Kind)) {
-        Engine::Log::Warning("[Level] The {} has an unknown kind '{}'; it is an empty room", owner, room.Kind);
+        Engine::Log::Warning("[Level] The {} has an unknown kind '{}'; it is an empty room", owner,
+                             room.Kind);
         room.Kind = "EmptyRoom";
     }
     if (room.VisitMin < 1 || room.VisitMax < room.VisitMin) {
-        Engine::Log::Warning("[Level] The {} has a visit range [{}, {}]; it uses [1, 3]", owner, room.VisitMin,
-                             room.VisitMax);
+        Engine::Log::Warning("[Level] The {} has a visit range [{}, {}]; it uses [1, 3]", owner,
+                             room.VisitMin, room.VisitMax);
         room.VisitMin = 1;
         room.VisitMax = 3;
     }
@@ -411,12 +417,15 @@ void CheckRoomPlaces(RoomLayout& room) {
         if (g.Kind == "Square") {
             OrderCorners(g.TopLeft, g.BottomRight, g.Id, true);
         } else if (g.Kind != "Circle") {
-            Engine::Log::Warning("[Level] The zone '{}' has an unknown kind '{}'; it is skipped", g.Id, g.Kind);
+            Engine::Log::Warning("[Level] The zone '{}' has an unknown kind '{}'; it is skipped", g.Id,
+                                 g.Kind);
         }
     }
-    std::erase_if(room.GatheringZones, [](const GatheringZoneLayout& g) { return g.Kind != "Square" && g.Kind != "Circle"; });
+    std::erase_if(room.GatheringZones,
+                  [](const GatheringZoneLayout& g) { return g.Kind != "Square" && g.Kind != "Circle"; });
     auto hasQueue = [&room](const std::string& id) {
-        return std::any_of(room.Queues.begin(), room.Queues.end(), [&](const QueueLayout& q) { return q.Id == id; });
+        return std::any_of(room.Queues.begin(), room.Queues.end(),
+                           [&](const QueueLayout& q) { return q.Id == id; });
     };
     auto hasQueueGroup = [&room](const std::string& id) {
         return std::any_of(room.QueueGroups.begin(), room.QueueGroups.end(),
@@ -435,11 +444,13 @@ void CheckRoomPlaces(RoomLayout& room) {
         return true;
     };
     for (QueueGroupLayout& g : room.QueueGroups) {
-        std::erase_if(g.Queues, [&](const std::string& id) { return !hasQueue(id) && missing(g.Id, "queue", id); });
+        std::erase_if(g.Queues,
+                      [&](const std::string& id) { return !hasQueue(id) && missing(g.Id, "queue", id); });
     }
     std::erase_if(room.QueueGroups, [](const QueueGroupLayout& g) { return g.Queues.empty(); });
     for (WaitAreaGroupLayout& g : room.WaitAreaGroups) {
-        std::erase_if(g.Areas, [&](const std::string& id) { return !hasArea(id) && missing(g.Id, "wait area", id); });
+        std::erase_if(g.Areas,
+                      [&](const std::string& id) { return !hasArea(id) && missing(g.Id, "wait area", id); });
     }
     std::erase_if(room.WaitAreaGroups, [](const WaitAreaGroupLayout& g) { return g.Areas.empty(); });
     std::erase_if(room.QueueWaitAreas, [&](const QueueWaitAreaLayout& q) {
@@ -463,11 +474,12 @@ void CheckRoomPlaces(RoomLayout& room) {
             if (place.Kind != PointKind::Rest) {
                 continue;
             }
-            if (place.RestSpots.size() != place.Points.size() || place.ExitSpots.size() != place.Points.size()) {
-                Engine::Log::Warning("[Level] A rest place of the piece {} in the {} has {} points but {} rest and {} "
-                                     "exit spots; the missing ones are its entry spots",
-                                     piece.Id, owner, place.Points.size(), place.RestSpots.size(),
-                                     place.ExitSpots.size());
+            if (place.RestSpots.size() != place.Points.size() ||
+                place.ExitSpots.size() != place.Points.size()) {
+                Engine::Log::Warning(
+                    "[Level] A rest place of the piece {} in the {} has {} points but {} rest and {} "
+                    "exit spots; the missing ones are its entry spots",
+                    piece.Id, owner, place.Points.size(), place.RestSpots.size(), place.ExitSpots.size());
                 for (std::vector<LayoutPoint>* spots : {&place.RestSpots, &place.ExitSpots}) {
                     spots->resize(std::min(spots->size(), place.Points.size()));
                     for (std::size_t i = spots->size(); i < place.Points.size(); ++i) {
@@ -589,7 +601,8 @@ std::optional<LevelLayout> ParseLevel(std::string_view text, std::string_view so
     if (auto it = root.find("Navigation"); it != root.end() && it->is_object()) {
         const float cellSize = Num(*it, "CellSize", level.Navigation.CellSize);
         if (!(cellSize >= 0.02f)) {
-            Engine::Log::Warning("[Level] '{}': Navigation.CellSize {} is below 0.02; 0.02 is used", source, cellSize);
+            Engine::Log::Warning("[Level] '{}': Navigation.CellSize {} is below 0.02; 0.02 is used", source,
+                                 cellSize);
         }
         level.Navigation.CellSize = std::max(0.02f, cellSize);
         level.Navigation.AgentRadius = std::max(0.0f, Num(*it, "AgentRadius", level.Navigation.AgentRadius));

@@ -32,7 +32,8 @@ namespace Gathering = Interactable::Gathering;
 namespace {
 
 // The point object the level made for a layout point, or a new one under the parent.
-GameObject& PointObject(Engine::Runtime& runtime, LevelRoot& level, GameObject& parent, const LayoutPoint& p) {
+GameObject& PointObject(Engine::Runtime& runtime, LevelRoot& level, GameObject& parent,
+                        const LayoutPoint& p) {
     if (!p.Id.empty()) {
         if (GameObject* known = level.FindPoint(p.Id)) {
             return *known;
@@ -176,8 +177,8 @@ void BuildRoomPlaces(Engine::Runtime& runtime, LevelRoot& level, GameObject& roo
         std::vector<Common::InteractionPoint*> points;
         for (const LayoutPoint& p : layout.WaitSpots) {
             // A wait spot is stood at for a while (the group gives each 10 seconds), then left.
-            points.push_back(
-                &PointObject(runtime, level, object, p).AddComponent<Interactable::Inspection::RotateInspectionPoint>());
+            points.push_back(&PointObject(runtime, level, object, p)
+                                  .AddComponent<Interactable::Inspection::RotateInspectionPoint>());
         }
         auto& group = object.AddComponent<Interactable::InteractionPointGroup>();
         group.SetPoints(std::move(points));

@@ -1,9 +1,9 @@
 // Building the level scene from its layout.
 //
-// Index:
+// Index (grep "\[SECTION\]"):
 //   LevelRoot ............ lookups
-//   figures .............. templates of the walking people
-//   helpers .............. way types, points
+//   Figures .............. templates of the walking people
+//   Helpers .............. way types, points
 //   BuildLevel ........... navigation, points, rooms, ways, groups, selectors, creators, vans
 // The guards' patrols and the vans' trips are the prison world's (src/prison_world/).
 
@@ -32,7 +32,7 @@ namespace Game::Level {
 using Engine::GameObject;
 using Engine::Vector3;
 
-// ==== LevelRoot =======================================================================================
+// [SECTION] LevelRoot
 LevelRoot::~LevelRoot() {
     if (Engine::NavMesh::Active() == &_navMesh) {
         Engine::NavMesh::SetActive(nullptr);
@@ -60,7 +60,7 @@ const Engine::Spline* LevelRoot::VanRoad(const std::string& id) const {
     return it == _roads.end() ? nullptr : it->second.get();
 }
 
-// ==== figures =========================================================================================
+// [SECTION] Figures
 namespace {
 
 constexpr float PrisonerSpeed = 2.4f; // metres per second, before each visitor's own ±1
@@ -98,7 +98,7 @@ void RegisterFigureTemplates(Engine::Runtime& runtime, FigureDecorator decorate)
         "Visitor", [decorate](GameObject& root) { BuildFigure(root, FigureKind::Visitor, decorate); });
 }
 
-// ==== helpers ========================================================================================
+// [SECTION] Helpers
 namespace {
 
 Ways::WayType ParseWayType(const std::string& type) {
@@ -122,7 +122,7 @@ GameObject& MakePoint(Engine::Runtime& runtime, GameObject& parent, const Layout
 
 } // namespace
 
-// ==== BuildLevel ======================================================================================
+// [SECTION] BuildLevel
 // The build is a list of named steps over one context, run in order by BuildLevel.
 struct LevelBuildSteps {
     struct Context {
@@ -323,8 +323,8 @@ LevelRoot* BuildLevel(Engine::Runtime& runtime, const LevelLayout& layout, const
     using Steps = LevelBuildSteps;
     Steps::Context context{runtime, level._layout, options, level, root};
     for (void (*step)(Steps::Context&) :
-         {&Steps::Navigation, &Steps::FigureTemplates, &Steps::Points, &Steps::Rooms, &Steps::Places, &Steps::Ways,
-          &Steps::WayGroups, &Steps::Selectors, &Steps::People, &Steps::VanRoads}) {
+         {&Steps::Navigation, &Steps::FigureTemplates, &Steps::Points, &Steps::Rooms, &Steps::Places,
+          &Steps::Ways, &Steps::WayGroups, &Steps::Selectors, &Steps::People, &Steps::VanRoads}) {
         step(context);
     }
     return &level;

@@ -60,7 +60,7 @@ using FigureDecorator =
     std::function<void(Engine::GameObject& model, Engine::Animator& animator, FigureKind kind)>;
 
 struct BuildOptions {
-    bool Vans = true;   // a van shuttling on each road
+    bool Vans = true; // a van shuttling on each road
     FigureDecorator DecorateFigure;
     std::string NavMeshCacheFolder; // where the built navigation mesh is kept between starts; empty: nowhere
 };
@@ -101,7 +101,8 @@ private:
 };
 
 // Builds one room's queues, wait areas, gathering zones, content places and wait spots under its object.
-void BuildRoomPlaces(Engine::Runtime& runtime, LevelRoot& level, Engine::GameObject& room, const RoomLayout& layout);
+void BuildRoomPlaces(Engine::Runtime& runtime, LevelRoot& level, Engine::GameObject& room,
+                     const RoomLayout& layout);
 
 // Builds the level into the current scene; the root object is named "Level".
 LevelRoot* BuildLevel(Engine::Runtime& runtime, const LevelLayout& layout, const BuildOptions& options = {});

@@ -1,3 +1,9 @@
+// Index (grep "\[SECTION\]"):
+//   StandartWay
+//   CachedStandartWay
+//   AdvancedWay
+//   CachedAdvancedWay
+
 #include "movement/Ways/StandartWay.h"
 
 #include "engine/core/GameObject.h"
@@ -40,7 +46,7 @@ std::vector<Engine::NavPath> CachePaths(const std::vector<const Engine::GameObje
     return paths;
 }
 
-// ---- StandartWay --------------------------------------------------------------------------------------
+// [SECTION] StandartWay
 void StandartWay::Awake() {
     if (_points.empty()) {
         Engine::Log::Error("[Ways] The way '{}' has no points", Name());
@@ -104,7 +110,7 @@ void StandartWay::OnVisitorFreed(Visitors::Common::Visitor& visitor) {
     _visitorLeft.Invoke(visitor);
 }
 
-// ---- CachedStandartWay --------------------------------------------------------------------------------
+// [SECTION] CachedStandartWay
 void CachedStandartWay::Awake() {
     StandartWay::Awake();
     _cashedPaths = CachePaths(_points);
@@ -114,7 +120,7 @@ void CachedStandartWay::MoveToNext(Visitors::Common::Visitor& visitor, int index
     _visitorMoveToPointGroup.Add(visitor, _cashedPaths[static_cast<std::size_t>(index)], index + 1);
 }
 
-// ---- AdvancedWay --------------------------------------------------------------------------------------
+// [SECTION] AdvancedWay
 void AdvancedWay::OnVisitorFreed(Visitors::Common::Visitor& visitor) {
     if (_nextWayData.NextWay != nullptr) {
         _nextWayData.NextWay->AddVisitor(visitor, _nextWayData.NextWayPoint);
@@ -123,7 +129,7 @@ void AdvancedWay::OnVisitorFreed(Visitors::Common::Visitor& visitor) {
     }
 }
 
-// ---- CachedAdvancedWay --------------------------------------------------------------------------------
+// [SECTION] CachedAdvancedWay
 void CachedAdvancedWay::Awake() {
     AdvancedWay::Awake();
     _cashedPaths = CachePaths(_points);

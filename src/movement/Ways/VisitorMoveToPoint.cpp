@@ -1,3 +1,7 @@
+// Index (grep "\[SECTION\]"):
+//   VisitorMoveToPoint
+//   VisitorMoveToPointGroup
+
 #include "movement/Ways/VisitorMoveToPoint.h"
 
 #include "engine/core/GameObject.h"
@@ -22,7 +26,7 @@ Reserve& SharedReserve() {
 }
 } // namespace
 
-// ---- VisitorMoveToPoint -------------------------------------------------------------------------------
+// [SECTION] VisitorMoveToPoint
 void VisitorMoveToPoint::Listen(Visitors::Common::Visitor& visitor, int index) {
     _visitor = &visitor;
     _index = index;
@@ -61,7 +65,7 @@ void VisitorMoveToPoint::Clear() {
     _index = 0;
 }
 
-// ---- VisitorMoveToPointGroup --------------------------------------------------------------------------
+// [SECTION] VisitorMoveToPointGroup
 std::size_t VisitorMoveToPointGroup::ReserveCount() {
     return SharedReserve().Free.size();
 }

@@ -1,3 +1,11 @@
+// Index (grep "\[SECTION\]"):
+//   WayGroup
+//   AdvancedWayGroup
+//   RandomWayGroup
+//   RandomWaySelector
+//   CachedRandomWaySelector
+//   SinglePointWay
+
 #include "movement/Ways/WayGroups.h"
 
 #include "engine/core/GameObject.h"
@@ -19,7 +27,7 @@ template <class T> T* PickRandom(const std::vector<T*>& items) {
 }
 } // namespace
 
-// ---- WayGroup -----------------------------------------------------------------------------------------
+// [SECTION] WayGroup
 void WayGroup::Awake() {
     for (Way* way : _ways) {
         _connections.emplace_back(
@@ -55,7 +63,7 @@ const Engine::GameObject& WayGroup::GetLastPoint() const {
     throw std::logic_error("not implemented");
 }
 
-// ---- AdvancedWayGroup ---------------------------------------------------------------------------------
+// [SECTION] AdvancedWayGroup
 void AdvancedWayGroup::Awake() {
     for (AdvancedWay* way : _endWays) {
         _connections.emplace_back(
@@ -81,7 +89,7 @@ void AdvancedWayGroup::AddVisitor(Visitors::Common::Visitor& visitor) {
     way->AddVisitor(visitor, nullptr);
 }
 
-// ---- RandomWayGroup -----------------------------------------------------------------------------------
+// [SECTION] RandomWayGroup
 void RandomWayGroup::AddVisitor(Visitors::Common::Visitor& visitor) {
     if (Way* way = PickRandom(_ways)) {
         way->AddVisitor(visitor, nullptr);
@@ -90,7 +98,7 @@ void RandomWayGroup::AddVisitor(Visitors::Common::Visitor& visitor) {
     }
 }
 
-// ---- RandomWaySelector --------------------------------------------------------------------------------
+// [SECTION] RandomWaySelector
 void RandomWaySelector::Awake() {
     if (_inWay != nullptr) {
         _inWayConnection =
@@ -108,7 +116,7 @@ void RandomWaySelector::OnInWayLeft(Visitors::Common::Visitor& visitor) {
     }
 }
 
-// ---- CachedRandomWaySelector --------------------------------------------------------------------------
+// [SECTION] CachedRandomWaySelector
 void CachedRandomWaySelector::Awake() {
     if (_inWay == nullptr) {
         return;
@@ -135,7 +143,7 @@ void CachedRandomWaySelector::OnInWayLeft(Visitors::Common::Visitor& visitor) {
     _outWays[k]->AddVisitor(visitor, _pathes[k]);
 }
 
-// ---- SinglePointWay -----------------------------------------------------------------------------------
+// [SECTION] SinglePointWay
 void SinglePointWay::LoadVisitor(Visitors::Common::Visitor& visitor) {
     visitor.Movement().SetPosition(GetGameObject(), true);
     if (_nextWayData.NextWay != nullptr) {

@@ -42,7 +42,8 @@ public:
         _outsideWay = outsideWay;
         _sectors = std::move(sectors);
     }
-    void SetStates(Core::World::Prisonable::PrisonState* prisonState, Core::World::Schedule::ScheduleState* schedule) {
+    void SetStates(Core::World::Prisonable::PrisonState* prisonState,
+                   Core::World::Schedule::ScheduleState* schedule) {
         _prisonState = prisonState;
         _scheduleState = schedule;
     }

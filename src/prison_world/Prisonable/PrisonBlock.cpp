@@ -16,10 +16,12 @@ void PrisonBlock::Init(Core::World::Prisonable::PrisonBlockState& state) {
     _state = &state;
     if (_prisonCells != nullptr) {
         _prisonCells->Init();
-        _connections.emplace_back(_prisonCells->BusyChanged().Subscribe([this](bool busy) { SetIsBusy(busy); }));
+        _connections.emplace_back(
+            _prisonCells->BusyChanged().Subscribe([this](bool busy) { SetIsBusy(busy); }));
     }
     if (_insideWay != nullptr) {
-        _connections.emplace_back(_insideWay->VisitorLeft().Subscribe([this](Visitor& v) { OnInsideWayLeft(v); }));
+        _connections.emplace_back(
+            _insideWay->VisitorLeft().Subscribe([this](Visitor& v) { OnInsideWayLeft(v); }));
     }
     auto hear = [this](GameWorld::Rooms::Room* room) {
         if (room != nullptr) {
@@ -87,7 +89,8 @@ bool PrisonBlock::TrySelectFreePlace(Prisoner& prisoner) {
 }
 
 int PrisonBlock::GetFreePlaces() const {
-    return _state != nullptr && _state->IsOpen() && _prisonCells != nullptr ? _prisonCells->GetFreePlaces() : 0;
+    return _state != nullptr && _state->IsOpen() && _prisonCells != nullptr ? _prisonCells->GetFreePlaces()
+                                                                            : 0;
 }
 
 void PrisonBlock::StopPrisoners() {

@@ -1,3 +1,10 @@
+// Index (grep "\[SECTION\]"):
+//   The room's entrance and service
+//   Rooms
+//   Prison
+//   Patrols
+//   Arrival
+
 #include "prison_world/Prisonable/PrisonLayoutBuilder.h"
 
 #include "engine/core/GameObject.h"
@@ -73,10 +80,12 @@ GameObject& PointAt(Engine::Runtime& runtime, GameObject& parent, const std::str
     return object;
 }
 
-// ---- the room's entrance and service --------------------------------------------------------------
+// [SECTION] The room's entrance and service
 // The entrance: visitors walk to the entrance point and are handed on once inside the entrance zone.
-Gathering::GatheringPlace& BuildEntrance(Engine::Runtime& runtime, GameObject& room, const Level::RoomLayout& layout) {
-    GameObject& target = PointAt(runtime, room, "Entrance", layout.EntrancePoint.At, layout.EntrancePoint.Rotation);
+Gathering::GatheringPlace& BuildEntrance(Engine::Runtime& runtime, GameObject& room,
+                                         const Level::RoomLayout& layout) {
+    GameObject& target =
+        PointAt(runtime, room, "Entrance", layout.EntrancePoint.At, layout.EntrancePoint.Rotation);
     const Level::LayoutRect& zone = layout.EntranceZone;
     if (zone.Width() <= 0 || zone.Depth() <= 0) {
         auto& place = target.AddComponent<Gathering::LimitedGatheringPlace>();
@@ -92,8 +101,9 @@ Gathering::GatheringPlace& BuildEntrance(Engine::Runtime& runtime, GameObject& r
 // The service: one service place per layout place, its points numbered from 1 over the room's places
 // in configuration order. A single point is an interaction point of unlimited time, so only the service
 // timer lets its visitor go; a queue place serves the head of its queue through its first point.
-Service::ServiceGroup* BuildService(Engine::Runtime& runtime, GameObject& room, const Level::RoomLayout& layout,
-                                    const Level::RoomPlaces* places, const Core::World::Rooms::Data::RoomConfig* config) {
+Service::ServiceGroup* BuildService(Engine::Runtime& runtime, GameObject& room,
+                                    const Level::RoomLayout& layout, const Level::RoomPlaces* places,
+                                    const Core::World::Rooms::Data::RoomConfig* config) {
     if (layout.ServicePlaces.empty()) {
         return nullptr;
     }
@@ -114,8 +124,9 @@ Service::ServiceGroup* BuildService(Engine::Runtime& runtime, GameObject& room, 
     std::vector<Service::ServicePlace*> list;
     for (const Level::ServicePlaceLayout& sp : layout.ServicePlaces) {
         if (!firstPoint.contains(sp.Id)) {
-            Engine::Log::Warning("[World] Room {} has a service place {} its configuration lacks; it is left out",
-                                 layout.Id, sp.Id);
+            Engine::Log::Warning(
+                "[World] Room {} has a service place {} its configuration lacks; it is left out", layout.Id,
+                sp.Id);
             continue;
         }
         GameObject& placeObject = runtime.CreateObject("Service place " + std::to_string(sp.Id), &root);
@@ -132,9 +143,10 @@ Service::ServiceGroup* BuildService(Engine::Runtime& runtime, GameObject& room, 
                 const auto it = places->Queues.find(sp.Queue);
                 queue = it != places->Queues.end() ? it->second : nullptr;
                 if (queue == nullptr) {
-                    Engine::Log::Warning("[World] Room {} service place {} names no queue the room has ('{}'); "
-                                         "its points serve one visitor each",
-                                         layout.Id, sp.Id, sp.Queue);
+                    Engine::Log::Warning(
+                        "[World] Room {} service place {} names no queue the room has ('{}'); "
+                        "its points serve one visitor each",
+                        layout.Id, sp.Id, sp.Queue);
                 }
             }
             if (queue != nullptr) {
@@ -175,7 +187,8 @@ Service::ServiceGroup* BuildService(Engine::Runtime& runtime, GameObject& room, 
     return &group;
 }
 
-Interactable::Wait::WaitAreaBehaviour* RoomWaitArea(const Level::RoomLayout& layout, const Level::RoomPlaces* places) {
+Interactable::Wait::WaitAreaBehaviour* RoomWaitArea(const Level::RoomLayout& layout,
+                                                    const Level::RoomPlaces* places) {
     if (places == nullptr || layout.WaitAreas.empty()) {
         return nullptr;
     }
@@ -217,7 +230,8 @@ Rooms::Room& MakeRoom(Engine::Runtime& runtime, GameObject& object, const Level:
     routing->SetId(layout.Id);
     routing->SetEntrance(&BuildEntrance(runtime, object, layout));
     routing->SetWaitArea(RoomWaitArea(layout, places));
-    routing->SetServiceGroup(BuildService(runtime, object, layout, places, state != nullptr ? &state->Config() : nullptr));
+    routing->SetServiceGroup(
+        BuildService(runtime, object, layout, places, state != nullptr ? &state->Config() : nullptr));
     return *routing;
 }
 
@@ -240,23 +254,27 @@ bool ParseCellIds(const std::string& text, int& first, int& last) {
 void CheckScheduleRoom(Rooms::Room* room, int blockId, const char* role, int roomId) {
     if (room == nullptr) {
         if (roomId != 0) {
-            Engine::Log::Warning("[World] Block {} names room {} as its {}, which the level lacks", blockId, roomId, role);
+            Engine::Log::Warning("[World] Block {} names room {} as its {}, which the level lacks", blockId,
+                                 roomId, role);
         }
         return;
     }
     auto* routing = dynamic_cast<Rooms::RoutingRoom*>(room);
     if (routing == nullptr || !routing->GivesVisitorsBack()) {
-        Engine::Log::Warning("[World] Block {} uses room {} as its {}, a kind that cannot give its visitors back at "
-                             "a task change; its prisoners may be held by two places",
-                             blockId, roomId, role);
+        Engine::Log::Warning(
+            "[World] Block {} uses room {} as its {}, a kind that cannot give its visitors back at "
+            "a task change; its prisoners may be held by two places",
+            blockId, roomId, role);
     }
 }
 
-Interactable::InteractionPointGroup* BuildBeds(Engine::Runtime& runtime, GameObject& room, const Level::RoomLayout& layout) {
+Interactable::InteractionPointGroup* BuildBeds(Engine::Runtime& runtime, GameObject& room,
+                                               const Level::RoomLayout& layout) {
     GameObject& object = runtime.CreateObject("Beds", &room);
     std::vector<Interactable::Common::InteractionPoint*> beds;
     for (const Level::LayoutPoint& p : layout.BedPoints) {
-        auto& bed = PointAt(runtime, object, p.Id, p.At, p.Rotation).AddComponent<Interactable::Inspection::RotateInspectionPoint>();
+        auto& bed = PointAt(runtime, object, p.Id, p.At, p.Rotation)
+                        .AddComponent<Interactable::Inspection::RotateInspectionPoint>();
         bed.SetInfiniteTime(true); // a prisoner keeps its bed until the next task sends it elsewhere
         beds.push_back(&bed);
     }
@@ -294,7 +312,8 @@ PrisonParts BuildPrison(Engine::Runtime& runtime, GameObject& root, Level::Level
                 GameObject* cellObject = level.FindRoom(cellId);
                 const Level::RoomLayout* cellLayout = layout.FindRoom(cellId);
                 if (cellRoom == nullptr || cellObject == nullptr || cellLayout == nullptr) {
-                    Engine::Log::Warning("[World] Block {} names cell {}, which the level lacks", b.Id, cellId);
+                    Engine::Log::Warning("[World] Block {} names cell {}, which the level lacks", b.Id,
+                                         cellId);
                     continue;
                 }
                 auto& cell = cellObject->AddComponent<Prisonable::Cells::PrisonCell>();
@@ -311,14 +330,16 @@ PrisonParts BuildPrison(Engine::Runtime& runtime, GameObject& root, Level::Level
                     expected.push_back(id);
                 }
                 if (expected != b.Cells) {
-                    Engine::Log::Warning("[World] Block {} has cells {}-{} in its configuration but {} different ones "
-                                         "in the level; its places and its prisoners will not agree",
-                                         b.Id, first, last, b.Cells.size());
+                    Engine::Log::Warning(
+                        "[World] Block {} has cells {}-{} in its configuration but {} different ones "
+                        "in the level; its places and its prisoners will not agree",
+                        b.Id, first, last, b.Cells.size());
                 }
             }
             auto& prisonCells = blockObject.AddComponent<Prisonable::Cells::PrisonCells>();
             prisonCells.SetCells(cells);
-            Prisonable::PrisonBlock::Rooms blockRooms{room(b.Bathroom), room(b.DiningRoom), room(b.PrisonYardRoom)};
+            Prisonable::PrisonBlock::Rooms blockRooms{room(b.Bathroom), room(b.DiningRoom),
+                                                      room(b.PrisonYardRoom)};
             CheckScheduleRoom(blockRooms.Bathroom, b.Id, "bathroom", b.Bathroom);
             CheckScheduleRoom(blockRooms.DiningRoom, b.Id, "dining room", b.DiningRoom);
             CheckScheduleRoom(blockRooms.PrisonYardRoom, b.Id, "yard", b.PrisonYardRoom);
@@ -327,8 +348,8 @@ PrisonParts BuildPrison(Engine::Runtime& runtime, GameObject& root, Level::Level
             blocks.push_back(&block);
             if (auto* openable = business.Prison().GetItem(s.Id)) {
                 if (auto* blockOpenState = openable->GetItem(b.Id)) {
-                    blockObject.AddComponent<Prisonable::PrisonBlockOpener>().Setup(blockOpenState,
-                                                                                    &OpenerTimer(runtime, blockObject));
+                    blockObject.AddComponent<Prisonable::PrisonBlockOpener>().Setup(
+                        blockOpenState, &OpenerTimer(runtime, blockObject));
                 }
             }
         }
@@ -336,8 +357,8 @@ PrisonParts BuildPrison(Engine::Runtime& runtime, GameObject& root, Level::Level
         sector.Setup(s.Id, level.FindWay(s.InsideWay), blocks);
         sectors.push_back(&sector);
         if (auto* sectorOpenState = business.Prison().GetItem(s.Id)) {
-            sectorObject.AddComponent<Prisonable::PrisonSectorOpener>().Setup(sectorOpenState,
-                                                                              &OpenerTimer(runtime, sectorObject));
+            sectorObject.AddComponent<Prisonable::PrisonSectorOpener>().Setup(
+                sectorOpenState, &OpenerTimer(runtime, sectorObject));
         }
     }
 
@@ -356,7 +377,8 @@ PrisonParts BuildPrison(Engine::Runtime& runtime, GameObject& root, Level::Level
     parts.Prison->Setup(&outside, sectors);
     parts.Prison->SetStates(&business.Prison(), &business.Schedule());
     parts.Release = &prisonObject.AddComponent<Prisonable::PrisonersRelease>();
-    parts.Release->Setup(parts.Prison, &business.Prison(), &state.WorldTime(), &business.Schedule().Config().PrisonersRelease);
+    parts.Release->Setup(parts.Prison, &business.Prison(), &state.WorldTime(),
+                         &business.Schedule().Config().PrisonersRelease);
     return parts;
 }
 
@@ -377,7 +399,9 @@ void BuildPatrols(Engine::Runtime& runtime, GameObject& root, Level::LevelRoot& 
                 data.push_back({visitor, g.StartPoint});
             }
         }
-        runtime.CreateObject("Patrol " + p.Way, &guards).AddComponent<Prisonable::Patrol>().Setup(way, std::move(data));
+        runtime.CreateObject("Patrol " + p.Way, &guards)
+            .AddComponent<Prisonable::Patrol>()
+            .Setup(way, std::move(data));
     }
 }
 
@@ -386,10 +410,12 @@ namespace {
 
 Engine::Ease EaseNamed(const std::string& name) {
     static const std::pair<const char*, Engine::Ease> eases[] = {
-        {"Linear", Engine::Ease::Linear},     {"InQuad", Engine::Ease::InQuad},       {"OutQuad", Engine::Ease::OutQuad},
-        {"InOutQuad", Engine::Ease::InOutQuad}, {"InCubic", Engine::Ease::InCubic},   {"OutCubic", Engine::Ease::OutCubic},
-        {"InOutCubic", Engine::Ease::InOutCubic}, {"InSine", Engine::Ease::InSine},   {"OutSine", Engine::Ease::OutSine},
-        {"InOutSine", Engine::Ease::InOutSine}, {"OutBack", Engine::Ease::OutBack}};
+        {"Linear", Engine::Ease::Linear},         {"InQuad", Engine::Ease::InQuad},
+        {"OutQuad", Engine::Ease::OutQuad},       {"InOutQuad", Engine::Ease::InOutQuad},
+        {"InCubic", Engine::Ease::InCubic},       {"OutCubic", Engine::Ease::OutCubic},
+        {"InOutCubic", Engine::Ease::InOutCubic}, {"InSine", Engine::Ease::InSine},
+        {"OutSine", Engine::Ease::OutSine},       {"InOutSine", Engine::Ease::InOutSine},
+        {"OutBack", Engine::Ease::OutBack}};
     for (const auto& [known, ease] : eases) {
         if (name == known) {
             return ease;
@@ -398,8 +424,9 @@ Engine::Ease EaseNamed(const std::string& name) {
     return Engine::Ease::Linear;
 }
 
-VehiclesWays::SingleVehicleWay& BuildLeg(Engine::Runtime& runtime, GameObject& parent, const std::string& name,
-                                         const Level::VanMoveLayout& move, const Engine::Spline* road) {
+VehiclesWays::SingleVehicleWay& BuildLeg(Engine::Runtime& runtime, GameObject& parent,
+                                         const std::string& name, const Level::VanMoveLayout& move,
+                                         const Engine::Spline* road) {
     auto& way = runtime.CreateObject(name, &parent).AddComponent<VehiclesWays::SingleVehicleWay>();
     const Engine::Spline* path = road;
     if (!move.Spline.empty()) {
@@ -412,13 +439,15 @@ VehiclesWays::SingleVehicleWay& BuildLeg(Engine::Runtime& runtime, GameObject& p
 } // namespace
 
 ArrivalParts BuildArrival(Engine::Runtime& runtime, GameObject& root, Level::LevelRoot& level,
-                          Core::World::WorldState& state, const TotalRooms& rooms, Prisonable::Prison* prison) {
+                          Core::World::WorldState& state, const TotalRooms& rooms,
+                          Prisonable::Prison* prison) {
     namespace Transportation = Prisonable::Arrival::Transportation;
     GameObject& object = runtime.CreateObject("Arrival", &root);
     ArrivalParts parts;
     Rooms::Room* admissionRoom = nullptr;
     if (!rooms.TryGetRoomById(AdmissionRoomId, admissionRoom)) {
-        Engine::Log::Warning("[World] The level has no admission room {}; no prisoner is admitted", AdmissionRoomId);
+        Engine::Log::Warning("[World] The level has no admission room {}; no prisoner is admitted",
+                             AdmissionRoomId);
     }
     parts.Admission = &object.AddComponent<Prisonable::Arrival::PrisonAdmission>();
     parts.Admission->Setup(admissionRoom, prison, &state.Business().Prison());
@@ -439,7 +468,8 @@ ArrivalParts BuildArrival(Engine::Runtime& runtime, GameObject& root, Level::Lev
     auto& inside = BuildLeg(runtime, object, "Road in", road.Inside, spline);
     auto& outside = BuildLeg(runtime, object, "Road out", road.Outside, spline);
     GameObject& spawn =
-        PointAt(runtime, object, "Van spawn", spline != nullptr ? spline->PointAtDistance(0) : road.Wait.At, road.Wait.Rotation);
+        PointAt(runtime, object, "Van spawn", spline != nullptr ? spline->PointAtDistance(0) : road.Wait.At,
+                road.Wait.Rotation);
     GameObject& wait = PointAt(runtime, object, "Van wait", road.Wait.At, road.Wait.Rotation);
     GameObject& door = PointAt(runtime, object, "Van door", road.Spawn.At, road.Spawn.Rotation);
     auto& route = object.AddComponent<Transportation::PrisonVanRoute>();

@@ -58,7 +58,8 @@ struct ArrivalParts {
     Prisonable::Arrival::PrisonArrival* Arrival = nullptr;
 };
 ArrivalParts BuildArrival(Engine::Runtime& runtime, Engine::GameObject& root, Level::LevelRoot& level,
-                          Core::World::WorldState& state, const TotalRooms& rooms, Prisonable::Prison* prison);
+                          Core::World::WorldState& state, const TotalRooms& rooms,
+                          Prisonable::Prison* prison);
 
 void BuildPatrols(Engine::Runtime& runtime, Engine::GameObject& root, Level::LevelRoot& level);
 

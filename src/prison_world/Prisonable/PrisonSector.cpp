@@ -32,14 +32,17 @@ void PrisonSector::Init(Core::World::Prisonable::PrisonSectorState& state) {
     for (PrisonBlock* block : _prisonBlocks) {
         Core::World::Prisonable::PrisonBlockState* blockState = state.GetItem(block->Id());
         if (blockState == nullptr) {
-            Engine::Log::Error("[Prison] Block {} of sector {} has no state; it stays empty", block->Id(), _id);
+            Engine::Log::Error("[Prison] Block {} of sector {} has no state; it stays empty", block->Id(),
+                               _id);
             continue;
         }
         block->Init(*blockState);
-        _connections.emplace_back(block->BusyChanged().Subscribe([this](bool busy) { OnBlockBusyChanged(busy); }));
+        _connections.emplace_back(
+            block->BusyChanged().Subscribe([this](bool busy) { OnBlockBusyChanged(busy); }));
     }
     if (_insideWay != nullptr) {
-        _connections.emplace_back(_insideWay->VisitorLeft().Subscribe([this](Visitor& v) { OnInsideWayLeft(v); }));
+        _connections.emplace_back(
+            _insideWay->VisitorLeft().Subscribe([this](Visitor& v) { OnInsideWayLeft(v); }));
     }
 }
 

@@ -24,7 +24,8 @@ class Prison;
 class PrisonersRelease final : public Engine::Behaviour, public Vorn::Initialization::IThreadInitiation {
 public:
     // Scene data.
-    void Setup(Prison* prison, Core::World::Prisonable::PrisonState* prisonState, Core::World::WorldTime* worldTime,
+    void Setup(Prison* prison, Core::World::Prisonable::PrisonState* prisonState,
+               Core::World::WorldTime* worldTime,
                const Core::World::Schedule::Data::PrisonersReleaseConfig* releaseConfig) {
         _prison = prison;
         _prisonState = prisonState;

@@ -8,13 +8,16 @@ namespace Game::GameWorld::Rooms {
 
 void QueueRoom::OnInit() {
     if (ServiceGroup() != nullptr) {
-        _connections.emplace_back(ServiceGroup()->VisitorCountValueChanged().Subscribe([this] { RecomputeBusy(); }));
+        _connections.emplace_back(
+            ServiceGroup()->VisitorCountValueChanged().Subscribe([this] { RecomputeBusy(); }));
     }
     if (Content() != nullptr) {
-        _connections.emplace_back(Content()->VisitorCountValueChanged().Subscribe([this] { RecomputeBusy(); }));
+        _connections.emplace_back(
+            Content()->VisitorCountValueChanged().Subscribe([this] { RecomputeBusy(); }));
     }
     if (Entrance() != nullptr) {
-        _connections.emplace_back(Entrance()->VisitorCountValueChanged().Subscribe([this](int) { RecomputeBusy(); }));
+        _connections.emplace_back(
+            Entrance()->VisitorCountValueChanged().Subscribe([this](int) { RecomputeBusy(); }));
     }
     RecomputeBusy();
 }

@@ -10,7 +10,8 @@ namespace Game::GameWorld::Rooms::Common {
 
 void RoomOpener::Start() {
     if (_room == nullptr) {
-        Engine::Log::Warning("[Rooms] The opener of '{}' has no room; it shows nothing", GetGameObject().Name());
+        Engine::Log::Warning("[Rooms] The opener of '{}' has no room; it shows nothing",
+                             GetGameObject().Name());
         return;
     }
     if (Core::World::Rooms::RoomState* state = _room->State()) {

@@ -12,17 +12,21 @@ void RoutingRoom::Init(Core::World::Rooms::RoomState& state) {
     BindState(state);
     if (UsesService() && _serviceGroup != nullptr) {
         _serviceGroup->Init(state.Service());
-        _connections.emplace_back(_serviceGroup->VisitorLeft().Subscribe([this](Visitor& v) { OnServiceLeft(v); }));
+        _connections.emplace_back(
+            _serviceGroup->VisitorLeft().Subscribe([this](Visitor& v) { OnServiceLeft(v); }));
     }
     if (_content != nullptr) {
         _content->Init(state.Content());
-        _connections.emplace_back(_content->VisitorLeft().Subscribe([this](Visitor& v) { OnContentLeft(v); }));
+        _connections.emplace_back(
+            _content->VisitorLeft().Subscribe([this](Visitor& v) { OnContentLeft(v); }));
     }
     if (_entrance != nullptr) {
-        _connections.emplace_back(_entrance->VisitorLeft().Subscribe([this](Visitor& v) { OnEntranceLeft(v); }));
+        _connections.emplace_back(
+            _entrance->VisitorLeft().Subscribe([this](Visitor& v) { OnEntranceLeft(v); }));
     }
     if (UsesWaitArea() && _waitArea != nullptr) {
-        _connections.emplace_back(_waitArea->VisitorLeft().Subscribe([this](Visitor& v) { OnWaitAreaLeft(v); }));
+        _connections.emplace_back(
+            _waitArea->VisitorLeft().Subscribe([this](Visitor& v) { OnWaitAreaLeft(v); }));
     }
     OnInit();
 }

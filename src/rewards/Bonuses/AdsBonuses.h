@@ -8,7 +8,8 @@ namespace Game::Purchasing::Bonuses {
 
 class AdsBonuses final {
 public:
-    explicit AdsBonuses(const Data::AdsBonusesStateData& record) : _temporaryMoneyBonus(record.TemporaryMoneyBonus) {}
+    explicit AdsBonuses(const Data::AdsBonusesStateData& record)
+        : _temporaryMoneyBonus(record.TemporaryMoneyBonus) {}
     AdsBonuses(const AdsBonuses&) = delete;
     AdsBonuses& operator=(const AdsBonuses&) = delete;
 

@@ -30,8 +30,8 @@ double MoneyBonus::GetReward(const GameWorld::Managers::IMoneyProfitCalculator* 
 
 void MoneyBonus::SetMultiplierMinutes(float min, float max) {
     if (!std::isfinite(min) || !std::isfinite(max) || min <= 0.0f || max < min) {
-        Engine::Log::Warning("[MoneyBonus] {} to {} minutes of profit is no bonus; {} to {} is kept", min, max,
-                             _minMinutes, _maxMinutes);
+        Engine::Log::Warning("[MoneyBonus] {} to {} minutes of profit is no bonus; {} to {} is kept", min,
+                             max, _minMinutes, _maxMinutes);
         return;
     }
     _minMinutes = min;

@@ -21,8 +21,8 @@ void TemporaryMoneyBonus::Activate(double seconds) {
         return;
     }
     if (seconds > MaxAddedSeconds) {
-        Engine::Log::Warning("[Rewards] The double-profit bonus was asked to add {} s; {} s are added", seconds,
-                             MaxAddedSeconds);
+        Engine::Log::Warning("[Rewards] The double-profit bonus was asked to add {} s; {} s are added",
+                             seconds, MaxAddedSeconds);
         seconds = MaxAddedSeconds;
     }
     _timer.Add(seconds);

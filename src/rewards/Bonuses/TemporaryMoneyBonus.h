@@ -16,7 +16,7 @@ namespace Game::Purchasing::Bonuses {
 
 class TemporaryMoneyBonus final : public GameWorld::Managers::ITemporaryMoneyBonus {
 public:
-    static constexpr int BonusTime = 1200;        // seconds per press
+    static constexpr int BonusTime = 1200;             // seconds per press
     static constexpr double MaxAddedSeconds = 86400.0; // one press never adds more than a day
 
     explicit TemporaryMoneyBonus(const Data::TemporaryMoneyBonusStateData& record);

@@ -11,7 +11,8 @@ namespace Game::Purchasing::Offers {
 void OfflineEarningsOffer::Setup(Game::UI::Windows::OfflineEarnings::OfflineEarningsWindow* window,
                                  Core::OfflineEarnings* offlineEarnings,
                                  const GameWorld::Managers::IMoneyProfitCalculator* calculator,
-                                 Vorn::Update::PauseGame* pauseGame, std::function<std::int64_t()> savedFileTime,
+                                 Vorn::Update::PauseGame* pauseGame,
+                                 std::function<std::int64_t()> savedFileTime,
                                  std::function<bool()> tutorialCompleted) {
     _offlineEarningsWindow = window;
     _offlineEarnings = offlineEarnings;
@@ -23,9 +24,8 @@ void OfflineEarningsOffer::Setup(Game::UI::Windows::OfflineEarnings::OfflineEarn
 
 void OfflineEarningsOffer::Init() {
     if (_pauseGame != nullptr) {
-        _pauseEnded = _pauseGame->PauseEnded().Subscribe([this](double seconds) {
-            TryOpenFrom(Engine::Clock::UtcNow().AddSeconds(-seconds));
-        });
+        _pauseEnded = _pauseGame->PauseEnded().Subscribe(
+            [this](double seconds) { TryOpenFrom(Engine::Clock::UtcNow().AddSeconds(-seconds)); });
     }
 }
 
@@ -63,8 +63,9 @@ void OfflineEarningsOffer::TryOpenFrom(const Engine::DateTime& from) {
         const long long seconds = _offlineEarnings->CountedSeconds(away);
         if (seconds >= MinimumSeconds) {
             const double minutes = static_cast<double>(seconds) / 60.0;
-            const double reward = _calculator != nullptr ? _calculator->Calculate(_offlineEarnings->Multiplier() * minutes)
-                                                         : 0.0;
+            const double reward = _calculator != nullptr
+                                      ? _calculator->Calculate(_offlineEarnings->Multiplier() * minutes)
+                                      : 0.0;
             _windowClosed = _offlineEarningsWindow->Closed().Subscribe([this](Game::UI::Windows::Window&) {
                 _windowClosed.Disconnect();
                 _closed.Invoke();

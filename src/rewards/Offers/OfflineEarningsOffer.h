@@ -40,9 +40,11 @@ class OfflineEarningsOffer final : public Engine::Behaviour,
 public:
     static constexpr int MinimumSeconds = 60;
 
-    void Setup(Game::UI::Windows::OfflineEarnings::OfflineEarningsWindow* window, Core::OfflineEarnings* offlineEarnings,
-               const GameWorld::Managers::IMoneyProfitCalculator* calculator, Vorn::Update::PauseGame* pauseGame,
-               std::function<std::int64_t()> savedFileTime, std::function<bool()> tutorialCompleted);
+    void Setup(Game::UI::Windows::OfflineEarnings::OfflineEarningsWindow* window,
+               Core::OfflineEarnings* offlineEarnings,
+               const GameWorld::Managers::IMoneyProfitCalculator* calculator,
+               Vorn::Update::PauseGame* pauseGame, std::function<std::int64_t()> savedFileTime,
+               std::function<bool()> tutorialCompleted);
     void Init() override;
 
     Vorn::Sink<>& Closed() override { return _closed; }

@@ -7,9 +7,10 @@
 
 namespace Game::Purchasing::Offers {
 
-void RateGameObserver::Setup(UI::Windows::RateGameWindow* window, Core::World::Rooms::RoomStateCollection* rooms,
-                             std::vector<int> targetRooms, Common::OfferQueue* queue,
-                             std::function<bool()> isGameRated, std::function<void()> onGameRated) {
+void RateGameObserver::Setup(UI::Windows::RateGameWindow* window,
+                             Core::World::Rooms::RoomStateCollection* rooms, std::vector<int> targetRooms,
+                             Common::OfferQueue* queue, std::function<bool()> isGameRated,
+                             std::function<void()> onGameRated) {
     _rateGameWindow = window;
     _rooms = rooms;
     _targetRooms = std::move(targetRooms);

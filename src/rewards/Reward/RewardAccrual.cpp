@@ -23,8 +23,8 @@ void RewardAccrual::OnDestroy() {
 void RewardAccrual::Setup(Core::World::WorldState* world,
                           const GameWorld::Managers::ITemporaryMoneyBonus* moneyBonus) {
     _world = world;
-    _calculator = std::make_unique<Profit::MoneyProfitCalculator>(world != nullptr ? &world->Business() : nullptr,
-                                                                   moneyBonus);
+    _calculator = std::make_unique<Profit::MoneyProfitCalculator>(
+        world != nullptr ? &world->Business() : nullptr, moneyBonus);
 }
 
 bool RewardAccrual::Accrue(RewardType type, double reward) {
@@ -32,7 +32,8 @@ bool RewardAccrual::Accrue(RewardType type, double reward) {
         return false;
     }
     if (_world == nullptr) {
-        Engine::Log::Error("[Rewards] A reward of {} came before the world was loaded; nothing is paid", reward);
+        Engine::Log::Error("[Rewards] A reward of {} came before the world was loaded; nothing is paid",
+                           reward);
         return false;
     }
     if (std::isnan(reward) || reward < 0.0 || (std::isinf(reward) && type == RewardType::HardCurrency)) {
@@ -43,8 +44,8 @@ bool RewardAccrual::Accrue(RewardType type, double reward) {
     if (type == RewardType::SoftCurrency) {
         const double room = std::numeric_limits<double>::max() - currency.Money().Value();
         if (!(reward <= room)) {
-            Engine::Log::Warning("[Rewards] A money reward of {} is more than the purse can hold; it is clamped",
-                                 reward);
+            Engine::Log::Warning(
+                "[Rewards] A money reward of {} is more than the purse can hold; it is clamped", reward);
             reward = room > 0.0 ? room : 0.0;
         }
         currency.Money().Add(reward);

@@ -1,12 +1,12 @@
 #include "rewards/Windows/MoneyBonusOfferChecker.h"
 
-#include "ui/Localization/Localized.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/time/Time.h"
 #include "rewards/Bonuses/MoneyBonus.h"
 #include "rewards/Windows/MoneyBonusWindow.h"
 #include "ui/Localization/Localization.h"
+#include "ui/Localization/Localized.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/Button.h"
 #include "ui/Widgets/MovableSideUI.h"
@@ -15,8 +15,8 @@ namespace Game::Purchasing::UI::Windows {
 
 using Game::UI::Loc;
 
-void MoneyBonusOfferChecker::Build(Engine::Runtime& runtime, Engine::GameObject& hudRoot, MoneyBonusWindow* window,
-                                   Bonuses::MoneyBonus* moneyBonus) {
+void MoneyBonusOfferChecker::Build(Engine::Runtime& runtime, Engine::GameObject& hudRoot,
+                                   MoneyBonusWindow* window, Bonuses::MoneyBonus* moneyBonus) {
     _moneyBonusWindow = window;
     _moneyBonus = moneyBonus;
     auto& button = runtime.CreateObject("moneybonus", &hudRoot).AddComponent<Game::UI::Widgets::Button>();

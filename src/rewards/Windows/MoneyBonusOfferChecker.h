@@ -1,7 +1,8 @@
 #pragma once
-// MoneyBonusOfferChecker: the money bonus's side button at the HUD's bottom right, above the ×2 status. Hidden until the
-// offer is ready (60 s after start), then it slides in from the right edge; a press opens the money bonus window; when
-// the offer is taken or turned down it slides out and the readiness check starts again (every 1 s).
+// MoneyBonusOfferChecker: the money bonus's side button at the HUD's bottom right, above the ×2 status.
+// Hidden until the offer is ready (60 s after start), then it slides in from the right edge; a press opens
+// the money bonus window; when the offer is taken or turned down it slides out and the readiness check starts
+// again (every 1 s).
 //
 // Supports: Init as a start-up step (runs even if the window is never opened), the id
 // "hud/moneybonus" on the button.
@@ -28,7 +29,8 @@ namespace Game::Purchasing::UI::Windows {
 
 class MoneyBonusWindow;
 
-class MoneyBonusOfferChecker final : public Engine::Behaviour, public Vorn::Initialization::IThreadInitiation {
+class MoneyBonusOfferChecker final : public Engine::Behaviour,
+                                     public Vorn::Initialization::IThreadInitiation {
 public:
     static constexpr double CheckInterval = 1.0; // seconds
 

@@ -1,12 +1,12 @@
 #include "rewards/Windows/MoneyBonusWindow.h"
 
-#include "ui/Localization/Localized.h"
 #include "engine/core/Runtime.h"
 #include "framework/Formatting/ScientificNotationExtension.h"
 #include "rewards/AdsButtonsState.h"
 #include "rewards/Bonuses/MoneyBonus.h"
 #include "rewards/Reward/RewardAccrual.h"
 #include "ui/Localization/Localization.h"
+#include "ui/Localization/Localized.h"
 #include "ui/Localization/TextFormat.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/Button.h"
@@ -48,7 +48,8 @@ void MoneyBonusWindow::Build(Engine::Runtime& runtime, const Game::UI::GameWindo
 
 void MoneyBonusWindow::Open() {
     _reward = _moneyBonus != nullptr
-                  ? _moneyBonus->GetReward(_rewardAccrual != nullptr ? _rewardAccrual->MoneyProfitCalculator() : nullptr)
+                  ? _moneyBonus->GetReward(_rewardAccrual != nullptr ? _rewardAccrual->MoneyProfitCalculator()
+                                                                     : nullptr)
                   : 0.0;
     if (_moneyBonusDisplay != nullptr) {
         _moneyBonusDisplay->SetText(Vorn::ScientificNotation::ToScnString(_reward, 0));

@@ -5,21 +5,21 @@
 #include "framework/Formatting/ScientificNotationExtension.h"
 #include "rewards/Bonuses/TemporaryMoneyBonus.h"
 #include "rewards/Reward/RewardAccrual.h"
+#include "ui/GameWindows/IconImage.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Localization/Localized.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/Button.h"
 #include "ui/Widgets/Text.h"
 #include "ui/Widgets/UrlOpener.h"
-#include "ui/GameWindows/IconImage.h"
 #include "ui/Widgets/ValueDisplays.h"
 
 namespace Game::Purchasing::UI::Windows {
 
 using Game::UI::Loc;
 
-void RateGameWindow::Build(Engine::Runtime& runtime, const Game::UI::GameWindows::WindowFrame& frame, int gemsCount,
-                           int bonusMoneySecondsCount, std::string url) {
+void RateGameWindow::Build(Engine::Runtime& runtime, const Game::UI::GameWindows::WindowFrame& frame,
+                           int gemsCount, int bonusMoneySecondsCount, std::string url) {
     using namespace Game::UI;
     _gemsCount = gemsCount;
     _bonusMoneySecondsCount = bonusMoneySecondsCount;
@@ -36,7 +36,8 @@ void RateGameWindow::Build(Engine::Runtime& runtime, const Game::UI::GameWindows
 
     // The thank-you gift: gems and minutes of double profit, side by side.
     const float half = (inner - 16) / 2;
-    auto gift = [&](const char* name, const char* id, float x, Style::Icon icon, const char* key) -> Widgets::Text& {
+    auto gift = [&](const char* name, const char* id, float x, Style::Icon icon,
+                    const char* key) -> Widgets::Text& {
         auto& pill = runtime.CreateObject(name, &parent).AddComponent<PanelBackground>();
         pill.SetRect(20 + x, 78, half, 64);
         pill.SetLook(Style::Palette::Panel, 12);
@@ -73,13 +74,15 @@ void RateGameWindow::Build(Engine::Runtime& runtime, const Game::UI::GameWindows
 }
 
 void RateGameWindow::Init() {
-    if (auto* gems = _gemsDisplay != nullptr ? _gemsDisplay->GetGameObject().GetComponent<Game::UI::FormattedLocalizedTmp>()
-                                             : nullptr) {
+    if (auto* gems = _gemsDisplay != nullptr
+                         ? _gemsDisplay->GetGameObject().GetComponent<Game::UI::FormattedLocalizedTmp>()
+                         : nullptr) {
         gems->SetValue(Vorn::UI::IntValueDisplay::Format(_gemsCount));
     }
-    if (auto* bonus = _bonusMoneyDisplay != nullptr
-                          ? _bonusMoneyDisplay->GetGameObject().GetComponent<Game::UI::FormattedLocalizedTmp>()
-                          : nullptr) {
+    if (auto* bonus =
+            _bonusMoneyDisplay != nullptr
+                ? _bonusMoneyDisplay->GetGameObject().GetComponent<Game::UI::FormattedLocalizedTmp>()
+                : nullptr) {
         bonus->SetValue(Vorn::ScientificNotation::ToScnString(_bonusMoneySecondsCount / 60.0, 0));
     }
     if (_rateGameButton != nullptr) {

@@ -27,7 +27,8 @@ class UrlOpener;
 
 namespace Game::Purchasing::UI::Windows {
 
-class RateGameWindow final : public Game::UI::Windows::Window, public Vorn::Initialization::IThreadInitiation {
+class RateGameWindow final : public Game::UI::Windows::Window,
+                             public Vorn::Initialization::IThreadInitiation {
 public:
     // The designers' values: gems, seconds of ×2 profit, the store page.
     void Build(Engine::Runtime& runtime, const Game::UI::GameWindows::WindowFrame& frame, int gemsCount,

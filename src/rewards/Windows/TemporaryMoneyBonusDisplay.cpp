@@ -17,7 +17,8 @@ namespace Game::Purchasing::UI::Windows {
 using Game::UI::Loc;
 
 void TemporaryMoneyBonusDisplay::Build(Engine::Runtime& runtime, Engine::GameObject& hudRoot,
-                                       TemporaryMoneyBonusWindow* window, Bonuses::TemporaryMoneyBonus* bonus) {
+                                       TemporaryMoneyBonusWindow* window,
+                                       Bonuses::TemporaryMoneyBonus* bonus) {
     _window = window;
     _freeBonuses = bonus;
     auto& button = runtime.CreateObject("doubleprofit", &hudRoot).AddComponent<Game::UI::Widgets::Button>();
@@ -42,7 +43,8 @@ void TemporaryMoneyBonusDisplay::Refresh() {
     const bool active = _freeBonuses->IsActive();
     int seconds = -1;
     if (active) {
-        const double left = Engine::Clock::SecondsBetween(Engine::Clock::Now(), _freeBonuses->Timer().EndTime());
+        const double left =
+            Engine::Clock::SecondsBetween(Engine::Clock::Now(), _freeBonuses->Timer().EndTime());
         seconds = static_cast<int>(std::ceil(std::max(0.0, left)));
     }
     // The text of the language in use is compared too, so a language picked later redraws it.

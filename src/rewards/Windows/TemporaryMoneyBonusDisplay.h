@@ -13,7 +13,7 @@
 namespace Engine {
 class GameObject;
 class Runtime;
-}
+} // namespace Engine
 namespace Game::UI::Widgets {
 class Button;
 }

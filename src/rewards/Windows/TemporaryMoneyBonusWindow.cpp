@@ -1,12 +1,12 @@
 #include "rewards/Windows/TemporaryMoneyBonusWindow.h"
 
-#include "ui/Localization/Localized.h"
 #include "engine/core/Runtime.h"
 #include "framework/Formatting/ScientificNotationExtension.h"
 #include "framework/Formatting/TimeConvertor.h"
 #include "rewards/AdsButtonsState.h"
 #include "rewards/Bonuses/TemporaryMoneyBonus.h"
 #include "ui/Localization/Localization.h"
+#include "ui/Localization/Localized.h"
 #include "ui/Localization/TextFormat.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/Button.h"
@@ -29,8 +29,10 @@ std::string Tr(const char* key, Game::UI::FormatArg value) {
 }
 } // namespace
 
-void TemporaryMoneyBonusWindow::Build(Engine::Runtime& runtime, const Game::UI::GameWindows::WindowFrame& frame,
-                                      Bonuses::TemporaryMoneyBonus* moneyBonus, std::function<void()> requestSave) {
+void TemporaryMoneyBonusWindow::Build(Engine::Runtime& runtime,
+                                      const Game::UI::GameWindows::WindowFrame& frame,
+                                      Bonuses::TemporaryMoneyBonus* moneyBonus,
+                                      std::function<void()> requestSave) {
     using namespace Game::UI;
     _moneyBonus = moneyBonus;
     _requestSave = std::move(requestSave);
@@ -42,8 +44,9 @@ void TemporaryMoneyBonusWindow::Build(Engine::Runtime& runtime, const Game::UI::
     _bonusDisplay->SetRect(20, 16, frame.BodyWidth - 40, 56);
     _bonusDisplay->SetWidgetId("bonus");
     // The minutes one press adds ("20").
-    _bonusDisplay->SetText(Tr(Loc("doubleprofit.text"), Vorn::ScientificNotation::ToScnString(
-                                                             Bonuses::TemporaryMoneyBonus::BonusTime / 60.0, 0)));
+    _bonusDisplay->SetText(
+        Tr(Loc("doubleprofit.text"),
+           Vorn::ScientificNotation::ToScnString(Bonuses::TemporaryMoneyBonus::BonusTime / 60.0, 0)));
     _timerDisplay = &runtime.CreateObject("Timer", &card.GetGameObject()).AddComponent<Widgets::Text>();
     _timerDisplay->SetRect(20, 80, frame.BodyWidth - 40, 48);
     _timerDisplay->SetStyle(Style::TextStyle::Big);
@@ -93,9 +96,9 @@ void TemporaryMoneyBonusWindow::Refresh() {
         return;
     }
     const bool active = _moneyBonus->IsActive();
-    const double left =
-        active ? std::max(0.0, Engine::Clock::SecondsBetween(Engine::Clock::Now(), _moneyBonus->Timer().EndTime()))
-               : 0.0;
+    const double left = active ? std::max(0.0, Engine::Clock::SecondsBetween(Engine::Clock::Now(),
+                                                                             _moneyBonus->Timer().EndTime()))
+                               : 0.0;
     const int seconds = static_cast<int>(std::ceil(left));
     if (seconds == _shownSeconds && active == _shownActive) {
         return;
@@ -104,7 +107,8 @@ void TemporaryMoneyBonusWindow::Refresh() {
     _shownActive = active;
     _timerDisplay->SetText(active ? Vorn::Time::TimeConvertor::GetStringTime(seconds)
                                   : Tr(Loc("doubleprofit.inactive")));
-    _timerDisplay->SetRgb(active ? Game::UI::Style::Palette::Primary : Game::UI::Style::Palette::TextSecondary);
+    _timerDisplay->SetRgb(active ? Game::UI::Style::Palette::Primary
+                                 : Game::UI::Style::Palette::TextSecondary);
 }
 
 } // namespace Game::Purchasing::UI::Windows

@@ -3,8 +3,15 @@
 // Plain value structs; lists are std::vector (an absent list is an empty one).
 // JSON form in saving/Json/SaveJson.h, never here.
 //
-// Index: world time and currency | rooms | services | bonus content | prison | missions |
-//        daily missions and fillables (same family, not part of the save tree)
+// Index (grep "\[SECTION\]"):
+//   Rooms: services
+//   Rooms: bonus content
+//   Rooms
+//   Prison
+//   Missions
+//   Daily missions (not part of the save tree)
+//   Fillables (not part of the save tree)
+//   World
 
 #include "framework/Formatting/ScientificNotationData.h"
 #include "framework/Timers/TimerData.h"
@@ -13,7 +20,7 @@
 #include <cstdint>
 #include <vector>
 
-// ---- rooms: services ------------------------------------------------------------------------------
+// [SECTION] Rooms: services
 namespace Game::Core::World::Rooms::Service::Data {
 
 struct ServicePointStateData {
@@ -33,7 +40,7 @@ struct ServiceStateData {
 
 } // namespace Game::Core::World::Rooms::Service::Data
 
-// ---- rooms: bonus content -------------------------------------------------------------------------
+// [SECTION] Rooms: bonus content
 namespace Game::Core::World::Rooms::BonusContent::Data {
 
 struct BonusImprovedStateData {
@@ -51,7 +58,7 @@ struct BonusContentStateData {
 
 } // namespace Game::Core::World::Rooms::BonusContent::Data
 
-// ---- rooms ----------------------------------------------------------------------------------------
+// [SECTION] Rooms
 namespace Game::Core::World::Rooms::Data {
 
 struct RoomContentStateData {
@@ -80,7 +87,7 @@ struct RoomStateCollectionData {
 
 } // namespace Game::Core::World::Rooms::Data
 
-// ---- prison ---------------------------------------------------------------------------------------
+// [SECTION] Prison
 namespace Game::Core::World::Prisonable::Data {
 
 struct PrisonBlockStateData {
@@ -110,7 +117,7 @@ struct PrisonStateData {
 
 } // namespace Game::Core::World::Prisonable::Data
 
-// ---- missions -------------------------------------------------------------------------------------
+// [SECTION] Missions
 namespace Game::Core::World::Missions::Data {
 
 struct MissionStateData {
@@ -142,7 +149,7 @@ struct MissionStateCollectionData {
     friend bool operator==(const MissionStateCollectionData&, const MissionStateCollectionData&) = default;
 };
 
-// ---- daily missions (not part of the save tree) ---------------------------------------------------
+// [SECTION] Daily missions (not part of the save tree)
 struct DailyMissionStateData {
     std::int32_t ConfigId = 0;
     bool IsCompleted = false;
@@ -163,7 +170,7 @@ struct DailyMissionStateCollectionData {
 
 } // namespace Game::Core::World::Missions::Data
 
-// ---- fillables (not part of the save tree) --------------------------------------------------------
+// [SECTION] Fillables (not part of the save tree)
 namespace Game::Core::World::Fillable::Data {
 
 struct FillableStateData {
@@ -181,7 +188,7 @@ struct FillableStateCollectionData {
 
 } // namespace Game::Core::World::Fillable::Data
 
-// ---- world ----------------------------------------------------------------------------------------
+// [SECTION] World
 namespace Game::Core::World::Data {
 
 struct WorldTimeStateData {

@@ -8,7 +8,9 @@
 
 namespace Game::Core::Saving {
 
-DataFolderLock::~DataFolderLock() { Release(); }
+DataFolderLock::~DataFolderLock() {
+    Release();
+}
 
 DataFolderLock::State DataFolderLock::TryAcquire(const std::string& folder) {
     Release();

@@ -64,7 +64,6 @@ void WriteAll(int fd, const char* data, std::size_t size, const std::string& pat
     }
 }
 
-
 // Writes `data` to a fresh temporary file beside `path`, flushes it and renames it over `path`.
 void WriteAtomically(const std::string& folder, const std::string& path, const std::string& data) {
     std::error_code ec;

@@ -136,7 +136,8 @@ GameInfoStateData LocalSaveLoad::Load() {
     if (&chosen == &backup.Data) {
         Engine::Log::Info("[Saving] Loaded the backup save");
     } else if (&chosen == &spare.Data) {
-        Engine::Log::Info("[Saving] Loaded the spare save {}", _spareSaveLoad.Source().GetPath(SpareFileName));
+        Engine::Log::Info("[Saving] Loaded the spare save {}",
+                          _spareSaveLoad.Source().GetPath(SpareFileName));
     }
     return SaveLoadDataConvertor::GetData(chosen);
 }
@@ -159,8 +160,8 @@ std::size_t LocalSaveLoad::RemoveStaleTemporaryFiles() {
     // Every temporary file of this store's names: the save files and the copies kept aside.
     const auto removed = _saveLoad.Source().RemoveTemporaryFiles("saved.data");
     if (!removed.empty()) {
-        Engine::Log::Info("[Saving] Removed {} temporary file(s) of interrupted writes from {}", removed.size(),
-                          _saveLoad.Source().Folder());
+        Engine::Log::Info("[Saving] Removed {} temporary file(s) of interrupted writes from {}",
+                          removed.size(), _saveLoad.Source().Folder());
     }
     return removed.size();
 }
@@ -238,24 +239,27 @@ void LocalSaveLoad::Write(const Job& job) {
     const std::string spareError = WriteSpare(job);
     const bool saved = mainError.empty() || backupHolds || spareError.empty();
     if (!saved) {
-        throw std::runtime_error(fmt::format("no save file could be written (main: {}; backup: {}; spare: {})",
-                                             mainError, backupError.empty() ? "kept" : backupError,
-                                             spareError));
+        throw std::runtime_error(
+            fmt::format("no save file could be written (main: {}; backup: {}; spare: {})", mainError,
+                        backupError.empty() ? "kept" : backupError, spareError));
     }
-    const std::string where = spareError.empty() ? files.GetPath(SpareFileName) : std::string("no other file");
+    const std::string where =
+        spareError.empty() ? files.GetPath(SpareFileName) : std::string("no other file");
     if (!mainError.empty() && !_mainOutOfUse) {
         _mainOutOfUse = true;
         Note(Engine::Log::Level::Warning,
-             fmt::format("[Saving] The main save file {} cannot be written ({}); the game is saved to {} and {} "
-                         "instead",
-                         files.GetPath(FileName), mainError,
-                         backupHolds ? files.GetPath(BackupFileName) : std::string("no backup"), where));
+             fmt::format(
+                 "[Saving] The main save file {} cannot be written ({}); the game is saved to {} and {} "
+                 "instead",
+                 files.GetPath(FileName), mainError,
+                 backupHolds ? files.GetPath(BackupFileName) : std::string("no backup"), where));
     }
     if (mainError.empty() && !backupError.empty() && !_backupOutOfUse) {
         _backupOutOfUse = true;
         Note(Engine::Log::Level::Warning,
-             fmt::format("[Saving] The backup save file {} cannot be written ({}); the game is saved to {} and {}",
-                         files.GetPath(BackupFileName), backupError, files.GetPath(FileName), where));
+             fmt::format(
+                 "[Saving] The backup save file {} cannot be written ({}); the game is saved to {} and {}",
+                 files.GetPath(BackupFileName), backupError, files.GetPath(FileName), where));
     }
 }
 

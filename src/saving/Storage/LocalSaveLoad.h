@@ -58,9 +58,10 @@ public:
     static ChosenSave Choose(const Game::Core::Data::GameInfoStateData& main,
                              const Game::Core::Data::GameInfoStateData& backup);
     // The record a start loads: the rule between main and backup, then the spare against the winner.
-    static const Game::Core::Data::GameInfoStateData& ChooseRecord(
-        const Game::Core::Data::GameInfoStateData& main, const Game::Core::Data::GameInfoStateData& backup,
-        const Game::Core::Data::GameInfoStateData& spare);
+    static const Game::Core::Data::GameInfoStateData&
+    ChooseRecord(const Game::Core::Data::GameInfoStateData& main,
+                 const Game::Core::Data::GameInfoStateData& backup,
+                 const Game::Core::Data::GameInfoStateData& spare);
 
     Game::Core::Data::GameInfoStateData Load();
     // Raises std::runtime_error when the main file cannot be written; a failed backup refresh is only

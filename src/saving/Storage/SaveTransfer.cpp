@@ -25,7 +25,8 @@ std::pair<std::string, std::string> Split(const std::string& file) {
 
 bool IsSaveFilePath(const std::string& folder, const std::string& file) {
     std::error_code ec;
-    for (const char* name : {LocalSaveLoad::FileName, LocalSaveLoad::BackupFileName, LocalSaveLoad::SpareFileName}) {
+    for (const char* name :
+         {LocalSaveLoad::FileName, LocalSaveLoad::BackupFileName, LocalSaveLoad::SpareFileName}) {
         const fs::path save = fs::path(folder) / name;
         if (fs::exists(save, ec) && fs::exists(file, ec) && fs::equivalent(save, file, ec)) {
             return true;

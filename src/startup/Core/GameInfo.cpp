@@ -28,18 +28,18 @@ void GameInfo::Init(const Game::Core::Data::GameInfoStateData& record) {
     // A damaged or hand-edited record must not make the state objects overflow.
     Game::Core::Data::GameInfoStateData stateData = record;
     Vorn::Saving::RecordLimits::Apply(stateData);
-    // ---- step 1: the settings singleton (the scene's; without one the record is carried as saved) ---
+    // Step 1: the settings singleton (the scene's; without one the record is carried as saved)
     _settings = Game::Settings::GameSettings::Instance();
-    // ---- step 2: system info ---------------------------------------------------------------------
+    // Step 2: system info
     _systemInfo = std::make_unique<Game::Core::SystemInfo>(stateData.SystemInfo);
-    // ---- step 3: settings --------------------------------------------------------------------------
+    // Step 3: settings
     _settingsData = stateData.Settings;
     if (_settings != nullptr) {
         _settings->Init(stateData.Settings);
     }
-    // ---- step 4: tutorial info --------------------------------------------------------------------
+    // Step 4: tutorial info
     _tutorialInfo = std::make_unique<Game::Core::TutorialInfo>(stateData.TutorialInfo.IsTutorialCompleted);
-    // ---- step 5: offline earnings ---------------------------------------------------------------------
+    // Step 5: offline earnings
     _offlineEarnings = std::make_unique<Game::Core::OfflineEarnings>(stateData.OfflineEarnings.Multiplier,
                                                                      stateData.OfflineEarnings.Time);
     // The time away is measured now, before the first autosave stamps a new date.
@@ -47,11 +47,11 @@ void GameInfo::Init(const Game::Core::Data::GameInfoStateData& record) {
         _offlineEarnings->SetSecondsAway(Engine::Clock::SecondsBetween(
             Engine::Clock::FromFileTimeUtc(stateData.SystemInfo.DateSaved), Engine::Clock::UtcNow()));
     }
-    // ---- step 6: the world (time, currencies, business, missions) ---------------------------------
+    // Step 6: the world (time, currencies, business, missions)
     _world = std::make_unique<Game::Core::World::WorldState>(stateData.World);
-    // ---- step 7: purchases -------------------------------------------------------------------------
+    // Step 7: purchases
     _purchases = std::make_unique<Game::Purchasing::Purchases>(stateData.Purchases);
-    // ---- step 8: global bonuses (built last: they reach into the prison's profit) ------------------
+    // Step 8: global bonuses (built last: they reach into the prison's profit)
     _globalBonuses = std::make_unique<Game::Core::GlobalBonuses>(*_world);
 
     _isLoaded = true;

@@ -1,8 +1,8 @@
 #include "startup/Core/GameInfoInitializer.h"
 
 #include "engine/log/Log.h"
-#include "startup/Core/GameInfo.h"
 #include "framework/Initialization/Initializer.h"
+#include "startup/Core/GameInfo.h"
 
 namespace Game::Core {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/time/Time.h"
-#include "startup/Core/GameInfoInitializer.h"
 #include "framework/Initialization/Initializer.h"
+#include "startup/Core/GameInfoInitializer.h"
 
 #include <algorithm>
 

@@ -32,8 +32,8 @@ double Music::EndingTime() const {
     }
     if (!_endingLogged) {
         _endingLogged = true;
-        Engine::Log::Warning("[Music] The loop point {} s does not fit the {} s clip; looping at {} s", _endingTime,
-                             clip->Length, highest);
+        Engine::Log::Warning("[Music] The loop point {} s does not fit the {} s clip; looping at {} s",
+                             _endingTime, clip->Length, highest);
     }
     return std::max(highest, 1e-3);
 }
@@ -66,7 +66,8 @@ void Music::Restart() {
 }
 
 void Music::Update() {
-    if (!_isPlay || _activeSource == nullptr || _inactiveSource == nullptr || _activeSource->Clip() == nullptr) {
+    if (!_isPlay || _activeSource == nullptr || _inactiveSource == nullptr ||
+        _activeSource->Clip() == nullptr) {
         return;
     }
     if (!_activeSource->IsPlaying()) { // interrupted: go on from the last known place

@@ -18,8 +18,9 @@ enum class SoundType : std::int32_t {
 
 constexpr std::optional<SoundType> SoundTypeFromName(std::string_view name) {
     constexpr std::pair<std::string_view, SoundType> Names[] = {
-        {"Click", SoundType::Click},     {"Purchase", SoundType::Purchase}, {"Upgrade", SoundType::Upgrade},
-        {"Collect", SoundType::Collect}, {"Van", SoundType::Van},           {"BuildFinished", SoundType::BuildFinished},
+        {"Click", SoundType::Click},     {"Purchase", SoundType::Purchase},
+        {"Upgrade", SoundType::Upgrade}, {"Collect", SoundType::Collect},
+        {"Van", SoundType::Van},         {"BuildFinished", SoundType::BuildFinished},
     };
     for (const auto& [n, type] : Names) {
         if (n == name) {

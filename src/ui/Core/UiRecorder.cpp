@@ -9,7 +9,7 @@ namespace Game::UI {
 namespace {
 struct State {
     bool Enabled = false;
-    int Frame = -1; // ImGui frame the records are of
+    int Frame = -1;                // ImGui frame the records are of
     const void* Context = nullptr; // and the ImGui context it counted in
     std::vector<WidgetRecord> Widgets;
     std::vector<CanvasRecord> Canvases;

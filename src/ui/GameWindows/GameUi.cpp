@@ -4,15 +4,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "framework/Initialization/Initializer.h"
-#include "ui/GameWindows/WindowsConfig.h"
-#include "ui/Windows/Prisoners/PrisonersWindow.h"
 #include "ui/GameWindows/WindowFrame.h"
+#include "ui/GameWindows/WindowsConfig.h"
 #include "ui/Hud/Hud.h"
 #include "ui/Settings/SettingsWindow.h"
 #include "ui/Style/Theme.h"
 #include "ui/Windows/Opening/PrisonBlockOpeningWindow.h"
 #include "ui/Windows/Opening/PrisonSectorOpeningWindow.h"
 #include "ui/Windows/Opening/RoomOpeningWindow.h"
+#include "ui/Windows/Prisoners/PrisonersWindow.h"
 #include "ui/Windows/Room/RoomWindow.h"
 #include "ui/Windows/WindowActivity.h"
 #include "world_state/Core/BusinessState.h"
@@ -20,7 +20,6 @@
 #include "world_state/Core/WorldState.h"
 
 namespace Game::UI::GameWindows {
-
 
 GameUi BuildGameUi(Engine::Runtime& runtime, Vorn::Sink<>* initialized) {
     Engine::Runtime::BuildScope scope(runtime);
@@ -45,12 +44,12 @@ GameUi BuildGameUi(Engine::Runtime& runtime, Vorn::Sink<>* initialized) {
     auto& gems = world->Currency().Gems();
     using namespace Windows;
     WindowFrame frame;
-    ui.Room = &AddFramedWindow<Room::RoomWindow>(runtime, "RoomWindow", Style::Icon::Room, Room::RoomWindow::Width,
-                                                 Room::RoomWindow::Height, frame);
+    ui.Room = &AddFramedWindow<Room::RoomWindow>(runtime, "RoomWindow", Style::Icon::Room,
+                                                 Room::RoomWindow::Width, Room::RoomWindow::Height, frame);
     ui.Room->Build(runtime, frame, business, money, &world->Content().Metrics);
-    ui.RoomOpening = &AddFramedWindow<Opening::RoomOpeningWindow>(runtime, "RoomOpeningWindow", Style::Icon::Build,
-                                                                 Opening::OpeningWindow::Width,
-                                                                 Opening::OpeningWindow::Height, frame);
+    ui.RoomOpening = &AddFramedWindow<Opening::RoomOpeningWindow>(
+        runtime, "RoomOpeningWindow", Style::Icon::Build, Opening::OpeningWindow::Width,
+        Opening::OpeningWindow::Height, frame);
     ui.RoomOpening->Build(runtime, frame, business, money, gems);
     ui.BlockOpening = &AddFramedWindow<Opening::PrisonBlockOpeningWindow>(
         runtime, "PrisonBlockOpeningWindow", Style::Icon::Build, Opening::OpeningWindow::Width,
@@ -61,15 +60,15 @@ GameUi BuildGameUi(Engine::Runtime& runtime, Vorn::Sink<>* initialized) {
         Opening::OpeningWindow::Height, frame);
     ui.SectorOpening->Build(runtime, frame, business, money, gems);
     const WindowsConfig& config = WindowsConfig::Current();
-    for (Opening::OpeningWindow* opening :
-         {static_cast<Opening::OpeningWindow*>(ui.RoomOpening), static_cast<Opening::OpeningWindow*>(ui.BlockOpening),
-          static_cast<Opening::OpeningWindow*>(ui.SectorOpening)}) {
+    for (Opening::OpeningWindow* opening : {static_cast<Opening::OpeningWindow*>(ui.RoomOpening),
+                                            static_cast<Opening::OpeningWindow*>(ui.BlockOpening),
+                                            static_cast<Opening::OpeningWindow*>(ui.SectorOpening)}) {
         opening->SetReduceTimeMinutsAds(config.ReduceTimeMinutsAds);
     }
 
-    ui.Prisoners = &AddFramedWindow<Prisoners::PrisonersWindow>(runtime, "PrisonersWindow", Style::Icon::Prisoner,
-                                                               Prisoners::PrisonersWindow::Width,
-                                                               Prisoners::PrisonersWindow::Height, frame);
+    ui.Prisoners = &AddFramedWindow<Prisoners::PrisonersWindow>(
+        runtime, "PrisonersWindow", Style::Icon::Prisoner, Prisoners::PrisonersWindow::Width,
+        Prisoners::PrisonersWindow::Height, frame);
     ui.Prisoners->Build(runtime, frame, config.NeedIds);
     ui.Prisoners->Setup(&business.Prison());
     ui.Prisoners->BuildHudButton(runtime, ui.Hud->GetGameObject());

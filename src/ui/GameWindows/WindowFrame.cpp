@@ -3,18 +3,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "ui/Core/UiElement.h"
+#include "ui/GameWindows/IconImage.h"
+#include "ui/GameWindows/WindowsConfig.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/Button.h"
 #include "ui/Widgets/Text.h"
-#include "ui/GameWindows/IconImage.h"
-#include "ui/GameWindows/WindowsConfig.h"
 #include "ui/Windows/CenteredWindowAnimation.h"
 #include "ui/Windows/EmergenceWindowAnimation.h"
+#include "ui/Windows/HidingAnimation.h"
 #include "ui/Windows/InstantWindowAnimation.h"
 #include "ui/Windows/RetractableWindowAnimation.h"
 #include "ui/Windows/RightMoveWindowAnimation.h"
-#include "ui/Windows/HidingAnimation.h"
 #include "ui/Windows/Window.h"
 
 namespace Game::UI::GameWindows {
@@ -23,7 +23,6 @@ namespace {
 constexpr float HeaderHeight = 64; // layout units
 constexpr float FooterHeight = 84;
 constexpr float Margin = 24;
-
 
 // The window's open and close animation, as the designers picked it for this window.
 void AddAnimation(Engine::GameObject& root, const WindowAnimationConfig& config, UiElement& panel,

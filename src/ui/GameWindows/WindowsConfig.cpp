@@ -89,8 +89,10 @@ void ReadIds(const json& section, const char* name, const std::string& where, in
 
 std::optional<WindowAnimationKind> KindFromName(const std::string& name) {
     static const std::pair<const char*, WindowAnimationKind> Kinds[] = {
-        {"Centered", WindowAnimationKind::Centered},       {"Emergence", WindowAnimationKind::Emergence},
-        {"Instant", WindowAnimationKind::Instant},         {"Retractable", WindowAnimationKind::Retractable},
+        {"Centered", WindowAnimationKind::Centered},
+        {"Emergence", WindowAnimationKind::Emergence},
+        {"Instant", WindowAnimationKind::Instant},
+        {"Retractable", WindowAnimationKind::Retractable},
         {"RightMove", WindowAnimationKind::RightMove}};
     for (const auto& [text, kind] : Kinds) {
         if (name == text) {
@@ -175,9 +177,11 @@ WindowsConfig WindowsConfig::Parse(const std::string* text, const std::string& w
             config.Url = url->get<std::string>();
         }
     }
-    ReadInt(section("OfflineEarnings"), "_price", where + " OfflineEarnings", 0, 1000000, config.OfflinePrice);
+    ReadInt(section("OfflineEarnings"), "_price", where + " OfflineEarnings", 0, 1000000,
+            config.OfflinePrice);
     ReadInt(section("Missions"), "SlotCount", where + " Missions", 1, 8, config.MissionSlotCount);
-    ReadInt(section("Opening"), "_reduceTimeMinutsAds", where + " Opening", 1, 24 * 60, config.ReduceTimeMinutsAds);
+    ReadInt(section("Opening"), "_reduceTimeMinutsAds", where + " Opening", 1, 24 * 60,
+            config.ReduceTimeMinutsAds);
     ReadIds(section("Prisoners"), "_needIds", where + " Prisoners", 1, Big, config.NeedIds);
     if (config.NeedIds.size() > 12) {
         Bad(where + " Prisoners", "_needIds", "names more than 12 needs; the first 12 are shown");
@@ -189,7 +193,8 @@ WindowsConfig WindowsConfig::Parse(const std::string* text, const std::string& w
                           (*minutes)[1].is_number();
         const double low = pair ? (*minutes)[0].get<double>() : 0.0;
         const double high = pair ? (*minutes)[1].get<double>() : 0.0;
-        if (!pair || !std::isfinite(low) || !std::isfinite(high) || low <= 0.0 || high < low || high > 1440.0) {
+        if (!pair || !std::isfinite(low) || !std::isfinite(high) || low <= 0.0 || high < low ||
+            high > 1440.0) {
             Bad(where + " MoneyBonus", "MultiplierMinutes", "is not two ascending minutes above 0");
         } else {
             config.MoneyBonusMinutes = {static_cast<float>(low), static_cast<float>(high)};

@@ -99,13 +99,14 @@ bool Localization::ReadTable(std::string_view fileName) {
     }
     const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
     if (root.is_discarded() || !root.is_object() || !root.contains("Values") || !root["Values"].is_array()) {
-        Engine::Log::Error("[Localization] {} is not a language file (JSON with a Values list); not used", path);
+        Engine::Log::Error("[Localization] {} is not a language file (JSON with a Values list); not used",
+                           path);
         return false;
     }
     _localizationValues.reserve(root["Values"].size());
     for (const nlohmann::json& node : root["Values"]) {
-        if (!node.is_object() || !node.contains("Key") || !node["Key"].is_string() || !node.contains("Value") ||
-            !node["Value"].is_string()) {
+        if (!node.is_object() || !node.contains("Key") || !node["Key"].is_string() ||
+            !node.contains("Value") || !node["Value"].is_string()) {
             Engine::Log::Warning("[Localization] {}: an entry without a text Key and Value is skipped", path);
             continue;
         }
@@ -113,7 +114,8 @@ bool Localization::ReadTable(std::string_view fileName) {
         if (key.empty()) {
             continue;
         }
-        const auto [at, added] = _localizationValues.try_emplace(std::move(key), node["Value"].get<std::string>());
+        const auto [at, added] =
+            _localizationValues.try_emplace(std::move(key), node["Value"].get<std::string>());
         if (!added) {
             Engine::Log::Warning("[Localization] {}: the key [{}] is repeated; the first one is kept", path,
                                  at->first);

@@ -45,7 +45,9 @@ public:
     std::size_t Size() const { return _localizationValues.size(); }
 
     // The scene's determinant; without one the game's rules (MobileLanguageDeterminant) decide.
-    void SetLanguageDeterminant(const LanguageDeterminant* determinant) { _languageDeterminant = determinant; }
+    void SetLanguageDeterminant(const LanguageDeterminant* determinant) {
+        _languageDeterminant = determinant;
+    }
 
     // The ASCII lower case the table's keys are kept in.
     static std::string LowerKey(std::string_view key);

@@ -1,3 +1,8 @@
+// Index (grep "\[SECTION\]"):
+//   Localized
+//   LocalizedTmp
+//   FormattedLocalizedTmp
+
 #include "ui/Localization/Localized.h"
 
 #include "engine/core/GameObject.h"
@@ -6,7 +11,7 @@
 
 namespace Game::UI {
 
-// ---- Localized --------------------------------------------------------------------------------------
+// [SECTION] Localized
 
 void Localized::Awake() {
     if (Localization* localization = Localization::Instance()) {
@@ -62,7 +67,7 @@ void Localized::SetColor(Engine::Color color) {
     }
 }
 
-// ---- LocalizedTmp -------------------------------------------------------------------------------------
+// [SECTION] LocalizedTmp
 
 void LocalizedTmp::SetValue(const std::string& value) {
     _key = value;
@@ -75,7 +80,7 @@ void LocalizedTmp::Render() {
     }
 }
 
-// ---- FormattedLocalizedTmp ----------------------------------------------------------------------------
+// [SECTION] FormattedLocalizedTmp
 
 void FormattedLocalizedTmp::SetKey(std::string key, bool reset) {
     _keyLocalization = std::move(key);

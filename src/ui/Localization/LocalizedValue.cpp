@@ -6,7 +6,8 @@ namespace Game::UI {
 
 LocalizedValue::LocalizedValue(std::string key) : _key(std::move(key)) {
     if (Localization* localization = Localization::Instance()) {
-        _languageChanged = localization->LanguageChanged().Subscribe([this](Localization& l) { Evaluate(l); });
+        _languageChanged =
+            localization->LanguageChanged().Subscribe([this](Localization& l) { Evaluate(l); });
         Evaluate(*localization);
     }
 }

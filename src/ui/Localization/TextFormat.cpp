@@ -70,9 +70,12 @@ std::optional<std::string> Formatted(const FormatArg& value, std::string_view pa
         return Plain(value); // a numeric format on a word shows the word
     }
     switch (letter) {
-    case 'F': return fmt::format("{:.{}f}", *number, digits < 0 ? 2 : digits);
-    case 'N': return Grouped(fmt::format("{:.{}f}", *number, digits < 0 ? 2 : digits));
-    case 'P': return fmt::format("{:.{}f}%", *number * 100.0, digits < 0 ? 2 : digits);
+    case 'F':
+        return fmt::format("{:.{}f}", *number, digits < 0 ? 2 : digits);
+    case 'N':
+        return Grouped(fmt::format("{:.{}f}", *number, digits < 0 ? 2 : digits));
+    case 'P':
+        return fmt::format("{:.{}f}%", *number * 100.0, digits < 0 ? 2 : digits);
     default: { // 'D': whole numbers only, zero-padded
         const double whole = std::trunc(*number);
         if (whole != *number || std::fabs(whole) > 9.2e18) {
@@ -136,7 +139,8 @@ std::string TextFormat::Format(std::string_view format, std::span<const FormatAr
         const std::string_view inner = format.substr(i + 1, close - i - 1);
         const std::size_t colon = inner.find(':');
         const std::string_view indexText = inner.substr(0, colon);
-        const std::string_view pattern = colon == std::string_view::npos ? std::string_view() : inner.substr(colon + 1);
+        const std::string_view pattern =
+            colon == std::string_view::npos ? std::string_view() : inner.substr(colon + 1);
         std::size_t index = 0;
         auto [ptr, error] = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
         std::optional<std::string> filled;

@@ -15,23 +15,27 @@ std::vector<NotificationData> Notification::LoadList() {
     const std::optional<std::string> text = Engine::Resources::Load("Game/Notifications/Notifications");
     const nlohmann::json root = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!root.is_object() || !root.contains("Notifications") || !root["Notifications"].is_array()) {
-        Engine::Log::Warning("[Notifications] Game/Notifications/Notifications is missing or broken; none are sent");
+        Engine::Log::Warning(
+            "[Notifications] Game/Notifications/Notifications is missing or broken; none are sent");
         return list;
     }
     for (const nlohmann::json& entry : root["Notifications"]) {
-        const nlohmann::json time = entry.is_object() ? entry.value("TimeNotification", nlohmann::json()) : nlohmann::json();
+        const nlohmann::json time =
+            entry.is_object() ? entry.value("TimeNotification", nlohmann::json()) : nlohmann::json();
         const auto whole = [&](const char* field) {
-            const nlohmann::json value = time.is_object() ? time.value(field, nlohmann::json(0)) : nlohmann::json();
+            const nlohmann::json value =
+                time.is_object() ? time.value(field, nlohmann::json(0)) : nlohmann::json();
             return value.is_number_integer() ? value.get<std::int64_t>() : -1;
         };
         const std::int64_t days = whole("Days"), hours = whole("Hours"), minutes = whole("Minutes");
         if (!entry.is_object() || !entry.value("KeyLocTitle", nlohmann::json()).is_string() ||
-            !entry.value("KeyLocText", nlohmann::json()).is_string() || days < 0 || hours < 0 || minutes < 0 ||
-            days > 3650 || hours > 87600 || minutes > 5256000) {
+            !entry.value("KeyLocText", nlohmann::json()).is_string() || days < 0 || hours < 0 ||
+            minutes < 0 || days > 3650 || hours > 87600 || minutes > 5256000) {
             Engine::Log::Warning("[Notifications] An entry without its keys or with a bad time is skipped");
             continue;
         }
-        list.push_back({entry["KeyLocTitle"].get<std::string>(), entry["KeyLocText"].get<std::string>(),
+        list.push_back({entry["KeyLocTitle"].get<std::string>(),
+                        entry["KeyLocText"].get<std::string>(),
                         {static_cast<std::int32_t>(days), static_cast<std::int32_t>(hours),
                          static_cast<std::int32_t>(minutes)}});
     }
@@ -41,7 +45,8 @@ std::vector<NotificationData> Notification::LoadList() {
 void Notification::OnAwake() {
     _localization = Game::UI::Localization::Instance();
     if (_localization != nullptr) {
-        _languageChanged = _localization->LanguageChanged().Subscribe([this](Game::UI::Localization&) { Reschedule(); });
+        _languageChanged =
+            _localization->LanguageChanged().Subscribe([this](Game::UI::Localization&) { Reschedule(); });
     }
     Reschedule();
 }
@@ -78,9 +83,12 @@ void Notification::Reschedule() {
     for (const NotificationData& data : _notificationCollection) {
         int id = -1;
         try {
-            const std::string title = _localization != nullptr ? _localization->GetValue(data.KeyLocTitle) : data.KeyLocTitle;
-            const std::string text = _localization != nullptr ? _localization->GetValue(data.KeyLocText) : data.KeyLocText;
-            const double seconds = data.TimeNotification.Days * 86400.0 + data.TimeNotification.Hours * 3600.0 +
+            const std::string title =
+                _localization != nullptr ? _localization->GetValue(data.KeyLocTitle) : data.KeyLocTitle;
+            const std::string text =
+                _localization != nullptr ? _localization->GetValue(data.KeyLocText) : data.KeyLocText;
+            const double seconds = data.TimeNotification.Days * 86400.0 +
+                                   data.TimeNotification.Hours * 3600.0 +
                                    data.TimeNotification.Minutes * 60.0;
             id = Engine::Notifications::Send(ChannelId, title, text, now.AddSeconds(seconds));
         } catch (const std::exception& e) {

@@ -74,12 +74,13 @@ void GameSettings::LoadUiScale(double saved) {
     float factor = 1.0f;
     if (saved != 0.0) {
         if (!std::isfinite(saved)) {
-            Engine::Log::Warning("[Settings] The saved interface size is not a number; the normal size is used");
+            Engine::Log::Warning(
+                "[Settings] The saved interface size is not a number; the normal size is used");
         } else {
             factor = float(std::clamp(saved, double(MinUiScale), double(MaxUiScale)));
             if (double(factor) != saved && std::abs(double(factor) - saved) > 1e-6) {
-                Engine::Log::Warning("[Settings] The saved interface size {} is out of range; {} is used", saved,
-                                     factor);
+                Engine::Log::Warning("[Settings] The saved interface size {} is out of range; {} is used",
+                                     saved, factor);
             }
         }
     }

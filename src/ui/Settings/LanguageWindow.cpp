@@ -32,8 +32,8 @@ Vorn::ScopedConnection FollowLook(Vorn::Switches::ButtonSwitch* selectButton) {
 }
 
 // A card button with its own switch; its text is the language key given.
-Vorn::Switches::ButtonSwitch& ItemButton(Engine::Runtime& runtime, Engine::GameObject& parent, const std::string& name,
-                                         const std::string& key, UiRect rect) {
+Vorn::Switches::ButtonSwitch& ItemButton(Engine::Runtime& runtime, Engine::GameObject& parent,
+                                         const std::string& name, const std::string& key, UiRect rect) {
     Engine::GameObject& object = runtime.CreateObject(name, &parent);
     auto& button = object.AddComponent<Widgets::Button>();
     button.SetRect(rect);
@@ -79,9 +79,10 @@ void LanguageWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFr
 
     // Each language in its own words; the keys are "language.<file name in lower case>".
     static const char* const NameKeys[] = {
-        Loc("language.english"), Loc("language.german"),     Loc("language.portuguese"), Loc("language.russian"),
-        Loc("language.spanish"), Loc("language.indonesian"), Loc("language.french"),     Loc("language.polish"),
-        Loc("language.turkish"), Loc("language.italian"),
+        Loc("language.english"), Loc("language.german"),  Loc("language.portuguese"),
+        Loc("language.russian"), Loc("language.spanish"), Loc("language.indonesian"),
+        Loc("language.french"),  Loc("language.polish"),  Loc("language.turkish"),
+        Loc("language.italian"),
     };
     for (std::size_t i = 0; i < SupportedLanguages.size(); ++i) {
         const LanguageInfo& info = SupportedLanguages[i];
@@ -119,7 +120,8 @@ void LanguageWindow::OnEnable() {
         _selections.emplace_back(_systemLanguageItem->Selected().Subscribe([this] { OnSystemSelected(); }));
     }
     for (LanguageItem* item : _languageItems) {
-        _selections.emplace_back(item->Selected().Subscribe([this](int language) { OnLanguageSelected(language); }));
+        _selections.emplace_back(
+            item->Selected().Subscribe([this](int language) { OnLanguageSelected(language); }));
     }
 }
 

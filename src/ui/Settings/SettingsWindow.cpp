@@ -1,3 +1,10 @@
+// Index (grep "\[SECTION\]"):
+//   AudioSettingsDisplay
+//   AnimationsSettingsDisplay
+//   UiScaleSettingsDisplay
+//   SettingsWindow
+//   SettingsButton
+
 #include "ui/Settings/SettingsWindow.h"
 
 #include "engine/core/GameObject.h"
@@ -75,8 +82,8 @@ Row SettingRow(Engine::Runtime& runtime, Engine::GameObject& body, float width, 
     return {&button, &buttonText};
 }
 
-Vorn::Switches::ClickerSwitch& ClickerRow(Engine::Runtime& runtime, Engine::GameObject& body, float width, int index,
-                                          const char* id, const char* nameKey) {
+Vorn::Switches::ClickerSwitch& ClickerRow(Engine::Runtime& runtime, Engine::GameObject& body, float width,
+                                          int index, const char* id, const char* nameKey) {
     const Row row = SettingRow(runtime, body, width, index, id, nameKey);
     auto& clicker = row.Button->GetGameObject().AddComponent<Vorn::Switches::ClickerSwitch>();
     clicker.SetButton(row.Button);
@@ -86,7 +93,7 @@ Vorn::Switches::ClickerSwitch& ClickerRow(Engine::Runtime& runtime, Engine::Game
 
 } // namespace
 
-// ---- AudioSettingsDisplay -------------------------------------------------------------------------
+// [SECTION] AudioSettingsDisplay
 
 void AudioSettingsDisplay::Awake() {
     _audio = Game::Sounds::Audio::Instance();
@@ -114,9 +121,9 @@ void AudioSettingsDisplay::OnDisable() {
     _sound.Disconnect();
 }
 
-// ---- AnimationsSettingsDisplay --------------------------------------------------------------------
+// [SECTION] AnimationsSettingsDisplay
 
-// ---- UiScaleSettingsDisplay -----------------------------------------------------------------------
+// [SECTION] UiScaleSettingsDisplay
 
 float UiScaleSettingsDisplay::StepDown(float factor) {
     float below = factor;
@@ -144,8 +151,10 @@ void UiScaleSettingsDisplay::OnEnable() {
     }
     Show(settings->UiScale());
     _changed = settings->UiScaleChanged().Subscribe([this](float factor) { Show(factor); });
-    _smallerClick = _smaller->Clicked().Subscribe([settings] { settings->SetUiScale(StepDown(settings->UiScale())); });
-    _largerClick = _larger->Clicked().Subscribe([settings] { settings->SetUiScale(StepUp(settings->UiScale())); });
+    _smallerClick =
+        _smaller->Clicked().Subscribe([settings] { settings->SetUiScale(StepDown(settings->UiScale())); });
+    _largerClick =
+        _larger->Clicked().Subscribe([settings] { settings->SetUiScale(StepUp(settings->UiScale())); });
 }
 
 void UiScaleSettingsDisplay::OnDisable() {
@@ -183,7 +192,7 @@ void AnimationsSettingsDisplay::OnDisable() {
     _click.Disconnect();
 }
 
-// ---- SettingsWindow -------------------------------------------------------------------------------
+// [SECTION] SettingsWindow
 
 void SettingsWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame,
                            LanguageWindow* languageWindow) {
@@ -198,8 +207,8 @@ void SettingsWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFr
 
     const Row animations = SettingRow(runtime, body, width, 2, "animations", Loc("settings.animations"));
     auto& animationSwitch = animations.Button->GetGameObject().AddComponent<Vorn::Switches::Switch>();
-    animations.Button->GetGameObject().AddComponent<SwitchText>().Setup(&animationSwitch, animations.ButtonText,
-                                                                       animations.Button);
+    animations.Button->GetGameObject().AddComponent<SwitchText>().Setup(
+        &animationSwitch, animations.ButtonText, animations.Button);
     body.AddComponent<AnimationsSettingsDisplay>().Setup(&animationSwitch, animations.Button);
 
     const Row language = SettingRow(runtime, body, width, 3, "language", Loc("settings.language"));
@@ -254,7 +263,7 @@ void SettingsWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFr
     });
 }
 
-// ---- SettingsButton -------------------------------------------------------------------------------
+// [SECTION] SettingsButton
 
 void SettingsButton::Build(Engine::Runtime& runtime, SettingsWindow* window) {
     SetCanvasId("sidebar");
@@ -277,13 +286,13 @@ SettingsUi BuildSettingsUi(Engine::Runtime& runtime) {
     Engine::Runtime::BuildScope scope(runtime);
     SettingsUi ui;
     GameWindows::WindowFrame languageFrame;
-    ui.Language = &GameWindows::AddFramedWindow<LanguageWindow>(runtime, "LanguageWindow", Style::Icon::Settings,
-                                                               LanguageWidth, LanguageHeight, languageFrame);
+    ui.Language = &GameWindows::AddFramedWindow<LanguageWindow>(
+        runtime, "LanguageWindow", Style::Icon::Settings, LanguageWidth, LanguageHeight, languageFrame);
     ui.Language->SetOrder(210); // over the settings window it opens from
     ui.Language->Build(runtime, languageFrame);
     GameWindows::WindowFrame settingsFrame;
-    ui.Settings = &GameWindows::AddFramedWindow<SettingsWindow>(runtime, "SettingsWindow", Style::Icon::Settings,
-                                                               SettingsWidth, SettingsHeight, settingsFrame);
+    ui.Settings = &GameWindows::AddFramedWindow<SettingsWindow>(
+        runtime, "SettingsWindow", Style::Icon::Settings, SettingsWidth, SettingsHeight, settingsFrame);
     ui.Settings->Build(runtime, settingsFrame, ui.Language);
     ui.Button = &runtime.CreateObject("Settings button").AddComponent<SettingsButton>();
     ui.Button->Build(runtime, ui.Settings);

@@ -4,11 +4,11 @@
 //
 // Supports: UiScaleSettingsDisplay (smaller and larger buttons stepping the interface size through
 // GameSettings::UiScaleSteps, applied at once, the size shown in per cent; each end turns its button
-// off), the app's version in the footer (VersionApplication), AudioSettingsDisplay (the music and sound switches take the current states when created
-// and, while shown, switch the audio, which stores them in the settings), AnimationsSettingsDisplay
-// (the button flips the animation setting, clearing its automatic flag; the switch follows the value
-// while shown), the language button; the button that opens the window from the screen's right edge.
-// Does not support: the frame-rate setting (saved, not offered), volume sliders.
+// off), the app's version in the footer (VersionApplication), AudioSettingsDisplay (the music and sound
+// switches take the current states when created and, while shown, switch the audio, which stores them in the
+// settings), AnimationsSettingsDisplay (the button flips the animation setting, clearing its automatic flag;
+// the switch follows the value while shown), the language button; the button that opens the window from the
+// screen's right edge. Does not support: the frame-rate setting (saved, not offered), volume sliders.
 
 #include "framework/Events/Event.h"
 #include "ui/Core/Canvas.h"
@@ -98,7 +98,8 @@ private:
 
 class SettingsWindow final : public Windows::Window {
 public:
-    void Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame, LanguageWindow* languageWindow);
+    void Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame,
+               LanguageWindow* languageWindow);
     const char* TypeName() const override { return "SettingsWindow"; }
     Widgets::Button* SelectLanguageButton() const { return _selectLanguageButton; }
 

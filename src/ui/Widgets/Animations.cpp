@@ -152,7 +152,8 @@ void ZoomAnimation::Update() {
 
 void SoarAnimation::OnEnable() {
     _startZ = GetGameObject().LocalPosition().z;
-    _frames = {0.0f, {{-_distance, _movementTime, InOutQuad}, {0.0f, _movementTime, InOutQuad}}, true, 0, true};
+    _frames = {
+        0.0f, {{-_distance, _movementTime, InOutQuad}, {0.0f, _movementTime, InOutQuad}}, true, 0, true};
     Place(0);
 }
 

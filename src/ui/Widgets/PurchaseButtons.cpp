@@ -1,3 +1,8 @@
+// Index (grep "\[SECTION\]"):
+//   ReduceTimeButton
+//   DoubleBuyButton
+//   IntBuyButton
+
 #include "ui/Widgets/PurchaseButtons.h"
 
 #include "framework/Conditions/ICondition.h"
@@ -20,7 +25,7 @@ void PurchaseButton::SetButton(Game::UI::Widgets::Button* button) {
     }
 }
 
-// ---- ReduceTimeButton -----------------------------------------------------------------------------------
+// [SECTION] ReduceTimeButton
 void ReduceTimeButton::SetTimer(Vorn::Time::Timer::ITimer* timer) {
     OnDisable();
     _timer = timer;
@@ -78,7 +83,7 @@ void ReduceTimeButton::Purchase() {
     FirePurchased();
 }
 
-// ---- DoubleBuyButton ------------------------------------------------------------------------------------
+// [SECTION] DoubleBuyButton
 void DoubleBuyButton::SetButton(Game::UI::Widgets::Button* button) {
     _click.Disconnect();
     if (button != nullptr) {
@@ -141,7 +146,7 @@ bool ConditionDoubleBuyButton::Available() const {
            std::all_of(_conditions.begin(), _conditions.end(), [](const auto* c) { return c->IsCorrect(); });
 }
 
-// ---- IntBuyButton ---------------------------------------------------------------------------------------
+// [SECTION] IntBuyButton
 IntBuyButton::IntBuyButton() = default;
 IntBuyButton::~IntBuyButton() = default;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "ui/Core/UiElement.h"
-#include "ui/Localization/Localization.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "ui/Core/UiElement.h"
+#include "ui/Localization/Localization.h"
 #include "ui/Localization/Localized.h"
 #include "ui/Widgets/Button.h"
 #include "ui/Widgets/Image.h"

@@ -200,7 +200,8 @@ private:
 
 class ImageToggle final : public VornToggle {
 public:
-    void Setup(Game::UI::Widgets::Image* image, Game::UI::Style::Icon onSprite, Game::UI::Style::Icon offSprite) {
+    void Setup(Game::UI::Widgets::Image* image, Game::UI::Style::Icon onSprite,
+               Game::UI::Style::Icon offSprite) {
         _image = image;
         _onSprite = onSprite;
         _offSprite = offSprite;

@@ -41,7 +41,9 @@ public:
     Vorn::Sink<>& ClosingFinished() override { return _closedPlain; }
 
     StateWindow State() const override { return _state; }
-    bool IsSettled() const override { return _state != StateWindow::Opening && _state != StateWindow::Closing; }
+    bool IsSettled() const override {
+        return _state != StateWindow::Opening && _state != StateWindow::Closing;
+    }
     bool IsLocked() const { return _isLocked; }
     void SetLocked(bool locked) { _isLocked = locked; }
     HidingAnimation* HidingController() const;

@@ -51,8 +51,8 @@ void Problem(const Where& where, const std::string& text) {
 std::vector<std::string>* CurrentFailedAssets = nullptr;
 
 void AssetFailed(const std::string& path) {
-    if (CurrentFailedAssets != nullptr &&
-        std::find(CurrentFailedAssets->begin(), CurrentFailedAssets->end(), path) == CurrentFailedAssets->end()) {
+    if (CurrentFailedAssets != nullptr && std::find(CurrentFailedAssets->begin(), CurrentFailedAssets->end(),
+                                                    path) == CurrentFailedAssets->end()) {
         CurrentFailedAssets->push_back(path);
     }
 }
@@ -126,7 +126,8 @@ template <class Enum> void ReadEnum(const json& object, const char* name, const 
 // A list that is null or no list fails its asset (the pack then keeps what it does not name); so does
 // a required one that is missing.
 template <class T, class F>
-std::vector<T> ReadList(const json& object, const char* name, const Where& where, F readOne, bool required = false) {
+std::vector<T> ReadList(const json& object, const char* name, const Where& where, F readOne,
+                        bool required = false) {
     std::vector<T> items;
     const json* v = Member(object, name);
     if (v == nullptr) {
@@ -137,7 +138,8 @@ std::vector<T> ReadList(const json& object, const char* name, const Where& where
         return items;
     }
     if (!v->is_array()) {
-        Problem(where.Sub(name), v->is_null() ? "is null; it is read as empty" : "is not a list; it is read as empty");
+        Problem(where.Sub(name),
+                v->is_null() ? "is null; it is read as empty" : "is not a list; it is read as empty");
         AssetFailed(where.File);
         return items;
     }
@@ -247,29 +249,32 @@ PrisonConfig ReadPrison(const json& o, const Where& w) {
     PrisonConfig c;
     Read(o, "ProfitPerPrisoner", w, c.ProfitPerPrisoner);
     Read(o, "SatisfactionShareProfit", w, c.SatisfactionShareProfit);
-    c.Sectors = ReadList<PrisonSectorConfig>(o, "Sectors", w, [](const json& s, const Where& sw) {
-        PrisonSectorConfig sector;
-        Read(s, "Id", sw, sector.Id);
-        Read(s, "Name", sw, sector.Name);
-        Read(s, "Description", sw, sector.Description);
-        Read(s, "IsOpen", sw, sector.IsOpen);
-        Read(s, "OpenPrice", sw, sector.OpenPrice);
-        Read(s, "OpenTime", sw, sector.OpenTime);
-        Read(s, "RequiredPrestige", sw, sector.RequiredPrestige);
-        sector.Blocks = ReadList<PrisonBlockConfig>(s, "Blocks", sw, [](const json& b, const Where& bw) {
-            PrisonBlockConfig block;
-            Read(b, "Id", bw, block.Id);
-            Read(b, "Name", bw, block.Name);
-            Read(b, "Description", bw, block.Description);
-            Read(b, "IsOpen", bw, block.IsOpen);
-            Read(b, "OpenPrice", bw, block.OpenPrice);
-            Read(b, "OpenTime", bw, block.OpenTime);
-            Read(b, "RequiredPrestige", bw, block.RequiredPrestige);
-            Read(b, "CellIds", bw, block.CellIds);
-            return block;
-        });
-        return sector;
-    }, true);
+    c.Sectors = ReadList<PrisonSectorConfig>(
+        o, "Sectors", w,
+        [](const json& s, const Where& sw) {
+            PrisonSectorConfig sector;
+            Read(s, "Id", sw, sector.Id);
+            Read(s, "Name", sw, sector.Name);
+            Read(s, "Description", sw, sector.Description);
+            Read(s, "IsOpen", sw, sector.IsOpen);
+            Read(s, "OpenPrice", sw, sector.OpenPrice);
+            Read(s, "OpenTime", sw, sector.OpenTime);
+            Read(s, "RequiredPrestige", sw, sector.RequiredPrestige);
+            sector.Blocks = ReadList<PrisonBlockConfig>(s, "Blocks", sw, [](const json& b, const Where& bw) {
+                PrisonBlockConfig block;
+                Read(b, "Id", bw, block.Id);
+                Read(b, "Name", bw, block.Name);
+                Read(b, "Description", bw, block.Description);
+                Read(b, "IsOpen", bw, block.IsOpen);
+                Read(b, "OpenPrice", bw, block.OpenPrice);
+                Read(b, "OpenTime", bw, block.OpenTime);
+                Read(b, "RequiredPrestige", bw, block.RequiredPrestige);
+                Read(b, "CellIds", bw, block.CellIds);
+                return block;
+            });
+            return sector;
+        },
+        true);
     c.PrisonerNeeds = ReadList<PrisonerNeedData>(o, "PrisonerNeeds", w, [](const json& n, const Where& nw) {
         PrisonerNeedData need;
         Read(n, "Id", nw, need.Id);
@@ -368,7 +373,8 @@ std::optional<json> ParseAsset(const std::string& path, const std::optional<std:
         for (std::size_t i = 0; whole && i < minutes->size(); ++i) {
             whole = (*minutes)[i].is_number_integer();
             if (whole) {
-                read.push_back(static_cast<int>(std::clamp<long long>((*minutes)[i].get<long long>(), -1, 61)));
+                read.push_back(
+                    static_cast<int>(std::clamp<long long>((*minutes)[i].get<long long>(), -1, 61)));
             }
         }
         if (whole) {
@@ -723,7 +729,8 @@ ContentPack ContentPack::Load(IContentSource& source) {
     }
     if (const auto parsed = ParseAsset(::Game::GameWorld::Data::PrisonWorldConfigPath,
                                        source.Load(::Game::GameWorld::Data::PrisonWorldConfigPath), false)) {
-        pack.PrisonWorld = ReadPrisonWorld(*parsed, Where{::Game::GameWorld::Data::PrisonWorldConfigPath, ""});
+        pack.PrisonWorld =
+            ReadPrisonWorld(*parsed, Where{::Game::GameWorld::Data::PrisonWorldConfigPath, ""});
     }
     if (const auto parsed = ParseAsset(RewardsConfigPath, source.Load(RewardsConfigPath), false)) {
         pack.Rewards._rewards = ReadList<::Game::Data::RewardData>(

@@ -6,7 +6,8 @@ namespace Game::Core::World {
 namespace {
 
 template <class Record> Record* FindById(std::vector<Record>& records, int id) {
-    const auto it = std::find_if(records.begin(), records.end(), [id](const Record& r) { return r.Id == id; });
+    const auto it =
+        std::find_if(records.begin(), records.end(), [id](const Record& r) { return r.Id == id; });
     return it == records.end() ? nullptr : &*it;
 }
 
@@ -39,7 +40,9 @@ void CarryUnconfigured(const Data::WorldStateData& saved, Data::WorldStateData& 
               });
     using Prisonable::Data::PrisonSectorStateData;
     CarryById(saved.Business.Prison.Content, fresh.Business.Prison.Content,
-              [](const PrisonSectorStateData& from, PrisonSectorStateData& to) { CarryById(from.Content, to.Content); });
+              [](const PrisonSectorStateData& from, PrisonSectorStateData& to) {
+                  CarryById(from.Content, to.Content);
+              });
 }
 
 } // namespace Game::Core::World

@@ -61,8 +61,8 @@ namespace Game::GameWorld::Data {
 // The values the designers set on the prison world's scene objects. A missing asset leaves these
 // defaults; the scene objects refuse (and log) values they cannot use.
 struct PrisonWorldConfig {
-    int StandardMultiplier = 1; // world clock speed from 06:00
-    int NightMultiplier = 4;    // world clock speed from 00:00 to 05:59
+    int StandardMultiplier = 1;                            // world clock speed from 06:00
+    int NightMultiplier = 4;                               // world clock speed from 00:00 to 05:59
     std::vector<int> AccrualMinutes = {0, 15, 30, 45, 60}; // payment window bounds, minutes of the hour
     double AccrualMultiplier = 1; // share of the hourly profit paid over an hour of world time
     double ManagerTime = 30;      // seconds between a manager's payments

@@ -15,9 +15,10 @@ WorldState::WorldState(const Data::WorldStateData& record, std::shared_ptr<const
         for (const auto& path : _content->FailedAssets) {
             names += (names.empty() ? "" : ", ") + path;
         }
-        Engine::Log::Warning("[Content] Some assets did not load ({}); saved items they would name are kept as "
-                             "saved until they load again",
-                             names);
+        Engine::Log::Warning(
+            "[Content] Some assets did not load ({}); saved items they would name are kept as "
+            "saved until they load again",
+            names);
         _carried = std::make_unique<const Data::WorldStateData>(record);
     }
     _worldTime = std::make_unique<World::WorldTime>(record.WorldTime.Value);

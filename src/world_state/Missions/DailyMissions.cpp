@@ -1,3 +1,7 @@
+// Index (grep "\[SECTION\]"):
+//   DailyMissionState
+//   DailyMissionStateCollection
+
 #include "world_state/Missions/DailyMissions.h"
 
 #include "engine/log/Log.h"
@@ -15,7 +19,7 @@ bool SameDay(Engine::DateTime a, Engine::DateTime b) {
 }
 } // namespace
 
-// ===== DailyMissionState ========================================================================
+// [SECTION] DailyMissionState
 
 DailyMissionState::DailyMissionState(const Data::DailyMissionStateData& record)
     : _isCollected(record.IsCollected), _isCompleted(record.IsCompleted), _savedProgress(record.Progress) {}
@@ -71,7 +75,7 @@ Data::DailyMissionStateData DailyMissionState::GetStateData() const {
             _goal->TargetProgress()};
 }
 
-// ===== DailyMissionStateCollection ==============================================================
+// [SECTION] DailyMissionStateCollection
 
 DailyMissionStateCollection::DailyMissionStateCollection(
     std::int64_t lastUpdateDate, const std::vector<Data::DailyMissionStateData>& records,

@@ -1,3 +1,9 @@
+// Index (grep "\[SECTION\]"):
+//   IRewardAccrual
+//   GeneralMissionState
+//   GeneralMissionStateGroup
+//   Collections
+
 #include "world_state/Missions/GeneralMissions.h"
 
 #include "engine/log/Log.h"
@@ -10,7 +16,7 @@ namespace Game::Core::World::Missions {
 
 using Purchasing::Reward::RewardType;
 
-// ===== IRewardAccrual ===========================================================================
+// [SECTION] IRewardAccrual
 
 namespace {
 IRewardAccrual*& CurrentAccrual() {
@@ -46,7 +52,7 @@ void IRewardAccrual::Pay(RewardType type, int amount) {
     }
 }
 
-// ===== GeneralMissionState ======================================================================
+// [SECTION] GeneralMissionState
 
 GeneralMissionState::GeneralMissionState(const Data::MissionStateData& saved,
                                          Rooms::RoomStateCollection* rooms)
@@ -129,7 +135,7 @@ void GeneralMissionState::Collect() {
     _collected.Invoke();
 }
 
-// ===== GeneralMissionStateGroup =================================================================
+// [SECTION] GeneralMissionStateGroup
 
 GeneralMissionStateGroup::GeneralMissionStateGroup(const Data::GeneralMissionGroupStateData& record,
                                                    const std::vector<Data::MissionConfig>& configs,
@@ -177,7 +183,7 @@ void GeneralMissionStateGroup::SetMission() {
     _mission->SetDefault();
 }
 
-// ===== collections ==============================================================================
+// [SECTION] Collections
 
 GeneralMissionStateCollection::GeneralMissionStateCollection(
     const std::vector<Data::GeneralMissionGroupStateData>& groups,

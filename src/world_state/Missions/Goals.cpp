@@ -1,3 +1,8 @@
+// Index (grep "\[SECTION\]"):
+//   PlayTimeGoal
+//   PurchaseRoomGoal
+//   UpgradeContentsGoal
+
 #include "world_state/Missions/Goals.h"
 
 #include "engine/log/Log.h"
@@ -52,7 +57,7 @@ std::string FormatText(const std::string& format, const std::vector<std::string>
     return out;
 }
 
-// ===== PlayTimeGoal =============================================================================
+// [SECTION] PlayTimeGoal
 
 PlayTimeGoal::PlayTimeGoal(const Data::MissionConfig& config, double progress)
     : _config(config), _targetProgress(config.TargetProgress) {
@@ -99,7 +104,7 @@ std::string PlayTimeGoal::ProgressToString() const {
     return TimeText(_progress);
 }
 
-// ===== PurchaseRoomGoal =========================================================================
+// [SECTION] PurchaseRoomGoal
 
 PurchaseRoomGoal::PurchaseRoomGoal(const Data::MissionConfig& config, Rooms::RoomStateCollection* rooms)
     : _config(config), _roomState(rooms != nullptr ? rooms->GetItem(config.RoomId) : nullptr) {
@@ -133,7 +138,7 @@ std::string PurchaseRoomGoal::ProgressToString() const {
     return Number(_progress) + "/1";
 }
 
-// ===== UpgradeContentsGoal ======================================================================
+// [SECTION] UpgradeContentsGoal
 
 UpgradeContentsGoal::UpgradeContentsGoal(const Data::MissionConfig& config, Rooms::RoomStateCollection* rooms)
     : _config(config), _roomState(rooms != nullptr ? rooms->GetItem(config.RoomId) : nullptr) {

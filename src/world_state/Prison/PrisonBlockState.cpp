@@ -1,3 +1,8 @@
+// Index (grep "\[SECTION\]"):
+//   PrisonPlaceCounter
+//   PrisonBlockState
+//   PrisonSectorState
+
 #include "world_state/Prison/PrisonBlockState.h"
 
 #include "engine/log/Log.h"
@@ -9,7 +14,7 @@ namespace Game::Core::World::Prisonable {
 
 using Vorn::Common::Values::Groups::MatchGroup::AdditionIntMatchGroup;
 
-// ===== PrisonPlaceCounter =======================================================================
+// [SECTION] PrisonPlaceCounter
 
 void PrisonPlaceCounter::AddRoom(Rooms::RoomState& room) {
     if (room.IsOpen()) {
@@ -33,7 +38,7 @@ void PrisonPlaceCounter::AddPlaces() {
     _valueChanged.Invoke(_value);
 }
 
-// ===== PrisonBlockState =========================================================================
+// [SECTION] PrisonBlockState
 
 PrisonBlockState::PrisonBlockState(const Data::PrisonBlockStateData& record,
                                    const Data::PrisonBlockConfig& config, Rooms::RoomStateCollection& rooms)
@@ -77,13 +82,14 @@ void PrisonBlockState::FillPlaceCounter(const std::string& cellIds) {
     }
 }
 
-// ===== PrisonSectorState ========================================================================
+// [SECTION] PrisonSectorState
 
 PrisonSectorState::PrisonSectorState(const Data::PrisonSectorStateData& record,
                                      const Data::PrisonSectorConfig& config,
                                      Rooms::RoomStateCollection& rooms)
     : _config(config), _placeCounter(std::make_unique<AdditionIntMatchGroup>()),
-      _opening(record.OpenTimer, fmt::format("PrisonSectorState {}", config.Id), [this] { SetIsOpen(true); }) {
+      _opening(record.OpenTimer, fmt::format("PrisonSectorState {}", config.Id),
+               [this] { SetIsOpen(true); }) {
     for (const auto& blockConfig : config.Blocks) {
         auto blockRecord = FindRecord(record.Content, blockConfig.Id);
         blockRecord.Id = blockConfig.Id;

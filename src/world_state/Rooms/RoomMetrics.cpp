@@ -1,3 +1,8 @@
+// Index (grep "\[SECTION\]"):
+//   Costs
+//   Progress
+//   Metrics
+
 #include "world_state/Rooms/RoomMetrics.h"
 
 #include "framework/Values/Groups/MatchGroups.h"
@@ -9,7 +14,7 @@ using Improved::ImprovedState;
 using Improved::Data::ImprovedBonusType;
 using Vorn::Common::Values::Groups::MatchGroup::AdditionDoubleMatchGroup;
 
-// ===== costs ====================================================================================
+// [SECTION] Costs
 
 RoomUtilityCosts::RoomUtilityCosts(RoomState& room, Utility utility) : _roomState(room), _utility(utility) {
     const auto producer = utility == Utility::Energy ? ImprovedBonusType::Energy : ImprovedBonusType::Water;
@@ -59,7 +64,7 @@ void RoomUtilityCosts::Recalculate() {
     _valueChanged.Invoke(_value);
 }
 
-// ===== progress =================================================================================
+// [SECTION] Progress
 
 ImprovedProgress& ImprovedProgress::Add(ImprovedState& unit) {
     Subscribe(unit);
@@ -86,7 +91,7 @@ void ImprovedProgress::Recompute() {
     _valueChanged.Invoke(_value);
 }
 
-// ===== metrics ==================================================================================
+// [SECTION] Metrics
 
 FlowPerTime::FlowPerTime(Vorn::Common::Values::IValue<double>& baseValue, double time) : _time(time) {
     _connection = baseValue.ValueChanged().Subscribe([this](double base) { Compute(base); });

@@ -4,6 +4,11 @@
 //   ImprovedProgress   the fraction of the levels bought (0 for no units)
 //   FlowPerTime        time / base, 0 for a base of 0 (services per minute from a service time)
 //   RoomMetric(s)      one boosted sum per bonus type over the room's places and items
+//
+// Index (grep "\[SECTION\]"):
+//   Costs
+//   Progress
+//   Metrics
 
 #include "framework/Boosters/MultiplyBoosterGroup.h"
 #include "framework/Boosters/VariableBoosterValue.h"
@@ -19,7 +24,7 @@ namespace Game::Core::World::Rooms {
 
 class RoomState;
 
-// ===== costs ====================================================================================
+// [SECTION] Costs
 
 class RoomUtilityCosts : public Vorn::Common::Values::IValue<int> {
 public:
@@ -52,7 +57,7 @@ public:
     explicit RoomWaterCosts(RoomState& room) : RoomUtilityCosts(room, Utility::Water) {}
 };
 
-// ===== progress =================================================================================
+// [SECTION] Progress
 
 class ImprovedProgress final : public Vorn::Common::Values::IValue<double> {
 public:
@@ -88,7 +93,7 @@ private:
     std::vector<Vorn::ScopedConnection> _connections;
 };
 
-// ===== metrics ==================================================================================
+// [SECTION] Metrics
 
 class FlowPerTime final : public Vorn::Common::Values::IValue<double> {
 public:

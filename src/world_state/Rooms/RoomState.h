@@ -5,8 +5,8 @@
 
 #include "framework/Events/Event.h"
 #include "framework/Timers/TimeTimer.h"
-#include "world_state/Core/TimedOpening.h"
 #include "saving/Records/WorldRecords.h"
+#include "world_state/Core/TimedOpening.h"
 #include "world_state/Improved/ImprovedState.h"
 #include "world_state/Rooms/BonusContentState.h"
 #include "world_state/Rooms/RoomConfig.h"

@@ -1,3 +1,8 @@
+// Index (grep "\[SECTION\]"):
+//   ServicePlaceState
+//   ServiceFlow
+//   ServiceState
+
 #include "world_state/Service/ServiceState.h"
 
 #include "world_state/Core/RecordMatching.h"
@@ -7,7 +12,7 @@
 
 namespace Game::Core::World::Rooms::Service {
 
-// ===== ServicePlaceState ========================================================================
+// [SECTION] ServicePlaceState
 
 ServicePlaceState::ServicePlaceState(const Improved::Data::ImprovedStateData& record,
                                      const Improved::Data::ImprovedConfig& config)
@@ -31,7 +36,7 @@ void ServicePlaceState::OnOpenChanged(bool isOpen) {
     }
 }
 
-// ===== ServiceFlow ==============================================================================
+// [SECTION] ServiceFlow
 
 ServiceFlow::ServiceFlow(std::vector<ServicePlaceState*> places) : _places(std::move(places)) {
     for (auto* place : _places) {
@@ -53,7 +58,7 @@ void ServiceFlow::Compute() {
     _valueChanged.Invoke(_value);
 }
 
-// ===== ServiceState =============================================================================
+// [SECTION] ServiceState
 
 ServiceState::ServiceState(const std::vector<Improved::Data::ImprovedStateData>& places,
                            const std::vector<Data::ServicePointStateData>& points,

@@ -19,8 +19,8 @@ using Game::App::AppCommand;
 using Game::App::ParseCommandLine;
 
 TEST(BalanceCommandLine, ReadsHoursSessionsAndOutAndRefusesBadOnes) {
-    const auto parsed = ParseCommandLine({"balance", "--hours", "2.5", "--seed", "7", "--sessions", "10m:2h",
-                                          "--out", "/tmp/b"});
+    const auto parsed = ParseCommandLine(
+        {"balance", "--hours", "2.5", "--seed", "7", "--sessions", "10m:2h", "--out", "/tmp/b"});
     ASSERT_TRUE(parsed.Run) << parsed.Error;
     EXPECT_EQ(parsed.Options.Command, AppCommand::Balance);
     EXPECT_TRUE(parsed.Options.Headless);
@@ -30,10 +30,13 @@ TEST(BalanceCommandLine, ReadsHoursSessionsAndOutAndRefusesBadOnes) {
     EXPECT_DOUBLE_EQ(parsed.Options.Balance.AwaySeconds, 7200);
     EXPECT_EQ(parsed.Options.Balance.OutDir, "/tmp/b");
 
-    for (const std::vector<std::string>& bad :
-         {std::vector<std::string>{"balance", "--hours", "0"}, {"balance", "--hours", "nan"},
-          {"balance", "--sessions", "10m"}, {"balance", "--sessions", "10x:2h"}, {"balance", "--sessions", ":2h"},
-          {"balance", "--sessions", "-1m:2h"}, {"balance", "--out", ""}}) {
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"balance", "--hours", "0"},
+                                                {"balance", "--hours", "nan"},
+                                                {"balance", "--sessions", "10m"},
+                                                {"balance", "--sessions", "10x:2h"},
+                                                {"balance", "--sessions", ":2h"},
+                                                {"balance", "--sessions", "-1m:2h"},
+                                                {"balance", "--out", ""}}) {
         const auto refused = ParseCommandLine(bad);
         EXPECT_FALSE(refused.Run) << bad[1] << " " << bad[2];
         EXPECT_EQ(refused.ExitCode, 2);

@@ -118,7 +118,8 @@ TEST_F(OfflineOfferScript, ThreeHoursAwayWithATwoHourCapPayTwoHoursAndClosingPay
     EXPECT_DOUBLE_EQ(Window().Money(), RewardFor(120));
     EXPECT_EQ(Window().Multiplier(), 1);
     const double before = Money();
-    Play("click OfflineEarningsWindow/collect\nwait 0.5\nexpect OfflineEarningsWindow/collect visible false\n");
+    Play("click OfflineEarningsWindow/collect\nwait 0.5\nexpect OfflineEarningsWindow/collect visible "
+         "false\n");
     EXPECT_DOUBLE_EQ(Money(), before + RewardFor(120));
     Play("wait 2\n");
     EXPECT_DOUBLE_EQ(Money(), before + RewardFor(120)); // paid once

@@ -56,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wait nan", "1: 'nan' is not a number"}));
 
 TEST(ScriptLines, QuotesKeepSpacesAndKeysGoBySdlNames) {
-    const ParsedScript script =
-        ParseScript("expect RoomWindow/title text \"Dining hall\"\nkey F1\nkey Return\nquit\ntap service:201/2\ntap manager:1");
+    const ParsedScript script = ParseScript("expect RoomWindow/title text \"Dining hall\"\nkey F1\nkey "
+                                            "Return\nquit\ntap service:201/2\ntap manager:1");
     ASSERT_TRUE(script.Error.empty()) << script.Error;
     ASSERT_EQ(script.Commands.size(), 6u);
     EXPECT_EQ(script.Commands[0].Args[2], "Dining hall");
@@ -186,7 +186,8 @@ TEST_F(Runner, AClickThatNothingTakesFailsTheRun) {
     window->Open();
     std::string errors;
     // The title is drawn, visible and enabled, but it is text: nothing takes a click on it.
-    EXPECT_EQ(Run("wait 0.3\nexpect TestWindow/title enabled true\nclick TestWindow/title\nwait 1", errors), 3);
+    EXPECT_EQ(Run("wait 0.3\nexpect TestWindow/title enabled true\nclick TestWindow/title\nwait 1", errors),
+              3);
     EXPECT_NE(errors.find("test.script:3: the click on TestWindow/title was not taken"), std::string::npos)
         << errors;
     EXPECT_EQ(window->State(), Game::Selectable::StateWindow::Open);
@@ -230,7 +231,8 @@ TEST_F(Runner, AHoldIsTakenWhenItsPressIsEvenIfTheButtonTurnsOffWhileHeld) {
     EXPECT_EQ(Run("wait-until TestWindow/spend 2\nhold TestWindow/spend 0.5", errors), 0) << errors;
     button->SetInteractable(true);
     EXPECT_EQ(Run("wait-until TestWindow/spend 1\nclick TestWindow/spend", errors), 3);
-    EXPECT_NE(errors.find("test.script:2: the click on TestWindow/spend was not taken"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("test.script:2: the click on TestWindow/spend was not taken"), std::string::npos)
+        << errors;
 }
 
 TEST_F(Runner, ABigWindowAtTheLargestInterfaceSizeStillFitsTheScreen) {

@@ -26,8 +26,8 @@ TEST(DayNightLight, FollowsTheClockThroughTheDay) {
         double Hours;
         const char* Expect; // day, night, warm (dusk or dawn)
     };
-    for (const Case c : {Case{12, "day"}, Case{8.5, "day"}, Case{2, "night"}, Case{23, "night"}, Case{19.5, "warm"},
-                         Case{6.5, "warm"}, Case{24 + 12, "day"}, Case{-22, "night"},
+    for (const Case c : {Case{12, "day"}, Case{8.5, "day"}, Case{2, "night"}, Case{23, "night"},
+                         Case{19.5, "warm"}, Case{6.5, "warm"}, Case{24 + 12, "day"}, Case{-22, "night"},
                          Case{std::numeric_limits<double>::quiet_NaN(), "day"}}) {
         const Engine::Color light = DayNightLight::TintAt(c.Hours);
         const std::string expect = c.Expect;

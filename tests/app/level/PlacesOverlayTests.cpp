@@ -15,7 +15,8 @@ TEST(PlacesOverlay, RingsTheVisitorsEachPlaceHoldsWhileShown) {
     Scenario::Harness world;
     Game::Level::LevelRoot& level = world.BuildFixtureLevel();
     Engine::GameObject& root = level.GetGameObject();
-    auto& overlay = world.Runtime.CreateObject("Debug overlay", &root).AddComponent<Game::App::Level::DebugOverlay>();
+    auto& overlay =
+        world.Runtime.CreateObject("Debug overlay", &root).AddComponent<Game::App::Level::DebugOverlay>();
     Game::App::Level::AddPlacesOverlay(root, level);
     auto* places = root.GetComponentInChildren<Game::App::Level::PlacesOverlay>();
     ASSERT_NE(places, nullptr);

@@ -17,8 +17,9 @@ TEST(CameraView, MapsTheGroundPlaneToPixels) {
         Vector3 World;
         ScreenPoint Screen;
     };
-    for (const Case c : {Case{{2, 0, -1}, {640, 360}}, Case{{3, 0, -1}, {712, 360}}, Case{{2, 0, 0}, {640, 288}},
-                         Case{{2 - 5 * 1280.0f / 720, 0, 4}, {0, 0}}, Case{{2, 7, -1}, {640, 360}}}) {
+    for (const Case c :
+         {Case{{2, 0, -1}, {640, 360}}, Case{{3, 0, -1}, {712, 360}}, Case{{2, 0, 0}, {640, 288}},
+          Case{{2 - 5 * 1280.0f / 720, 0, 4}, {0, 0}}, Case{{2, 7, -1}, {640, 360}}}) {
         const ScreenPoint s = view.WorldToScreen(c.World);
         EXPECT_NEAR(s.X, c.Screen.X, 1e-3) << c.World.x << "," << c.World.z;
         EXPECT_NEAR(s.Y, c.Screen.Y, 1e-3) << c.World.x << "," << c.World.z;

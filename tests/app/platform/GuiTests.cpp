@@ -22,8 +22,8 @@ TEST(ImGuiFont, DejaVuCoversLatinExtendedAndCyrillic) {
     ASSERT_TRUE(layer.HasCustomFont());
     layer.NewFrame(1.0 / 60, 320, 180);
     ImFont* font = ImGui::GetFont();
-    for (ImWchar c : {ImWchar('A'), ImWchar(0x00E9), ImWchar(0x0142), ImWchar(0x011F), ImWchar(0x0416), ImWchar(0x0451),
-                      ImWchar(0x2026)}) {
+    for (ImWchar c : {ImWchar('A'), ImWchar(0x00E9), ImWchar(0x0142), ImWchar(0x011F), ImWchar(0x0416),
+                      ImWchar(0x0451), ImWchar(0x2026)}) {
         EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << std::hex << c;
     }
     layer.Render();
@@ -213,7 +213,8 @@ TEST(GuiDrawers, HeadlessTheUiIsBuiltOnlyWhenAFrameOrAReaderNeedsIt) {
     app.RunFrame();
     EXPECT_EQ(panel.Frames, 2);
     // Input after frames without the UI: built for the state as it is, then in the frame itself.
-    platform->Script(app.FramesRun(), Engine::PlatformEvent::Mouse(Engine::PlatformEventType::MouseMove, 50, 50));
+    platform->Script(app.FramesRun(),
+                     Engine::PlatformEvent::Mouse(Engine::PlatformEventType::MouseMove, 50, 50));
     app.RunFrame();
     EXPECT_EQ(panel.Frames, 4);
     for (int i = 0; i < 30; ++i) {

@@ -33,7 +33,10 @@ TEST_F(InputFrames, ButtonEdgesLastOneFrameAndAQuickClickShowsBoth) {
         {{PlatformEvent::Mouse(T::MouseUp, 5, 5)}, false, false, true},
         {{}, false, false, false},
         // pressed and released inside one frame: both edges, not held
-        {{PlatformEvent::Mouse(T::MouseDown, 5, 5), PlatformEvent::Mouse(T::MouseUp, 5, 5)}, true, false, true},
+        {{PlatformEvent::Mouse(T::MouseDown, 5, 5), PlatformEvent::Mouse(T::MouseUp, 5, 5)},
+         true,
+         false,
+         true},
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         Input::BeginFrame();

@@ -69,7 +69,8 @@ TEST_F(DummyWindow, TranslatesSdlEventsIntoPlatformEvents) {
         {"quit", quit, true, T::Quit, Engine::Key::None, 0},
         {"close", WindowEvent(SDL_WINDOWEVENT_CLOSE), true, T::Quit, Engine::Key::None, 0},
         {"focus lost", WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), true, T::FocusLost, Engine::Key::None, 0},
-        {"focus gained", WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), true, T::FocusGained, Engine::Key::None, 0},
+        {"focus gained", WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), true, T::FocusGained, Engine::Key::None,
+         0},
         {"minimised", WindowEvent(SDL_WINDOWEVENT_MINIMIZED), true, T::Minimized, Engine::Key::None, 0},
         {"restored", WindowEvent(SDL_WINDOWEVENT_RESTORED), true, T::Restored, Engine::Key::None, 0},
         {"escape", Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), true, T::KeyDown, Engine::Key::Escape, 0},
@@ -78,8 +79,10 @@ TEST_F(DummyWindow, TranslatesSdlEventsIntoPlatformEvents) {
         {"repeat", Key(SDL_KEYDOWN, SDL_SCANCODE_Q, 1), false, T::KeyDown, Engine::Key::None, 0},
         {"function key", Key(SDL_KEYDOWN, SDL_SCANCODE_F1), true, T::KeyDown, Engine::Key::F1, 0},
         {"unmapped key", Key(SDL_KEYDOWN, SDL_SCANCODE_CAPSLOCK), false, T::KeyDown, Engine::Key::None, 0},
-        {"right button", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 30, 40), true, T::MouseDown, Engine::Key::None, 1},
-        {"side button", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 30, 40), false, T::MouseDown, Engine::Key::None, 0},
+        {"right button", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 30, 40), true, T::MouseDown,
+         Engine::Key::None, 1},
+        {"side button", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 30, 40), false, T::MouseDown,
+         Engine::Key::None, 0},
         {"flipped wheel", wheel, true, T::MouseWheel, Engine::Key::None, 0},
     };
     for (const Case& c : cases) {

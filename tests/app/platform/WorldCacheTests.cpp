@@ -26,8 +26,8 @@ protected:
         Engine::Application::ClearQuitSignal();
         Engine::AppConfig config;
         config.Headless = false;
-        app = std::make_unique<Engine::Application>(runtime, config,
-                                                    std::make_unique<Engine::SdlPlatform>("Idle Warden", 320, 320));
+        app = std::make_unique<Engine::Application>(
+            runtime, config, std::make_unique<Engine::SdlPlatform>("Idle Warden", 320, 320));
         ASSERT_TRUE(app->Start());
         ASSERT_NE(app->Platform().Textures(), nullptr);
         // Tiles are made within a time budget per frame; a loaded machine must not spread them over
@@ -191,7 +191,7 @@ TEST_F(CachedWorld, AZoomShowsTheLastStepsTilesUntilItsOwnAreMade) {
         Frame(); // until this step's view is complete
     }
     app->World().Cache().SetMakeBudget(std::chrono::microseconds(0)); // one tile a frame
-    Engine::Camera::Main()->SetOrthographicSize(7); // a few zoom steps in
+    Engine::Camera::Main()->SetOrthographicSize(7);                   // a few zoom steps in
     for (int frame = 0; frame < 60; ++frame) {
         const Engine::Image image = Frame();
         // Never a hole: every pixel shows the floor, from this step's tile or the last one's.

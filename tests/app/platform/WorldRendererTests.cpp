@@ -17,7 +17,9 @@ struct Rgb {
     int R, G, B;
     bool operator==(const Rgb&) const = default;
 };
-std::ostream& operator<<(std::ostream& os, const Rgb& c) { return os << "(" << c.R << "," << c.G << "," << c.B << ")"; }
+std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+    return os << "(" << c.R << "," << c.G << "," << c.B << ")";
+}
 
 const Rgb Black{0, 0, 0};
 const Rgb Red{255, 0, 0};
@@ -30,7 +32,8 @@ protected:
         Engine::Application::ClearQuitSignal();
         Engine::AppConfig config;
         config.Headless = true;
-        app = std::make_unique<Engine::Application>(runtime, config, std::make_unique<Engine::HeadlessPlatform>(320, 180));
+        app = std::make_unique<Engine::Application>(runtime, config,
+                                                    std::make_unique<Engine::HeadlessPlatform>(320, 180));
         ASSERT_TRUE(app->Start());
         Engine::GameObject& camera = runtime.CreateObject("Camera");
         auto& view = camera.AddComponent<Engine::Camera>();

@@ -169,10 +169,12 @@ TEST_F(GameSceneRun, TheVanPlaysOnArrivalAndEveryPaidRewardPlaysTheCollect) {
     ASSERT_NE(rewards, nullptr);
     EXPECT_TRUE(rewards->Accrue(Game::Purchasing::Reward::RewardType::SoftCurrency, 50.0));
     EXPECT_EQ(played("Audio/Collect"), 1u);
-    EXPECT_FALSE(rewards->Accrue(Game::Purchasing::Reward::RewardType::SoftCurrency, -1.0)); // refused: silent
+    EXPECT_FALSE(
+        rewards->Accrue(Game::Purchasing::Reward::RewardType::SoftCurrency, -1.0)); // refused: silent
     EXPECT_EQ(played("Audio/Collect"), 1u);
 
-    auto* offline = runtime->FindObjectOfType<Game::UI::Windows::OfflineEarnings::OfflineEarningsWindow>(true);
+    auto* offline =
+        runtime->FindObjectOfType<Game::UI::Windows::OfflineEarnings::OfflineEarningsWindow>(true);
     ASSERT_NE(offline, nullptr);
     const double money = state->Currency().Money().Value();
     offline->Open(30.0, 40.0);

@@ -112,14 +112,18 @@ protected:
     // Taps the room on the field and waits for its window's opening animation.
     void Tap(int id) {
         Selectable(id).Select();
-        ASSERT_TRUE(RunUntil([&] { return roomWindow->State() == StateWindow::Open ||
-                                           openingWindow->State() == StateWindow::Open; },
-                             120));
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return roomWindow->State() == StateWindow::Open ||
+                       openingWindow->State() == StateWindow::Open;
+            },
+            120));
     }
     bool Closed(Game::UI::Windows::Window& window) { return window.State() == StateWindow::Close; }
     void OpenBuilt(int id) {
         Room(id).Build();
-        ASSERT_TRUE(RunUntil([&] { return Room(id).IsOpen(); }, int((Room(id).Config().OpenTime + 2) / FrameSeconds)));
+        ASSERT_TRUE(RunUntil([&] { return Room(id).IsOpen(); },
+                             int((Room(id).Config().OpenTime + 2) / FrameSeconds)));
     }
     RoomContentItem& Item(int index) { return *roomWindow->ContentTab().ContentDisplay()->Items().at(index); }
 
@@ -193,8 +197,9 @@ TEST_F(GameWindows, TheRoomAWindowShowsIsOutlinedOnTheField) {
     auto view = [&](int id) { return level->FindRoom(id)->GetComponent<Game::App::Level::RoomView>(); };
     ASSERT_NE(view(Showers), nullptr);
     for (int id : {Showers, Yard}) { // closed: the opening window; open: the room window
-        Game::UI::Windows::Window& window = Room(id).IsOpen() ? static_cast<Game::UI::Windows::Window&>(*roomWindow)
-                                                              : static_cast<Game::UI::Windows::Window&>(*openingWindow);
+        Game::UI::Windows::Window& window = Room(id).IsOpen()
+                                                ? static_cast<Game::UI::Windows::Window&>(*roomWindow)
+                                                : static_cast<Game::UI::Windows::Window&>(*openingWindow);
         EXPECT_FALSE(view(id)->IsSelected()) << id;
         Tap(id);
         EXPECT_TRUE(view(id)->IsSelected()) << id;

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Old.OnDisable", "Old.OnDestroy", "New.Awake", "New.OnEnable"}}),
     [](const testing::TestParamInfo<LifecycleCase>& info) { return std::string(info.param.Name); });
 
-// ---- behaviours the remaining tests need --------------------------------------------------------------
+// Behaviours the remaining tests need
 
 class Target : public Engine::Behaviour {
 public:

@@ -33,7 +33,8 @@ TEST(LogFile, ARestartKeepsTheLastSessionsLogs) {
         const auto kept = folder / ("idle-warden." + std::to_string(back) + ".log");
         EXPECT_NE(Read(kept).find("session " + std::to_string(sessions - back)), std::string::npos) << kept;
     }
-    EXPECT_FALSE(std::filesystem::exists(folder / ("idle-warden." + std::to_string(Engine::Log::KeptFiles + 1) + ".log")));
+    EXPECT_FALSE(std::filesystem::exists(
+        folder / ("idle-warden." + std::to_string(Engine::Log::KeptFiles + 1) + ".log")));
     std::filesystem::remove_all(folder);
 }
 

@@ -1,4 +1,10 @@
 // The small services the walking people stand on: object pool, tweens, animator, spline mover.
+//
+// Index (grep "\[SECTION\]"):
+//   Pool
+//   Tweens
+//   Animator
+//   Spline
 #include "engine/animation/Animator.h"
 #include "engine/animation/PoseClock.h"
 #include "engine/core/Runtime.h"
@@ -22,7 +28,7 @@ void Step(Runtime& runtime, double seconds) {
     }
 }
 
-// ---- pool ---------------------------------------------------------------------------------------------
+// [SECTION] Pool
 TEST(ObjectPoolTest, ReusesReturnedInstancesPerTemplate) {
     Runtime runtime;
     int built = 0;
@@ -70,7 +76,7 @@ TEST(ObjectPoolTest, MisuseIsLoggedAndDestroyedInstancesAreForgotten) {
     EXPECT_NE(pool.Take("Figure", {}, 0.0f, nullptr), nullptr);
 }
 
-// ---- tweens -------------------------------------------------------------------------------------------
+// [SECTION] Tweens
 TEST(TweenTest, TurnTakesTheShortWayAndCompletesOnceAtItsEnd) {
     Runtime runtime;
     GameObject& node = runtime.CreateObject("node");
@@ -120,7 +126,7 @@ TEST(TweenTest, EasesStartAtZeroAndEndAtOne) {
     EXPECT_GT(Evaluate(Ease::OutQuad, 0.5f), 0.5f);
 }
 
-// ---- animator -----------------------------------------------------------------------------------------
+// [SECTION] Animator
 TEST(AnimatorTest, WalkParameterDrivesTheCycleAndRestReturnsToOrigin) {
     Runtime runtime;
     GameObject& model = runtime.CreateObject("model");
@@ -159,7 +165,7 @@ TEST(AnimatorTest, DeferredPosingKeepsTheClockAndPosesWhenAPictureAsks) {
     PoseClock::SetLive(true);
 }
 
-// ---- spline -------------------------------------------------------------------------------------------
+// [SECTION] Spline
 TEST(SplineTest, MoverRunsTheRoadBothWaysAndReportsTheEnd) {
     Runtime runtime;
     const Spline road({{0, 0, 0}, {10, 0, 0}, {20, 0, 10}});

@@ -155,9 +155,17 @@ TEST(NavMeshCacheTest, ReadsBackTheSameMeshAndRebuildsADamagedOne) {
         std::function<void(std::fstream&)> Change;
     };
     const Damage cases[] = {
-        {"a flipped byte", [&](std::fstream& f) { f.seekp(static_cast<std::streamoff>(size / 2)); f.put('\x5a'); }},
+        {"a flipped byte",
+         [&](std::fstream& f) {
+             f.seekp(static_cast<std::streamoff>(size / 2));
+             f.put('\x5a');
+         }},
         {"cut short", [&](std::fstream&) { fs::resize_file(files[0], size / 3); }},
-        {"garbage", [&](std::fstream& f) { f.seekp(0); f << "not a navigation mesh"; }},
+        {"garbage",
+         [&](std::fstream& f) {
+             f.seekp(0);
+             f << "not a navigation mesh";
+         }},
     };
     for (const Damage& c : cases) {
         damage(c.Change);

@@ -60,7 +60,8 @@ protected:
         const auto* pixels = static_cast<const Uint32*>(surface->pixels);
         std::vector<Uint32> out;
         for (int y = 0; y < Height; ++y) {
-            out.insert(out.end(), pixels + y * (surface->pitch / 4), pixels + y * (surface->pitch / 4) + Width);
+            out.insert(out.end(), pixels + y * (surface->pitch / 4),
+                       pixels + y * (surface->pitch / 4) + Width);
         }
         return out;
     }
@@ -101,8 +102,9 @@ TEST_F(SoftwarePicture, FillsAndEdgesMatchImGuisBackend) {
         {"rounded panel with a soft shadow",
          [&](ImDrawList& l) {
              for (int i = 3; i >= 1; --i) {
-                 l.AddRectFilled(ImVec2(20.f - 3 * i, 20.f - 3 * i + 3), ImVec2(200.f + 3 * i, 80.f + 3 * i + 4),
-                                 IM_COL32(0, 0, 0, 18), 12.0f + 3 * i);
+                 l.AddRectFilled(ImVec2(20.f - 3 * i, 20.f - 3 * i + 3),
+                                 ImVec2(200.f + 3 * i, 80.f + 3 * i + 4), IM_COL32(0, 0, 0, 18),
+                                 12.0f + 3 * i);
              }
              l.AddRectFilled(ImVec2(20, 20), ImVec2(200, 80), dark, 12.0f);
          },
@@ -128,8 +130,8 @@ TEST_F(SoftwarePicture, FillsAndEdgesMatchImGuisBackend) {
              l.AddCircleFilled(ImVec2(40.3f, 38.6f), 17.2f, IM_COL32(242, 194, 48, 255));
              l.AddCircle(ImVec2(40.3f, 38.6f), 17.2f, IM_COL32(43, 45, 54, 255), 0, 1.5f);
              l.AddCircleFilled(ImVec2(40.3f, 38.6f), 11.0f, IM_COL32(224, 160, 48, 255));
-             l.AddRectFilled(ImVec2(20.5f, 120.5f), ImVec2(240.5f, 180.5f), IM_COL32(255, 255, 255, 255), 10.0f,
-                             ImDrawFlags_RoundCornersTop);
+             l.AddRectFilled(ImVec2(20.5f, 120.5f), ImVec2(240.5f, 180.5f), IM_COL32(255, 255, 255, 255),
+                             10.0f, ImDrawFlags_RoundCornersTop);
          },
          5, 8, 0},
         {"text and outlines",

@@ -1,5 +1,5 @@
-#include "framework/Currencies/DoubleCurrency.h"
 #include "engine/log/Log.h"
+#include "framework/Currencies/DoubleCurrency.h"
 #include "framework/Currencies/IntCurrency.h"
 #include "framework/Currencies/LongCurrency.h"
 
@@ -69,7 +69,7 @@ TEST(Currencies, DoubleAddStopsAtTheLargestFiniteAmountAndSaysSoOnce) {
     money.Add(std::numeric_limits<double>::infinity());
     EXPECT_EQ(money.Value(), largest);
     EXPECT_EQ(capture.Count(Engine::Log::Level::Warning), 1u); // on reaching it, not on every payment
-    EXPECT_TRUE(money.TrySpend(largest * 0.5));                 // the balance is still a number to spend
+    EXPECT_TRUE(money.TrySpend(largest * 0.5));                // the balance is still a number to spend
     EXPECT_EQ(money.Value(), largest * 0.5);
 
     DoubleCurrency reputation;

@@ -1,4 +1,8 @@
 // The update dispatch: pass rules, MonoCache registration, misuse texts.
+//
+// Index (grep "\[SECTION\]"):
+//   The pass rules on plain entries
+//   MonoCache through the engine
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
@@ -18,7 +22,7 @@ using Vorn::Update::GlobalUpdate;
 using Vorn::Update::IRunSystem;
 using Vorn::Update::MonoCache;
 
-// ---- the pass rules on plain entries ------------------------------------------------------------------
+// [SECTION] The pass rules on plain entries
 
 struct Entry : IRunSystem {
     Entry(std::string name, std::vector<std::string>& calls) : Name(std::move(name)), Calls(calls) {}
@@ -108,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {"a", "b", "c"}}),
     [](const testing::TestParamInfo<PassCase>& info) { return std::string(info.param.Name); });
 
-// ---- MonoCache through the engine ---------------------------------------------------------------------
+// [SECTION] MonoCache through the engine
 
 class Worker : public MonoCache {
 public:

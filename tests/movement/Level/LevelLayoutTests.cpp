@@ -152,7 +152,7 @@ TEST(LevelLayoutTest, BuiltWaysWalkAsLaidOut) {
     EXPECT_EQ(ends, (std::set<std::string>{"b", "left", "right"}));
 }
 
-// ---- the shipped prison -------------------------------------------------------------------------------
+// The shipped prison
 class ShippedLevelTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {

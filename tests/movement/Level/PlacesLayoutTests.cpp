@@ -40,11 +40,12 @@ TEST(PlacesLayout, BrokenPlacesAreNamedAndPutRight) {
     Engine::Log::Capture capture;
     std::optional<LevelLayout> level = ParseLevel(BrokenPlaces, "broken places");
     ASSERT_TRUE(level.has_value());
-    for (const char* named : {"unknown kind 'Ballroom'", "visit range [3, 1]", "missing queue 'lost queue'",
-                              "missing queue 'gone'", "missing wait area 'lost area'", "missing wait area 'nowhere'",
-                              "missing queue 'phantom'", "'yard' has its TopLeft corner", "unknown kind 'Blob'",
-                              "unknown kind 'Sofa'", "2 points but 1 rest and 0 exit spots", "place count -4",
-                              "speed -2", "unknown ease 'Bounce'"}) {
+    for (const char* named :
+         {"unknown kind 'Ballroom'", "visit range [3, 1]", "missing queue 'lost queue'",
+          "missing queue 'gone'", "missing wait area 'lost area'", "missing wait area 'nowhere'",
+          "missing queue 'phantom'", "'yard' has its TopLeft corner", "unknown kind 'Blob'",
+          "unknown kind 'Sofa'", "2 points but 1 rest and 0 exit spots", "place count -4", "speed -2",
+          "unknown ease 'Bounce'"}) {
         EXPECT_TRUE(capture.Contains(named)) << named;
     }
     const RoomLayout& room = level->Rooms.at(0);
@@ -85,9 +86,11 @@ TEST(PlacesLayout, TheFixtureHallBuildsEveryKindOfPlace) {
     const RoomPlaces* places = level.Places(1);
     ASSERT_NE(places, nullptr);
     EXPECT_EQ(places->Queues.size(), 4u);
-    EXPECT_NE(dynamic_cast<Game::Interactable::Queueable::QueueGroup*>(places->Queues.at("1/queues")), nullptr);
+    EXPECT_NE(dynamic_cast<Game::Interactable::Queueable::QueueGroup*>(places->Queues.at("1/queues")),
+              nullptr);
     EXPECT_EQ(places->WaitAreas.size(), 4u);
-    EXPECT_NE(dynamic_cast<Game::Interactable::Wait::QueueWaitArea*>(places->WaitAreas.at("1/queuewait")), nullptr);
+    EXPECT_NE(dynamic_cast<Game::Interactable::Wait::QueueWaitArea*>(places->WaitAreas.at("1/queuewait")),
+              nullptr);
     EXPECT_EQ(places->Gatherings.size(), 2u);
     EXPECT_EQ(places->ContentPlaces.size(), 4u);
     auto* couch = dynamic_cast<Game::Interactable::Rest::RestPlace*>(places->ContentPlaces.at(4).at(0));

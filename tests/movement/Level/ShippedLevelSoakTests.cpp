@@ -105,5 +105,4 @@ TEST(ShippedLevelSoakTest, FiveHundredVisitorsOnRandomWaysNeverStallForLong) {
               static_cast<std::size_t>(VisitorCount) + 64);
 }
 
-
 } // namespace

@@ -71,9 +71,11 @@ TEST(GatheringPlaces, LimitedHandsOnAtArrivalAndZonesHandOnAsSoonAsATickFindsThe
     ASSERT_TRUE(square.TryAddVisitor(c));
     EXPECT_EQ(square.VisitorCount(), 1);
 
-    world.RunUntil([&] { return limitedLeft.Who.size() == 1 && circleLeft.Who.size() == 1 &&
-                                squareLeft.Who.size() == 2; },
-                   60 * 10);
+    world.RunUntil(
+        [&] {
+            return limitedLeft.Who.size() == 1 && circleLeft.Who.size() == 1 && squareLeft.Who.size() == 2;
+        },
+        60 * 10);
     ASSERT_EQ(limitedLeft.Who, std::vector<Visitor*>{&a});
     EXPECT_LT(FlatDistance(limitedLeft.Where[0], {4, 0, 14}), 0.3f);
     ASSERT_EQ(circleLeft.Who, std::vector<Visitor*>{&b});
@@ -130,9 +132,11 @@ TEST(InspectionPoint, AUseLastsTheTimeWithinFifteenPercentAndATakeOutMidWalkLets
         ASSERT_TRUE(point.TryAddVisitor(v));
         EXPECT_TRUE(point.IsBusy());
         EXPECT_FALSE(point.TryAddVisitor(world.MakeVisitor({12, 0, 8})));
-        ASSERT_GE(world.RunUntil([&] { return using_.Who.size() == static_cast<std::size_t>(use + 1); }, 600), 0);
+        ASSERT_GE(world.RunUntil([&] { return using_.Who.size() == static_cast<std::size_t>(use + 1); }, 600),
+                  0);
         const double began = Scenario::Harness::Now();
-        ASSERT_GE(world.RunUntil([&] { return left.Who.size() == static_cast<std::size_t>(use + 1); }, 60 * 15), 0);
+        ASSERT_GE(
+            world.RunUntil([&] { return left.Who.size() == static_cast<std::size_t>(use + 1); }, 60 * 15), 0);
         const double used = Scenario::Harness::Now() - began;
         EXPECT_GE(used, 8.5 - 0.06);
         EXPECT_LE(used, 11.5 + 0.06);
@@ -229,7 +233,8 @@ TEST(WaitPlace, StandsEachVisitorAtItsOwnFreeSpotUntilTakenOut) {
     EXPECT_EQ(held, std::set<Visitor*>(visitors.begin(), visitors.end()));
     world.RunSeconds(6);
     for (auto* spot : spots) {
-        EXPECT_LT(FlatDistance(spot->CurrentVisitor()->GetGameObject().Position(), spot->GetGameObject().Position()),
+        EXPECT_LT(FlatDistance(spot->CurrentVisitor()->GetGameObject().Position(),
+                               spot->GetGameObject().Position()),
                   0.3f);
     }
     Visitor* const first = spots[0]->CurrentVisitor();

@@ -36,9 +36,11 @@ TEST(Queue, HandsOnTheHeadAndMovesTheLineUpWithoutHoles) {
     EXPECT_EQ(queue.GetFreePointCount(), 2);
     // The new head walks up and its arrival is the queue's Reached again.
     ASSERT_GE(world.RunUntil([&] { return reached == 2; }, 600), 0);
-    EXPECT_LT(FlatDistance(b.GetGameObject().Position(), queue.Points()[0]->GetGameObject().Position()), 0.3f);
+    EXPECT_LT(FlatDistance(b.GetGameObject().Position(), queue.Points()[0]->GetGameObject().Position()),
+              0.3f);
     world.RunSeconds(2);
-    EXPECT_LT(FlatDistance(c.GetGameObject().Position(), queue.Points()[1]->GetGameObject().Position()), 0.3f);
+    EXPECT_LT(FlatDistance(c.GetGameObject().Position(), queue.Points()[1]->GetGameObject().Position()),
+              0.3f);
 
     // Emptying from the back takes the tail; an empty head still moves the line and gives false.
     Visitor* taken = nullptr;

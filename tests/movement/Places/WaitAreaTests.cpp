@@ -1,8 +1,8 @@
 // Wait areas on the scenario hall: the place count (which holds one more than it says), unlimited
 // areas, and the timed release that checks only the head, on the monotonic run time.
 
-#include "movement/Interactable/Wait/WaitArea.h"
 #include "movement/Interactable/Wait/QueueWaitArea.h"
+#include "movement/Interactable/Wait/WaitArea.h"
 #include "movement/Places/PlacesTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -63,8 +63,9 @@ TEST(WaitArea, TimedReleaseChecksOnlyTheHeadAndIgnoresTheLocalClock) {
     const double start = Scenario::Harness::Now();
     for (Visitor* v : {&first, &second, &third}) {
         ASSERT_TRUE(area.TryAddVisitor(*v));
-        stops.emplace_back(v->Movement().Stopped().Subscribe(
-            [&arrived, start](Visitor& who) { arrived.emplace_back(&who, Scenario::Harness::Now() - start); }));
+        stops.emplace_back(v->Movement().Stopped().Subscribe([&arrived, start](Visitor& who) {
+            arrived.emplace_back(&who, Scenario::Harness::Now() - start);
+        }));
     }
     Vorn::ScopedConnection left = area.VisitorLeft().Subscribe(
         [&](Visitor& who) { released.emplace_back(&who, Scenario::Harness::Now() - start); });

@@ -129,7 +129,7 @@ TEST(VisitorMovementTest, DestroyGivesAPooledVisitorBackForReuse) {
     EXPECT_EQ(pool.Take("Walker", {2, 0, 2}, 0.0f, nullptr), object);
 }
 
-// ---- animation ----------------------------------------------------------------------------------------
+// Animation
 TEST(VisitorAnimationTest, SettingSwitchesEveryFigureAndResetsItsModelNode) {
     WalkingWorld world;
     Engine::GameObject& handlerObject = world.Runtime.CreateObject("animations");

@@ -302,7 +302,7 @@ TEST_F(WayTest, AdvancedWayGroupSpawnsOnAStartWayAndPoolsAtTheEnd) {
     EXPECT_EQ(pool.CreatedCount(), created);
 }
 
-// ---- step records -------------------------------------------------------------------------------------
+// Step records
 TEST_F(WayTest, StepRecordsAreReusedAndStayBoundedAfterManyWalks) {
     CachedStandartWay& way = MakeWay<CachedStandartWay>({{2, 0, 2}, {8, 0, 2}, {8, 0, 8}});
     const int left = LeftCount(way);

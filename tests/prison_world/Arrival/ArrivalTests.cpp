@@ -38,22 +38,26 @@ struct ArrivalScene {
         Engine::GameObject& admissionObject = runtime.CreateObject("Admission", &root);
         room = &admissionObject.AddComponent<Rooms::WaitAreaQueueContentRoom>();
         room->SetId(101);
-        room->SetEntrance(&admissionObject.AddComponent<Game::Interactable::Gathering::EmptyGatheringPlace>());
+        room->SetEntrance(
+            &admissionObject.AddComponent<Game::Interactable::Gathering::EmptyGatheringPlace>());
         content = &admissionObject.AddComponent<TestContent>();
         content->Capacity = admissionCapacity;
         room->SetContent(content);
         admission = &root.AddComponent<Arrival::PrisonAdmission>();
         admission->Setup(room, &placement, &prison.State->Business().Prison());
 
-        road = std::make_unique<Engine::Spline>(std::vector<Engine::Vector3>{{-8, 0, -2}, {0, 0, -2}, {8, 0, -2}});
+        road = std::make_unique<Engine::Spline>(
+            std::vector<Engine::Vector3>{{-8, 0, -2}, {0, 0, -2}, {8, 0, -2}});
         spawn = &prison.World.Point({-8, 0, -2});
         wait = &prison.World.Point({8, 0, -2});
         Engine::GameObject& vanObject = runtime.CreateObject("Van", &root);
         auto& van = vanObject.AddComponent<Transportation::PrisonVan>();
         auto& creator = root.AddComponent<Transportation::PrisonVanCreator>();
-        auto& inside = runtime.CreateObject("Road in", &root).AddComponent<Game::VehiclesWays::SingleVehicleWay>();
+        auto& inside =
+            runtime.CreateObject("Road in", &root).AddComponent<Game::VehiclesWays::SingleVehicleWay>();
         inside.SetMovementData({road.get(), false, 16, Engine::Ease::Linear});
-        auto& outside = runtime.CreateObject("Road out", &root).AddComponent<Game::VehiclesWays::SingleVehicleWay>();
+        auto& outside =
+            runtime.CreateObject("Road out", &root).AddComponent<Game::VehiclesWays::SingleVehicleWay>();
         outside.SetMovementData({road.get(), true, 16, Engine::Ease::Linear});
         route = &root.AddComponent<Transportation::PrisonVanRoute>();
         route->Setup(&creator, &inside, &outside, spawn, wait);
@@ -66,7 +70,8 @@ struct ArrivalScene {
         room->Init(prison.RoomState(101));
         admission->LoadVisitors();
         arrival->Init();
-        admitted = room->VisitorTakenAway().Subscribe([this](Visitor&) { admittedAt.push_back(Scenario::Harness::Now()); });
+        admitted = room->VisitorTakenAway().Subscribe(
+            [this](Visitor&) { admittedAt.push_back(Scenario::Harness::Now()); });
     }
 
     void SetHour(int hour) {

@@ -5,9 +5,9 @@
 #include "movement/Interactable/Inspection/InspectionPlace.h"
 #include "movement/Level/LevelRoot.h"
 #include "movement/Visitors/Visitor.h"
+#include "prison_world/Decor/DecorPiece.h"
 #include "prison_world/Decor/DecorPieceAppearance.h"
 #include "prison_world/Decor/DecorPieceCloseContent.h"
-#include "prison_world/Decor/DecorPiece.h"
 #include "prison_world/Rooms/Content/RoomContentBuilder.h"
 #include "prison_world/Rooms/Content/RoomContentEntitie.h"
 #include "prison_world/Rooms/Content/StandartRoomContent.h"
@@ -26,7 +26,8 @@ namespace Content = Game::GameWorld::Rooms::Content;
 
 // The hall's pieces: 1, 2, 3 hold one visitor each, the couch (4) two.
 struct Hall {
-    explicit Hall(std::vector<Scenario::PieceSpec> pieces, Game::Level::ContentKind kind = Game::Level::ContentKind::Standart)
+    explicit Hall(std::vector<Scenario::PieceSpec> pieces,
+                  Game::Level::ContentKind kind = Game::Level::ContentKind::Standart)
         : Pieces(std::move(pieces)) {
         Game::Level::LevelLayout layout = Scenario::FixtureLayout();
         layout.Rooms[0].ContentType = kind;
@@ -35,7 +36,8 @@ struct Hall {
         Content = &Content::BuildRoomContent(*level.FindRoom(1), *Room, *level.Places(1));
         Content->Init(*Pieces.State);
         for (Content::RoomContentEntitie* piece : Content->Pieces()) {
-            auto* place = dynamic_cast<Game::Interactable::Inspection::InspectionPlace*>(piece->InteractionPlace());
+            auto* place =
+                dynamic_cast<Game::Interactable::Inspection::InspectionPlace*>(piece->InteractionPlace());
             const int id = piece->Id();
             for (auto* point : place->Points()) { // a use begins when its point takes the visitor
                 _uses.emplace_back(
@@ -60,7 +62,8 @@ TEST(StandartRoomContent, CapacityIsTheBoughtPiecesPlaceCountsAndBuyingOpensAPie
     Hall hall({{1, 1}, {2, 0}, {3, 2}, {4, 1}});
     EXPECT_EQ(hall.Content->PlaceCount(), 4); // 1 + 1 + 2 (the couch)
     std::vector<int> counts;
-    Vorn::ScopedConnection c = hall.Content->PlaceCountValueChanged().Subscribe([&](int n) { counts.push_back(n); });
+    Vorn::ScopedConnection c =
+        hall.Content->PlaceCountValueChanged().Subscribe([&](int n) { counts.push_back(n); });
     Content::RoomContentEntitie* two = nullptr;
     for (auto* piece : hall.Content->Pieces()) {
         if (piece->Id() == 2) {
@@ -147,7 +150,7 @@ TEST(WaitRoomContent, NeverReleasesAndNeverSendsAVisitorToThePieceItUsedLast) {
     EXPECT_EQ(hall.Content->VisitorCount(), 1);
 }
 
-// ---- decor --------------------------------------------------------------------------------------------
+// Decor
 struct LevelLog final : Game::Decor::DecorPiece {
     void SetLevel(bool isSelect, int level) override { Shown.emplace_back(isSelect, level); }
     std::vector<std::pair<bool, int>> Shown;

@@ -17,11 +17,14 @@ TEST(Prison, PlacesFirstFitFiresTheBusyChainAndPlacesAgainWhenACellOpens) {
     PrisonScene scene({303, 304, 305});
     std::vector<std::string> events;
     auto& c302 = *scene.Cell(302).Cell;
-    Vorn::ScopedConnection a = c302.BusyChanged().Subscribe([&](bool b) { events.push_back("cell " + std::to_string(b)); });
-    Vorn::ScopedConnection b =
-        scene.PrisonCells->BusyChanged().Subscribe([&](bool x) { events.push_back("cells " + std::to_string(x)); });
-    Vorn::ScopedConnection c = scene.Block->BusyChanged().Subscribe([&](bool x) { events.push_back("block " + std::to_string(x)); });
-    Vorn::ScopedConnection d = scene.Sector->BusyChanged().Subscribe([&](bool x) { events.push_back("sector " + std::to_string(x)); });
+    Vorn::ScopedConnection a =
+        c302.BusyChanged().Subscribe([&](bool b) { events.push_back("cell " + std::to_string(b)); });
+    Vorn::ScopedConnection b = scene.PrisonCells->BusyChanged().Subscribe(
+        [&](bool x) { events.push_back("cells " + std::to_string(x)); });
+    Vorn::ScopedConnection c =
+        scene.Block->BusyChanged().Subscribe([&](bool x) { events.push_back("block " + std::to_string(x)); });
+    Vorn::ScopedConnection d = scene.Sector->BusyChanged().Subscribe(
+        [&](bool x) { events.push_back("sector " + std::to_string(x)); });
 
     std::vector<int> cells;
     for (int i = 0; i < 4; ++i) {
@@ -66,7 +69,8 @@ TEST(Prison, CellsAreOfferedForPurchaseOneAtATimeInIdOrder) {
 TEST(Prison, RebuildsTheSavedPrisonersForTheTaskAndDropsThoseThatDoNotFit) {
     // Six saved prisoners, four places (301, 302): four rebuilt, the sector keeps four.
     PrisonScene scene({303, 304, 305}, 6);
-    scene.Prison->LoadPrisoners(); // the first task of the fixture schedule at 12:00 is Walk: no yard, so the cell
+    scene.Prison
+        ->LoadPrisoners(); // the first task of the fixture schedule at 12:00 is Walk: no yard, so the cell
     EXPECT_EQ(scene.Sector->VisitorCount(), 4);
     EXPECT_EQ(scene.State->Business().Prison().GetItem(1)->VisitorCount(), 4);
     EXPECT_EQ(scene.Block->Prisoners().size(), 4u);
@@ -134,15 +138,17 @@ TEST(PrisonersRelease, ReleasesOnlyInsideTheWindowAndAtLeastTheIntervalApart) {
     // The fixture's window is 10:00 to 18:00, one prisoner every 60 minutes.
     PrisonTests::PrisonScene scene({303, 304, 305}, 4, 0, 9);
     scene.Prison->LoadPrisoners();
-    auto& release = scene.World.Runtime.CreateObject("Release").AddComponent<Game::GameWorld::Prisonable::PrisonersRelease>();
+    auto& release = scene.World.Runtime.CreateObject("Release")
+                        .AddComponent<Game::GameWorld::Prisonable::PrisonersRelease>();
     auto& business = scene.State->Business();
-    release.Setup(scene.Prison, &business.Prison(), &scene.State->WorldTime(), &business.Schedule().Config().PrisonersRelease);
+    release.Setup(scene.Prison, &business.Prison(), &scene.State->WorldTime(),
+                  &business.Schedule().Config().PrisonersRelease);
     release.Init();
     struct Step {
         int Hour, Minute, Prisoners;
     };
-    for (Step s : {Step{9, 59, 4}, Step{10, 0, 3}, Step{10, 30, 3}, Step{10, 59, 3}, Step{11, 0, 2}, Step{18, 0, 2},
-                   Step{18, 30, 2}}) {
+    for (Step s : {Step{9, 59, 4}, Step{10, 0, 3}, Step{10, 30, 3}, Step{10, 59, 3}, Step{11, 0, 2},
+                   Step{18, 0, 2}, Step{18, 30, 2}}) {
         scene.State->WorldTime().SetValue(Engine::DateTime::FromParts(2024, 3, 1, s.Hour, s.Minute));
         scene.State->WorldTime().SetTime();
         EXPECT_EQ(scene.Sector->VisitorCount(), s.Prisoners) << s.Hour << ":" << s.Minute;

@@ -3,13 +3,13 @@
 // carrying its ids, the admission counts what it holds, the recycled records stay bounded, and money
 // only falls by a purchase. scripts/soak runs seven days of the same by hand.
 
-#include "prison_world/ShippedPrisonSupport.h"
-#include "prison_world/WorldChecks.h"
 #include "engine/random/Random.h"
 #include "movement/Interactable/Gathering/VisitorAppointmentGroup.h"
 #include "movement/Interactable/Wait/WaitArea.h"
 #include "movement/Visitors/VisitorMovement.h"
 #include "movement/Ways/VisitorMoveToPoint.h"
+#include "prison_world/ShippedPrisonSupport.h"
+#include "prison_world/WorldChecks.h"
 
 #include <map>
 
@@ -48,7 +48,8 @@ bool BuyRandomUpgrade(Scene& scene) {
     if (units.empty()) {
         return false;
     }
-    auto* unit = units[static_cast<std::size_t>(Engine::Random::Game().Range(0, static_cast<int>(units.size())))];
+    auto* unit =
+        units[static_cast<std::size_t>(Engine::Random::Game().Range(0, static_cast<int>(units.size())))];
     if (unit->CurrentLevel() >= unit->MaximumLevel()) {
         return false;
     }
@@ -90,7 +91,9 @@ TEST(PrisonSoak, ADayOfTheFullPrisonKeepsEveryVisitorInOnePlaceAndEveryCountRigh
                 for (auto* v : scene.World.Runtime.FindObjectsOfType<Prisoner>()) {
                     if (!arrivals.contains(v)) {
                         arrivals[v] = v->Movement().Stopped().Subscribe(
-                            [&walkingSince](Game::Visitors::Common::Visitor& who) { walkingSince.erase(&who); });
+                            [&walkingSince](Game::Visitors::Common::Visitor& who) {
+                                walkingSince.erase(&who);
+                            });
                     }
                     if (!v->Movement().IsMoving()) {
                         walkingSince.erase(v);
@@ -109,9 +112,12 @@ TEST(PrisonSoak, ADayOfTheFullPrisonKeepsEveryVisitorInOnePlaceAndEveryCountRigh
         const std::string at = " at hour " + std::to_string(lastHour);
         ASSERT_EQ(WorldChecks::HeldTwice(scene.World.Runtime), "") << at;
         ASSERT_EQ(WorldChecks::CountsDisagree(*scene.Prison), "") << at;
-        ASSERT_EQ(scene.Admission->VisitorCount(), WorldChecks::HeldUnder(scene.World.Runtime, *scene.Level->FindRoom(101)))
+        ASSERT_EQ(scene.Admission->VisitorCount(),
+                  WorldChecks::HeldUnder(scene.World.Runtime, *scene.Level->FindRoom(101)))
             << at;
-        ASSERT_EQ(scene.State->Business().Prison().AdmissionVisitorCount().Value(), scene.Admission->VisitorCount()) << at;
+        ASSERT_EQ(scene.State->Business().Prison().AdmissionVisitorCount().Value(),
+                  scene.Admission->VisitorCount())
+            << at;
         ASSERT_GE(money.Value() + spent + 1e-6, before) << at;
         ASSERT_LE(Game::Interactable::Wait::WaitArea::RecordsMade(), 1000u) << at;
         ASSERT_LE(Game::Interactable::Gathering::VisitorAppointmentGroup::RecordsMade(), 1000u) << at;

@@ -20,10 +20,12 @@ namespace {
 // A silent PCM WAV of the given length at 1000 bytes a second (8-bit mono, 1 kHz).
 std::string SilentWav(double seconds) {
     const auto bytes = static_cast<std::uint32_t>(seconds * 1000);
-    auto le32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    auto le32 = [](std::uint32_t v) {
+        return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    };
     auto le16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-    std::string wav = "RIFF" + le32(36 + bytes) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(1) + le32(1000) +
-                      le32(1000) + le16(1) + le16(8) + "data" + le32(bytes);
+    std::string wav = "RIFF" + le32(36 + bytes) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(1) +
+                      le32(1000) + le32(1000) + le16(1) + le16(8) + "data" + le32(bytes);
     return wav + std::string(bytes, char(0x80));
 }
 

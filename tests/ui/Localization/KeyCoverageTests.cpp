@@ -23,9 +23,9 @@ const fs::path ContentDir = IW_SOURCE_CONTENT_DIR;
 const fs::path SourceDir = ContentDir.parent_path() / "src";
 
 // Fields of the configuration assets that hold localization keys.
-const std::set<std::string> ContentKeyFields{"Name",          "Description",  "CloseDescription", "HeadName",
-                                             "ProfitFormat",  "UpgradeFormat", "KeyLocTitle",     "KeyLocText",
-                                             "Hint"};
+const std::set<std::string> ContentKeyFields{"Name",        "Description",  "CloseDescription",
+                                             "HeadName",    "ProfitFormat", "UpgradeFormat",
+                                             "KeyLocTitle", "KeyLocText",   "Hint"};
 // Fields holding a list of keys (the tutorial's dialogs).
 const std::set<std::string> ContentKeyListFields{"Dialogs"};
 
@@ -41,7 +41,8 @@ using KeyUses = std::map<std::string, std::string>; // key -> where it is used f
 void CollectJson(const nlohmann::json& node, const std::string& where, bool level, KeyUses& out) {
     if (node.is_object()) {
         for (const auto& [field, value] : node.items()) {
-            const bool keyField = level ? (field.size() > 3 && field.ends_with("Key")) : ContentKeyFields.contains(field);
+            const bool keyField =
+                level ? (field.size() > 3 && field.ends_with("Key")) : ContentKeyFields.contains(field);
             if (value.is_string() && keyField && !value.get<std::string>().empty()) {
                 out.try_emplace(value.get<std::string>(), where + " " + field);
             } else if (value.is_array() && !level && ContentKeyListFields.contains(field)) {
@@ -80,7 +81,8 @@ KeyUses UsedKeys() {
                 continue; // the regex only where a call with a text can be
             }
             for (std::sregex_iterator it(line.begin(), line.end(), call), end; it != end; ++it) {
-                keys.try_emplace((*it)[1], fs::relative(entry.path(), SourceDir).string() + ":" + std::to_string(number));
+                keys.try_emplace((*it)[1], fs::relative(entry.path(), SourceDir).string() + ":" +
+                                               std::to_string(number));
             }
         }
     }
@@ -128,7 +130,11 @@ std::vector<unsigned> CodePoints(const std::string& text) {
     std::vector<unsigned> out;
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        const int length = c < 0x80           ? 1
+                           : (c >> 5) == 0x6  ? 2
+                           : (c >> 4) == 0xE  ? 3
+                           : (c >> 3) == 0x1E ? 4
+                                              : 0;
         if (length == 0 || i + length > text.size()) {
             out.push_back(0xFFFD);
             ++i;
@@ -149,13 +155,15 @@ TEST(LanguageFiles, HoldEveryKeyTheGameUsesInEveryLanguage) {
     ASSERT_GT(used.size(), 0u);
     const std::vector<LanguageFile> files = ShippedFiles();
     for (const auto& [key, where] : used) {
-        EXPECT_EQ(key, [&] {
-            std::string lower = key;
-            for (char& c : lower) {
-                c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-            }
-            return lower;
-        }()) << "keys are written in lower case: " << key << " (" << where << ")";
+        EXPECT_EQ(key,
+                  [&] {
+                      std::string lower = key;
+                      for (char& c : lower) {
+                          c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+                      }
+                      return lower;
+                  }())
+            << "keys are written in lower case: " << key << " (" << where << ")";
         for (const LanguageFile& file : files) {
             const auto it = file.Values.find(key);
             EXPECT_TRUE(it != file.Values.end() && !it->second.empty())

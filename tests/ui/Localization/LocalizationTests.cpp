@@ -92,7 +92,8 @@ TEST(Localization, EnglishUntilTheSettingsLoadThenTheDefault) {
     EXPECT_EQ(state.Localization->Language(), 0);
     EXPECT_EQ(state.Localization->GetValue("hello"), "Hello");
     int changes = 0;
-    Vorn::ScopedConnection connection = state.Localization->LanguageChanged().Subscribe([&](Game::UI::Localization&) { ++changes; });
+    Vorn::ScopedConnection connection =
+        state.Localization->LanguageChanged().Subscribe([&](Game::UI::Localization&) { ++changes; });
     state.Settings->Init({});
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(state.Localization->GetValue("hello"), "Hallo");
@@ -130,9 +131,10 @@ TEST(Localization, BrokenFilesStillFireLanguageChanged) {
     } cases[] = {
         {"repeated key", R"({"Values":[{"Key":"hello","Value":"Hallo"},{"Key":"HELLO","Value":"Tag"}]})",
          R"({"Values":[{"Key":"hello","Value":"Hello"}]})", "Hallo", "repeated"},
-        {"bad JSON", R"({"Values":[{"Key":"hello",)", R"({"Values":[{"Key":"hello","Value":"Hello"}]})", "Hello",
-         "not a language file"},
-        {"missing file", nullptr, R"({"Values":[{"Key":"hello","Value":"Hello"}]})", "Hello", "English is shown"},
+        {"bad JSON", R"({"Values":[{"Key":"hello",)", R"({"Values":[{"Key":"hello","Value":"Hello"}]})",
+         "Hello", "not a language file"},
+        {"missing file", nullptr, R"({"Values":[{"Key":"hello","Value":"Hello"}]})", "Hello",
+         "English is shown"},
         {"bad entries", R"({"Values":[{"Key":1,"Value":"x"},"y",{"Key":"hello","Value":"Hallo"}]})",
          R"({"Values":[]})", "Hallo", "skipped"},
         {"English broken too", R"([1,2])", R"(not json)", "hello", "not a language file"},
@@ -146,7 +148,8 @@ TEST(Localization, BrokenFilesStillFireLanguageChanged) {
         Engine::Runtime runtime;
         UiTests::SettingsAndLocalization state(runtime);
         int changes = 0;
-        Vorn::ScopedConnection connection = state.Localization->LanguageChanged().Subscribe([&](Game::UI::Localization&) { ++changes; });
+        Vorn::ScopedConnection connection =
+            state.Localization->LanguageChanged().Subscribe([&](Game::UI::Localization&) { ++changes; });
         Engine::Log::Capture log;
         state.Localization->SetLanguage(German);
         EXPECT_EQ(changes, 1) << c.name;

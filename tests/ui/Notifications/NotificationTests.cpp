@@ -14,10 +14,14 @@ namespace {
 class NotificationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        content.Language("English", {{"n.hours.title", "Busy"}, {"n.hours.text", "Come back"},
-                                     {"n.day.title", "A day"}, {"n.day.text", "Missed you"}});
-        content.Language("German", {{"n.hours.title", "Viel los"}, {"n.hours.text", "Komm zurück"},
-                                    {"n.day.title", "Ein Tag"}, {"n.day.text", "Vermisst"}});
+        content.Language("English", {{"n.hours.title", "Busy"},
+                                     {"n.hours.text", "Come back"},
+                                     {"n.day.title", "A day"},
+                                     {"n.day.text", "Missed you"}});
+        content.Language("German", {{"n.hours.title", "Viel los"},
+                                    {"n.hours.text", "Komm zurück"},
+                                    {"n.day.title", "Ein Tag"},
+                                    {"n.day.text", "Vermisst"}});
         clock.Set(Engine::DateTime::FromParts(2026, 3, 2, 12, 0));
         Engine::Clock::SetCurrent(&clock);
         Notifications::SetService(nullptr);
@@ -25,8 +29,8 @@ protected:
         state = std::make_unique<UiTests::SettingsAndLocalization>(runtime);
         Engine::Runtime::BuildScope scope(runtime);
         notification = &runtime.CreateObject("Notifications").AddComponent<Notification>();
-        notification->SetNotifications({{"n.hours.title", "n.hours.text", {0, 8, 0}},
-                                        {"n.day.title", "n.day.text", {1, 0, 0}}});
+        notification->SetNotifications(
+            {{"n.hours.title", "n.hours.text", {0, 8, 0}}, {"n.day.title", "n.day.text", {1, 0, 0}}});
     }
     void TearDown() override {
         Notifications::CancelAll();
@@ -79,7 +83,7 @@ TEST_F(NotificationTest, AFailedEntryGetsMinusOneAndTheRestGoOn) {
     notification->Reschedule();
     const std::vector<int>& ids = notification->LastIds();
     ASSERT_EQ(ids.size(), 70u);
-    EXPECT_EQ(std::count(ids.begin(), ids.end(), -1), 6); // the service keeps 64 at most
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), -1), 6);                   // the service keeps 64 at most
     EXPECT_EQ(Notifications::Send("elsewhere", "t", "x", clock.Now()), -1); // an unregistered channel
 }
 

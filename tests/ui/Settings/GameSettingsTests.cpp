@@ -61,7 +61,7 @@ TEST(GameSettings, SurviveASaveAndLoadWithTheRecordsFields) {
     Engine::Runtime runtime;
     UiTests::SettingsAndLocalization state(runtime, true, read.Settings);
     EXPECT_EQ(state.Settings->GetData(), record.Settings);
-    EXPECT_EQ(state.Settings->FPS(), 30); // kept, not applied
+    EXPECT_EQ(state.Settings->FPS(), 30);                        // kept, not applied
     EXPECT_FLOAT_EQ(Game::UI::Style::UiScale::Setting(), 1.25f); // applied as it loads
 }
 
@@ -92,7 +92,8 @@ TEST(GameSettings, TheInterfaceSizeLoadsSafelyAndAppliesAtOnce) {
     Engine::Runtime runtime;
     UiTests::SettingsAndLocalization state(runtime);
     std::vector<float> changes;
-    Vorn::ScopedConnection changed = state.Settings->UiScaleChanged().Subscribe([&](float f) { changes.push_back(f); });
+    Vorn::ScopedConnection changed =
+        state.Settings->UiScaleChanged().Subscribe([&](float f) { changes.push_back(f); });
     Engine::AppInfo::SetScreenSize(1920, 1080);
     state.Settings->SetUiScale(1.1f);
     EXPECT_FLOAT_EQ(Game::UI::Style::UiScale::Current(), 1.5f * 1.1f); // the window's height, then the choice

@@ -6,10 +6,10 @@
 #include "ui/Localization/Localized.h"
 #include "ui/Settings/LanguageWindow.h"
 #include "ui/Settings/SettingsWindow.h"
+#include "ui/Style/Theme.h"
 #include "ui/Widgets/Button.h"
 #include "ui/Widgets/State.h"
 #include "ui/Widgets/Text.h"
-#include "ui/Style/Theme.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,12 @@ namespace {
 class SettingsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        content.Language("English", {{"settings.on", "On"}, {"settings.off", "Off"}, {"language.german", "Deutsch"}});
-        content.Language("German", {{"settings.on", "An"}, {"settings.off", "Aus"}, {"language.german", "Deutsch"}});
-        content.Language("Russian", {{"settings.on", "Вкл."}, {"settings.off", "Выкл."}, {"language.german", "Deutsch"}});
+        content.Language("English",
+                         {{"settings.on", "On"}, {"settings.off", "Off"}, {"language.german", "Deutsch"}});
+        content.Language("German",
+                         {{"settings.on", "An"}, {"settings.off", "Aus"}, {"language.german", "Deutsch"}});
+        content.Language(
+            "Russian", {{"settings.on", "Вкл."}, {"settings.off", "Выкл."}, {"language.german", "Deutsch"}});
         Engine::Preferences::SetPath((content.Root() / "preferences.json").string());
         Engine::AppInfo::SetDeviceLanguageOverride(Engine::SystemLanguage::Russian);
         state = std::make_unique<UiTests::SettingsAndLocalization>(runtime);

@@ -27,8 +27,9 @@ constexpr double Frame = 1.0 / 60.0;
 class Toggles : public ::testing::Test {
 protected:
     void SetUp() override {
-        content.Language("English", {{"look.on", "On: {0}"}, {"look.off", "Off: {0}"},
-                                     {"settings.version", "Version {0}"}});
+        content.Language(
+            "English",
+            {{"look.on", "On: {0}"}, {"look.off", "Off: {0}"}, {"settings.version", "Version {0}"}});
         Engine::AppInfo::SetDeviceLanguageOverride(Engine::SystemLanguage::English);
         settings = std::make_unique<UiTests::SettingsAndLocalization>(runtime);
         Engine::Runtime::BuildScope scope(runtime);

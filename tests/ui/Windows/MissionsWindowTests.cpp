@@ -26,8 +26,8 @@ struct MissionsWorld {
         Engine::Clock::SetCurrent(&Clock);
         Game::Core::World::FolderContentSource source(std::string(IW_TEST_FIXTURES) + "/world_state/pack");
         World = std::make_unique<Game::Core::World::WorldState>(
-            Game::Core::World::Data::WorldStateData{},
-            std::make_shared<const Game::Core::World::ContentPack>(Game::Core::World::ContentPack::Load(source)));
+            Game::Core::World::Data::WorldStateData{}, std::make_shared<const Game::Core::World::ContentPack>(
+                                                           Game::Core::World::ContentPack::Load(source)));
         Engine::GameObject& hud = Runtime.CreateObject("HUD");
         Ui = Game::UI::Windows::Missions::BuildMissionsUi(Runtime, hud, World->Missions());
         Step();
@@ -80,8 +80,8 @@ TEST(MissionsWindow, SolveClosesTheWindowThenHandsTheMissionOn) {
     window.Open();
     w.Step(30);
     std::vector<const Game::Core::World::Missions::Data::MissionConfig*> solved;
-    auto connection = window.Solved().Subscribe(
-        [&](const Game::Core::World::Missions::Data::MissionConfig* config) {
+    auto connection =
+        window.Solved().Subscribe([&](const Game::Core::World::Missions::Data::MissionConfig* config) {
             EXPECT_NE(window.State(), Game::UI::Windows::StateWindow::Open); // closing already
             solved.push_back(config);
         });

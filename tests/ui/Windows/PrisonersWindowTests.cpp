@@ -39,14 +39,13 @@ struct PrisonersWorld {
         UiTests::SettingsAndLocalization state(Runtime);
         Game::Core::World::FolderContentSource source(std::string(IW_TEST_FIXTURES) + "/world_state/pack");
         World = std::make_unique<Game::Core::World::WorldState>(
-            Game::Core::World::Data::WorldStateData{},
-            std::make_shared<const Game::Core::World::ContentPack>(Game::Core::World::ContentPack::Load(source)));
+            Game::Core::World::Data::WorldStateData{}, std::make_shared<const Game::Core::World::ContentPack>(
+                                                           Game::Core::World::ContentPack::Load(source)));
         Engine::Runtime::BuildScope scope(Runtime);
         Game::UI::GameWindows::WindowFrame frame;
-        Window = &Game::UI::GameWindows::AddFramedWindow<PrisonersWindow>(Runtime, "PrisonersWindow",
-                                                                         Game::UI::Style::Icon::Prisoner,
-                                                                         PrisonersWindow::Width,
-                                                                         PrisonersWindow::Height, frame);
+        Window = &Game::UI::GameWindows::AddFramedWindow<PrisonersWindow>(
+            Runtime, "PrisonersWindow", Game::UI::Style::Icon::Prisoner, PrisonersWindow::Width,
+            PrisonersWindow::Height, frame);
         Window->Build(Runtime, frame, {1, 7}); // the fixture's prison has need 1 only
         Window->Setup(&World->Business().Prison());
     }
@@ -86,14 +85,17 @@ TEST(PrisonersWindow, ShowsThePrisonsValuesAndLeavesAMissingNeedEmpty) {
 
     auto& prison = w.World->Business().Prison();
     auto& need = *prison.PrisonerNeeds().GetItem(1);
-    const double share =
-        need.TargetPoints().Value() > 0 ? std::min(1.0, need.TotalPoints().Value() / need.TargetPoints().Value()) : 1.0;
+    const double share = need.TargetPoints().Value() > 0
+                             ? std::min(1.0, need.TotalPoints().Value() / need.TargetPoints().Value())
+                             : 1.0;
     EXPECT_EQ(w.Shown("need_value/0"), ToScnString(share * 100, 2) + "%");
     EXPECT_EQ(w.Shown("need_name/0"), "Food");
     EXPECT_NEAR(w.Widget<Game::UI::Widgets::ProgressBar>("need/0")->Shown(), share, 1e-6);
     EXPECT_EQ(w.Shown("need_name/1"), "");
-    EXPECT_EQ(w.Shown("satisfaction"), ToScnString(prison.PrisonerNeeds().Satisfaction().Value() * 100, 2) + "%");
+    EXPECT_EQ(w.Shown("satisfaction"),
+              ToScnString(prison.PrisonerNeeds().Satisfaction().Value() * 100, 2) + "%");
     EXPECT_EQ(w.Shown("prisoners"), "0/" + std::to_string(prison.PlaceCounter().Value()));
     EXPECT_EQ(w.Shown("profit"), ToScnString(prison.PrisonersProfit().Value(), 2) + " /h");
-    EXPECT_EQ(w.Shown("prestige"), "+" + ToScnString(prison.PrisonersProfit().PrestigeProfit().Value() * 100, 2) + "%");
+    EXPECT_EQ(w.Shown("prestige"),
+              "+" + ToScnString(prison.PrisonersProfit().PrestigeProfit().Value() * 100, 2) + "%");
 }

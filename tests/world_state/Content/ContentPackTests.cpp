@@ -139,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
             }},
         BadContentCase{"payment windows that are no list of minutes",
                        [](MapSource& s) {
-                           s.Assets["Game/Configs/PrisonWorldConfig"] = json{{"AccrualMinutes", "hourly"},
-                                                                             {"NightMultiplier", 3}};
+                           s.Assets["Game/Configs/PrisonWorldConfig"] =
+                               json{{"AccrualMinutes", "hourly"}, {"NightMultiplier", 3}};
                        },
                        "Game/Configs/PrisonWorldConfig: AccrualMinutes is not a list of whole minutes",
                        [](const ContentPack& p) {

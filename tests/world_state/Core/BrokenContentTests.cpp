@@ -57,7 +57,9 @@ struct Case {
     std::function<void(MapSource&)> Break;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class BrokenContent : public testing::TestWithParam<Case> {};
 
@@ -110,19 +112,20 @@ std::string Truncated(const nlohmann::json& asset) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pack, BrokenContent,
-    testing::Values(
-        Case{"RoomFileDeleted", [](MapSource& s) { s.Assets.erase("Game/Rooms/303"); }},
-        Case{"RoomFileTruncated",
-             [](MapSource& s) {
-                 s.Raw["Game/Rooms/102"] = Truncated(s.Assets.at("Game/Rooms/102"));
-                 s.Assets.erase("Game/Rooms/102");
-             }},
-        Case{"PrisonConfigTruncated",
-             [](MapSource& s) {
-                 s.Raw["Game/Prison/PrisonConfig"] = Truncated(s.Assets.at("Game/Prison/PrisonConfig"));
-                 s.Assets.erase("Game/Prison/PrisonConfig");
-             }},
-        Case{"SectorsNull", [](MapSource& s) { s.Assets.at("Game/Prison/PrisonConfig")["Sectors"] = nullptr; }}),
+    testing::Values(Case{"RoomFileDeleted", [](MapSource& s) { s.Assets.erase("Game/Rooms/303"); }},
+                    Case{"RoomFileTruncated",
+                         [](MapSource& s) {
+                             s.Raw["Game/Rooms/102"] = Truncated(s.Assets.at("Game/Rooms/102"));
+                             s.Assets.erase("Game/Rooms/102");
+                         }},
+                    Case{"PrisonConfigTruncated",
+                         [](MapSource& s) {
+                             s.Raw["Game/Prison/PrisonConfig"] =
+                                 Truncated(s.Assets.at("Game/Prison/PrisonConfig"));
+                             s.Assets.erase("Game/Prison/PrisonConfig");
+                         }},
+                    Case{"SectorsNull",
+                         [](MapSource& s) { s.Assets.at("Game/Prison/PrisonConfig")["Sectors"] = nullptr; }}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
 
 } // namespace

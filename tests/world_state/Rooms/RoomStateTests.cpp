@@ -148,9 +148,8 @@ TEST_F(Rooms, EnergyCostsCountOnlyOpenRoomsAndBoughtUnits) {
     EXPECT_TRUE(needRoom.EnergyCosts().IsExist());
     EXPECT_EQ(needRoom.EnergyCosts().Value(), 0);
     std::vector<std::pair<int, double>> changed;
-    auto c = state->Business().Energy().Changed().Subscribe([&](int costs, double generation) {
-        changed.emplace_back(costs, generation);
-    });
+    auto c = state->Business().Energy().Changed().Subscribe(
+        [&](int costs, double generation) { changed.emplace_back(costs, generation); });
     needRoom.Improvement().Upgradable().Upgrade(); // opening alone brings the costs in
     EXPECT_EQ(needRoom.EnergyCosts().Value(), 6);
     ASSERT_FALSE(changed.empty());

@@ -11,7 +11,9 @@ namespace Engine {
 HeadlessPlatform::HeadlessPlatform(int width, int height)
     : _width(std::max(1, width)), _height(std::max(1, height)) {}
 
-HeadlessPlatform::~HeadlessPlatform() { Stop(); }
+HeadlessPlatform::~HeadlessPlatform() {
+    Stop();
+}
 
 void HeadlessPlatform::Script(std::int64_t frame, PlatformEvent event) {
     auto at = std::upper_bound(_script.begin(), _script.end(), frame,

@@ -34,7 +34,8 @@ public:
             Log::Warning("[Audio] {}: {}", filePath, Mix_GetError());
             return false;
         }
-        clip.BackendSamples = std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+        clip.BackendSamples =
+            std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
         return true;
     }
 

@@ -26,42 +26,73 @@ Key ToKey(SDL_Scancode code) {
         return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1));
     }
     switch (code) {
-    case SDL_SCANCODE_0: return Key::Digit0;
-    case SDL_SCANCODE_ESCAPE: return Key::Escape;
-    case SDL_SCANCODE_AC_BACK: return Key::Escape; // the Back key of devices that have one
-    case SDL_SCANCODE_RETURN: return Key::Enter;
-    case SDL_SCANCODE_KP_ENTER: return Key::KeypadEnter;
-    case SDL_SCANCODE_TAB: return Key::Tab;
-    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-    case SDL_SCANCODE_DELETE: return Key::Delete;
-    case SDL_SCANCODE_INSERT: return Key::Insert;
-    case SDL_SCANCODE_SPACE: return Key::Space;
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
-    case SDL_SCANCODE_UP: return Key::Up;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    case SDL_SCANCODE_HOME: return Key::Home;
-    case SDL_SCANCODE_END: return Key::End;
-    case SDL_SCANCODE_PAGEUP: return Key::PageUp;
-    case SDL_SCANCODE_PAGEDOWN: return Key::PageDown;
-    case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-    case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-    case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
-    case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
-    case SDL_SCANCODE_LALT: return Key::LeftAlt;
-    case SDL_SCANCODE_RALT: return Key::RightAlt;
-    case SDL_SCANCODE_LGUI: return Key::LeftSuper;
-    case SDL_SCANCODE_RGUI: return Key::RightSuper;
-    default: return Key::None;
+    case SDL_SCANCODE_0:
+        return Key::Digit0;
+    case SDL_SCANCODE_ESCAPE:
+        return Key::Escape;
+    case SDL_SCANCODE_AC_BACK:
+        return Key::Escape; // the Back key of devices that have one
+    case SDL_SCANCODE_RETURN:
+        return Key::Enter;
+    case SDL_SCANCODE_KP_ENTER:
+        return Key::KeypadEnter;
+    case SDL_SCANCODE_TAB:
+        return Key::Tab;
+    case SDL_SCANCODE_BACKSPACE:
+        return Key::Backspace;
+    case SDL_SCANCODE_DELETE:
+        return Key::Delete;
+    case SDL_SCANCODE_INSERT:
+        return Key::Insert;
+    case SDL_SCANCODE_SPACE:
+        return Key::Space;
+    case SDL_SCANCODE_LEFT:
+        return Key::Left;
+    case SDL_SCANCODE_RIGHT:
+        return Key::Right;
+    case SDL_SCANCODE_UP:
+        return Key::Up;
+    case SDL_SCANCODE_DOWN:
+        return Key::Down;
+    case SDL_SCANCODE_HOME:
+        return Key::Home;
+    case SDL_SCANCODE_END:
+        return Key::End;
+    case SDL_SCANCODE_PAGEUP:
+        return Key::PageUp;
+    case SDL_SCANCODE_PAGEDOWN:
+        return Key::PageDown;
+    case SDL_SCANCODE_LSHIFT:
+        return Key::LeftShift;
+    case SDL_SCANCODE_RSHIFT:
+        return Key::RightShift;
+    case SDL_SCANCODE_LCTRL:
+        return Key::LeftCtrl;
+    case SDL_SCANCODE_RCTRL:
+        return Key::RightCtrl;
+    case SDL_SCANCODE_LALT:
+        return Key::LeftAlt;
+    case SDL_SCANCODE_RALT:
+        return Key::RightAlt;
+    case SDL_SCANCODE_LGUI:
+        return Key::LeftSuper;
+    case SDL_SCANCODE_RGUI:
+        return Key::RightSuper;
+    default:
+        return Key::None;
     }
 }
 
 int ToButton(Uint8 sdlButton) {
     switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return -1;
     }
 }
 
@@ -70,7 +101,9 @@ int ToButton(Uint8 sdlButton) {
 SdlPlatform::SdlPlatform(std::string title, int width, int height)
     : _title(std::move(title)), _width(std::max(1, width)), _height(std::max(1, height)) {}
 
-SdlPlatform::~SdlPlatform() { Stop(); }
+SdlPlatform::~SdlPlatform() {
+    Stop();
+}
 
 std::vector<std::string> SdlPlatform::PreferredLocales() {
     std::vector<std::string> out;
@@ -103,8 +136,8 @@ bool SdlPlatform::Start() {
     // that surface through a GL texture where GL exists (llvmpipe without a GPU), which costs more
     // than it saves; the environment may still ask for it.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    _window = SDL_CreateWindow(_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width, _height,
-                               SDL_WINDOW_RESIZABLE);
+    _window = SDL_CreateWindow(_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width,
+                               _height, SDL_WINDOW_RESIZABLE);
     if (_window == nullptr) {
         Log::Error("Cannot open the window: {}", SDL_GetError());
         Stop();
@@ -133,12 +166,14 @@ bool SdlPlatform::Start() {
     }
     const double audioMs = msSince(audioStarted);
     const auto notificationsStarted = std::chrono::steady_clock::now();
-    if (auto notifications = CreateDesktopNotificationService(_title, Resources::ContentRoot() + "/Icons/GameIcon.png")) {
+    if (auto notifications =
+            CreateDesktopNotificationService(_title, Resources::ContentRoot() + "/Icons/GameIcon.png")) {
         Notifications::SetService(std::move(notifications));
         _notificationsStarted = true;
     }
-    Log::Info("Window {}x{} with the {} renderer (window {:.1f} ms, audio {:.1f} ms, notifications {:.1f} ms)",
-              _width, _height, _rendererName, windowMs, audioMs, msSince(notificationsStarted));
+    Log::Info(
+        "Window {}x{} with the {} renderer (window {:.1f} ms, audio {:.1f} ms, notifications {:.1f} ms)",
+        _width, _height, _rendererName, windowMs, audioMs, msSince(notificationsStarted));
     return true;
 }
 
@@ -190,17 +225,28 @@ void SdlPlatform::Translate(const SDL_Event& event, std::vector<PlatformEvent>& 
         break;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: out.push_back(PlatformEvent::Of(T::Quit)); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(PlatformEvent::Of(T::FocusLost)); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(PlatformEvent::Of(T::FocusGained)); break;
-        case SDL_WINDOWEVENT_MINIMIZED: out.push_back(PlatformEvent::Of(T::Minimized)); break;
-        case SDL_WINDOWEVENT_RESTORED: out.push_back(PlatformEvent::Of(T::Restored)); break;
+        case SDL_WINDOWEVENT_CLOSE:
+            out.push_back(PlatformEvent::Of(T::Quit));
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            out.push_back(PlatformEvent::Of(T::FocusLost));
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            out.push_back(PlatformEvent::Of(T::FocusGained));
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            out.push_back(PlatformEvent::Of(T::Minimized));
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            out.push_back(PlatformEvent::Of(T::Restored));
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             const ScreenSize size = Size();
             out.push_back(PlatformEvent::Resize(size.Width, size.Height));
             break;
         }
-        default: break;
+        default:
+            break;
         }
         break;
     case SDL_MOUSEMOTION:
@@ -237,8 +283,11 @@ void SdlPlatform::Translate(const SDL_Event& event, std::vector<PlatformEvent>& 
     case SDL_FINGERUP: {
         // Touch positions come normalised to the window.
         const ScreenSize size = Size();
-        const T type = event.type == SDL_FINGERDOWN ? T::TouchDown : event.type == SDL_FINGERUP ? T::TouchUp : T::TouchMove;
-        out.push_back(PlatformEvent::Touch(type, std::int64_t(event.tfinger.fingerId), event.tfinger.x * float(size.Width),
+        const T type = event.type == SDL_FINGERDOWN ? T::TouchDown
+                       : event.type == SDL_FINGERUP ? T::TouchUp
+                                                    : T::TouchMove;
+        out.push_back(PlatformEvent::Touch(type, std::int64_t(event.tfinger.fingerId),
+                                           event.tfinger.x * float(size.Width),
                                            event.tfinger.y * float(size.Height)));
         break;
     }

@@ -27,7 +27,9 @@ public:
 
     void Add(Visitor& visitor, Engine::Vector3 point);
     bool TryGetVisitor(Visitor*& visitor);
-    VisitorAppointment& GetByIndex(int index) { return *_visitorAppointments[static_cast<std::size_t>(index)]; }
+    VisitorAppointment& GetByIndex(int index) {
+        return *_visitorAppointments[static_cast<std::size_t>(index)];
+    }
     const std::vector<VisitorAppointment*>& Appointments() const { return _visitorAppointments; }
 
     // The shared free list (diagnostics and tests).

@@ -86,7 +86,7 @@ bool InspectionPoint::TryGetVisitor(Common::Visitor*& visitor) {
     return true;
 }
 
-// ---- RotateInspectionPoint ----------------------------------------------------------------------------
+// RotateInspectionPoint
 void RotateInspectionPoint::OnArrived(Common::Visitor& visitor) {
     auto& movement = visitor.Movement();
     _turned = movement.ActionCompleted().Subscribe([this](Common::Visitor&) {

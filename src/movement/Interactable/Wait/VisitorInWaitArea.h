@@ -12,9 +12,9 @@ namespace Game::Interactable::Wait {
 
 struct VisitorInWaitArea {
     Visitors::Common::Visitor* Visitor = nullptr;
-    bool IsWaiting = false;     // arrived and waiting
-    double StartWaitTime = 0;   // real seconds since the start of the run, at arrival (monotonic)
-    float Rotate = 0;           // degrees to face on arrival
+    bool IsWaiting = false;   // arrived and waiting
+    double StartWaitTime = 0; // real seconds since the start of the run, at arrival (monotonic)
+    float Rotate = 0;         // degrees to face on arrival
     Vorn::ScopedConnection Stopped;
 
     void Clear() {

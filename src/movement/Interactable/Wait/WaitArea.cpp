@@ -74,7 +74,9 @@ bool WaitArea::IsFull() const {
 }
 
 Engine::Vector3 WaitArea::RandomSpot() const {
-    auto between = [](float a, float b) { return Engine::Random::Game().Range(std::min(a, b), std::max(a, b)); };
+    auto between = [](float a, float b) {
+        return Engine::Random::Game().Range(std::min(a, b), std::max(a, b));
+    };
     const float x = between(_bottomRight.x, _topLeft.x);
     const float z = between(_bottomRight.z, _topLeft.z);
     return {x, 0.0f, z};

@@ -19,7 +19,8 @@ void PrisonAdmission::SetVisitorCount(int count) {
 
 void PrisonAdmission::OnEnable() {
     if (_admissionsRoom != nullptr && !_roomLeft.IsConnected()) {
-        _roomLeft = _admissionsRoom->VisitorLeft().Subscribe([this](Visitors::Common::Visitor& v) { OnRoomLeft(v); });
+        _roomLeft =
+            _admissionsRoom->VisitorLeft().Subscribe([this](Visitors::Common::Visitor& v) { OnRoomLeft(v); });
     }
 }
 
@@ -31,7 +32,8 @@ void PrisonAdmission::LoadVisitors() {
     SetVisitorCount(0);
     auto* creator = Visitors::PrisonerCreator::Instance();
     if (saved > 0 && (creator == nullptr || _admissionsRoom == nullptr)) {
-        Engine::Log::Error("[Admission] No prisoner creator or admission room; {} saved prisoners are dropped", saved);
+        Engine::Log::Error(
+            "[Admission] No prisoner creator or admission room; {} saved prisoners are dropped", saved);
         return;
     }
     for (int i = 0; i < saved; ++i) {

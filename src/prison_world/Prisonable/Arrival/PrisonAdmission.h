@@ -24,7 +24,8 @@ public:
     static constexpr int MaxVisitors = 24;
 
     // Scene data.
-    void Setup(Rooms::Room* admissionsRoom, IPrisonerPlacement* prison, Core::World::Prisonable::PrisonState* prisonState) {
+    void Setup(Rooms::Room* admissionsRoom, IPrisonerPlacement* prison,
+               Core::World::Prisonable::PrisonState* prisonState) {
         _admissionsRoom = admissionsRoom;
         _prison = prison;
         _prisonState = prisonState;

@@ -42,8 +42,8 @@ void PrisonArrival::OnDestroy() {
 }
 
 void PrisonArrival::OnHourChanged(int hour) {
-    if (hour < FirstHour || hour > LastHour || hour == _currentHour || _vanSending || _prisonAdmission == nullptr ||
-        _prisonAdmission->GetFreePlaces() == 0) {
+    if (hour < FirstHour || hour > LastHour || hour == _currentHour || _vanSending ||
+        _prisonAdmission == nullptr || _prisonAdmission->GetFreePlaces() == 0) {
         return;
     }
     _currentHour = hour;

@@ -37,7 +37,8 @@ public:
     static constexpr int CellCapacity = 2;
 
     // Scene data, before Init.
-    void Setup(Rooms::Room* room, PrisonCellViewing* viewing, Interactable::InteractionPointGroup* sleepPlace) {
+    void Setup(Rooms::Room* room, PrisonCellViewing* viewing,
+               Interactable::InteractionPointGroup* sleepPlace) {
         _room = room;
         _viewing = viewing;
         _sleepPlace = sleepPlace;

@@ -10,7 +10,8 @@ namespace Game::GameWorld::Prisonable::Cells {
 class PrisonCellViewing final : public Engine::Behaviour {
 public:
     // Scene data; any part may be missing.
-    void Setup(Engine::GameObject* walls, Engine::GameObject* constructionParent, Engine::GameObject* selectPanel) {
+    void Setup(Engine::GameObject* walls, Engine::GameObject* constructionParent,
+               Engine::GameObject* selectPanel) {
         _walls = walls;
         _constructionParent = constructionParent;
         _selectPanel = selectPanel;

@@ -9,7 +9,8 @@ namespace Game::GameWorld::Prisonable::Cells {
 void PrisonCells::Init() {
     for (PrisonCell* cell : _cells) {
         cell->Init();
-        _connections.emplace_back(cell->BusyChanged().Subscribe([this](bool busy) { OnCellBusyChanged(busy); }));
+        _connections.emplace_back(
+            cell->BusyChanged().Subscribe([this](bool busy) { OnCellBusyChanged(busy); }));
         // A cell bought in a full block frees the block at once (cell, cells, block, sector).
         _connections.emplace_back(cell->OpenChanged().Subscribe([this](bool open) {
             if (open) {
@@ -41,7 +42,8 @@ void PrisonCells::OfferNext(PrisonCell* cell) {
     if (cell->Viewing() != nullptr) {
         cell->Viewing()->Preview();
     }
-    _nextOpened = cell->OpenChanged().Subscribe([this](bool) { OfferNext(GetCellById(_nextClosedCell->Id() + 1)); });
+    _nextOpened =
+        cell->OpenChanged().Subscribe([this](bool) { OfferNext(GetCellById(_nextClosedCell->Id() + 1)); });
 }
 
 void PrisonCells::SetIsBusy(bool isBusy) {

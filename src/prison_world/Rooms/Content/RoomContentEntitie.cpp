@@ -8,7 +8,8 @@ namespace Game::GameWorld::Rooms::Content {
 void RoomContentEntitie::Init(Improved::ImprovedState& improvedState) {
     _improvedState = &improvedState;
     // Scoped: the game state and the scene may go in either order when the game quits.
-    _stateOpenChanged = improvedState.OpenChanged().Subscribe([this](bool isOpen) { OnStateOpenChanged(isOpen); });
+    _stateOpenChanged =
+        improvedState.OpenChanged().Subscribe([this](bool isOpen) { OnStateOpenChanged(isOpen); });
     if (_interactionPlace != nullptr) {
         _interactionPlace->Init(improvedState.InteractTime());
     }

@@ -46,9 +46,11 @@ bool StandartRoomContent::IsFree() const {
     if (VisitorCount() >= PlaceCount()) {
         return false;
     }
-    return std::any_of(_interactionPlaces.begin(), _interactionPlaces.end(), [](const RoomContentEntitie* piece) {
-        return piece->IsOpen() && piece->InteractionPlace() != nullptr && !piece->InteractionPlace()->IsBusy();
-    });
+    return std::any_of(_interactionPlaces.begin(), _interactionPlaces.end(),
+                       [](const RoomContentEntitie* piece) {
+                           return piece->IsOpen() && piece->InteractionPlace() != nullptr &&
+                                  !piece->InteractionPlace()->IsBusy();
+                       });
 }
 
 int StandartRoomContent::GetFreePlacesCount() const {

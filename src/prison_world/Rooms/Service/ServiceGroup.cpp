@@ -10,14 +10,16 @@ namespace Game::GameWorld::Rooms::Service {
 void ServiceGroup::Init(Core::World::Rooms::Service::ServiceState& state) {
     _state = &state;
     if (_gatheringPlace != nullptr) {
-        _connections.emplace_back(_gatheringPlace->VisitorLeft().Subscribe([this](Visitor& v) { OnGathered(v); }));
+        _connections.emplace_back(
+            _gatheringPlace->VisitorLeft().Subscribe([this](Visitor& v) { OnGathered(v); }));
     } else {
         Engine::Log::Error("[Service] The service group on '{}' has no gathering place", Name());
     }
     for (ServicePlace* place : _servicePlaces) {
         place->Init(state);
         _connections.emplace_back(place->VisitorLeft().Subscribe([this](Visitor& v) { OnPlaceLeft(v); }));
-        _connections.emplace_back(place->VisitorCountValueChanged().Subscribe([this] { _visitorCountChanged.Invoke(); }));
+        _connections.emplace_back(
+            place->VisitorCountValueChanged().Subscribe([this] { _visitorCountChanged.Invoke(); }));
         if (!place->IsOpen() && place->PlaceState() != nullptr) {
             // Bought later: the new points count at once.
             _connections.emplace_back(place->OpenChanged().Subscribe([this](bool) { GetFreePlacesCount(); }));

@@ -14,7 +14,8 @@ void ServicePlace::Init(Core::World::Rooms::Service::ServiceState& state) {
         return;
     }
     SetImprovedState(_placeState);
-    _connections.emplace_back(_placeState->OpenChanged().Subscribe([this](bool open) { _openChanged.Invoke(open); }));
+    _connections.emplace_back(
+        _placeState->OpenChanged().Subscribe([this](bool open) { _openChanged.Invoke(open); }));
     for (ServicePoint* point : _points) {
         auto* pointState = [&]() -> Core::World::Rooms::Service::ServicePointState* {
             for (auto* candidate : state.GetPoints()) {
@@ -25,13 +26,17 @@ void ServicePlace::Init(Core::World::Rooms::Service::ServiceState& state) {
             return nullptr;
         }();
         if (pointState == nullptr) {
-            Engine::Log::Error("[Service] Point {} of place {} on '{}' has no state", point->Id(), _id, Name());
+            Engine::Log::Error("[Service] Point {} of place {} on '{}' has no state", point->Id(), _id,
+                               Name());
             continue;
         }
         point->Init(*pointState);
-        _connections.emplace_back(point->VisitorLeft().Subscribe([this](Visitor& v) { _visitorLeft.Invoke(v); }));
-        _connections.emplace_back(point->BusyChanged().Subscribe([this](bool busy) { OnPointBusyChanged(busy); }));
-        _connections.emplace_back(point->VisitorCountValueChanged().Subscribe([this] { _visitorCountChanged.Invoke(); }));
+        _connections.emplace_back(
+            point->VisitorLeft().Subscribe([this](Visitor& v) { _visitorLeft.Invoke(v); }));
+        _connections.emplace_back(
+            point->BusyChanged().Subscribe([this](bool busy) { OnPointBusyChanged(busy); }));
+        _connections.emplace_back(
+            point->VisitorCountValueChanged().Subscribe([this] { _visitorCountChanged.Invoke(); }));
     }
     OnPointBusyChanged(true);
 }

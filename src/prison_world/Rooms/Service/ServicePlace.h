@@ -5,8 +5,8 @@
 //
 // A visitor handed to the place goes to a random point (the points are shuffled) that accepts it.
 
-#include "prison_world/Improved/ImprovedStateIncludable.h"
 #include "movement/Visitors/IVisitorAdditive.h"
+#include "prison_world/Improved/ImprovedStateIncludable.h"
 
 #include <vector>
 

@@ -9,7 +9,8 @@ namespace Game::GameWorld::Rooms::Service {
 class ServicePlaceTimerAcceleration final : public Vorn::Time::Timer::TimerAcceleration {
 public:
     // Scene data, before creation.
-    void SetServicePlace(ServicePoint* servicePlace, Vorn::Common::Selectable::SelectableBehaviour* selectable) {
+    void SetServicePlace(ServicePoint* servicePlace,
+                         Vorn::Common::Selectable::SelectableBehaviour* selectable) {
         Setup(servicePlace, selectable);
     }
 };

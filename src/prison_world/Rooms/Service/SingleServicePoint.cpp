@@ -26,16 +26,19 @@ void SingleServicePoint::OnDestroy() {
 }
 
 int SingleServicePoint::GetFreePlacesCount() const {
-    return _state != nullptr && _state->IsOpen() && _interactionPoint != nullptr && !_interactionPoint->IsBusy()
+    return _state != nullptr && _state->IsOpen() && _interactionPoint != nullptr &&
+                   !_interactionPoint->IsBusy()
                ? 1
                : 0;
 }
 
 bool SingleServicePoint::Accept(Visitor& visitor, bool load) {
-    if (_state == nullptr || !_state->IsOpen() || _interactionPoint == nullptr || _interactionPoint->IsBusy()) {
+    if (_state == nullptr || !_state->IsOpen() || _interactionPoint == nullptr ||
+        _interactionPoint->IsBusy()) {
         return false;
     }
-    const bool accepted = load ? _interactionPoint->TryLoadVisitor(visitor) : _interactionPoint->TryAddVisitor(visitor);
+    const bool accepted =
+        load ? _interactionPoint->TryLoadVisitor(visitor) : _interactionPoint->TryAddVisitor(visitor);
     if (!accepted) {
         return false;
     }

@@ -24,7 +24,8 @@ MoneyProfitCalculator::MoneyProfitCalculator(Core::World::BusinessState* busines
 
 double MoneyProfitCalculator::Calculate(double multiplier) const {
     if (!std::isfinite(multiplier)) {
-        Engine::Log::Error("[Rewards] A profit reward was asked with the multiplier {}; nothing is paid", multiplier);
+        Engine::Log::Error("[Rewards] A profit reward was asked with the multiplier {}; nothing is paid",
+                           multiplier);
         return 0.0;
     }
     double profit = Minimum;

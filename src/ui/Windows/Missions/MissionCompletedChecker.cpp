@@ -8,7 +8,8 @@
 
 namespace Game::UI::Windows::Missions {
 
-void MissionCompletedChecker::Build(Engine::Runtime& runtime, Engine::GameObject& hudRoot, MissionsWindow* window) {
+void MissionCompletedChecker::Build(Engine::Runtime& runtime, Engine::GameObject& hudRoot,
+                                    MissionsWindow* window) {
     _window = window;
     auto& button = runtime.CreateObject("missions", &hudRoot).AddComponent<Widgets::Button>();
     // The right edge, top to bottom: missions, prisoners, settings (at the middle).
@@ -22,7 +23,8 @@ void MissionCompletedChecker::Build(Engine::Runtime& runtime, Engine::GameObject
             _window->Open();
         }
     });
-    auto& badge = runtime.CreateObject("missions_badge", &button.GetGameObject()).AddComponent<PanelBackground>();
+    auto& badge =
+        runtime.CreateObject("missions_badge", &button.GetGameObject()).AddComponent<PanelBackground>();
     badge.SetAnchor(1, 0);
     badge.SetRect(4, -4, 20, 20);
     badge.SetLook(Style::Palette::Warning, 10);

@@ -13,13 +13,14 @@
 namespace Engine {
 class GameObject;
 class Runtime;
-}
+} // namespace Engine
 
 namespace Game::UI::Windows::Missions {
 
 class MissionsWindow;
 
-class MissionCompletedChecker final : public Engine::Behaviour, public Vorn::Initialization::IThreadInitiation {
+class MissionCompletedChecker final : public Engine::Behaviour,
+                                      public Vorn::Initialization::IThreadInitiation {
 public:
     void Build(Engine::Runtime& runtime, Engine::GameObject& hudRoot, MissionsWindow* window);
     void Init() override;

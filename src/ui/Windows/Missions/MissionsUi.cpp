@@ -23,8 +23,8 @@ MissionsUi BuildMissionsUi(Engine::Runtime& runtime, Engine::GameObject& hudRoot
     MissionsUi ui;
     GameWindows::WindowFrame frame;
     const int slots = slotCount > 0 ? slotCount : MissionsWindow::DefaultSlotCount;
-    ui.Window = &GameWindows::AddFramedWindow<MissionsWindow>(runtime, "MissionsWindow", Style::Icon::Check, Width,
-                                                              Chrome + slots * SlotHeight, frame);
+    ui.Window = &GameWindows::AddFramedWindow<MissionsWindow>(runtime, "MissionsWindow", Style::Icon::Check,
+                                                              Width, Chrome + slots * SlotHeight, frame);
     ui.Window->Build(runtime, frame, slots);
     ui.Window->Setup(&missions);
     ui.Checker = &hudRoot.AddComponent<MissionCompletedChecker>();

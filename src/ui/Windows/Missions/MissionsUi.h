@@ -5,7 +5,7 @@
 namespace Engine {
 class GameObject;
 class Runtime;
-}
+} // namespace Engine
 namespace Vorn::Initialization {
 class Initializer;
 }
@@ -27,7 +27,6 @@ struct MissionsUi {
 // run here. slotCount: the designers' number of slots.
 MissionsUi BuildMissionsUi(Engine::Runtime& runtime, Engine::GameObject& hudRoot,
                            Core::World::Missions::MissionStateCollection& missions,
-                           Vorn::Initialization::Initializer* initializer = nullptr,
-                           int slotCount = 4);
+                           Vorn::Initialization::Initializer* initializer = nullptr, int slotCount = 4);
 
 } // namespace Game::UI::Windows::Missions

@@ -1,9 +1,9 @@
 #include "ui/Windows/Missions/MissionsWindow.h"
 
-#include "ui/Localization/Localized.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "ui/Localization/Localization.h"
+#include "ui/Localization/Localized.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/Button.h"
 #include "ui/Widgets/Text.h"
@@ -24,7 +24,8 @@ constexpr float SlotHeight = 98, SlotGap = 10; // layout units: four groups fit 
 void MissionsWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame, int slotCount) {
     using namespace Style;
     frame.Title->GetGameObject().AddComponent<LocalizedTmp>(Loc("missions.title"));
-    auto& dismiss = runtime.CreateObject("Close", &frame.Footer->GetGameObject()).AddComponent<Widgets::Button>();
+    auto& dismiss =
+        runtime.CreateObject("Close", &frame.Footer->GetGameObject()).AddComponent<Widgets::Button>();
     dismiss.SetAnchor(1, 0);
     dismiss.SetRect(0, 0, 170, 56);
     dismiss.SetLook(Widgets::ButtonLook::Secondary);
@@ -35,7 +36,8 @@ void MissionsWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFr
     for (int i = 0; i < slotCount; ++i) {
         Slot& slot = _slots[static_cast<std::size_t>(i)];
         const std::string n = std::to_string(i);
-        auto& card = runtime.CreateObject("Mission " + n, &frame.Body->GetGameObject()).AddComponent<PanelBackground>();
+        auto& card = runtime.CreateObject("Mission " + n, &frame.Body->GetGameObject())
+                         .AddComponent<PanelBackground>();
         card.SetRect(0, i * (SlotHeight + SlotGap), frame.BodyWidth, SlotHeight);
         card.SetLook(Palette::Card, 12);
         slot.Card = &card;
@@ -150,7 +152,8 @@ void MissionsWindow::Refresh() {
 
 void MissionsWindow::OnSolved(int slot) {
     auto* group = _slots.at(static_cast<std::size_t>(slot)).Group;
-    const Core::World::Missions::Data::MissionConfig* config = group != nullptr ? group->Mission().Config() : nullptr;
+    const Core::World::Missions::Data::MissionConfig* config =
+        group != nullptr ? group->Mission().Config() : nullptr;
     Close();
     _solved.Invoke(config);
 }

@@ -32,7 +32,8 @@ class MissionsWindow final : public Window,
 public:
     static constexpr int DefaultSlotCount = 4; // the general mission groups
 
-    void Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame, int slotCount = DefaultSlotCount);
+    void Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame,
+               int slotCount = DefaultSlotCount);
     // Start-up step: takes the groups and starts each one's first mission.
     void Init(Core::World::Missions::MissionStateCollection& missions);
     // The same from the initializer, over the groups given here.

@@ -1,14 +1,14 @@
 #include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
 
-#include "saving/SavingGame.h"
-#include "ui/Localization/Localized.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "framework/Currencies/ICurrency.h"
 #include "framework/Formatting/ScientificNotationExtension.h"
 #include "framework/Formatting/TimeConvertor.h"
+#include "saving/SavingGame.h"
 #include "ui/Localization/Localization.h"
+#include "ui/Localization/Localized.h"
 #include "ui/Localization/TextFormat.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/AdsWatching.h"
@@ -77,7 +77,8 @@ void OfflineEarningsWindow::Build(Engine::Runtime& runtime, const GameWindows::W
     _triple->SetWidgetId("triple");
     _buyButton = &_triple->GetGameObject().AddComponent<Vorn::Purchased::IntBuyButton>();
     _buyButton->SetButton(_triple);
-    _collect = &runtime.CreateObject("Collect", &frame.Footer->GetGameObject()).AddComponent<Widgets::Button>();
+    _collect =
+        &runtime.CreateObject("Collect", &frame.Footer->GetGameObject()).AddComponent<Widgets::Button>();
     _collect->SetAnchor(1, 0);
     _collect->SetRect(-432, 0, 170, 56);
     _collect->SetLook(Widgets::ButtonLook::Secondary);
@@ -86,7 +87,8 @@ void OfflineEarningsWindow::Build(Engine::Runtime& runtime, const GameWindows::W
     AddCloseButton(_collect);
 }
 
-void OfflineEarningsWindow::Init(Core::OfflineEarnings* offlineEarnings, Vorn::Common::Currency::ICurrency<double>* money,
+void OfflineEarningsWindow::Init(Core::OfflineEarnings* offlineEarnings,
+                                 Vorn::Common::Currency::ICurrency<double>* money,
                                  Vorn::Common::Currency::ICurrency<std::int32_t>* gems, int price) {
     _offlineEarnings = offlineEarnings;
     _moneyCurrency = money;

@@ -51,8 +51,8 @@ void BuildRoomRequiredDisplay::Show() {
     const bool missing = !_openRoomCondition->IsCorrect();
     _roomRequiredPanel->GetGameObject().SetActive(missing);
     if (missing && _openRoomCondition->RoomState() != nullptr) {
-        _roomRequiredPanel->SetText(Room::TrFormat(
-            Loc("ui.needs_room"), {Room::Tr(_openRoomCondition->RoomState()->Config().Name)}));
+        _roomRequiredPanel->SetText(
+            Room::TrFormat(Loc("ui.needs_room"), {Room::Tr(_openRoomCondition->RoomState()->Config().Name)}));
     }
 }
 

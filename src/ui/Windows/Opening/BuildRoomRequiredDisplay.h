@@ -29,7 +29,9 @@ public:
     void Init(Conditions::OpenRoomCondition& openRoomCondition);
     void SetRoom(Core::World::Rooms::RoomState& roomState);
     void SetActive(bool isActive);
-    Vorn::Sink<Window&, Core::World::Rooms::RoomState&>& RequireRoomSelected() { return _requireRoomSelected; }
+    Vorn::Sink<Window&, Core::World::Rooms::RoomState&>& RequireRoomSelected() {
+        return _requireRoomSelected;
+    }
     Core::World::Rooms::RoomState* Room() const { return _roomState; }
     bool IsShown() const;
 

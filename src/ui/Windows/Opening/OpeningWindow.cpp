@@ -79,7 +79,8 @@ OpeningWindow::OpeningWindow() = default;
 OpeningWindow::~OpeningWindow() = default;
 
 void OpeningWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame,
-                          Core::World::BusinessState& business, Vorn::Common::Currency::ICurrency<double>& money,
+                          Core::World::BusinessState& business,
+                          Vorn::Common::Currency::ICurrency<double>& money,
                           Vorn::Common::Currency::ICurrency<int>& gems) {
     using namespace Style;
     Engine::Runtime::BuildScope scope(runtime);
@@ -88,31 +89,36 @@ void OpeningWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFra
     Engine::GameObject& body = frame.Body->GetGameObject();
     const float w = frame.BodyWidth;
 
-    _descriptionDisplay = &Label(runtime, body, "Description", {0, 0, w, 52}, TextStyle::Body, Palette::TextSecondary);
+    _descriptionDisplay =
+        &Label(runtime, body, "Description", {0, 0, w, 52}, TextStyle::Body, Palette::TextSecondary);
     _descriptionDisplay->SetWidgetId("description");
 
     auto& card = Child<PanelBackground>(runtime, body, "Price card");
     card.SetRect(0, 62, w, 92);
     card.SetLook(Palette::Card, 12);
     Engine::GameObject& c = card.GetGameObject();
-    auto& priceTitle = Label(runtime, c, "Price title", {20, 10, w / 2 - 40, 24}, TextStyle::Small, Palette::TextSecondary);
+    auto& priceTitle =
+        Label(runtime, c, "Price title", {20, 10, w / 2 - 40, 24}, TextStyle::Small, Palette::TextSecondary);
     priceTitle.SetWidgetId("price_title");
     // Built once at start: the fixed texts follow a language picked later.
     priceTitle.GetGameObject().AddComponent<LocalizedTmp>(Loc("opening.price"));
-    _priceDisplay = &Label(runtime, c, "Price", {20, 38, w / 2 - 40, 40}, TextStyle::HudNumber, Palette::Primary);
+    _priceDisplay =
+        &Label(runtime, c, "Price", {20, 38, w / 2 - 40, 40}, TextStyle::HudNumber, Palette::Primary);
     _priceDisplay->SetWidgetId("price");
-    Label(runtime, c, "Build time title", {w / 2 + 20, 10, w / 2 - 40, 24}, TextStyle::Small, Palette::TextSecondary)
+    Label(runtime, c, "Build time title", {w / 2 + 20, 10, w / 2 - 40, 24}, TextStyle::Small,
+          Palette::TextSecondary)
         .GetGameObject()
         .AddComponent<LocalizedTmp>(Loc("opening.build_time"));
-    _timerTimeDisplay = &Label(runtime, c, "Build time", {w / 2 + 20, 38, w / 2 - 40, 40}, TextStyle::HudNumber);
+    _timerTimeDisplay =
+        &Label(runtime, c, "Build time", {w / 2 + 20, 38, w / 2 - 40, 40}, TextStyle::HudNumber);
     _timerTimeDisplay->SetWidgetId("build_time");
 
     // What is still required (rows added by the kind of window go under the prestige line).
     Engine::GameObject& requirements = runtime.CreateObject("Requirements", &body);
     requirements.AddComponent<UiElement>().SetRect(0, 166, w, 110);
     _requirements = &requirements;
-    _prestigeRequired = &Label(runtime, requirements, "Prestige required", {0, 0, w, 30}, TextStyle::Body,
-                               Palette::Warning);
+    _prestigeRequired =
+        &Label(runtime, requirements, "Prestige required", {0, 0, w, 30}, TextStyle::Body, Palette::Warning);
     _prestigeRequired->SetWidgetId("prestige_required");
 
     // While building: the countdown, the reward button and the gem finish.
@@ -140,7 +146,8 @@ void OpeningWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFra
     _reduceTimeButton->SetButton(_gems);
     _reduceTimeButton->SetPriceText(_gems);
     _reduceTimeButton->Init(&gems);
-    Label(runtime, building, "Gems text", {w / 2 + 12, 112, w / 2 - 12, 24}, TextStyle::Small, Palette::TextSecondary)
+    Label(runtime, building, "Gems text", {w / 2 + 12, 112, w / 2 - 12, 24}, TextStyle::Small,
+          Palette::TextSecondary)
         .GetGameObject()
         .AddComponent<LocalizedTmp>(Loc("opening.finish_now"));
     building.SetActive(false);
@@ -262,8 +269,9 @@ void OpeningWindow::OnEnable() {
     Window::OnEnable();
     _purchased = _buyButton != nullptr ? _buyButton->Purchased().Subscribe([this] { OnPurchased(); })
                                        : Vorn::ScopedConnection{};
-    _gemsPaid = _reduceTimeButton != nullptr ? _reduceTimeButton->Purchased().Subscribe([this] { OnGemsPaid(); })
-                                             : Vorn::ScopedConnection{};
+    _gemsPaid = _reduceTimeButton != nullptr
+                    ? _reduceTimeButton->Purchased().Subscribe([this] { OnGemsPaid(); })
+                    : Vorn::ScopedConnection{};
     if (_adsButtonsState != nullptr) {
         _watched = _adsButtonsState->Watched().Subscribe([this](bool) { OnWatched(); });
     }

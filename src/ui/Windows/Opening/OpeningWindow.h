@@ -59,8 +59,9 @@ public:
     ~OpeningWindow() override;
 
     // Builds the body into the frame and runs the start-up step (the currencies and conditions).
-    void Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame, Core::World::BusinessState& business,
-               Vorn::Common::Currency::ICurrency<double>& money, Vorn::Common::Currency::ICurrency<int>& gems);
+    void Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame,
+               Core::World::BusinessState& business, Vorn::Common::Currency::ICurrency<double>& money,
+               Vorn::Common::Currency::ICurrency<int>& gems);
     // The scene's reward button on this window's reward panel.
     void SetAdsWatching(Vorn::Ads::UI::IAdsWatching* watching);
     void SetReduceTimeMinutsAds(int minutes);

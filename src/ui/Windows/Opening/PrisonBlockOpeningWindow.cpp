@@ -45,11 +45,12 @@ void PrisonBlockOpeningWindow::Fill() {
     target.RequiredPrestige = config.RequiredPrestige;
     target.OpenTimer = &_blockState->OpenTimer();
     ShowTargetData(target);
-    _openChanged = _blockState->OpenChanged().Subscribe([this](Core::World::Prisonable::PrisonBlockState&, bool open) {
-        if (open) {
-            Close();
-        }
-    });
+    _openChanged =
+        _blockState->OpenChanged().Subscribe([this](Core::World::Prisonable::PrisonBlockState&, bool open) {
+            if (open) {
+                Close();
+            }
+        });
 }
 
 bool PrisonBlockOpeningWindow::TargetIsOpen() const {

@@ -12,8 +12,9 @@ namespace Game::UI::Windows::Opening {
 
 class PrisonBlockOpeningWindow final : public OpeningWindow {
 public:
-    void Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame, Core::World::BusinessState& business,
-               Vorn::Common::Currency::ICurrency<double>& money, Vorn::Common::Currency::ICurrency<int>& gems);
+    void Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame,
+               Core::World::BusinessState& business, Vorn::Common::Currency::ICurrency<double>& money,
+               Vorn::Common::Currency::ICurrency<int>& gems);
     void Open(Core::World::Prisonable::PrisonBlockState& block);
     void ShowTarget(Selectable::SelectionTarget kind, int id) override;
     Core::World::Prisonable::PrisonBlockState* Shown() const { return _blockState; }

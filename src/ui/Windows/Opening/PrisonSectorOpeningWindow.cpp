@@ -8,9 +8,9 @@
 namespace Game::UI::Windows::Opening {
 
 void PrisonSectorOpeningWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame,
-                                     Core::World::BusinessState& business,
-                                     Vorn::Common::Currency::ICurrency<double>& money,
-                                     Vorn::Common::Currency::ICurrency<int>& gems) {
+                                      Core::World::BusinessState& business,
+                                      Vorn::Common::Currency::ICurrency<double>& money,
+                                      Vorn::Common::Currency::ICurrency<int>& gems) {
     OpeningWindow::Build(runtime, frame, business, money, gems);
     _opening = Opening().Subscribe([this](Window&) { Fill(); });
 }
@@ -41,11 +41,12 @@ void PrisonSectorOpeningWindow::Fill() {
     target.RequiredPrestige = config.RequiredPrestige;
     target.OpenTimer = &_sectorState->OpenTimer();
     ShowTargetData(target);
-    _openChanged = _sectorState->OpenChanged().Subscribe([this](Core::World::Prisonable::PrisonSectorState&, bool open) {
-        if (open) {
-            Close();
-        }
-    });
+    _openChanged =
+        _sectorState->OpenChanged().Subscribe([this](Core::World::Prisonable::PrisonSectorState&, bool open) {
+            if (open) {
+                Close();
+            }
+        });
 }
 
 bool PrisonSectorOpeningWindow::TargetIsOpen() const {

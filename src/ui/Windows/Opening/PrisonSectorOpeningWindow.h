@@ -12,8 +12,9 @@ namespace Game::UI::Windows::Opening {
 
 class PrisonSectorOpeningWindow final : public OpeningWindow {
 public:
-    void Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame, Core::World::BusinessState& business,
-               Vorn::Common::Currency::ICurrency<double>& money, Vorn::Common::Currency::ICurrency<int>& gems);
+    void Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame,
+               Core::World::BusinessState& business, Vorn::Common::Currency::ICurrency<double>& money,
+               Vorn::Common::Currency::ICurrency<int>& gems);
     void Open(Core::World::Prisonable::PrisonSectorState& sector);
     void ShowTarget(Selectable::SelectionTarget kind, int id) override;
     Core::World::Prisonable::PrisonSectorState* Shown() const { return _sectorState; }

@@ -8,14 +8,17 @@
 
 namespace Game::UI::Windows::Opening {
 
-void RequiredRoomChecker::Setup(BuildRoomRequiredDisplay* display, CameraControl::CameraMovement* cameraMovement,
+void RequiredRoomChecker::Setup(BuildRoomRequiredDisplay* display,
+                                CameraControl::CameraMovement* cameraMovement,
                                 std::vector<Selectable::RoomSelectable*> roomSelectables) {
     _cameraMovement = cameraMovement;
     _roomSelectables = std::move(roomSelectables);
     _selected.Disconnect();
     if (display != nullptr) {
         _selected = display->RequireRoomSelected().Subscribe(
-            [this](Window& window, Core::World::Rooms::RoomState& room) { OnRequireRoomSelected(window, room); });
+            [this](Window& window, Core::World::Rooms::RoomState& room) {
+                OnRequireRoomSelected(window, room);
+            });
     }
 }
 

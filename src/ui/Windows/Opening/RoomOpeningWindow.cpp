@@ -16,7 +16,8 @@ RoomOpeningWindow::RoomOpeningWindow() = default;
 RoomOpeningWindow::~RoomOpeningWindow() = default;
 
 void RoomOpeningWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame,
-                              Core::World::BusinessState& business, Vorn::Common::Currency::ICurrency<double>& money,
+                              Core::World::BusinessState& business,
+                              Vorn::Common::Currency::ICurrency<double>& money,
                               Vorn::Common::Currency::ICurrency<int>& gems) {
     _openRoomCondition = std::make_unique<Conditions::OpenRoomCondition>(business.Rooms());
     OpeningWindow::Build(runtime, frame, business, money, gems);
@@ -38,8 +39,10 @@ void RoomOpeningWindow::AddConditions(Vorn::Purchased::ConditionDoubleBuyButton&
 }
 
 std::string RoomOpeningWindow::ExtraRefusal() const {
-    if (_openRoomCondition != nullptr && !_openRoomCondition->IsCorrect() && _openRoomCondition->RoomState() != nullptr) {
-        return Room::TrFormat(Loc("ui.needs_room"), {Room::Tr(_openRoomCondition->RoomState()->Config().Name)});
+    if (_openRoomCondition != nullptr && !_openRoomCondition->IsCorrect() &&
+        _openRoomCondition->RoomState() != nullptr) {
+        return Room::TrFormat(Loc("ui.needs_room"),
+                              {Room::Tr(_openRoomCondition->RoomState()->Config().Name)});
     }
     return {};
 }

@@ -17,8 +17,9 @@ public:
     RoomOpeningWindow();
     ~RoomOpeningWindow() override;
 
-    void Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame, Core::World::BusinessState& business,
-               Vorn::Common::Currency::ICurrency<double>& money, Vorn::Common::Currency::ICurrency<int>& gems);
+    void Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame,
+               Core::World::BusinessState& business, Vorn::Common::Currency::ICurrency<double>& money,
+               Vorn::Common::Currency::ICurrency<int>& gems);
     void Open(Core::World::Rooms::RoomState& room);
     void Open() override;
     void ShowTarget(Selectable::SelectionTarget kind, int id) override;

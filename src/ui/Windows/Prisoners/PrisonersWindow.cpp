@@ -43,13 +43,20 @@ std::string Percent(double share) {
 const char* NeedKey(Improved::Data::ImprovedBonusType type) {
     using Improved::Data::ImprovedBonusType;
     switch (type) {
-    case ImprovedBonusType::Food: return Loc("need.food");
-    case ImprovedBonusType::Health: return Loc("need.health");
-    case ImprovedBonusType::Mood: return Loc("need.mood");
-    case ImprovedBonusType::Hygiene: return Loc("need.hygiene");
-    case ImprovedBonusType::Security: return Loc("need.security");
-    case ImprovedBonusType::Cleanliness: return Loc("need.cleanliness");
-    default: return nullptr;
+    case ImprovedBonusType::Food:
+        return Loc("need.food");
+    case ImprovedBonusType::Health:
+        return Loc("need.health");
+    case ImprovedBonusType::Mood:
+        return Loc("need.mood");
+    case ImprovedBonusType::Hygiene:
+        return Loc("need.hygiene");
+    case ImprovedBonusType::Security:
+        return Loc("need.security");
+    case ImprovedBonusType::Cleanliness:
+        return Loc("need.cleanliness");
+    default:
+        return nullptr;
     }
 }
 
@@ -77,7 +84,8 @@ double NeedShare(Core::World::Prisonable::PrisonerNeed& need) {
 }
 } // namespace
 
-void PrisonersWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame, std::vector<int> needIds) {
+void PrisonersWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame,
+                            std::vector<int> needIds) {
     using namespace Style;
     Engine::Runtime::BuildScope scope(runtime);
     frame.Title->GetGameObject().AddComponent<LocalizedTmp>(Loc("prisoners.title"));
@@ -92,7 +100,8 @@ void PrisonersWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowF
     Label(runtime, s, "Name", {20, 10, w * 0.6f, 34}, TextStyle::Body)
         .GetGameObject()
         .AddComponent<LocalizedTmp>(Loc("prisoners.satisfaction"));
-    _satisfactionDisplay = &Label(runtime, s, "Value", {w * 0.6f, 8, w * 0.4f - 20, 38}, TextStyle::HudNumber);
+    _satisfactionDisplay =
+        &Label(runtime, s, "Value", {w * 0.6f, 8, w * 0.4f - 20, 38}, TextStyle::HudNumber);
     _satisfactionDisplay->SetAlign(Align::Right);
     _satisfactionDisplay->SetWidgetId("satisfaction");
     _satisfactionBar = &Child<Widgets::ImageFillProgressBar>(runtime, s, "Bar");
@@ -122,14 +131,16 @@ void PrisonersWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowF
         const float y = 42 + static_cast<float>(i / NeedColumns) * NeedRowHeight;
         const float nameWidth = columnWidth * 0.42f;
         const float valueWidth = 72;
-        item.Name = &Label(runtime, n, "Need name", {x, y, nameWidth, 30}, TextStyle::Small, Palette::TextSecondary);
+        item.Name =
+            &Label(runtime, n, "Need name", {x, y, nameWidth, 30}, TextStyle::Small, Palette::TextSecondary);
         item.Name->SetWidgetId("need_name/" + index);
         item.Bar = &Child<Widgets::ImageFillProgressBar>(runtime, n, "Need bar");
         item.Bar->SetAnimated(true);
         item.Bar->SetRect(x + nameWidth + 6, y + 8, columnWidth - nameWidth - valueWidth - 12, 14);
         item.Bar->SetColors(Palette::Primary, Palette::Disabled);
         item.Bar->SetWidgetId("need/" + index);
-        item.Value = &Label(runtime, n, "Need value", {x + columnWidth - valueWidth, y, valueWidth, 30}, TextStyle::Small);
+        item.Value = &Label(runtime, n, "Need value", {x + columnWidth - valueWidth, y, valueWidth, 30},
+                            TextStyle::Small);
         item.Value->SetAlign(Align::Right);
         item.Value->SetWidgetId("need_value/" + index);
         _needItems.push_back(item);
@@ -138,7 +149,8 @@ void PrisonersWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowF
     // The prisoners, the profit and the prestige bonus, three cards in a row.
     const float infoTop = needsTop + needsHeight + Gap;
     const float infoWidth = (w - 2 * Gap) / 3;
-    auto info = [&](int column, const char* name, const char* key, const char* id, Icon icon) -> Widgets::Text& {
+    auto info = [&](int column, const char* name, const char* key, const char* id,
+                    Icon icon) -> Widgets::Text& {
         auto& card = Child<PanelBackground>(runtime, body, name);
         card.SetRect(column * (infoWidth + Gap), infoTop, infoWidth, 84);
         card.SetLook(Palette::Card, 12);
@@ -250,14 +262,15 @@ void PrisonersWindow::Refresh() {
     if (prisoners != _shownPrisoners || places != _shownPlaces || relabel) {
         _shownPrisoners = prisoners;
         _shownPlaces = places;
-        _prisonersDisplay->SetText(TextFormat::Format("{0}/{1}", std::vector<FormatArg>{std::int64_t{prisoners},
-                                                                                       std::int64_t{places}}));
+        _prisonersDisplay->SetText(TextFormat::Format(
+            "{0}/{1}", std::vector<FormatArg>{std::int64_t{prisoners}, std::int64_t{places}}));
     }
     auto& profit = _prisonState->PrisonersProfit();
     const double income = profit.Value();
     if (income != _shownProfit || relabel) {
         _shownProfit = income;
-        _profitDisplay->SetText(Format(Loc("ui.per_hour"), {Vorn::ScientificNotation::ToScnString(income, 2)}));
+        _profitDisplay->SetText(
+            Format(Loc("ui.per_hour"), {Vorn::ScientificNotation::ToScnString(income, 2)}));
     }
     const double prestige = profit.PrestigeProfit().Value();
     if (prestige != _shownPrestige || relabel) {

@@ -58,7 +58,8 @@ void ImprovedUpgradeButton::Follow() {
     }
     for (const Requirement& requirement : _conditions) {
         if (requirement.Condition != nullptr) {
-            _conditionChanged.emplace_back(requirement.Condition->CorrectChanged().Subscribe([this](bool) { Check(); }));
+            _conditionChanged.emplace_back(
+                requirement.Condition->CorrectChanged().Subscribe([this](bool) { Check(); }));
         }
     }
     if (_upgrade != nullptr) {

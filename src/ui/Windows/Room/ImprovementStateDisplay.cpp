@@ -137,7 +137,8 @@ void ImprovementStateDisplay::Set(Improved::ImprovedState& state) {
     if (_header != nullptr) {
         _header->SetText(Tr(_improvedMetricData.HeadName));
     }
-    auto& value = state.Config().BonusType == ImprovedBonusType::ServiceTime ? state.InteractTime() : state.Bonus();
+    auto& value =
+        state.Config().BonusType == ImprovedBonusType::ServiceTime ? state.InteractTime() : state.Bonus();
     _bonus = value.ValueChanged().Subscribe([this](double) { Show(); });
     _level = state.Level().ValueChanged().Subscribe([this](int) { Show(); });
     _energy = state.EnergyCosts().ValueChanged().Subscribe([this](int) { Show(); });

@@ -26,8 +26,10 @@ namespace Game::UI::Windows::Room {
 
 class ImprovementStateDisplay {
 public:
-    static std::string ValueText(Improved::ImprovedState& state, const Improved::Data::ImprovedMetricData& metric);
-    static std::string IncreaseText(Improved::ImprovedState& state, const Improved::Data::ImprovedMetricData& metric);
+    static std::string ValueText(Improved::ImprovedState& state,
+                                 const Improved::Data::ImprovedMetricData& metric);
+    static std::string IncreaseText(Improved::ImprovedState& state,
+                                    const Improved::Data::ImprovedMetricData& metric);
     // Empty when the unit's levels need no energy.
     static std::string EnergyText(Improved::ImprovedState& state);
 

@@ -35,9 +35,9 @@ private:
     bool _isButtonDown = false;
     bool _isUpgraded = false; // a repeat upgrade happened during this press
     bool _repeating = false;
-    double _held = 0;      // seconds since the press
-    double _nextAt = 0;    // seconds since the press of the next repeat upgrade
-    double _interval = 0;  // seconds
+    double _held = 0;     // seconds since the press
+    double _nextAt = 0;   // seconds since the press of the next repeat upgrade
+    double _interval = 0; // seconds
     bool _pointerSeen = false;
 };
 

@@ -8,10 +8,10 @@
 namespace Game::UI::Windows::Room {
 
 void RequiredUnilitiesChecker::Watch(UtilitiesRequiredDisplay& display) {
-    _displays.emplace_back(
-        display.RequireEnergySelected().Subscribe([this](Window& window) { GoTo(window, _energyRoomSelectable); }));
-    _displays.emplace_back(
-        display.RequireWaterSelected().Subscribe([this](Window& window) { GoTo(window, _waterRoomSelectable); }));
+    _displays.emplace_back(display.RequireEnergySelected().Subscribe(
+        [this](Window& window) { GoTo(window, _energyRoomSelectable); }));
+    _displays.emplace_back(display.RequireWaterSelected().Subscribe(
+        [this](Window& window) { GoTo(window, _waterRoomSelectable); }));
 }
 
 void RequiredUnilitiesChecker::GoTo(Window& window, Selectable::RoomSelectable* target) {
@@ -43,9 +43,9 @@ void RequiredUnilitiesChecker::OnWindowClosed() {
     Selectable::RoomSelectable* target = _target;
     _target = nullptr;
     target->Select();
-    const bool opening = (_roomWindow != nullptr && _roomWindow->State() != Selectable::StateWindow::Close) ||
-                         (_roomOpeningWindow != nullptr &&
-                          _roomOpeningWindow->State() != Selectable::StateWindow::Close);
+    const bool opening =
+        (_roomWindow != nullptr && _roomWindow->State() != Selectable::StateWindow::Close) ||
+        (_roomOpeningWindow != nullptr && _roomOpeningWindow->State() != Selectable::StateWindow::Close);
     if (!opening) {
         Unblock(); // the selection opened nothing
     }

@@ -7,8 +7,8 @@
 // closed), Selected (the unit picked), Loaded / IsLoaded (one frame after the list is shown).
 // Does not support: scrolling (the cards wrap into rows).
 
-#include "framework/Events/Event.h"
 #include "engine/core/Behaviour.h"
+#include "framework/Events/Event.h"
 #include "ui/Core/UiElement.h"
 
 #include <vector>
@@ -33,8 +33,8 @@ class RoomContentItem;
 
 class RoomContentDisplay final : public UiElement {
 public:
-    static constexpr float Gap = 12;     // layout units between cards
-    static constexpr int PerRow = 8;     // cards in one row
+    static constexpr float Gap = 12; // layout units between cards
+    static constexpr int PerRow = 8; // cards in one row
 
     // The number of cards the largest room needs (its own card, its places and its pieces).
     static int LargestItemCount(Core::World::Rooms::RoomStateCollection& rooms);

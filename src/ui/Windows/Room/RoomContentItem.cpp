@@ -29,7 +29,8 @@ protected:
                                       Style::Packed(Rgb, context.Alpha), 20);
         const float inset = rect.W * 0.2f;
         Style::DrawIcon(context.List, Icon,
-                        {rect.X + inset, rect.Y + inset, rect.W - 2 * inset, rect.H - 2 * inset}, context.Alpha);
+                        {rect.X + inset, rect.Y + inset, rect.W - 2 * inset, rect.H - 2 * inset},
+                        context.Alpha);
     }
 };
 

@@ -42,8 +42,8 @@ public:
     RoomMetricsDisplay& MetricsDisplay() { return _metrictsDisplay; }
     UtilitiesRequiredDisplay& RequiredDisplay() { return _requiredDisplay; }
 
-    void Init(Vorn::Common::Currency::ICurrency<double>& money, Core::World::Utilities::UtilityService& energy,
-              Core::World::Utilities::UtilityService& water);
+    void Init(Vorn::Common::Currency::ICurrency<double>& money,
+              Core::World::Utilities::UtilityService& energy, Core::World::Utilities::UtilityService& water);
     void Set(Core::World::Rooms::RoomState& room);
     void SelectContent(Improved::ImprovedState& state);
     void Disable();

@@ -35,8 +35,9 @@ void RoomMetricsDisplay::Set(Core::World::Rooms::RoomState& room) {
             break;
         }
         Widgets::Text* slot = _slots[_shown++];
-        const Improved::Data::ImprovedMetricData data =
-            _metricConfig != nullptr ? _metricConfig->Get(metric->MetricType()) : Improved::Data::ImprovedMetricData{};
+        const Improved::Data::ImprovedMetricData data = _metricConfig != nullptr
+                                                            ? _metricConfig->Get(metric->MetricType())
+                                                            : Improved::Data::ImprovedMetricData{};
         Core::World::Rooms::RoomMetric* shown = metric.get();
         auto show = [slot, shown, data] {
             slot->SetText(Tr(data.HeadName) + ": " + MetricText(*shown, data));
@@ -49,7 +50,8 @@ void RoomMetricsDisplay::Set(Core::World::Rooms::RoomState& room) {
         _slots[i]->GetGameObject().SetActive(false);
     }
     _improvedProgress = &room.ImprovedProgress();
-    _connections.emplace_back(_improvedProgress->ValueChanged().Subscribe([this](double) { ShowProgress(); }));
+    _connections.emplace_back(
+        _improvedProgress->ValueChanged().Subscribe([this](double) { ShowProgress(); }));
     ShowProgress();
 }
 

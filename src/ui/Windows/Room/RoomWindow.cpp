@@ -61,15 +61,18 @@ void RoomWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFrame&
     const float inner = detailsW - 32;
     auto& name = Label(runtime, d, "Name", {16, 10, inner, 34}, TextStyle::Title);
     name.SetWidgetId("name");
-    auto& description = Label(runtime, d, "Description", {16, 46, inner, 46}, TextStyle::Small, Palette::TextSecondary);
+    auto& description =
+        Label(runtime, d, "Description", {16, 46, inner, 46}, TextStyle::Small, Palette::TextSecondary);
     description.SetWidgetId("description");
-    auto& header = Label(runtime, d, "Bonus header", {16, 98, inner, 24}, TextStyle::Small, Palette::TextSecondary);
+    auto& header =
+        Label(runtime, d, "Bonus header", {16, 98, inner, 24}, TextStyle::Small, Palette::TextSecondary);
     header.SetWidgetId("bonus_header");
     auto& bonus = Label(runtime, d, "Bonus", {16, 122, inner, 34}, TextStyle::HudNumber);
     bonus.SetWidgetId("bonus");
     auto& energy = Label(runtime, d, "Energy costs", {16, 162, inner, 26}, TextStyle::Body, Palette::Text);
     energy.SetWidgetId("energy");
-    auto& maxLevel = Label(runtime, d, "Max level", {16, h - top - 36, inner, 26}, TextStyle::Body, Palette::Primary);
+    auto& maxLevel =
+        Label(runtime, d, "Max level", {16, h - top - 36, inner, 26}, TextStyle::Body, Palette::Primary);
     maxLevel.GetGameObject().AddComponent<LocalizedTmp>(Loc("room.max_level"));
     maxLevel.SetWidgetId("max_level");
 
@@ -135,12 +138,14 @@ void RoomWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFrame&
 }
 
 void RoomWindow::Init() {
-    if (_initialized || _runtime == nullptr || _business == nullptr || _contentTab.ContentDisplay() == nullptr) {
+    if (_initialized || _runtime == nullptr || _business == nullptr ||
+        _contentTab.ContentDisplay() == nullptr) {
         return;
     }
     _initialized = true;
     Engine::Runtime::BuildScope scope(*_runtime);
-    _contentTab.ContentDisplay()->Init(*_runtime, _money, RoomContentDisplay::LargestItemCount(_business->Rooms()));
+    _contentTab.ContentDisplay()->Init(*_runtime, _money,
+                                       RoomContentDisplay::LargestItemCount(_business->Rooms()));
     _contentTab.Init(*_money, _business->Energy(), _business->Water());
 }
 

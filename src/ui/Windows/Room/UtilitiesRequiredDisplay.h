@@ -20,7 +20,8 @@ namespace Game::UI::Windows::Room {
 // One panel: a button whose text names the missing amount; Selected on a tap.
 class UtilityServiceRequiredPanel {
 public:
-    void Init(Widgets::Button* selectButton, const char* textKey, Conditions::ResourceCostsCondition* condition);
+    void Init(Widgets::Button* selectButton, const char* textKey,
+              Conditions::ResourceCostsCondition* condition);
     void SetActive(bool isActive);
     Vorn::Sink<>& Selected() { return _selected; }
     bool IsShown() const;

@@ -27,7 +27,8 @@ public:
             _moveEnded.Invoke(*this);
             return;
         }
-        SplineMover().Follow(*data.Path, !data.IsBackwards, data.Speed, data.EasyType, [this] { _moveEnded.Invoke(*this); });
+        SplineMover().Follow(*data.Path, !data.IsBackwards, data.Speed, data.EasyType,
+                             [this] { _moveEnded.Invoke(*this); });
     }
     // Back to its creator (hidden until the next trip).
     void Destroy() override {

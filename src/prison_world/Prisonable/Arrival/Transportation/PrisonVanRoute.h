@@ -12,7 +12,8 @@ class PrisonVanRoute final : public Engine::Behaviour {
 public:
     // Scene data.
     void Setup(PrisonVanCreator* creator, VehiclesWays::SingleVehicleWay* insideWay,
-               VehiclesWays::SingleVehicleWay* outsideWay, Engine::GameObject* spawnPoint, Engine::GameObject* waitPoint) {
+               VehiclesWays::SingleVehicleWay* outsideWay, Engine::GameObject* spawnPoint,
+               Engine::GameObject* waitPoint) {
         _vanCreator = creator;
         _insideWay = insideWay;
         _outsideWay = outsideWay;
@@ -24,7 +25,8 @@ public:
 
     // False when no van could be taken (the trip does not start).
     bool SendInside() {
-        _prisonVan = _vanCreator != nullptr && _spawnPoint != nullptr ? _vanCreator->Get(*_spawnPoint) : nullptr;
+        _prisonVan =
+            _vanCreator != nullptr && _spawnPoint != nullptr ? _vanCreator->Get(*_spawnPoint) : nullptr;
         if (_prisonVan == nullptr || _insideWay == nullptr) {
             return false;
         }

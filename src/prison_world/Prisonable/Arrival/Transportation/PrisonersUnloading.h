@@ -27,7 +27,8 @@ private:
             co_await Engine::WaitForSeconds{UnloadInterval};
             auto* creator = Visitors::PrisonerCreator::Instance();
             Visitors::Detainable::Prisoner* prisoner =
-                creator == nullptr ? nullptr : (_spawnPoint != nullptr ? creator->Get(*_spawnPoint) : creator->Get());
+                creator == nullptr ? nullptr
+                                   : (_spawnPoint != nullptr ? creator->Get(*_spawnPoint) : creator->Get());
             if (prisoner != nullptr) {
                 _visitorLeft.Invoke(*prisoner);
             }
