@@ -9,18 +9,18 @@
 namespace Vorn::Common::Currency {
 
 double DoubleCurrency::Sum(double value) const {
-    constexpr double largest = std::numeric_limits<double>::max();
+    constexpr double Largest = std::numeric_limits<double>::max();
     const double sum = _value + value;
-    if (!(sum > largest)) {
+    if (!(sum > Largest)) {
         return sum;
     }
     // A balance at infinity would read as nothing in the save and show as "∞"; keep it at the largest
     // amount, and say so once on reaching it (not on every later payment).
-    if (_value < largest) {
+    if (_value < Largest) {
         Engine::Log::Warning("[Currency] Adding {} to {} goes past the largest amount; it is kept at {}",
-                             value, _value, largest);
+                             value, _value, Largest);
     }
-    return largest;
+    return Largest;
 }
 
 void DoubleCurrency::Set(double value) {

@@ -39,7 +39,7 @@ void RateGameObserver::Init() {
         _timerStarted.push_back(room->OpenTimer().Started().Subscribe([this] { OnTimerStarted(); }));
     }
     // The first prompt can come 10 s after start.
-    _lastQuery = Engine::Clock::UtcNow().AddSeconds(-(_differenceBetweenQuery - FirstQueryAfter));
+    _lastQuery = Engine::Clock::UtcNow().AddSeconds(-(DifferenceBetweenQuery - FirstQueryAfter));
 }
 
 void RateGameObserver::OnEnable() {
@@ -64,7 +64,7 @@ void RateGameObserver::OnDestroy() {
 
 void RateGameObserver::OnTimerStarted() {
     const Engine::DateTime now = Engine::Clock::UtcNow();
-    if (Engine::Clock::SecondsBetween(_lastQuery, now) < _differenceBetweenQuery || IsRated()) {
+    if (Engine::Clock::SecondsBetween(_lastQuery, now) < DifferenceBetweenQuery || IsRated()) {
         return;
     }
     if (_pending || _windowClosed.IsConnected() || !TryMakeOffer()) {

@@ -35,8 +35,8 @@ class RateGameObserver final : public Engine::Behaviour,
                                public Common::IOfferMaker,
                                public Vorn::Initialization::IThreadInitiation {
 public:
-    static constexpr double _differenceBetweenQuery = 1200.0; // seconds between two prompts
-    static constexpr double FirstQueryAfter = 10.0;           // seconds after start
+    static constexpr double DifferenceBetweenQuery = 1200.0; // seconds between two prompts
+    static constexpr double FirstQueryAfter = 10.0;          // seconds after start
 
     // queue: the start-prompt queue the prompt joins (null: it opens at once).
     void Setup(UI::Windows::RateGameWindow* window, Core::World::Rooms::RoomStateCollection* rooms,

@@ -14,13 +14,13 @@ namespace Game::UI::GameWindows {
 
 namespace {
 
-using json = nlohmann::json;
+using Json = nlohmann::json;
 
 void Bad(const std::string& where, const std::string& field, const char* why) {
     Engine::Log::Warning("[Windows] {}: {} {}; the default is kept", where, field, why);
 }
 
-const json* Field(const json& section, const char* name) {
+const Json* Field(const Json& section, const char* name) {
     if (!section.is_object()) {
         return nullptr;
     }
@@ -29,8 +29,8 @@ const json* Field(const json& section, const char* name) {
 }
 
 // A whole number in [min, max]; anything else keeps `value`.
-void ReadInt(const json& section, const char* name, const std::string& where, int min, int max, int& value) {
-    const json* field = Field(section, name);
+void ReadInt(const Json& section, const char* name, const std::string& where, int min, int max, int& value) {
+    const Json* field = Field(section, name);
     if (field == nullptr) {
         return;
     }
@@ -46,9 +46,9 @@ void ReadInt(const json& section, const char* name, const std::string& where, in
     value = static_cast<int>(read);
 }
 
-void ReadFloat(const json& section, const char* name, const std::string& where, float min, float max,
+void ReadFloat(const Json& section, const char* name, const std::string& where, float min, float max,
                float& value) {
-    const json* field = Field(section, name);
+    const Json* field = Field(section, name);
     if (field == nullptr) {
         return;
     }
@@ -65,16 +65,16 @@ void ReadFloat(const json& section, const char* name, const std::string& where, 
 }
 
 // A list of whole numbers in [min, max] with at least one entry.
-void ReadIds(const json& section, const char* name, const std::string& where, int min, int max,
+void ReadIds(const Json& section, const char* name, const std::string& where, int min, int max,
              std::vector<int>& value) {
-    const json* field = Field(section, name);
+    const Json* field = Field(section, name);
     if (field == nullptr) {
         return;
     }
     std::vector<int> read;
     bool good = field->is_array() && !field->empty();
     for (std::size_t i = 0; good && i < field->size(); ++i) {
-        const json& entry = (*field)[i];
+        const Json& entry = (*field)[i];
         good = entry.is_number_integer() && entry.get<long long>() >= min && entry.get<long long>() <= max;
         if (good) {
             read.push_back(static_cast<int>(entry.get<long long>()));
@@ -102,8 +102,8 @@ std::optional<WindowAnimationKind> KindFromName(const std::string& name) {
     return std::nullopt;
 }
 
-void ReadAnimations(const json& root, const std::string& where, WindowsConfig& config) {
-    const json* animations = Field(root, "Animations");
+void ReadAnimations(const Json& root, const std::string& where, WindowsConfig& config) {
+    const Json* animations = Field(root, "Animations");
     if (animations == nullptr) {
         return;
     }
@@ -113,7 +113,7 @@ void ReadAnimations(const json& root, const std::string& where, WindowsConfig& c
     }
     for (const auto& [id, entry] : animations->items()) {
         const std::string field = "Animations." + id;
-        const json* type = Field(entry, "Type");
+        const Json* type = Field(entry, "Type");
         const std::optional<WindowAnimationKind> kind =
             type != nullptr && type->is_string() ? KindFromName(type->get<std::string>()) : std::nullopt;
         if (!kind) {
@@ -150,27 +150,27 @@ WindowsConfig WindowsConfig::Parse(const std::string* text, const std::string& w
     if (text == nullptr) {
         return config;
     }
-    const json root = json::parse(*text, nullptr, false);
+    const Json root = Json::parse(*text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         Engine::Log::Warning("[Windows] {}: the asset is not a JSON record; the defaults are used", where);
         return config;
     }
     constexpr int Big = std::numeric_limits<int>::max();
-    const json empty = json::object();
-    auto section = [&](const char* name) -> const json& {
-        const json* found = Field(root, name);
+    const Json empty = Json::object();
+    auto section = [&](const char* name) -> const Json& {
+        const Json* found = Field(root, name);
         if (found != nullptr && !found->is_object()) {
             Bad(where, name, "is not a record");
             return empty;
         }
         return found != nullptr ? *found : empty;
     };
-    const json& rate = section("RateGame");
+    const Json& rate = section("RateGame");
     const std::string rateWhere = where + " RateGame";
     ReadIds(rate, "_targetRooms", rateWhere, 1, Big, config.TargetRooms);
     ReadInt(rate, "_gemsCount", rateWhere, 0, 1000000, config.GemsCount);
     ReadInt(rate, "_bonusMoneySecondsCount", rateWhere, 0, 7 * 24 * 3600, config.BonusMoneySecondsCount);
-    if (const json* url = Field(rate, "_url")) {
+    if (const Json* url = Field(rate, "_url")) {
         if (!url->is_string() || !Engine::AppInfo::IsWebLink(url->get<std::string>())) {
             Bad(rateWhere, "_url", "is not an http or https link with a host");
         } else {
@@ -187,8 +187,8 @@ WindowsConfig WindowsConfig::Parse(const std::string* text, const std::string& w
         Bad(where + " Prisoners", "_needIds", "names more than 12 needs; the first 12 are shown");
         config.NeedIds.resize(12);
     }
-    const json& bonus = section("MoneyBonus");
-    if (const json* minutes = Field(bonus, "MultiplierMinutes")) {
+    const Json& bonus = section("MoneyBonus");
+    if (const Json* minutes = Field(bonus, "MultiplierMinutes")) {
         const bool pair = minutes->is_array() && minutes->size() == 2 && (*minutes)[0].is_number() &&
                           (*minutes)[1].is_number();
         const double low = pair ? (*minutes)[0].get<double>() : 0.0;
@@ -200,7 +200,7 @@ WindowsConfig WindowsConfig::Parse(const std::string* text, const std::string& w
             config.MoneyBonusMinutes = {static_cast<float>(low), static_cast<float>(high)};
         }
     }
-    const json& camera = section("Camera");
+    const Json& camera = section("Camera");
     ReadFloat(camera, "Margin", where + " Camera", 0.5f, 5.0f, config.CameraMargin);
     ReadFloat(camera, "Padding", where + " Camera", 0.0f, 50.0f, config.CameraPadding);
     ReadFloat(camera, "UnitMinimumSize", where + " Camera", 1.0f, 70.0f, config.CameraUnitMinimumSize);

@@ -58,26 +58,26 @@ TEST(Currencies, AddFiresValueThenAddedAndSilentOnlyValue) {
 
 // Money that would pass the largest double stays there: an infinite balance would be saved as nothing.
 TEST(Currencies, DoubleAddStopsAtTheLargestFiniteAmountAndSaysSoOnce) {
-    constexpr double largest = std::numeric_limits<double>::max();
+    constexpr double Largest = std::numeric_limits<double>::max();
     Engine::Log::Capture capture;
-    DoubleCurrency money(largest * 0.75);
+    DoubleCurrency money(Largest * 0.75);
     Log<double> events(money);
-    money.Add(largest * 0.5);
-    EXPECT_EQ(money.Value(), largest);
+    money.Add(Largest * 0.5);
+    EXPECT_EQ(money.Value(), Largest);
     EXPECT_EQ(events.Lines.size(), 2u); // changed, then added, as for any add
-    money.AddSilent(largest);
+    money.AddSilent(Largest);
     money.Add(std::numeric_limits<double>::infinity());
-    EXPECT_EQ(money.Value(), largest);
+    EXPECT_EQ(money.Value(), Largest);
     EXPECT_EQ(capture.Count(Engine::Log::Level::Warning), 1u); // on reaching it, not on every payment
-    EXPECT_TRUE(money.TrySpend(largest * 0.5));                // the balance is still a number to spend
-    EXPECT_EQ(money.Value(), largest * 0.5);
+    EXPECT_TRUE(money.TrySpend(Largest * 0.5));                // the balance is still a number to spend
+    EXPECT_EQ(money.Value(), Largest * 0.5);
 
     DoubleCurrency reputation;
     reputation.AddSilent(std::numeric_limits<double>::infinity());
-    EXPECT_EQ(reputation.Value(), largest);
+    EXPECT_EQ(reputation.Value(), Largest);
     reputation.Set(3.0);
-    reputation.Add(largest); // rounds to the largest without passing it: nothing to say
-    EXPECT_EQ(reputation.Value(), largest);
+    reputation.Add(Largest); // rounds to the Largest without passing it: nothing to say
+    EXPECT_EQ(reputation.Value(), Largest);
     EXPECT_EQ(capture.Count(Engine::Log::Level::Warning), 2u);
 }
 
