@@ -23,12 +23,12 @@
 #include "world_state/Core/OfflineEarnings.h"
 #include "world_state/Core/WorldState.h"
 
+#include "support/ScriptedGameHarness.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <stdlib.h>
 
 namespace {
 
@@ -37,16 +37,13 @@ using Game::UI::Windows::OfflineEarnings::OfflineEarningsWindow;
 
 constexpr double OfflineMultiplier = 0.5; // the base share of the income earned while away
 
-class OfflineOfferScript : public ::testing::Test {
+class OfflineOfferScript : public Scenario::ScriptedGameHarness {
 protected:
+    OfflineOfferScript()
+        : ScriptedGameHarness(
+              Engine::DateTime::FromParts(2025, 6, 2, 9, 0, 0, 0, Engine::DateTimeKind::Utc)) {}
     void Start(bool tutorialDone) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "iw-offline-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        Engine::AppInfo::SetPersistentDataPath(folder);
-        Engine::Clock::SetCurrent(&clock);
-        Game::UI::UiRecorder::Clear();
-        Game::UI::UiRecorder::SetEnabled(true);
+        OpenDataFolder("iw-offline", true);
 
         Game::Core::Data::GameInfoStateData record = Game::Core::Saving::StartingSavedData().GetData();
         record.IsNew = false;
@@ -58,42 +55,15 @@ protected:
         std::ofstream(file) << Vorn::Saving::ToReadableJsonText(record);
         ASSERT_EQ(Game::Core::Saving::ImportSave(folder, file), "");
 
-        Engine::AppConfig config;
-        config.Headless = true;
-        config.FixedStep = true;
-        app = std::make_unique<Engine::Application>(runtime, config,
-                                                    std::make_unique<Engine::HeadlessPlatform>(1280, 720));
-        runtime.Scenes().Register(Game::App::PreloadSceneIndex, "Preload", Game::App::BuildPreloadScene);
-        runtime.Scenes().Register(Game::App::GameSceneIndex, "Game", Game::App::BuildGameScene);
-        ASSERT_TRUE(app->Start());
-        runtime.Scenes().LoadScene(Game::App::PreloadSceneIndex);
+        LaunchApp();
         // The state is loaded with the preload scene: 2 hours off the 4 that count.
         auto* offline = Game::Core::GameInfo::Instance()->OfflineEarnings();
         ASSERT_NE(offline, nullptr);
         offline->TempBonusTime().Add(shorter);
         ASSERT_DOUBLE_EQ(offline->Time(), 7200.0);
-        runner = std::make_unique<ScriptRunner>(*app, clock);
     }
-    void TearDown() override {
-        runner.reset();
-        if (app) {
-            app->Shutdown();
-        }
-        app.reset();
-        Game::UI::UiRecorder::SetEnabled(false);
-        Game::UI::UiRecorder::Clear();
-        Engine::Clock::SetCurrent(nullptr);
-        Engine::AppInfo::SetPersistentDataPath("");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    void Play(const std::string& text) {
-        const ParsedScript script = ParseScript(text);
-        ASSERT_TRUE(script.Error.empty()) << script.Error;
-        std::ostringstream errors;
-        ASSERT_EQ(runner->RunFile(script.Commands, "offline.script", errors), 0) << errors.str();
-    }
-    OfflineEarningsWindow& Window() { return *runtime.FindObjectOfType<OfflineEarningsWindow>(true); }
+    void Play(const std::string& text) { ASSERT_EQ(RunScript(text), 0) << errors; }
+    OfflineEarningsWindow& Window() { return *runtime->FindObjectOfType<OfflineEarningsWindow>(true); }
     double Money() { return Game::Core::GameInfo::Instance()->World()->Currency().Money().Value(); }
     // The offline reward for that many minutes of the full prison's profit.
     double RewardFor(double minutes) {
@@ -101,12 +71,7 @@ protected:
             OfflineMultiplier * minutes);
     }
 
-    Engine::FakeClock clock{Engine::DateTime::FromParts(2025, 6, 2, 9, 0, 0, 0, Engine::DateTimeKind::Utc)};
-    Vorn::Boosters::Booster shorter{-7200.0, true}; // outlives the state that holds it
-    Engine::Runtime runtime;
-    std::unique_ptr<Engine::Application> app;
-    std::unique_ptr<ScriptRunner> runner;
-    std::string folder;
+    Vorn::Boosters::Booster shorter{-7200.0, true}; // outlives the state that holds it (ended in TearDown)
 };
 
 TEST_F(OfflineOfferScript, ThreeHoursAwayWithATwoHourCapPayTwoHoursAndClosingPaysItOnce) {

@@ -26,9 +26,9 @@
 #include "ui/Windows/Window.h"
 #include "world_state/Core/WorldState.h"
 
+#include "support/ScriptedGameHarness.h"
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 namespace {
 
@@ -36,61 +36,17 @@ using Game::Core::World::WorldState;
 
 constexpr double FrameSeconds = 1.0 / 60.0;
 
-class GameSceneRun : public ::testing::Test {
+class GameSceneRun : public Scenario::ScriptedGameHarness {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "iw-game-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        Engine::AppInfo::SetPersistentDataPath(folder);
-        Engine::Clock::SetCurrent(&clock);
+        OpenDataFolder("iw-game", false);
         // The prison's walks, vans and choices draw on the game's random sources: a fixed seed makes
         // every run of the game the same run.
         Engine::Random::SeedAll(7);
         // The game as a player has it after the tutorial: the clock runs from the start.
         Game::Tutorial::TutorialBeginner::SetSkipped(true);
-        runtime = std::make_unique<Engine::Runtime>();
-        runtime->Scenes().Register(Game::App::PreloadSceneIndex, "Preload", Game::App::BuildPreloadScene);
-        runtime->Scenes().Register(Game::App::GameSceneIndex, "Game", Game::App::BuildGameScene);
+        MakeRuntime();
     }
-    void TearDown() override {
-        runtime.reset(); // the game and its save writer end before their folder goes
-        Game::Tutorial::TutorialBeginner::SetSkipped(false);
-        Engine::Clock::SetCurrent(nullptr);
-        Engine::AppInfo::SetPersistentDataPath("");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
-    // Steps frames and the device clock together until the predicate holds.
-    bool RunUntil(const std::function<bool()>& predicate, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (predicate()) {
-                return true;
-            }
-            clock.AdvanceSeconds(FrameSeconds);
-            runtime->StepFrame(FrameSeconds);
-        }
-        return predicate();
-    }
-
-    // A new game from the preload scene to the started prison world.
-    void StartNewGame() {
-        ASSERT_TRUE(runtime->Scenes().LoadScene(Game::App::PreloadSceneIndex));
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                auto* world = runtime->FindObjectOfType<Game::GameWorld::World>();
-                return world != nullptr && world->IsStarted();
-            },
-            600));
-        state = Game::Core::GameInfo::Instance()->World();
-        ASSERT_NE(state, nullptr);
-    }
-
-    std::string folder;
-    Engine::FakeClock clock;
-    std::unique_ptr<Engine::Runtime> runtime;
-    WorldState* state = nullptr;
 };
 
 TEST_F(GameSceneRun, TheClocksRunABuildFinishesAndThePrisonEarnsFourTimesAGameHour) {

@@ -31,10 +31,10 @@
 #include "world_state/Missions/GeneralMissions.h"
 #include "world_state/Prison/PrisonBlockState.h"
 
+#include "support/ScriptedGameHarness.h"
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 namespace {
 
@@ -49,55 +49,19 @@ constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr int Dining = 102, Showers = 103, Yard = 104, Power = 105, Visiting = 204, Library = 207,
               Commissary = 203;
 
-class GameWindows : public ::testing::Test {
+class GameWindows : public Scenario::ScriptedGameHarness {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "iw-windows-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        Engine::AppInfo::SetPersistentDataPath(folder);
-        Engine::Clock::SetCurrent(&clock);
-        runtime = std::make_unique<Engine::Runtime>();
-        runtime->Scenes().Register(Game::App::PreloadSceneIndex, "Preload", Game::App::BuildPreloadScene);
-        runtime->Scenes().Register(Game::App::GameSceneIndex, "Game", Game::App::BuildGameScene);
-        ASSERT_TRUE(runtime->Scenes().LoadScene(Game::App::PreloadSceneIndex));
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                auto* world = runtime->FindObjectOfType<Game::GameWorld::World>();
-                return world != nullptr && world->IsStarted();
-            },
-            600));
-        state = Game::Core::GameInfo::Instance()->World();
-        ASSERT_NE(state, nullptr);
+        OpenDataFolder("iw-windows", false);
+        MakeRuntime();
+        StartNewGame();
         roomWindow = runtime->FindObjectOfType<RoomWindow>(true);
         openingWindow = runtime->FindObjectOfType<RoomOpeningWindow>(true);
         camera = runtime->FindObjectOfType<Game::CameraControl::CameraMovement>(true);
         ASSERT_NE(roomWindow, nullptr);
         ASSERT_NE(openingWindow, nullptr);
     }
-    void TearDown() override {
-        runtime.reset();
-        Engine::Clock::SetCurrent(nullptr);
-        Engine::AppInfo::SetPersistentDataPath("");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
 
-    bool RunUntil(const std::function<bool()>& predicate, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (predicate()) {
-                return true;
-            }
-            Step();
-        }
-        return predicate();
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            clock.AdvanceSeconds(FrameSeconds);
-            runtime->StepFrame(FrameSeconds);
-        }
-    }
     RoomState& Room(int id) { return *state->Business().Rooms().GetItem(id); }
     double Money() { return state->Currency().Money().Value(); }
     void SetMoney(double amount) { state->Currency().Money().Set(amount); }
@@ -127,10 +91,6 @@ protected:
     }
     RoomContentItem& Item(int index) { return *roomWindow->ContentTab().ContentDisplay()->Items().at(index); }
 
-    std::string folder;
-    Engine::FakeClock clock;
-    std::unique_ptr<Engine::Runtime> runtime;
-    WorldState* state = nullptr;
     RoomWindow* roomWindow = nullptr;
     RoomOpeningWindow* openingWindow = nullptr;
     Game::CameraControl::CameraMovement* camera = nullptr;

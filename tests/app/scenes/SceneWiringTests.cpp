@@ -48,78 +48,40 @@
 #include "world_state/Rooms/RoomStateCollection.h"
 #include "world_state/Service/ServicePointState.h"
 
+#include "support/ScriptedGameHarness.h"
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <stdlib.h>
 
 namespace {
 
-using Game::App::Automation::ParseScript;
 using Game::App::Automation::ScriptRunner;
 using Game::Selectable::StateWindow;
 namespace Service = Game::GameWorld::Rooms::Service;
 
-class ScriptedScene : public ::testing::Test {
+class ScriptedScene : public Scenario::ScriptedGameHarness {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "iw-wiring-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        Engine::AppInfo::SetPersistentDataPath(folder);
-        Engine::Clock::SetCurrent(&clock);
-        Game::UI::UiRecorder::Clear();
-        Game::UI::UiRecorder::SetEnabled(true);
+        OpenDataFolder("iw-wiring", true);
         // The prison as a player has it after the tutorial: the clock runs, the field takes taps.
         Game::Tutorial::TutorialBeginner::SetSkipped(true);
-        runtime = std::make_unique<Engine::Runtime>();
-        runtime->Scenes().Register(Game::App::PreloadSceneIndex, "Preload", Game::App::BuildPreloadScene);
-        runtime->Scenes().Register(Game::App::GameSceneIndex, "Game", Game::App::BuildGameScene);
-        Engine::AppConfig config;
-        config.Headless = true;
-        config.FixedStep = true;
-        app = std::make_unique<Engine::Application>(*runtime, config,
-                                                    std::make_unique<Engine::HeadlessPlatform>(1280, 720));
-        ASSERT_TRUE(app->Start());
-        runtime->Scenes().LoadScene(Game::App::PreloadSceneIndex);
-        runner = std::make_unique<ScriptRunner>(*app, clock);
-        ASSERT_EQ(Run("wait-until hud/money 20"), 0) << errors;
+        LaunchApp();
+        ASSERT_EQ(RunScript("wait-until hud/money 20"), 0) << errors;
         auto started = [&] {
             auto* world = runtime->FindObjectOfType<Game::GameWorld::World>();
             return world != nullptr && world->IsStarted();
         };
         for (int i = 0; i < 100 && !started(); ++i) {
-            ASSERT_EQ(Run("wait 0.1"), 0) << errors;
+            ASSERT_EQ(RunScript("wait 0.1"), 0) << errors;
         }
         ASSERT_TRUE(started());
         state = Game::Core::GameInfo::Instance()->World();
         ASSERT_NE(state, nullptr);
     }
-    void TearDown() override {
-        Game::Tutorial::TutorialBeginner::SetSkipped(false);
-        runner.reset();
-        app.reset();
-        runtime.reset();
-        Game::UI::UiRecorder::SetEnabled(false);
-        Game::UI::UiRecorder::Clear();
-        Engine::Clock::SetCurrent(nullptr);
-        Engine::AppInfo::SetPersistentDataPath("");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
 
-    // Plays script lines; the runner's exit code (0, or 3 with the failure in `errors`).
-    int Run(const std::string& text) {
-        const auto script = ParseScript(text);
-        EXPECT_TRUE(script.Error.empty()) << script.Error;
-        std::ostringstream out;
-        const int code = runner->RunFile(script.Commands, "wiring.script", out);
-        errors = out.str();
-        return code;
-    }
     // The UI dump's entry for a scene object.
     nlohmann::json Tappable(const std::string& id) {
         const nlohmann::json dump = nlohmann::json::parse(Game::UI::UiDumpJson());
@@ -151,14 +113,6 @@ protected:
         return *found;
     }
     double Money() { return state->Currency().Money().Value(); }
-
-    std::string folder;
-    Engine::FakeClock clock;
-    std::unique_ptr<Engine::Runtime> runtime;
-    std::unique_ptr<Engine::Application> app;
-    std::unique_ptr<ScriptRunner> runner;
-    Game::Core::World::WorldState* state = nullptr;
-    std::string errors;
 };
 
 TEST_F(ScriptedScene, AServingPointShowsItsTimerAndATapSpeedsItUpWithTheCoins) {
@@ -173,7 +127,7 @@ TEST_F(ScriptedScene, AServingPointShowsItsTimerAndATapSpeedsItUpWithTheCoins) {
     point.State()->Serve();
     const double serviceTime = point.Timer().LeftTime();
     ASSERT_GT(serviceTime, 2.0);
-    ASSERT_EQ(Run("wait 1"), 0) << errors;
+    ASSERT_EQ(RunScript("wait 1"), 0) << errors;
     nlohmann::json entry = Tappable("service:101/1");
     EXPECT_EQ(entry["state"], "serving");
     EXPECT_EQ(entry["kind"], "service");
@@ -192,17 +146,17 @@ TEST_F(ScriptedScene, AServingPointShowsItsTimerAndATapSpeedsItUpWithTheCoins) {
     // A tap takes a second off and shows the coins; the room's window stays shut.
     const double before = point.Timer().LeftTime();
     const auto played = coins.PlayCount();
-    ASSERT_EQ(Run("tap service:101/1"), 0) << errors;
+    ASSERT_EQ(RunScript("tap service:101/1"), 0) << errors;
     EXPECT_NEAR(point.Timer().LeftTime(), before - 1.0 - 2 * ScriptRunner::FrameStep, 0.06);
     EXPECT_EQ(coins.PlayCount(), played + 1);
     EXPECT_EQ(roomWindow.State(), StateWindow::Close);
 
     // Done serving: no bar, no collider; a tap there falls through to the room and opens its window.
-    ASSERT_EQ(Run("wait " + std::to_string(serviceTime)), 0) << errors;
+    ASSERT_EQ(RunScript("wait " + std::to_string(serviceTime)), 0) << errors;
     EXPECT_FALSE(point.Timer().IsActive());
     EXPECT_EQ(Tappable("service:101/1")["state"], "idle");
     EXPECT_FALSE(shown->GetGameObject().ActiveInHierarchy());
-    ASSERT_EQ(Run("tap service:101/1\nwait-until RoomWindow/close"), 0) << errors;
+    ASSERT_EQ(RunScript("tap service:101/1\nwait-until RoomWindow/close"), 0) << errors;
     EXPECT_EQ(Tappable("service:101/1")["progress"], 0.0);
 }
 
@@ -220,7 +174,7 @@ TEST_F(ScriptedScene, TheManagerPaysATenthOfTheFullPrisonsProfitEachPeriodAndSho
     Vorn::ScopedConnection added =
         state->Currency().Money().Added().Subscribe([&](double amount) { paid.push_back(amount); });
     const auto played = coins.PlayCount();
-    ASSERT_EQ(Run("wait " + std::to_string(manager.Time() + 0.2)), 0) << errors;
+    ASSERT_EQ(RunScript("wait " + std::to_string(manager.Time() + 0.2)), 0) << errors;
     const double pay = calculator->Calculate(0.1) * 2.0;
     EXPECT_EQ(std::count_if(paid.begin(), paid.end(), [&](double a) { return std::abs(a - pay) < 1e-9; }), 1)
         << "the manager's pay is " << pay;
@@ -228,7 +182,7 @@ TEST_F(ScriptedScene, TheManagerPaysATenthOfTheFullPrisonsProfitEachPeriodAndSho
     EXPECT_TRUE(manager.Timer().IsActive()); // the next period runs
 
     // A tap on the manager shows the coins and opens nothing (it stands in admission).
-    ASSERT_EQ(Run("tap manager:1\nwait 0.5"), 0) << errors;
+    ASSERT_EQ(RunScript("tap manager:1\nwait 0.5"), 0) << errors;
     EXPECT_EQ(coins.PlayCount(), played + 2);
     EXPECT_EQ(Find<Game::UI::Windows::Room::RoomWindow>().State(), StateWindow::Close);
 }
@@ -236,9 +190,10 @@ TEST_F(ScriptedScene, TheManagerPaysATenthOfTheFullPrisonsProfitEachPeriodAndSho
 TEST_F(ScriptedScene, AMissionsGoThereReachesTheRoomsOwnSelectableAndTheDoubleProfitDoublesTheProfitBonus) {
     // The first mission of the first group asks for the dining hall: "go there" opens its opening window.
     auto& opening = Find<Game::UI::Windows::Opening::RoomOpeningWindow>();
-    ASSERT_EQ(Run("click hud/missions\nwait-until MissionsWindow/solve/0\nclick MissionsWindow/solve/0\n"
+    ASSERT_EQ(
+        RunScript("click hud/missions\nwait-until MissionsWindow/solve/0\nclick MissionsWindow/solve/0\n"
                   "wait-until RoomOpeningWindow/close"),
-              0)
+        0)
         << errors;
     ASSERT_NE(opening.ShownRoom(), nullptr);
     EXPECT_EQ(opening.ShownRoom()->Id(), 102);
@@ -264,11 +219,11 @@ TEST_F(ScriptedScene, ClosedBlocksAndSectorsOpenTheirWindowsAndTheirOpenersCount
     auto& label = *opener->GetTimerDisplay()->GetGameObject().GetComponent<Engine::LabelRenderer>();
 
     LookAt(92, 16);
-    ASSERT_EQ(Run("tap sector:2\nwait-until PrisonSectorOpeningWindow/close"), 0) << errors;
+    ASSERT_EQ(RunScript("tap sector:2\nwait-until PrisonSectorOpeningWindow/close"), 0) << errors;
     ASSERT_NE(sectorWindow.Shown(), nullptr);
     EXPECT_EQ(sectorWindow.Shown()->Id(), 2);
-    ASSERT_EQ(Run("click PrisonSectorOpeningWindow/close\nwait 1\ntap block:2\nwait-until "
-                  "PrisonBlockOpeningWindow/close"),
+    ASSERT_EQ(RunScript("click PrisonSectorOpeningWindow/close\nwait 1\ntap block:2\nwait-until "
+                        "PrisonBlockOpeningWindow/close"),
               0)
         << errors;
     ASSERT_NE(blockWindow.Shown(), nullptr);
@@ -279,12 +234,13 @@ TEST_F(ScriptedScene, ClosedBlocksAndSectorsOpenTheirWindowsAndTheirOpenersCount
     // closes.
     Game::Core::World::Prisonable::PrisonBlockState& block = *blockWindow.Shown();
     block.Build();
-    ASSERT_EQ(Run("wait 1.5"), 0) << errors;
+    ASSERT_EQ(RunScript("wait 1.5"), 0) << errors;
     EXPECT_EQ(Tappable("block:2")["state"], "building");
     EXPECT_TRUE(countdown.IsShown());
     EXPECT_TRUE(label.Visible());
     EXPECT_FALSE(label.Text().empty());
-    ASSERT_EQ(Run("advance-clock " + std::to_string(block.Config().OpenTime) + "\nwait 1"), 0) << errors;
+    ASSERT_EQ(RunScript("advance-clock " + std::to_string(block.Config().OpenTime) + "\nwait 1"), 0)
+        << errors;
     EXPECT_TRUE(block.IsOpen());
     EXPECT_TRUE(opener->IsOpenShown());
     EXPECT_FALSE(countdown.IsShown());
@@ -302,7 +258,7 @@ TEST_F(ScriptedScene, ThePauseCountsTheTimeAwayAsARestartWould) {
     ASSERT_LT(dining.Config().OpenTime, 3 * 3600.0);
 
     // Under a minute away: nothing to offer.
-    ASSERT_EQ(Run("pause 59\nwait 1"), 0) << errors;
+    ASSERT_EQ(RunScript("pause 59\nwait 1"), 0) << errors;
     EXPECT_EQ(offline.State(), StateWindow::Close);
 
     // Three hours away: the building and the double profit ran on the wall clock, the game's own clock
@@ -311,7 +267,7 @@ TEST_F(ScriptedScene, ThePauseCountsTheTimeAwayAsARestartWould) {
     doubleProfit.Activate();
     const auto worldBefore = state->WorldTime().Value();
     const double counted = std::min(3.0 * 3600, info->OfflineEarnings()->Time());
-    ASSERT_EQ(Run("pause 10800\nwait-until OfflineEarningsWindow/collect 2"), 0) << errors;
+    ASSERT_EQ(RunScript("pause 10800\nwait-until OfflineEarningsWindow/collect 2"), 0) << errors;
     EXPECT_TRUE(dining.IsOpen());
     EXPECT_FALSE(doubleProfit.IsActive());
     EXPECT_LT(Engine::Clock::SecondsBetween(worldBefore, state->WorldTime().Value()),
@@ -320,7 +276,7 @@ TEST_F(ScriptedScene, ThePauseCountsTheTimeAwayAsARestartWould) {
         info->OfflineEarnings()->Multiplier() * counted / 60.0);
     EXPECT_DOUBLE_EQ(offline.Money(), reward);
     const double money = Money();
-    ASSERT_EQ(Run("click OfflineEarningsWindow/collect\nwait 1"), 0) << errors;
+    ASSERT_EQ(RunScript("click OfflineEarningsWindow/collect\nwait 1"), 0) << errors;
     EXPECT_GE(Money() - money, reward * (1 - 1e-9)); // and whatever the prison earned meanwhile
     EXPECT_LT(Money() - money, reward * 1.05 + 1);
 }

@@ -22,56 +22,26 @@
 #include "world_state/Rooms/RoomState.h"
 #include "world_state/Rooms/RoomStateCollection.h"
 
+#include "support/ScriptedGameHarness.h"
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <stdlib.h>
 
 namespace {
 
 using namespace Game::App::Automation;
 
 // The game as `--headless --script` runs it, in this process.
-class NewPlayer : public ::testing::Test {
+class NewPlayer : public Scenario::ScriptedGameHarness {
 protected:
+    NewPlayer()
+        : ScriptedGameHarness(
+              Engine::DateTime::FromParts(2026, 5, 4, 12, 0, 0, 0, Engine::DateTimeKind::Utc)) {}
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "iw-tutorial-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        Engine::AppInfo::SetPersistentDataPath(folder);
-        Engine::Clock::SetCurrent(&clock);
+        OpenDataFolder("iw-tutorial", true);
         Engine::Random::SeedAll(11);
         Game::Tutorial::TutorialBeginner::SetSkipped(false);
-        Game::UI::UiRecorder::Clear();
-        Game::UI::UiRecorder::SetEnabled(true);
-        runtime = std::make_unique<Engine::Runtime>();
-        runtime->Scenes().Register(Game::App::PreloadSceneIndex, "Preload", Game::App::BuildPreloadScene);
-        runtime->Scenes().Register(Game::App::GameSceneIndex, "Game", Game::App::BuildGameScene);
-        Engine::AppConfig config;
-        config.Headless = true;
-        config.FixedStep = true;
-        app = std::make_unique<Engine::Application>(*runtime, config,
-                                                    std::make_unique<Engine::HeadlessPlatform>(1280, 720));
-        ASSERT_TRUE(app->Start());
-        runtime->Scenes().LoadScene(Game::App::PreloadSceneIndex);
-        runner = std::make_unique<ScriptRunner>(*app, clock);
-    }
-    void TearDown() override {
-        runner.reset();
-        app.reset();
-        runtime.reset();
-        Game::UI::UiRecorder::SetEnabled(false);
-        Game::UI::UiRecorder::Clear();
-        Engine::Clock::SetCurrent(nullptr);
-        Engine::AppInfo::SetPersistentDataPath("");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
-    CommandResult Run(const std::string& line) {
-        ParsedLine parsed = ParseScriptLine(line, 1);
-        EXPECT_TRUE(parsed.Error.empty()) << parsed.Error;
-        return parsed.Command ? runner->Execute(*parsed.Command) : CommandResult{};
+        LaunchApp();
     }
 
     // One look at the dump and one move, as a bot outside the game makes it; false once the tutorial
@@ -101,12 +71,6 @@ protected:
         Run("wait 0.1");
         return true;
     }
-
-    std::string folder;
-    Engine::FakeClock clock{Engine::DateTime::FromParts(2026, 5, 4, 12, 0, 0, 0, Engine::DateTimeKind::Utc)};
-    std::unique_ptr<Engine::Runtime> runtime;
-    std::unique_ptr<Engine::Application> app;
-    std::unique_ptr<ScriptRunner> runner;
 };
 
 TEST_F(NewPlayer, FollowsTheHandToARunningPrisonWithItsFirstRoomAndPrisoners) {

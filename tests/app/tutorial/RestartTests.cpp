@@ -25,67 +25,34 @@
 #include "world_state/Rooms/RoomState.h"
 #include "world_state/Rooms/RoomStateCollection.h"
 
+#include "support/ScriptedGameHarness.h"
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <stdlib.h>
 
 namespace {
 
 using namespace Game::App::Automation;
 
-class TutorialRestarts : public ::testing::Test {
+class TutorialRestarts : public Scenario::ScriptedGameHarness {
 protected:
+    TutorialRestarts()
+        : ScriptedGameHarness(
+              Engine::DateTime::FromParts(2026, 5, 4, 12, 0, 0, 0, Engine::DateTimeKind::Utc)) {}
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "iw-restart-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        Engine::AppInfo::SetPersistentDataPath(folder);
-        Engine::Clock::SetCurrent(&clock);
+        OpenDataFolder("iw-restart", true);
         Engine::Random::SeedAll(5);
         Game::Tutorial::TutorialBeginner::SetSkipped(false);
-        Game::UI::UiRecorder::SetEnabled(true);
-    }
-    void TearDown() override {
-        Stop();
-        Game::Tutorial::TutorialBeginner::SetSkipped(false);
-        Game::UI::UiRecorder::SetEnabled(false);
-        Game::UI::UiRecorder::Clear();
-        Engine::Clock::SetCurrent(nullptr);
-        Engine::AppInfo::SetPersistentDataPath("");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     // A start of the game on the data folder, up to its first screen.
     void Start() {
         Game::UI::UiRecorder::Clear();
-        runtime = std::make_unique<Engine::Runtime>();
-        runtime->Scenes().Register(Game::App::PreloadSceneIndex, "Preload", Game::App::BuildPreloadScene);
-        runtime->Scenes().Register(Game::App::GameSceneIndex, "Game", Game::App::BuildGameScene);
-        Engine::AppConfig config;
-        config.Headless = true;
-        config.FixedStep = true;
-        app = std::make_unique<Engine::Application>(*runtime, config,
-                                                    std::make_unique<Engine::HeadlessPlatform>(1280, 720));
-        ASSERT_TRUE(app->Start());
-        runtime->Scenes().LoadScene(Game::App::PreloadSceneIndex);
-        runner = std::make_unique<ScriptRunner>(*app, clock);
+        LaunchApp();
         ASSERT_TRUE(Run("wait-until hud/money 20").Ok);
         ASSERT_TRUE(Run("wait 0.5").Ok); // the scene's start-up steps have run
     }
-    // The player quits: the game writes its save as it closes.
-    void Stop() {
-        runner.reset();
-        app.reset();
-        runtime.reset();
-    }
 
-    CommandResult Run(const std::string& line) {
-        ParsedLine parsed = ParseScriptLine(line, 1);
-        EXPECT_TRUE(parsed.Error.empty()) << parsed.Error;
-        return parsed.Command ? runner->Execute(*parsed.Command) : CommandResult{};
-    }
     nlohmann::json Tutorial() const { return nlohmann::json::parse(Game::UI::UiDumpJson())["tutorial"]; }
 
     // Follows the hand until the tutorial ends or `stop` holds; the targets it was shown, in order.
@@ -115,12 +82,6 @@ protected:
         return targets;
     }
     static Game::Core::World::WorldState& World() { return *Game::Core::World::WorldState::Instance(); }
-
-    std::string folder;
-    Engine::FakeClock clock{Engine::DateTime::FromParts(2026, 5, 4, 12, 0, 0, 0, Engine::DateTimeKind::Utc)};
-    std::unique_ptr<Engine::Runtime> runtime;
-    std::unique_ptr<Engine::Application> app;
-    std::unique_ptr<ScriptRunner> runner;
 };
 
 TEST_F(TutorialRestarts, AQuitRightAfterTheBuyResumesPastItAndACompletedTutorialOnlyStartsTheClock) {
@@ -131,7 +92,7 @@ TEST_F(TutorialRestarts, AQuitRightAfterTheBuyResumesPastItAndACompletedTutorial
     });
     ASSERT_EQ(Tutorial().value("target", std::string()), "RoomOpeningWindow/reward");
     EXPECT_FALSE(World().WorldTime().IsActive());
-    Stop();
+    StopGame(); // the player quits: the game writes its save as it closes
 
     Start();
     EXPECT_TRUE(Tutorial().value("active", false));
@@ -143,7 +104,7 @@ TEST_F(TutorialRestarts, AQuitRightAfterTheBuyResumesPastItAndACompletedTutorial
     EXPECT_TRUE(World().WorldTime().IsActive());
     EXPECT_TRUE(World().Business().Rooms().GetItem(102)->IsOpen());
     EXPECT_TRUE(Game::Core::GameInfo::Instance()->TutorialInfo()->IsTutorialCompleted());
-    Stop();
+    StopGame();
 
     // Done before: no part runs, the clock starts at once, the HUD's buttons are back.
     Start();
