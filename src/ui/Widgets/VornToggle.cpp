@@ -44,10 +44,8 @@ void VornToggle::OnDisable() {
     _changed.Disconnect();
 }
 
-void AlphaToggle::Change(bool isOn) {
-    if (_graphic != nullptr) {
-        _graphic->SetAlpha(isOn ? _alphaOn : _alphaOff);
-    }
+void AlphaToggle::Apply(Game::UI::UiElement& graphic, const float& alpha) {
+    graphic.SetAlpha(alpha);
 }
 
 void ButtonActivityToggle::Change(bool isOn) {
@@ -64,58 +62,42 @@ void EntitiesActivityToggle::Change(bool isOn) {
     }
 }
 
-void HeightToggle::Change(bool isOn) {
-    if (_target != nullptr) {
-        Game::UI::UiRect r = _target->Rect();
-        r.H = isOn ? _onHeight : _offHeight;
-        _target->SetRect(r);
-    }
+void HeightToggle::Apply(Game::UI::UiElement& target, const float& height) {
+    Game::UI::UiRect r = target.Rect();
+    r.H = height;
+    target.SetRect(r);
 }
 
-void RectLocalPosYToggle::Change(bool isOn) {
-    if (_target != nullptr) {
-        Game::UI::UiRect r = _target->Rect();
-        r.Y = isOn ? _onPosY : _offPosY;
-        _target->SetRect(r);
-    }
+void RectLocalPosYToggle::Apply(Game::UI::UiElement& target, const float& posY) {
+    Game::UI::UiRect r = target.Rect();
+    r.Y = posY;
+    target.SetRect(r);
 }
 
-void TextToggle::Change(bool isOn) {
-    if (_text == nullptr) {
-        return;
-    }
-    const std::string& key = isOn ? _textOn : _textOff;
+void TextToggle::Apply(Game::UI::ILocalizedText& text, const std::string& key) {
     auto* localization = Game::UI::Localization::Instance();
-    _text->SetText(localization != nullptr ? localization->GetValue(key) : key);
+    text.SetText(localization != nullptr ? localization->GetValue(key) : key);
 }
 
-void GraphicColorToggle::Change(bool isOn) {
-    if (_graphic != nullptr) {
-        _graphic->SetColor(isOn ? _colorOn : _colorOff);
-    }
+void GraphicColorToggle::Apply(Game::UI::PanelBackground& graphic, const std::uint32_t& color) {
+    graphic.SetColor(color);
 }
 
-void RectTopToggle::Change(bool isOn) {
-    if (_target != nullptr) {
-        // The top edge moves; the bottom edge stays where it is.
-        Game::UI::UiRect r = _target->Rect();
-        const float bottom = r.Y + r.H;
-        r.Y = isOn ? _onTop : _offTop;
-        r.H = bottom - r.Y;
-        _target->SetRect(r);
-    }
+void RectTopToggle::Apply(Game::UI::UiElement& target, const float& top) {
+    // The top edge moves; the bottom edge stays where it is.
+    Game::UI::UiRect r = target.Rect();
+    const float bottom = r.Y + r.H;
+    r.Y = top;
+    r.H = bottom - r.Y;
+    target.SetRect(r);
 }
 
-void TextKeyToggle::Change(bool isOn) {
-    if (_text != nullptr) {
-        _text->SetKey(isOn ? _textOn : _textOff);
-    }
+void TextKeyToggle::Apply(Game::UI::FormattedLocalizedTmp& text, const std::string& key) {
+    text.SetKey(key);
 }
 
-void ImageToggle::Change(bool isOn) {
-    if (_image != nullptr) {
-        _image->SetIcon(isOn ? _onSprite : _offSprite);
-    }
+void ImageToggle::Apply(Game::UI::Widgets::Image& image, const Game::UI::Style::Icon& icon) {
+    image.SetIcon(icon);
 }
 
 void RectPosXMoveToggle::OnStart() {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Game::UI {
@@ -59,20 +60,36 @@ private:
     Vorn::ScopedConnection _changed;
 };
 
-class AlphaToggle final : public VornToggle {
+// A toggle that shows one of two values on one target (nothing while the target is unset).
+template <class TTarget, class TValue> class TwoValueToggle : public VornToggle {
 public:
-    void Setup(Game::UI::UiElement* graphic, float alphaOn = 1.0f, float alphaOff = 0.5f) {
-        _graphic = graphic;
-        _alphaOn = alphaOn;
-        _alphaOff = alphaOff;
+    void Setup(TTarget* target, TValue onValue, TValue offValue) {
+        _target = target;
+        _onValue = std::move(onValue);
+        _offValue = std::move(offValue);
     }
 
 protected:
-    void Change(bool isOn) override;
+    void Change(bool isOn) final {
+        if (_target != nullptr) {
+            Apply(*_target, isOn ? _onValue : _offValue);
+        }
+    }
+    virtual void Apply(TTarget& target, const TValue& value) = 0;
 
 private:
-    Game::UI::UiElement* _graphic = nullptr;
-    float _alphaOn = 1, _alphaOff = 0.5f;
+    TTarget* _target = nullptr;
+    TValue _onValue{}, _offValue{};
+};
+
+class AlphaToggle final : public TwoValueToggle<Game::UI::UiElement, float> {
+public:
+    void Setup(Game::UI::UiElement* graphic, float alphaOn = 1.0f, float alphaOff = 0.5f) {
+        TwoValueToggle::Setup(graphic, alphaOn, alphaOff);
+    }
+
+protected:
+    void Apply(Game::UI::UiElement& graphic, const float& alpha) override;
 };
 
 class ButtonActivityToggle final : public VornToggle {
@@ -102,117 +119,46 @@ private:
     std::vector<EntityData> _entities;
 };
 
-class HeightToggle final : public VornToggle {
-public:
-    void Setup(Game::UI::UiElement* target, float onHeight, float offHeight) {
-        _target = target;
-        _onHeight = onHeight;
-        _offHeight = offHeight;
-    }
-
+// Setup(target, onHeight, offHeight).
+class HeightToggle final : public TwoValueToggle<Game::UI::UiElement, float> {
 protected:
-    void Change(bool isOn) override;
-
-private:
-    Game::UI::UiElement* _target = nullptr;
-    float _onHeight = 0, _offHeight = 0;
+    void Apply(Game::UI::UiElement& target, const float& height) override;
 };
 
-class RectLocalPosYToggle final : public VornToggle {
-public:
-    void Setup(Game::UI::UiElement* target, float onPosY, float offPosY) {
-        _target = target;
-        _onPosY = onPosY;
-        _offPosY = offPosY;
-    }
-
+// Setup(target, onPosY, offPosY).
+class RectLocalPosYToggle final : public TwoValueToggle<Game::UI::UiElement, float> {
 protected:
-    void Change(bool isOn) override;
-
-private:
-    Game::UI::UiElement* _target = nullptr;
-    float _onPosY = 0, _offPosY = 0;
+    void Apply(Game::UI::UiElement& target, const float& posY) override;
 };
 
-class TextToggle final : public VornToggle {
-public:
-    void Setup(Game::UI::ILocalizedText* text, std::string textOn, std::string textOff) {
-        _text = text;
-        _textOn = std::move(textOn);
-        _textOff = std::move(textOff);
-    }
-
+// Setup(text, textOn, textOff): language keys.
+class TextToggle final : public TwoValueToggle<Game::UI::ILocalizedText, std::string> {
 protected:
-    void Change(bool isOn) override;
-
-private:
-    Game::UI::ILocalizedText* _text = nullptr;
-    std::string _textOn, _textOff; // language keys
+    void Apply(Game::UI::ILocalizedText& text, const std::string& key) override;
 };
 
-class GraphicColorToggle final : public VornToggle {
-public:
-    void Setup(Game::UI::PanelBackground* graphic, std::uint32_t colorOn, std::uint32_t colorOff) {
-        _graphic = graphic;
-        _colorOn = colorOn;
-        _colorOff = colorOff;
-    }
-
+// Setup(graphic, colorOn, colorOff).
+class GraphicColorToggle final : public TwoValueToggle<Game::UI::PanelBackground, std::uint32_t> {
 protected:
-    void Change(bool isOn) override;
-
-private:
-    Game::UI::PanelBackground* _graphic = nullptr;
-    std::uint32_t _colorOn = 0, _colorOff = 0;
+    void Apply(Game::UI::PanelBackground& graphic, const std::uint32_t& color) override;
 };
 
-class RectTopToggle final : public VornToggle {
-public:
-    void Setup(Game::UI::UiElement* target, float onTop, float offTop) {
-        _target = target;
-        _onTop = onTop;
-        _offTop = offTop;
-    }
-
+// Setup(target, onTop, offTop).
+class RectTopToggle final : public TwoValueToggle<Game::UI::UiElement, float> {
 protected:
-    void Change(bool isOn) override;
-
-private:
-    Game::UI::UiElement* _target = nullptr;
-    float _onTop = 0, _offTop = 0;
+    void Apply(Game::UI::UiElement& target, const float& top) override;
 };
 
-class TextKeyToggle final : public VornToggle {
-public:
-    void Setup(Game::UI::FormattedLocalizedTmp* text, std::string textOn, std::string textOff) {
-        _text = text;
-        _textOn = std::move(textOn);
-        _textOff = std::move(textOff);
-    }
-
+// Setup(text, textOn, textOff): format keys.
+class TextKeyToggle final : public TwoValueToggle<Game::UI::FormattedLocalizedTmp, std::string> {
 protected:
-    void Change(bool isOn) override;
-
-private:
-    Game::UI::FormattedLocalizedTmp* _text = nullptr;
-    std::string _textOn, _textOff; // format keys
+    void Apply(Game::UI::FormattedLocalizedTmp& text, const std::string& key) override;
 };
 
-class ImageToggle final : public VornToggle {
-public:
-    void Setup(Game::UI::Widgets::Image* image, Game::UI::Style::Icon onSprite,
-               Game::UI::Style::Icon offSprite) {
-        _image = image;
-        _onSprite = onSprite;
-        _offSprite = offSprite;
-    }
-
+// Setup(image, onSprite, offSprite).
+class ImageToggle final : public TwoValueToggle<Game::UI::Widgets::Image, Game::UI::Style::Icon> {
 protected:
-    void Change(bool isOn) override;
-
-private:
-    Game::UI::Widgets::Image* _image = nullptr;
-    Game::UI::Style::Icon _onSprite{}, _offSprite{};
+    void Apply(Game::UI::Widgets::Image& image, const Game::UI::Style::Icon& icon) override;
 };
 
 // A toggle whose change animates; Set shows a value at once.
