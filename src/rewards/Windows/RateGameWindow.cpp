@@ -5,11 +5,11 @@
 #include "framework/Formatting/ScientificNotationExtension.h"
 #include "rewards/Bonuses/TemporaryMoneyBonus.h"
 #include "rewards/Reward/RewardAccrual.h"
-#include "ui/GameWindows/IconImage.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Localization/Localized.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/Button.h"
+#include "ui/Widgets/Image.h"
 #include "ui/Widgets/Text.h"
 #include "ui/Widgets/UrlOpener.h"
 #include "ui/Widgets/ValueDisplays.h"
@@ -41,7 +41,7 @@ void RateGameWindow::Build(Engine::Runtime& runtime, const Game::UI::GameWindows
         auto& pill = runtime.CreateObject(name, &parent).AddComponent<PanelBackground>();
         pill.SetRect(20 + x, 78, half, 64);
         pill.SetLook(Style::Palette::Panel, 12);
-        auto& view = runtime.CreateObject("Icon", &pill.GetGameObject()).AddComponent<IconImage>();
+        auto& view = runtime.CreateObject("Icon", &pill.GetGameObject()).AddComponent<Widgets::Image>();
         view.SetRect(14, 12, 40, 40);
         view.SetIcon(icon);
         auto& value = runtime.CreateObject("Value", &pill.GetGameObject()).AddComponent<Widgets::Text>();

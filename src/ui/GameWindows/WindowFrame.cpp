@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "ui/Core/UiElement.h"
-#include "ui/GameWindows/IconImage.h"
 #include "ui/GameWindows/WindowsConfig.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/Button.h"
+#include "ui/Widgets/Image.h"
 #include "ui/Widgets/Text.h"
 #include "ui/Windows/CenteredWindowAnimation.h"
 #include "ui/Windows/EmergenceWindowAnimation.h"
@@ -85,7 +85,7 @@ void BuildWindowFrame(Engine::Runtime& runtime, Windows::Window& window, const s
     header.SetRect(0, 0, width, HeaderHeight);
     header.SetLook(Palette::Header, PanelRounding);
     header.SetTopOnly(true);
-    auto& iconView = Child<IconImage>(runtime, header.GetGameObject(), "Icon");
+    auto& iconView = Child<Widgets::Image>(runtime, header.GetGameObject(), "Icon");
     iconView.SetRect(Margin - 4, 14, 36, 36);
     iconView.SetIcon(icon);
     auto& title = Child<Widgets::Text>(runtime, header.GetGameObject(), "Title");

@@ -4,12 +4,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "framework/Formatting/ScientificNotationExtension.h"
-#include "ui/GameWindows/IconImage.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Localization/Localized.h"
 #include "ui/Localization/TextFormat.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/Button.h"
+#include "ui/Widgets/Image.h"
 #include "ui/Widgets/ProgressBar.h"
 #include "ui/Widgets/Text.h"
 #include "world_state/Prison/PrisonState.h"
@@ -158,7 +158,7 @@ void PrisonersWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowF
         Label(runtime, c, "Name", {16, 8, infoWidth - 32, 26}, TextStyle::Small, Palette::TextSecondary)
             .GetGameObject()
             .AddComponent<LocalizedTmp>(key);
-        auto& view = Child<IconImage>(runtime, c, "Icon");
+        auto& view = Child<Widgets::Image>(runtime, c, "Icon");
         view.SetRect(14, 40, 32, 32);
         view.SetIcon(icon);
         auto& value = Label(runtime, c, "Value", {54, 38, infoWidth - 66, 38}, TextStyle::HudNumber);
