@@ -27,7 +27,7 @@ void MoneyBonusOfferChecker::Build(Engine::Runtime& runtime, Engine::GameObject&
     button.SetIcon(Game::UI::Style::Icon::Money);
     button.GetGameObject().AddComponent<Game::UI::LocalizedTmp>(Loc("moneybonus.button"));
     button.SetWidgetId("moneybonus");
-    button.Clicked().Subscribe(this, &MoneyBonusOfferChecker::OpenBonus);
+    _clicked = button.Clicked().Subscribe([this] { OpenBonus(); });
     _openBonusButton = &button;
     _movableSide = &button.GetGameObject().AddComponent<Vorn::UI::MovableSideUIAxisX>();
     _movableSide->Setup(&button, Vorn::UI::MoveTypeX::Left, 0.175f, false);

@@ -54,7 +54,7 @@ private:
     bool _isReady = false;
     bool _checking = false;
     double _checkIn = 0.0;
-    Vorn::ScopedConnection _watched;
+    Vorn::ScopedConnection _watched, _clicked;
 };
 
 } // namespace Game::Purchasing::UI::Windows

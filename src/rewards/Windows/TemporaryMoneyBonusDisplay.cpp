@@ -27,7 +27,7 @@ void TemporaryMoneyBonusDisplay::Build(Engine::Runtime& runtime, Engine::GameObj
     button.SetRect(-20, -16, 220, 56);
     button.SetIcon(Game::UI::Style::Icon::Timer);
     button.SetWidgetId("doubleprofit");
-    button.Clicked().Subscribe([this] {
+    _clicked = button.Clicked().Subscribe([this] {
         if (_window != nullptr && _window->State() == Game::UI::Windows::StateWindow::Close) {
             _window->Open();
         }

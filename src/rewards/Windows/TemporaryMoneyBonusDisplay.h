@@ -7,6 +7,7 @@
 // Does not support: hiding the status while no bonus runs (it always offers the window).
 
 #include "engine/core/Behaviour.h"
+#include "framework/Events/Event.h"
 
 #include <string>
 
@@ -40,6 +41,7 @@ private:
     TemporaryMoneyBonusWindow* _window = nullptr;
     int _shownSeconds = -2;
     std::string _shownFormat;
+    Vorn::ScopedConnection _clicked;
 };
 
 } // namespace Game::Purchasing::UI::Windows

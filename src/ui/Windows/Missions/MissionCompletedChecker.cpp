@@ -18,7 +18,7 @@ void MissionCompletedChecker::Build(Engine::Runtime& runtime, Engine::GameObject
     button.SetLook(Widgets::ButtonLook::Secondary);
     button.SetIcon(Style::Icon::Check);
     button.SetWidgetId("missions");
-    button.Clicked().Subscribe([this] {
+    _clicked = button.Clicked().Subscribe([this] {
         if (_window != nullptr && _window->State() == StateWindow::Close) {
             _window->Open();
         }

@@ -8,6 +8,7 @@
 // Does not support: a count on the badge.
 
 #include "engine/core/Behaviour.h"
+#include "framework/Events/Event.h"
 #include "framework/Initialization/Interfaces.h"
 
 namespace Engine {
@@ -38,6 +39,7 @@ private:
     MissionsWindow* _window = nullptr;
     Engine::GameObject* _market = nullptr; // the badge
     bool _initialized = false;
+    Vorn::ScopedConnection _clicked;
 };
 
 } // namespace Game::UI::Windows::Missions

@@ -65,7 +65,7 @@ void MissionsWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFr
         slot.Solve->SetLook(Widgets::ButtonLook::Secondary);
         slot.Solve->GetGameObject().AddComponent<LocalizedTmp>(Loc("missions.solve"));
         slot.Solve->SetWidgetId("solve/" + n);
-        slot.Solve->Clicked().Subscribe([this, i] { OnSolved(i); });
+        _slotClicks.emplace_back(slot.Solve->Clicked().Subscribe([this, i] { OnSolved(i); }));
         slot.Collect = &runtime.CreateObject("Collect", &parent).AddComponent<Widgets::Button>();
         slot.Collect->SetAnchor(1, 0);
         slot.Collect->SetRect(-18, 21, 170, 56);
@@ -73,7 +73,7 @@ void MissionsWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFr
         slot.Collect->SetIcon(Icon::Reward);
         slot.Collect->GetGameObject().AddComponent<LocalizedTmp>(Loc("missions.collect"));
         slot.Collect->SetWidgetId("collect/" + n);
-        slot.Collect->Clicked().Subscribe([this, i] { OnCollect(i); });
+        _slotClicks.emplace_back(slot.Collect->Clicked().Subscribe([this, i] { OnCollect(i); }));
         slot.Collect->GetGameObject().SetActive(false);
         card.GetGameObject().SetActive(false);
     }

@@ -69,6 +69,7 @@ private:
     void OnCollect(int slot);
 
     std::vector<Slot> _slots;
+    std::vector<Vorn::ScopedConnection> _slotClicks; // the slots' buttons' clicks
     Core::World::Missions::MissionStateCollection* _missions = nullptr;
     bool _initialized = false;
     Vorn::Event<const Core::World::Missions::Data::MissionConfig*> _solved;

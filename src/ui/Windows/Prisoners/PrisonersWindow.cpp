@@ -185,7 +185,7 @@ void PrisonersWindow::BuildHudButton(Engine::Runtime& runtime, Engine::GameObjec
     button.SetLook(Widgets::ButtonLook::Secondary);
     button.SetIcon(Style::Icon::Prisoner);
     button.SetWidgetId("prisoners");
-    button.Clicked().Subscribe([this] {
+    _hudClicked = button.Clicked().Subscribe([this] {
         if (State() == StateWindow::Close) {
             Open();
         }

@@ -70,6 +70,7 @@ private:
     int _shownPrisoners = -1, _shownPlaces = -1;
     int _shownLanguage = -1;
     bool _initialized = false;
+    Vorn::ScopedConnection _hudClicked;
 };
 
 } // namespace Game::UI::Windows::Prisoners
