@@ -58,6 +58,7 @@ int ImGuiKeyIndex(Key key) {
 }
 
 ImFont* g_labelFont = nullptr;
+std::uint64_t g_contextGeneration = 0;
 ImFont* g_boldFont = nullptr;
 
 // DejaVuSans.ttf -> DejaVuSans-Bold.ttf in the same folder.
@@ -156,6 +157,7 @@ ImGuiLayer::ImGuiLayer(const std::string& fontPath, float fontSizePixels) {
     // The atlas first: the context shares it (and a worker may still be building it until then).
     FontBuild pending = TakeFonts(fontPath, fontSizePixels);
     _context = ImGui::CreateContext(pending.Atlas);
+    ++g_contextGeneration;
     ImGui::SetCurrentContext(_context);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
@@ -231,6 +233,10 @@ bool ImGuiLayer::CoversCodepoint(unsigned codepoint) {
     return false;
 }
 
+std::uint64_t ImGuiLayer::ContextGeneration() {
+    return g_contextGeneration;
+}
+
 ImGuiLayer::~ImGuiLayer() {
     g_labelFont = nullptr;
     g_boldFont = nullptr;
@@ -239,6 +245,7 @@ ImGuiLayer::~ImGuiLayer() {
             ImGui::EndFrame();
         }
         ImGui::DestroyContext(_context);
+        ++g_contextGeneration;
     }
     delete _atlas; // shared with the context, so it outlives it
 }

@@ -9,6 +9,7 @@
 // support: several live contexts at once, the clipboard, gamepad navigation, saving window layouts (no
 // imgui.ini is written).
 
+#include <cstdint>
 #include <string>
 
 struct ImDrawData;
@@ -54,6 +55,11 @@ public:
     bool InFrame() const { return _inFrame; }
     // A mouse button or a finger is down (a press, a hold or a drag is going on).
     bool PointerHeld() const { return _held[0] || _held[1] || _held[2]; }
+
+    // Counts up each time a layer makes or destroys its ImGui context, so whoever keeps what a
+    // frame drew can tell another run's interface from this one (a new context may reuse the old
+    // one's address).
+    static std::uint64_t ContextGeneration();
 
     // Pointer over any UI window (ImGui's own test), and text input wanted by a focused widget.
     static bool IsPointerOverUI();

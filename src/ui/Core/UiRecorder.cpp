@@ -1,6 +1,7 @@
 #include "ui/Core/UiRecorder.h"
 
 #include "engine/ui/Gui.h"
+#include "engine/ui/ImGuiLayer.h"
 
 #include <imgui.h>
 
@@ -9,8 +10,8 @@ namespace Game::UI {
 namespace {
 struct State {
     bool Enabled = false;
-    int Frame = -1;                // ImGui frame the records are of
-    const void* Context = nullptr; // and the ImGui context it counted in
+    int Frame = -1;               // ImGui frame the records are of
+    std::uint64_t Generation = 0; // and the ImGui context it counted in (its generation)
     std::vector<WidgetRecord> Widgets;
     std::vector<CanvasRecord> Canvases;
     std::vector<std::pair<int, ScreenRect>> Blocks; // layer, rectangle
@@ -26,7 +27,7 @@ int CurrentFrame() {
 // Records of an older frame (one that drew no canvas came after it) or of another run's interface
 // describe nothing on screen now.
 bool Stale() {
-    return S().Frame != CurrentFrame() || S().Context != ImGui::GetCurrentContext();
+    return S().Frame != CurrentFrame() || S().Generation != Engine::ImGuiLayer::ContextGeneration();
 }
 } // namespace
 
@@ -40,9 +41,10 @@ bool UiRecorder::Enabled() {
 void UiRecorder::StartFrameIfNew() {
     State& s = S();
     const int frame = CurrentFrame();
-    if (frame != s.Frame || s.Context != ImGui::GetCurrentContext()) {
+    const std::uint64_t generation = Engine::ImGuiLayer::ContextGeneration();
+    if (frame != s.Frame || s.Generation != generation) {
         s.Frame = frame;
-        s.Context = ImGui::GetCurrentContext();
+        s.Generation = generation;
         s.Widgets.clear();
         s.Canvases.clear();
         s.Blocks.clear();
@@ -131,7 +133,7 @@ void UiRecorder::Clear() {
     s.Blocks.clear();
     s.Links.clear();
     s.Frame = -1;
-    s.Context = nullptr;
+    s.Generation = 0;
 }
 
 } // namespace Game::UI
