@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "ui/Core/UiElement.h"
+#include "ui/GameWindows/WindowParts.h"
 #include "ui/GameWindows/WindowsConfig.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Style/Theme.h"
@@ -56,9 +57,6 @@ void AddAnimation(Engine::GameObject& root, const WindowAnimationConfig& config,
     root.AddComponent<Windows::CenteredWindowAnimation>().SetParts(&panel, &window, &block);
 }
 
-template <class T> T& Child(Engine::Runtime& runtime, Engine::GameObject& parent, const char* name) {
-    return runtime.CreateObject(name, &parent).AddComponent<T>();
-}
 } // namespace
 
 Engine::GameObject& MakeWindowObject(Engine::Runtime& runtime, const std::string& id) {

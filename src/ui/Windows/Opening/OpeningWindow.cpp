@@ -9,6 +9,7 @@
 #include "framework/Formatting/TimeConvertor.h"
 #include "framework/Timers/TimeTimer.h"
 #include "ui/GameWindows/WindowFrame.h"
+#include "ui/GameWindows/WindowParts.h"
 #include "ui/Localization/Localized.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/AdsWatching.h"
@@ -57,19 +58,6 @@ private:
 };
 
 namespace {
-template <class T> T& Child(Engine::Runtime& runtime, Engine::GameObject& parent, const char* name) {
-    return runtime.CreateObject(name, &parent).AddComponent<T>();
-}
-
-Widgets::Text& Label(Engine::Runtime& runtime, Engine::GameObject& parent, const char* name, UiRect rect,
-                     Style::TextStyle style, std::uint32_t rgb = Style::Palette::Text) {
-    auto& text = Child<Widgets::Text>(runtime, parent, name);
-    text.SetRect(rect);
-    text.SetStyle(style);
-    text.SetRgb(rgb);
-    return text;
-}
-
 std::string Duration(double seconds) {
     return Vorn::Time::TimeConvertor::ToString(seconds, Vorn::Time::TimeFormat::UpToTwoValuesWithText);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "framework/Formatting/ScientificNotationExtension.h"
+#include "ui/GameWindows/WindowParts.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Localization/Localized.h"
 #include "ui/Localization/TextFormat.h"
@@ -58,19 +59,6 @@ const char* NeedKey(Improved::Data::ImprovedBonusType type) {
     default:
         return nullptr;
     }
-}
-
-template <class T> T& Child(Engine::Runtime& runtime, Engine::GameObject& parent, const char* name) {
-    return runtime.CreateObject(name, &parent).AddComponent<T>();
-}
-
-Widgets::Text& Label(Engine::Runtime& runtime, Engine::GameObject& parent, const char* name, UiRect rect,
-                     Style::TextStyle style, std::uint32_t rgb = Style::Palette::Text) {
-    auto& text = Child<Widgets::Text>(runtime, parent, name);
-    text.SetRect(rect);
-    text.SetStyle(style);
-    text.SetRgb(rgb);
-    return text;
 }
 
 // A need's share of what the prisoners need: min(1, total ÷ target), full when nothing is needed.

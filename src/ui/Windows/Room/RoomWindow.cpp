@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "ui/GameWindows/WindowFrame.h"
+#include "ui/GameWindows/WindowParts.h"
 #include "ui/Localization/Localized.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/Button.h"
@@ -19,19 +20,6 @@ namespace Game::UI::Windows::Room {
 
 namespace {
 constexpr int MetricSlots = 4;
-
-template <class T> T& Child(Engine::Runtime& runtime, Engine::GameObject& parent, const char* name) {
-    return runtime.CreateObject(name, &parent).AddComponent<T>();
-}
-
-Widgets::Text& Label(Engine::Runtime& runtime, Engine::GameObject& parent, const char* name, UiRect rect,
-                     Style::TextStyle style, std::uint32_t rgb = Style::Palette::Text) {
-    auto& text = Child<Widgets::Text>(runtime, parent, name);
-    text.SetRect(rect);
-    text.SetStyle(style);
-    text.SetRgb(rgb);
-    return text;
-}
 } // namespace
 
 void RoomWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame,
