@@ -92,7 +92,8 @@ public:
 
 protected:
     void Update() override {
-        if (auto* collider = GetGameObject().GetComponent<Engine::BoxCollider>()) {
+        Engine::GameObject& object = GetGameObject();
+        if (auto* collider = object.GetComponent<Engine::BoxCollider>()) {
             collider->SetEnabled(_part == nullptr || !_part->IsOpen());
         }
     }

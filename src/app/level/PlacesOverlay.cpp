@@ -100,7 +100,7 @@ void PlacesOverlay::Start() {
                 object.SetPosition(circle->GetGameObject().Position());
                 AddShape(object, GatheringKind).SetCircle(circle->TargetDistance());
             }
-            AddEntry(object.Position(), id, GatheringKind, [gathering](Visitors& out) {
+            AddEntry(object.Position(), id, GatheringKind, [gathering = gathering](Visitors& out) {
                 const auto visitors = gathering->Visitors();
                 out.insert(out.end(), visitors.begin(), visitors.end());
             });

@@ -155,15 +155,11 @@ TEST(LanguageFiles, HoldEveryKeyTheGameUsesInEveryLanguage) {
     ASSERT_GT(used.size(), 0u);
     const std::vector<LanguageFile> files = ShippedFiles();
     for (const auto& [key, where] : used) {
-        EXPECT_EQ(key,
-                  [&] {
-                      std::string lower = key;
-                      for (char& c : lower) {
-                          c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-                      }
-                      return lower;
-                  }())
-            << "keys are written in lower case: " << key << " (" << where << ")";
+        std::string lower = key;
+        for (char& c : lower) {
+            c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+        EXPECT_EQ(key, lower) << "keys are written in lower case: " << key << " (" << where << ")";
         for (const LanguageFile& file : files) {
             const auto it = file.Values.find(key);
             EXPECT_TRUE(it != file.Values.end() && !it->second.empty())
