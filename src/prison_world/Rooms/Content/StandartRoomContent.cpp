@@ -10,38 +10,6 @@
 
 namespace Game::GameWorld::Rooms::Content {
 
-void StandartRoomContent::Init(Core::World::Rooms::RoomContentState& state) {
-    Disconnect();
-    _placeCounter = std::make_unique<InteractionPlaceCounter>(_interactionPlaces);
-    _counterChanged = _placeCounter->ValueChanged().Subscribe([this](int count) { FirePlaceCount(count); });
-    InitPieces(state);
-    for (RoomContentEntitie* piece : _interactionPlaces) {
-        if (piece->InteractionPlace() != nullptr) {
-            piece->InteractionPlace()->VisitorLeft().Subscribe(this, &StandartRoomContent::OnPlaceLeft);
-        }
-    }
-    _listening = true;
-}
-
-void StandartRoomContent::Disconnect() {
-    if (!_listening) {
-        return;
-    }
-    for (RoomContentEntitie* piece : _interactionPlaces) {
-        if (piece->InteractionPlace() != nullptr) {
-            piece->InteractionPlace()->VisitorLeft().Unsubscribe(this, &StandartRoomContent::OnPlaceLeft);
-        }
-    }
-    _listening = false;
-}
-
-// The pieces are children of the same room and go in the same destruction.
-void StandartRoomContent::OnDestroy() {
-    Disconnect();
-    _counterChanged.Disconnect();
-    _placeCounter.reset();
-}
-
 bool StandartRoomContent::IsFree() const {
     if (VisitorCount() >= PlaceCount()) {
         return false;
@@ -51,10 +19,6 @@ bool StandartRoomContent::IsFree() const {
                            return piece->IsOpen() && piece->InteractionPlace() != nullptr &&
                                   !piece->InteractionPlace()->IsBusy();
                        });
-}
-
-int StandartRoomContent::GetFreePlacesCount() const {
-    return std::max(0, PlaceCount() - VisitorCount());
 }
 
 // Random among the free pieces: the pieces are shuffled and the first open, idle one wins.
@@ -112,7 +76,7 @@ bool StandartRoomContent::TryGetVisitor(Visitor*& visitor) {
 }
 
 // A visitor finished with a piece: on to the next free piece, or back to the room.
-void StandartRoomContent::OnPlaceLeft(Visitor& visitor) {
+void StandartRoomContent::OnPieceLeft(Visitor& visitor) {
     auto& points = visitor.Info().RoomContentPoints;
     points.Add();
     if (!points.IsCompleted()) {

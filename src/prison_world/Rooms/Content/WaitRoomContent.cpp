@@ -12,45 +12,17 @@
 namespace Game::GameWorld::Rooms::Content {
 
 void WaitRoomContent::Init(Core::World::Rooms::RoomContentState& state) {
-    Disconnect();
-    _placeCounter = std::make_unique<InteractionPlaceCounter>(_interactionPlaces);
-    _counterChanged = _placeCounter->ValueChanged().Subscribe([this](int count) { FirePlaceCount(count); });
-    InitPieces(state);
-    for (RoomContentEntitie* piece : _interactionPlaces) {
-        if (piece->InteractionPlace() != nullptr) {
-            piece->InteractionPlace()->VisitorLeft().Subscribe(this, &WaitRoomContent::OnLeft);
-        }
-    }
+    _waitLeft.Disconnect();
+    PieceRoomContent::Init(state);
     if (_waitPlace != nullptr) {
         _waitPlace->Init();
-        _waitPlace->VisitorLeft().Subscribe(this, &WaitRoomContent::OnLeft);
+        _waitLeft = _waitPlace->VisitorLeft().Subscribe([this](Visitor& visitor) { SendToSpot(visitor); });
     }
-    _listening = true;
-}
-
-void WaitRoomContent::Disconnect() {
-    if (!_listening) {
-        return;
-    }
-    for (RoomContentEntitie* piece : _interactionPlaces) {
-        if (piece->InteractionPlace() != nullptr) {
-            piece->InteractionPlace()->VisitorLeft().Unsubscribe(this, &WaitRoomContent::OnLeft);
-        }
-    }
-    if (_waitPlace != nullptr) {
-        _waitPlace->VisitorLeft().Unsubscribe(this, &WaitRoomContent::OnLeft);
-    }
-    _listening = false;
 }
 
 void WaitRoomContent::OnDestroy() {
-    Disconnect();
-    _counterChanged.Disconnect();
-    _placeCounter.reset();
-}
-
-int WaitRoomContent::GetFreePlacesCount() const {
-    return std::max(0, PlaceCount() - VisitorCount());
+    _waitLeft.Disconnect();
+    PieceRoomContent::OnDestroy();
 }
 
 // Random among the free pieces other than the one the visitor used last; the choice is remembered.
