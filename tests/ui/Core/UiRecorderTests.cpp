@@ -1,5 +1,5 @@
 // What the recorder kept of a frame describes nothing once the interface that drew it is gone, even
-// when the next interface has drawn as many frames and its context sits at the same address.
+// when the next interface has drawn as many frames and its context may sit at the same address.
 
 #include "engine/log/Log.h"
 #include "engine/ui/ImGuiLayer.h"
