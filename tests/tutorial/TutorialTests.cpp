@@ -12,11 +12,13 @@
 #include "tutorial/Overlay/TutorialOverlay.h"
 #include "tutorial/Parts/BigDialogPart.h"
 #include "tutorial/Parts/ClickButtonPart.h"
+#include "tutorial/Parts/WaitClosedWindowPart.h"
 #include "tutorial/Script/TutorialScript.h"
 #include "tutorial/Sequences/BuyRoom.h"
 #include "ui/Tutorial/DialogPanel.h"
 #include "ui/Widgets/RichText.h"
 #include "ui/Widgets/State.h"
+#include "ui/Windows/Window.h"
 #include "world_state/Content/ContentPack.h"
 #include "world_state/Core/BusinessState.h"
 #include "world_state/Core/GameCurrency.h"
@@ -180,6 +182,50 @@ TEST_F(Tutorial, APartWhoseTargetIsMissingIsLoggedAndSkippedSoTheTutorialStillEn
         logged = logged || entry.Message.find("no button NoWindow/button") != std::string::npos;
     }
     EXPECT_TRUE(logged);
+}
+
+// The close button of the room window renamed in the script: the click is skipped, and the wait for
+// the window to close would hold a mouse player for ever behind the block panel.
+TEST_F(Tutorial, AWaitForAWindowWhoseCloseClickWasSkippedClosesItAndTheTutorialEnds) {
+    Engine::Log::Capture log;
+    auto& window = h.Runtime.CreateObject("Room window").AddComponent<Game::UI::Windows::Window>();
+    window.SetCanvasId("RoomWindow");
+    window.Open();
+    ASSERT_EQ(window.State(), Game::UI::Windows::StateWindow::Open);
+    auto& click = h.Runtime.CreateObject("click").AddComponent<ClickButtonPart>();
+    click.SetButton("RoomWindow/closeXX");
+    auto& wait = h.Runtime.CreateObject("wait").AddComponent<WaitClosedWindowPart>();
+    wait.SetWindow("RoomWindow");
+    TutorialBeginner& root = Root({&click, &wait});
+    Initialize(root);
+    h.Step();
+    EXPECT_EQ(window.State(), Game::UI::Windows::StateWindow::Close);
+    EXPECT_EQ(endings, 1);
+    EXPECT_TRUE(ClockRuns());
+    bool logged = false;
+    for (const auto& entry : log.Entries()) {
+        logged = logged || entry.Message.find("closing RoomWindow") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
+}
+
+// With nothing skipped before it the wait leaves the window to the player.
+TEST_F(Tutorial, AWaitForAWindowAfterADoneStepLeavesTheWindowOpen) {
+    auto& window = h.Runtime.CreateObject("Room window").AddComponent<Game::UI::Windows::Window>();
+    window.SetCanvasId("RoomWindow");
+    window.Open();
+    ManualPart& before = Part("before");
+    auto& wait = h.Runtime.CreateObject("wait").AddComponent<WaitClosedWindowPart>();
+    wait.SetWindow("RoomWindow");
+    TutorialBeginner& root = Root({&before, &wait});
+    Initialize(root);
+    before.Complete();
+    h.Step();
+    EXPECT_EQ(window.State(), Game::UI::Windows::StateWindow::Open);
+    EXPECT_EQ(endings, 0);
+    window.Close();
+    h.Step();
+    EXPECT_EQ(endings, 1);
 }
 
 TEST_F(Tutorial, ARestartAfterTheBuyStartsPastTheBuyAndTheBuyTopsUpOnlyMoneyBelowItsPrice) {

@@ -43,6 +43,10 @@ public:
     // Whether the part is running (started and not finished).
     bool IsRunning() const { return _running; }
     bool IsTargetMissing() const { return _targetMissing; }
+    // Whether the part before this one in its sequence was skipped for a missing target (set by the
+    // sequence right before Init): a part that waits for what that one was to do may have to do it.
+    void SetAfterMissingTarget(bool after) { _afterMissingTarget = after; }
+    bool IsAfterMissingTarget() const { return _afterMissingTarget; }
 
 protected:
     TutorialContext* Context() const { return _context; }
@@ -55,6 +59,7 @@ private:
     std::string _name;
     bool _targetMissing = false;
     bool _running = false;
+    bool _afterMissingTarget = false;
 };
 
 } // namespace Game::Tutorial

@@ -17,6 +17,7 @@ void SequenceTutorial::StartTutorial() {
 void SequenceTutorial::StartPart(std::size_t index) {
     PartTutorial& part = *_parts[index];
     _current = &part;
+    part.SetAfterMissingTarget(index > 0 && _parts[index - 1]->IsTargetMissing());
     if (Context() != nullptr) {
         part.Init(*Context());
     }
