@@ -64,6 +64,21 @@ TEST(ShippedContent, LoadsWithoutAProblemAndMeetsTheDesign) {
               pack->Schedule.PrisonersRelease.ReleaseTimeEnd);
 }
 
+// The missions window shows one mission of each group side by side: no two may read the same.
+TEST(ShippedContent, TheGroupsOpenWithMissionsThatReadDifferently) {
+    const auto pack = Shipped();
+    std::set<std::string> texts;
+    for (int g = 0; g < MissionGroupCount; ++g) {
+        ASSERT_FALSE(pack->Missions[g].empty());
+        const auto& mission = pack->Missions[g].front();
+        const RoomConfig* room = pack->FindRoom(mission.RoomId);
+        const std::string text = mission.Description + "|" + (room != nullptr ? room->Name : "") + "|" +
+                                 std::to_string(mission.TotalContentIds) + "|" +
+                                 std::to_string(mission.TargetProgress);
+        EXPECT_TRUE(texts.insert(text).second) << "group " << g + 1 << " repeats " << text;
+    }
+}
+
 TEST(ShippedContent, TheEnginesResourcesGiveTheSamePack) {
     ResourcesContentSource resources;
     Engine::Log::Capture capture;
