@@ -13,6 +13,7 @@
 #include "startup/Core/GameInfo.h"
 #include "startup/StartupScene.h"
 #include "ui/GameWindows/GameUi.h"
+#include "ui/GameWindows/WindowsConfig.h"
 #include "world_state/Core/WorldState.h"
 
 namespace Game::App {
@@ -46,6 +47,7 @@ void BuildGameScene(Engine::Runtime& runtime) {
         BuildRewardWindows(runtime, *gameInfo, ui, selection);
     }
     WireGameSounds(runtime);
+    UI::GameWindows::WindowsConfig::Current().ReportUnknownAnimationIds(runtime);
 }
 
 } // namespace Game::App

@@ -1,9 +1,12 @@
 #include "ui/GameWindows/WindowsConfig.h"
 
 #include "engine/appinfo/AppInfo.h"
+#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "ui/Windows/Window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -143,6 +146,27 @@ WindowAnimationConfig WindowsConfig::AnimationFor(const std::string& windowId) c
         }
     }
     return {};
+}
+
+std::vector<std::string> WindowsConfig::UnknownAnimationIds(const std::vector<std::string>& windowIds) const {
+    std::vector<std::string> unknown;
+    for (const auto& [id, animation] : Animations) {
+        if (std::find(windowIds.begin(), windowIds.end(), id) == windowIds.end()) {
+            unknown.push_back(id);
+        }
+    }
+    return unknown;
+}
+
+void WindowsConfig::ReportUnknownAnimationIds(Engine::Runtime& runtime) const {
+    std::vector<std::string> windowIds;
+    for (const Windows::Window* window : runtime.FindObjectsOfType<Windows::Window>(true)) {
+        windowIds.push_back(window->CanvasId());
+    }
+    for (const std::string& id : UnknownAnimationIds(windowIds)) {
+        Engine::Log::Warning("[Windows] {}: Animations.{} names no window of the game; it is ignored", Path,
+                             id);
+    }
 }
 
 WindowsConfig WindowsConfig::Parse(const std::string* text, const std::string& where) {

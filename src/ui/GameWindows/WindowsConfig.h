@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+namespace Engine {
+class Runtime;
+}
+
 namespace Game::UI::GameWindows {
 
 enum class WindowAnimationKind { Centered, Emergence, Instant, Retractable, RightMove };
@@ -48,6 +52,11 @@ struct WindowsConfig {
     std::vector<std::pair<std::string, WindowAnimationConfig>> Animations;
 
     WindowAnimationConfig AnimationFor(const std::string& windowId) const;
+    // The ids under Animations that name none of the given windows, in the asset's order.
+    std::vector<std::string> UnknownAnimationIds(const std::vector<std::string>& windowIds) const;
+    // Logs, once per id, each id under Animations that names no window of the scene (a typo there
+    // would otherwise leave that window on the centred animation without a word).
+    void ReportUnknownAnimationIds(Engine::Runtime& runtime) const;
 
     // Parses the text of the asset (nothing: all defaults). `where` names it in the messages.
     static WindowsConfig Parse(const std::string* text, const std::string& where = Path);

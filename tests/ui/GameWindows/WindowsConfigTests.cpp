@@ -1,8 +1,10 @@
 // The designers' window values: the shipped asset reads whole, and a bad value is logged and its
 // default kept while the good ones around it are read.
+#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "ui/GameWindows/WindowsConfig.h"
+#include "ui/Windows/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,22 @@ TEST(WindowsConfig, TheShippedAssetReadsWithoutAProblem) {
     EXPECT_FALSE(config.TargetRooms.empty());
     EXPECT_EQ(config.NeedIds.size(), 6u);
     EXPECT_EQ(config.AnimationFor("PrisonersWindow").Type, WindowAnimationKind::Centered);
+}
+
+TEST(WindowsConfig, AnAnimationForAWindowTheGameLacksIsNamed) {
+    const std::string text =
+        R"j({"Animations": {"RoomWindow": {"Type": "Centered"}, "RoomWindw": {"Type": "Instant"}}})j";
+    const WindowsConfig config = WindowsConfig::Parse(&text, "test");
+    EXPECT_EQ(config.UnknownAnimationIds({"RoomWindow", "MissionsWindow"}),
+              std::vector<std::string>{"RoomWindw"});
+    EXPECT_TRUE(config.UnknownAnimationIds({"RoomWindow", "RoomWindw"}).empty());
+
+    Engine::Runtime runtime;
+    runtime.CreateObject("Room window").AddComponent<Game::UI::Windows::Window>().SetCanvasId("RoomWindow");
+    Engine::Log::Capture log;
+    config.ReportUnknownAnimationIds(runtime);
+    EXPECT_TRUE(log.Contains("Animations.RoomWindw names no window"));
+    EXPECT_EQ(log.Count(Engine::Log::Level::Warning), 1u);
 }
 
 TEST(WindowsConfig, BadValuesKeepTheirDefaultsAndSayWhy) {
