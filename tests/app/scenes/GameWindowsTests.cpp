@@ -200,6 +200,33 @@ TEST_F(GameWindows, UpgradingAtTheMaximumSpendsNothingAndTheMaximumTurnsEverythi
     EXPECT_EQ(Game::UI::Windows::Room::ImprovementStateDisplay::IncreaseText(unit, {}), "");
 }
 
+TEST_F(GameWindows, ACardIsLockedOnlyWhileItCannotBeBoughtAndTheDetailsSayWhatTheyShow) {
+    using Game::UI::Windows::Room::ImprovementStateDisplay;
+    SetMoney(0);
+    Tap(Yard);
+    ASSERT_EQ(Item(2).GetImprovedState()->CurrentLevel(), 0);
+    EXPECT_TRUE(Item(2).ShowsLock());
+    SetMoney(1e12); // not bought yet, but the money buys it: the arrow, not the lock
+    EXPECT_TRUE(Item(2).IsAvailable());
+    EXPECT_FALSE(Item(2).ShowsLock());
+    SetMoney(0);
+    EXPECT_TRUE(Item(2).ShowsLock());
+
+    // The renovation gives no bonus of its own: its level out of its maximum, and no increase.
+    auto& renovation = *Item(0).GetImprovedState();
+    ASSERT_EQ(renovation.Config().BonusType, Game::Improved::Data::ImprovedBonusType::Null);
+    const std::string level =
+        std::to_string(renovation.CurrentLevel()) + "/" + std::to_string(renovation.MaximumLevel());
+    EXPECT_NE(ImprovementStateDisplay::ValueText(renovation, {}).find(level), std::string::npos);
+    EXPECT_EQ(ImprovementStateDisplay::IncreaseText(renovation, {}), "");
+
+    // The energy line names what it counts.
+    auto& tower = *Item(3).GetImprovedState();
+    ASSERT_NE(tower.Config().IncreaseEnergy, 0);
+    const std::string label = Game::UI::Windows::Room::Tr("metric.energy.head") + ": ";
+    EXPECT_EQ(ImprovementStateDisplay::EnergyText(tower).rfind(label, 0), 0u);
+}
+
 TEST_F(GameWindows, AnEnergyShortageTurnsTheButtonOffShowsTheAmountAndLeadsToThePowerRoom) {
     for (auto& generator : Room(Power).Content()) {
         generator.Level().Set(0);

@@ -16,10 +16,12 @@ namespace {
 using Improved::Data::ImprovedBonusType;
 using Vorn::ScientificNotation::ToScnString;
 
-enum class Form { Plain, Abbreviated, Time, Percent, Other };
+enum class Form { Plain, Abbreviated, Time, Percent, Level, Other };
 
 Form FormOf(ImprovedBonusType type) {
     switch (type) {
+    case ImprovedBonusType::Null: // a renovation gives no bonus of its own: its level is what it has
+        return Form::Level;
     case ImprovedBonusType::Energy:
     case ImprovedBonusType::Water:
     case ImprovedBonusType::Food:
@@ -85,6 +87,11 @@ std::string ImprovementStateDisplay::ValueText(Improved::ImprovedState& state,
         return Duration(state.CurrentLevel() == 0 ? config.InteractTime : state.InteractTime().Value());
     case Form::Percent:
         return ToScnString(state.Bonus().Value() * 100, metric.RoundUpTo) + "%";
+    case Form::Level: {
+        std::string level = std::to_string(state.CurrentLevel());
+        level.append("/").append(std::to_string(state.MaximumLevel()));
+        return TrFormat(Loc("site.level"), {level});
+    }
     case Form::Other:
         break;
     }
@@ -109,6 +116,8 @@ std::string ImprovementStateDisplay::IncreaseText(Improved::ImprovedState& state
         return Coloured("", SignedDuration(config.IncreaseInteractTime));
     case Form::Percent:
         return Coloured("+", ToScnString(config.IncreaseBonus * 100, metric.RoundUpTo), "%");
+    case Form::Level:
+        return {};
     case Form::Other:
         break;
     }
@@ -122,11 +131,13 @@ std::string ImprovementStateDisplay::EnergyText(Improved::ImprovedState& state) 
         return {};
     }
     const std::string cost = std::to_string(state.EnergyCosts().Value());
+    std::string text = Tr(Loc("metric.energy.head"));
+    text.append(": ").append(cost);
     if (state.Level().IsMax()) {
-        return cost;
+        return text;
     }
-    const FormatArg values[] = {cost, std::int64_t{state.Config().IncreaseEnergy}};
-    return TextFormat::Format("{0} <color=#FF5858>+{1}</color>", values);
+    const FormatArg values[] = {std::int64_t{state.Config().IncreaseEnergy}};
+    return text.append(TextFormat::Format(" <color=#FF5858>+{0}</color>", values));
 }
 
 void ImprovementStateDisplay::Set(Improved::ImprovedState& state) {

@@ -77,8 +77,7 @@ void RoomContentItem::Enable() {
         _moneyChanged = _money->ValueChanged().Subscribe([this](double) { CheckMoney(); });
         CheckMoney();
     }
-    _lock->GetGameObject().SetActive(_unblock);
-    _affordable->GetGameObject().SetActive(_available && !_unblock);
+    ShowBadge();
 }
 
 void RoomContentItem::Disable() {
@@ -110,7 +109,7 @@ void RoomContentItem::OnLevelChanged() {
     if (_improvedState->Level().IsMax()) {
         _moneyChanged.Disconnect();
         _available = false;
-        _affordable->GetGameObject().SetActive(false);
+        ShowBadge();
     } else {
         CheckMoney();
     }
@@ -118,8 +117,13 @@ void RoomContentItem::OnLevelChanged() {
 
 void RoomContentItem::OnFirstUpgrade() {
     _unblock = false; // bought: the lock goes for good
-    _lock->GetGameObject().SetActive(false);
     _firstUpgrade.Disconnect();
+    ShowBadge();
+}
+
+void RoomContentItem::ShowBadge() {
+    // The lock marks a unit not bought yet that cannot be bought now; one the money buys shows the arrow.
+    _lock->GetGameObject().SetActive(ShowsLock());
     _affordable->GetGameObject().SetActive(_available);
 }
 
@@ -129,7 +133,7 @@ void RoomContentItem::CheckMoney() {
     }
     _available = _money->Value() >= _improvedState->Upgradable().UpgradePrice().Value() &&
                  !_improvedState->Level().IsMax();
-    _affordable->GetGameObject().SetActive(_available && !_unblock);
+    ShowBadge();
 }
 
 } // namespace Game::UI::Windows::Room

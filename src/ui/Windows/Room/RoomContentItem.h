@@ -1,6 +1,7 @@
 #pragma once
 // One card of the room window's list: the unit's icon and level, a lock while it is not bought
-// (level 0), an "affordable" badge while the money covers the next level, and its selection toggle.
+// (level 0) and the money does not cover it, an "affordable" badge while the money covers the next
+// level, and its selection toggle.
 //
 // Supports: Set (re-targeting a pooled card to another unit), Enable/Disable (following the level and
 // the money while shown), the toggle (SetToggle; turning it on, or setting it on again with
@@ -45,6 +46,8 @@ public:
     void SetToggle(bool on, bool refire = false);
     bool IsLocked() const { return _unblock; }
     bool IsAvailable() const { return _available; }
+    // Whether the card shows its lock: not bought yet and not affordable now.
+    bool ShowsLock() const { return _unblock && !_available; }
     Widgets::Button* GetButton() const { return _button; }
 
 private:
@@ -52,6 +55,7 @@ private:
     void OnLevelChanged();
     void OnFirstUpgrade();
     void CheckMoney();
+    void ShowBadge();
 
     Vorn::Event<Improved::ImprovedState&> _selected;
     Improved::ImprovedState* _improvedState = nullptr;
