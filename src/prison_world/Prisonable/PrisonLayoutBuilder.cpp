@@ -303,10 +303,11 @@ PrisonParts BuildPrison(Engine::Runtime& runtime, GameObject& root, Level::Level
     for (const Level::SectorLayout& s : layout.Prison.Sectors) {
         GameObject& sectorObject = runtime.CreateObject("Sector " + std::to_string(s.Id), &prisonObject);
         std::vector<Prisonable::PrisonBlock*> blocks;
-        const auto* sectorState = business.Prison().GetItem(s.Id);
+        auto* sectorState = business.Prison().GetItem(s.Id);
         for (const Level::BlockLayout& b : s.Blocks) {
             GameObject& blockObject = runtime.CreateObject("Block " + std::to_string(b.Id), &sectorObject);
             std::vector<Prisonable::Cells::PrisonCell*> cells;
+            std::vector<int> cellIds; // the ids of the cells built
             for (int cellId : b.Cells) {
                 Rooms::Room* cellRoom = room(cellId);
                 GameObject* cellObject = level.FindRoom(cellId);
@@ -320,10 +321,18 @@ PrisonParts BuildPrison(Engine::Runtime& runtime, GameObject& root, Level::Level
                 cell.Setup(cellRoom, &cellObject->AddComponent<Prisonable::Cells::PrisonCellViewing>(),
                            BuildBeds(runtime, *cellObject, *cellLayout));
                 cells.push_back(&cell);
+                cellIds.push_back(cellId);
             }
-            // The cells must be the block's configured range, so its places and its prisoners agree.
-            const auto* blockState = sectorState != nullptr ? sectorState->GetItem(b.Id) : nullptr;
+            // The cells must be the block's configured range, so its places and its prisoners agree;
+            // a block whose range does not read counts the places of the cells built here instead.
+            auto* blockState = sectorState != nullptr ? sectorState->GetItem(b.Id) : nullptr;
             int first = 0, last = -1;
+            if (blockState != nullptr && !blockState->HasCellRange()) {
+                Engine::Log::Warning("[World] Block {} has no readable cell range; it counts the {} cells "
+                                     "of the level",
+                                     b.Id, cellIds.size());
+                blockState->UseLevelCells(cellIds);
+            }
             if (blockState != nullptr && ParseCellIds(blockState->Config().CellIds, first, last)) {
                 std::vector<int> expected;
                 for (int id = first; id <= last; ++id) {

@@ -502,8 +502,9 @@ void CheckPrison(PrisonConfig& prison, const ContentPack& pack, bool loaded) {
             int first = 0;
             int last = 0;
             if (!TryParseCellIds(block.CellIds, first, last)) {
-                Problem(bw,
-                        "\"" + block.CellIds + "\" is not a range such as 301-310; the block has no cells");
+                Problem(bw, "\"" + block.CellIds +
+                                "\" is not a range such as 301-310; the block counts the cells the level "
+                                "gives it");
                 block.CellIds.clear();
                 continue;
             }

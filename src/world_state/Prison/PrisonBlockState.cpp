@@ -44,8 +44,19 @@ PrisonBlockState::PrisonBlockState(const Data::PrisonBlockStateData& record,
                                    const Data::PrisonBlockConfig& config, Rooms::RoomStateCollection& rooms)
     : _isOpen(config.IsOpen || record.IsOpen), _config(config), _rooms(rooms),
       _opening(record.OpenTimer, fmt::format("PrisonBlockState {}", config.Id), [this] { OnBuilt(); }) {
+    int first = 0;
+    int last = 0;
+    _hasCellRange = Data::TryParseCellIds(config.CellIds, first, last);
+    if (_hasCellRange) {
+        for (int id = first; id <= last; ++id) {
+            _cellRoomIds.push_back(id);
+        }
+    } else if (!config.CellIds.empty()) {
+        Engine::Log::Warning("PrisonBlockState {}: CellIds \"{}\" is not a range; the level's cells are used",
+                             Id(), config.CellIds);
+    }
     if (_isOpen) {
-        FillPlaceCounter(config.CellIds);
+        FillPlaceCounter();
     }
     _opening.Restore(_isOpen);
 }
@@ -62,20 +73,21 @@ void PrisonBlockState::OnBuilt() {
     }
     _isOpen = true;
     _openChanged.Invoke(*this, true);
-    FillPlaceCounter(_config.CellIds);
+    FillPlaceCounter();
 }
 
-void PrisonBlockState::FillPlaceCounter(const std::string& cellIds) {
-    int first = 0;
-    int last = 0;
-    if (!Data::TryParseCellIds(cellIds, first, last)) {
-        if (!cellIds.empty()) {
-            Engine::Log::Warning("PrisonBlockState {}: CellIds \"{}\" is not a range; no places", Id(),
-                                 cellIds);
-        }
-        return;
+void PrisonBlockState::UseLevelCells(const std::vector<int>& cellRoomIds) {
+    if (_hasCellRange || !_cellRoomIds.empty()) {
+        return; // the configured range holds, or the level's cells are in use already
     }
-    for (int id = first; id <= last; ++id) {
+    _cellRoomIds = cellRoomIds;
+    if (_isOpen) {
+        FillPlaceCounter();
+    }
+}
+
+void PrisonBlockState::FillPlaceCounter() {
+    for (int id : _cellRoomIds) {
         if (auto* room = _rooms.GetItem(id)) {
             _placeCounter.AddRoom(*room);
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Prison blocks and sectors: bought, built on a wall-clock timer, open once and for good. A block
-// offers two places per open cell room of its CellIds range; a sector's places are its blocks'.
+// offers two places per open cell room of its CellIds range (or, when that range does not read, of
+// the cells the level gives it); a sector's places are its blocks'.
 
 #include "framework/Collections/ItemCollection.h"
 #include "framework/Events/Event.h"
@@ -54,15 +55,24 @@ public:
 
     // Starts building; ignored (logged) when open or already building.
     void Build();
-    void FillPlaceCounter(const std::string& cellIds);
+    // The cell room ids whose places the block counts: its CellIds range, or the level's cells.
+    const std::vector<int>& CellRoomIds() const { return _cellRoomIds; }
+    // Whether the block's CellIds range reads; a block whose range does not takes the level's cells.
+    bool HasCellRange() const { return _hasCellRange; }
+    // The cells the level gives the block, used only when its CellIds range does not read (and only
+    // once): the block then counts their places, so its places and the prisoners in its cells agree.
+    void UseLevelCells(const std::vector<int>& cellRoomIds);
     Data::PrisonBlockStateData GetStateData() const { return {_config.Id, _isOpen, _opening.GetData()}; }
 
 private:
     void OnBuilt();
+    void FillPlaceCounter();
 
     Vorn::Event<PrisonBlockState&, bool> _openChanged;
     bool _isOpen = false;
     const Data::PrisonBlockConfig& _config;
+    std::vector<int> _cellRoomIds;
+    bool _hasCellRange = false;
     Rooms::RoomStateCollection& _rooms;
     PrisonPlaceCounter _placeCounter;
     TimedOpening _opening;

@@ -107,6 +107,33 @@ TEST_F(Prison, NoPlacesOrNoNeedsMeanFullSatisfaction) {
     EXPECT_DOUBLE_EQ(need.Satisfaction().Value(), 1.0);
 }
 
+// A block whose range does not read counts the cells the level gives it, so its prisoners are
+// measured against real places (no places would mean full satisfaction and too much profit).
+TEST_F(Prison, ABlockWithAnUnreadableRangeCountsTheLevelsCells) {
+    auto source = WorldStateTests::MapSource::FromFolder(WorldStateTests::FixturePackRoot());
+    source.Assets.at("Game/Prison/PrisonConfig")["Sectors"][0]["Blocks"][0]["CellIds"] = "301-3x5";
+    pack = std::make_shared<const ContentPack>(ContentPack::Load(source));
+    Load();
+    auto& block = *PrisonState().GetItem(1)->GetItem(1);
+    EXPECT_FALSE(block.HasCellRange());
+    EXPECT_EQ(block.PlaceCounter().Value(), 0);
+    block.UseLevelCells({301, 302, 303, 304, 305}); // 301-303 open
+    EXPECT_EQ(block.CellRoomIds().size(), 5u);
+    EXPECT_EQ(PrisonState().PlaceCounter().Value(), 6);
+    EXPECT_DOUBLE_EQ(PrisonState().PrisonerNeeds().Satisfaction().Value(), 0.1); // as with 301-305
+    Room(304).Improvement().Upgradable().Upgrade();
+    EXPECT_EQ(PrisonState().PlaceCounter().Value(), 8);
+    block.UseLevelCells({301, 302}); // once only
+    EXPECT_EQ(PrisonState().PlaceCounter().Value(), 8);
+
+    // A block whose range reads keeps it.
+    auto& readable = *PrisonState().GetItem(2)->GetItem(2);
+    ASSERT_TRUE(readable.HasCellRange());
+    const auto ids = readable.CellRoomIds();
+    readable.UseLevelCells({301});
+    EXPECT_EQ(readable.CellRoomIds(), ids);
+}
+
 TEST_F(Prison, ProfitFollowsPrisonersSatisfactionPrestigeAndBoosters) {
     Vorn::Common::Values::IntValue prestige(100);
     Vorn::Common::Values::IntValue prisoners(4);
