@@ -3,7 +3,7 @@
 // software renderer, leave it unset for llvmpipe): the whole frame, then the last frame's draw
 // lists rasterised again part by part — the cached static tiles, the world drawn each frame
 // (people, vans, marks), the UI — and the present.
-// IW_BENCH_SHOTS=DIR writes a picture of the frame at each size into DIR.
+// IW_BENCH_SHOTS=DIR writes a picture of the frame at each size into DIR (by day also zoomed in and out).
 #include "FullPrison.h"
 
 #include "app/level/DayNightLight.h"
@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -160,9 +161,22 @@ void WindowFrameParts(benchmark::State& state) {
     // IW_BENCH_SHOTS=DIR keeps a picture of the measured frame, to compare looks before and after.
     if (const char* shots = std::getenv("IW_BENCH_SHOTS")) {
         game.App->RunFrame();
-        game.App->WriteScreenshot(std::string(shots) + "/window-" + std::to_string(width) + "x" +
-                                  std::to_string(height) + (night ? "-night" : "") +
-                                  (state.range(3) != 0 ? "-room" : "") + ".png");
+        const std::string name = std::string(shots) + "/window-" + std::to_string(width) + "x" +
+                                 std::to_string(height) + (night ? "-night" : "") +
+                                 (state.range(3) != 0 ? "-room" : "");
+        game.App->WriteScreenshot(name + ".png");
+        // Zoomed in and out as well, the frames run until the tiles of the new zoom are made.
+        if (Engine::Camera* camera = Engine::Camera::Main(); camera != nullptr && state.range(3) == 0) {
+            const float size = camera->OrthographicSize();
+            for (const auto& [factor, suffix] : {std::pair{0.4f, "-in"}, std::pair{1.8f, "-out"}}) {
+                camera->SetOrthographicSize(size * factor);
+                for (int i = 0; i < 30; ++i) {
+                    game.App->RunFrame();
+                }
+                game.App->WriteScreenshot(name + suffix + ".png");
+            }
+            camera->SetOrthographicSize(size);
+        }
     }
 }
 BENCHMARK(WindowFrameParts)

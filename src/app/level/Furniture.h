@@ -16,9 +16,14 @@ struct LayoutPoint;
 
 namespace Game::App::Level {
 
-// Draws the piece inside its area, under `object` (whose position is the drawing's origin).
+struct DecorPiece;
+
+// Draws the piece, its front turned to the spot where it is used, inside its area, under `object` (whose
+// position is the drawing's origin).
 void DrawFurniture(Engine::GameObject& object, const Game::Level::ContentPieceLayout& piece);
 // What stands at a service point: a shower tray in the showers, a counter with its till elsewhere.
+// Draws a piece of a room's furnishing (RoomDecor.h); a kind it does not know draws nothing.
+void DrawDecor(Engine::GameObject& object, const DecorPiece& piece);
 void DrawServicePoint(Engine::GameObject& object, const Game::Level::LayoutPoint& point,
                       const std::string& roomName);
 

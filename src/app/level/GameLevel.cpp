@@ -33,7 +33,8 @@ void DrawBuildingCountdown(Engine::GameObject& roomObject, const Game::Level::Ro
     Engine::GameObject& object = timer->GetGameObject();
     object.SetLocalPosition({0, 0, -room.Area.Depth() / 2 + 0.5f});
     auto& label = object.AddComponent<Engine::LabelRenderer>();
-    label.SetSize(0.6f);
+    label.SetSize(0.85f);
+    label.SetMaxWidth(room.Area.Width() * 0.9f);
     label.SetColor(Engine::Color::Hex(0x5A4A2A));
     label.SetSortingOrder(8);
     auto& text = object.AddComponent<TimerLabel>();
@@ -65,7 +66,7 @@ void DrawGameLevel(Engine::Runtime& runtime, Game::Level::LevelRoot& levelRoot) 
     static const StateRoomOffers offers; // asks the game state; holds nothing of its own
     for (const Game::Level::RoomLayout& room : level->Layout().Rooms) {
         if (Engine::GameObject* object = level->FindRoom(room.Id)) {
-            DrawRoom(*object, room).SetOffers(&offers);
+            DrawRoom(*object, room, level->Layout()).SetOffers(&offers);
             DrawBuildingCountdown(*object, room);
         }
     }

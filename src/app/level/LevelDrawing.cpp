@@ -15,6 +15,7 @@
 
 #include "app/level/Furniture.h"
 #include "app/level/LevelViews.h"
+#include "app/level/RoomDecor.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -140,7 +141,7 @@ std::string RoomNameKey(int roomId) {
 } // namespace
 
 // [SECTION] Rooms
-RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
+RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLayout& level) {
     Engine::Runtime& runtime = roomObject.GetRuntime();
     // Walls: a dark slab under the floor, showing as a rim around it.
     Rect(roomObject, Grow(room.Area, WallThickness), WallColor, 1).SetShadow(Shadow(0.35f, 0.6f));
@@ -202,6 +203,9 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
             bar.SetSortingOrder(4);
         }
     } else {
+        for (const DecorPiece& piece : PlanRoomDecor(room, level)) {
+            DrawDecor(finished, piece);
+        }
         for (const ContentPieceLayout& piece : room.Content) {
             DrawFurniture(finished, piece);
         }
@@ -211,34 +215,99 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
             }
         }
         for (const WaitAreaLayout& wait : room.WaitAreas) {
+            // A painted waiting zone: a faint yellow floor inside a hazard-yellow border.
             LayoutRect area{
                 std::min(wait.TopLeft.x, wait.BottomRight.x), std::min(wait.TopLeft.z, wait.BottomRight.z),
                 std::max(wait.TopLeft.x, wait.BottomRight.x), std::max(wait.TopLeft.z, wait.BottomRight.z)};
-            auto& mark = Rect(finished, area, Color::Hex(0xF2C230), 4);
-            mark.SetFilled(false);
-            mark.SetOutlineWidth(2);
+            Rect(finished, area, Color::Hex(0xF2C230, 0.22f), 3);
+            const Vector3 c[] = {{area.MinX, 0, area.MinZ},
+                                 {area.MaxX, 0, area.MinZ},
+                                 {area.MaxX, 0, area.MaxZ},
+                                 {area.MinX, 0, area.MaxZ}};
+            for (int k = 0; k < 4; ++k) {
+                Bar(finished, c[k], c[(k + 1) % 4], 0.14f, Color::Hex(0xE0A91E), 4);
+            }
         }
         for (const QueueLayout& queue : room.Queues) {
-            for (const LayoutPoint& p : queue.Points) {
+            // Stanchions either side of the line with a rope between them, and a mark on each spot.
+            const Color rope = Color::Hex(0xB0413A);
+            const Color post = Color::Hex(0x5C646E);
+            for (std::size_t i = 0; i < queue.Points.size(); ++i) {
+                const Vector3 at = queue.Points[i].At;
+                const bool last = i + 1 == queue.Points.size();
+                const Vector3 next = last ? at : queue.Points[i + 1].At;
+                Vector3 along = !last ? next - at : i > 0 ? at - queue.Points[i - 1].At : Vector3{0, 0, 1};
+                along.y = 0;
+                if (along.Magnitude() < 1e-3f) {
+                    along = {0, 0, 1};
+                }
+                const Vector3 side = Vector3{-along.z, 0, along.x}.Normalized() * 0.6f;
                 auto& dot = finished.AddComponent<ShapeRenderer>();
-                dot.SetCircle(0.12f);
-                dot.SetOffset(p.At - finished.Position());
-                dot.SetColor(Color::Hex(0xFFFFFF, 0.6f));
+                dot.SetCircle(0.14f);
+                dot.SetOffset(at - finished.Position());
+                dot.SetColor(Color::Hex(0xFFFFFF, 0.55f));
                 dot.SetSortingOrder(4);
+                for (float s : {-1.0f, 1.0f}) {
+                    if (!last) {
+                        Bar(finished, at + side * s, next + side * s, 0.06f, rope, 6);
+                    }
+                    auto& stanchion = finished.AddComponent<ShapeRenderer>();
+                    stanchion.SetCircle(0.1f);
+                    stanchion.SetOffset(at + side * s - finished.Position());
+                    stanchion.SetColor(post);
+                    stanchion.SetSortingOrder(7);
+                    stanchion.SetShadow(Shadow(0.05f, 0.08f));
+                }
             }
         }
         if (room.Kind == "PrisonYardRoom") {
-            // Court lines on the grass.
+            // A basketball court on the grass: its floor, lines, the centre circle and a hoop at each end.
             LayoutRect court = Grow(room.Area, -3.0f);
-            court.MinX = court.Center().x - 3;
-            court.MaxX = court.Center().x + 3;
-            auto& lines = Rect(finished, court, Color::Hex(0xFFFFFF, 0.8f), 4);
-            lines.SetFilled(false);
-            lines.SetOutlineWidth(2);
+            court.MinX = court.Center().x - 3.5f;
+            court.MaxX = court.Center().x + 3.5f;
+            Rect(finished, Grow(court, 0.3f), Color::Hex(0xB8643C), 3).SetShadow(Shadow(0.05f, 0.1f, 0.2f));
+            Rect(finished, court, Color::Hex(0xC97A4A), 3);
+            const Color line = Color::Hex(0xFFFFFF, 0.85f);
+            const Vector3 k[] = {{court.MinX, 0, court.MinZ},
+                                 {court.MaxX, 0, court.MinZ},
+                                 {court.MaxX, 0, court.MaxZ},
+                                 {court.MinX, 0, court.MaxZ}};
+            for (int i = 0; i < 4; ++i) {
+                Bar(finished, k[i], k[(i + 1) % 4], 0.1f, line, 4);
+            }
+            const Vector3 mid = court.Center();
+            Bar(finished, {court.MinX, 0, mid.z}, {court.MaxX, 0, mid.z}, 0.1f, line, 4);
+            auto& circle = finished.AddComponent<ShapeRenderer>();
+            circle.SetCircle(1.2f);
+            circle.SetOffset(mid - finished.Position());
+            circle.SetFilled(false);
+            circle.SetOutlineWidth(2);
+            circle.SetColor(line);
+            circle.SetSortingOrder(4);
+            for (float z : {court.MinZ + 0.5f, court.MaxZ - 0.5f}) {
+                const float inward = z < mid.z ? 1.0f : -1.0f;
+                LayoutRect key{mid.x - 1.2f, std::min(z - 0.5f * inward, z + 3.0f * inward), mid.x + 1.2f,
+                               std::max(z - 0.5f * inward, z + 3.0f * inward)};
+                Rect(finished, key, Color::Hex(0xB8643C), 4);
+                Rect(finished, {mid.x - 0.9f, z - 0.06f, mid.x + 0.9f, z + 0.06f}, Color::Hex(0xF3F0E8), 6)
+                    .SetShadow(Shadow(0.1f, 0.15f));
+                auto& ring = finished.AddComponent<ShapeRenderer>();
+                ring.SetCircle(0.28f);
+                ring.SetOffset(Vector3{mid.x, 0, z + 0.35f * inward} - finished.Position());
+                ring.SetFilled(false);
+                ring.SetOutlineWidth(3);
+                ring.SetColor(Color::Hex(0xE07A45));
+                ring.SetSortingOrder(6);
+            }
         }
-        // Below the counters that line the top wall, where the name stays clear of them.
-        Label(finished, room.Name, {0, 0, room.Area.Depth() / 2 - std::min(2.3f, room.Area.Depth() * 0.25f)},
-              0.9f, LabelDark, 8);
+        // Below the counters that line the top wall, where the name stays clear of them; bold and as
+        // large as the room allows, so it reads at the usual zooms.
+        const LayoutRect nameArea = RoomNameArea(room);
+        auto& name = Label(finished, room.Name, nameArea.Center() - finished.Position(), nameArea.Depth(),
+                           LabelDark, 8);
+        name.SetBold(true);
+        name.SetMaxWidth(nameArea.Width());
+        name.SetPlateColor(Color::Hex(0xFFFFFF, 0.55f));
         if (const std::string key = RoomNameKey(room.Id); !key.empty()) {
             finished.AddComponent<Game::UI::LocalizedTmp>(key);
         }
@@ -263,11 +332,15 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room) {
                              c.z + 0.55f + (k % 2) * 0.8f};
             Rect(site, crate, SiteCrate, 5).SetShadow(Shadow(0.12f, 0.25f));
         }
-        Label(site, "Building site", {0, 0, -room.Area.Depth() / 2 + 1.2f}, 0.8f, Color::Hex(0x5A4A2A), 8);
+        auto& siteName = Label(site, "Building site", {0, 0, -room.Area.Depth() / 2 + 1.4f},
+                               std::clamp(room.Area.Width() * 0.095f, 0.9f, 1.3f), Color::Hex(0x5A4A2A), 8);
+        siteName.SetBold(true);
+        siteName.SetMaxWidth(room.Area.Width() - 1.0f);
         site.AddComponent<Game::UI::LocalizedTmp>(Game::UI::Loc("room.building_site"));
         if (auto* state = RoomStateOf(room.Id)) { // the time left while it is being built
             GameObject& countdown = runtime.CreateObject("Countdown", &site);
-            Label(countdown, "", {0, 0, -room.Area.Depth() / 2 + 2.2f}, 0.7f, Color::Hex(0x5A4A2A), 8);
+            Label(countdown, "", {0, 0, -room.Area.Depth() / 2 + 2.7f}, 0.9f, Color::Hex(0x5A4A2A), 8)
+                .SetMaxWidth(room.Area.Width() - 1.0f);
             countdown.AddComponent<Game::UI::FormattedLocalizedTmp>(Game::UI::Loc("room.build_countdown"));
             countdown.AddComponent<Game::UI::LocalizedCountdown>().SetTimer(&state->OpenTimer());
         }
@@ -459,14 +532,18 @@ void DrawVan(GameObject& van) {
 }
 
 // [SECTION] Figures
+// A person seen from above: shoulders and arms, a body in the kind's colour with a dark rim, the
+// head with hair or a cap, the legs that swing under it. About a metre across the shoulders, so a
+// person reads as one at the start zoom.
 void DrawFigure(GameObject& model, Engine::Animator& animator, FigureKind kind) {
     const Color body = kind == FigureKind::Prisoner ? Color::Hex(0xF08A24)
-                       : kind == FigureKind::Guard  ? Color::Hex(0x2E4A7D)
-                                                    : Color::Hex(0x5E8C61);
+                       : kind == FigureKind::Guard  ? Color::Hex(0x2E5A9E)
+                                                    : Color::Hex(0x2A9D8F);
     const Color limbs = kind == FigureKind::Prisoner ? Color::Hex(0xC96A12)
-                        : kind == FigureKind::Guard  ? Color::Hex(0x1D2F52)
-                                                     : Color::Hex(0x3F6643);
-    const Color head = Color::Hex(0xE7BE94);
+                        : kind == FigureKind::Guard  ? Color::Hex(0x1D3566)
+                                                     : Color::Hex(0x1E7267);
+    const Color rim = Color::Hex(0x2B2D36);
+    const Color skin = Color::Hex(0xE7BE94);
     auto circle = [&](float r, Vector3 offset, Color c, int order) -> ShapeRenderer& {
         auto& s = model.AddComponent<ShapeRenderer>();
         s.SetCircle(r);
@@ -475,34 +552,37 @@ void DrawFigure(GameObject& model, Engine::Animator& animator, FigureKind kind) 
         s.SetSortingOrder(order);
         return s;
     };
-    circle(0.42f, {0.084f, 0, -0.084f}, Color::Rgba(20, 20, 30, 70), 20); // ground shadow
+    auto box = [&](float w, float d, Vector3 offset, Color c, int order) -> ShapeRenderer& {
+        auto& s = model.AddComponent<ShapeRenderer>();
+        s.SetRectangle(w, d);
+        s.SetOffset(offset);
+        s.SetColor(c);
+        s.SetSortingOrder(order);
+        return s;
+    };
+    circle(0.56f, {0.11f, 0, -0.11f}, Color::Rgba(20, 20, 30, 70), 20); // ground shadow
     std::vector<ShapeRenderer*> legs;
-    for (float side : {-0.154f, 0.154f}) {
-        auto& leg = model.AddComponent<ShapeRenderer>();
-        leg.SetRectangle(0.168f, 0.364f);
-        leg.SetOffset({side, 0, 0});
-        leg.SetColor(limbs);
-        leg.SetSortingOrder(21);
-        legs.push_back(&leg);
+    for (float side : {-0.17f, 0.17f}) {
+        legs.push_back(&box(0.22f, 0.44f, {side, 0, 0}, limbs, 21));
     }
+    box(0.96f, 0.6f, {}, rim, 22); // the body's rim, under the arms
     std::vector<ShapeRenderer*> arms;
-    for (float side : {-0.378f, 0.378f}) {
-        arms.push_back(&circle(0.112f, {side, 0, 0}, limbs, 22));
+    for (float side : {-0.44f, 0.44f}) {
+        auto& arm = circle(0.16f, {side, 0, 0}, limbs, 22);
+        arms.push_back(&arm);
     }
-    auto& torso = model.AddComponent<ShapeRenderer>();
-    torso.SetRectangle(0.7f, 0.42f);
-    torso.SetColor(body);
-    torso.SetSortingOrder(23);
-    circle(0.21f, {0, 0, 0.028f}, head, 24);
+    box(0.86f, 0.5f, {}, body, 23);
+    circle(0.3f, {0, 0, 0.03f}, rim, 24); // the head's rim
+    circle(0.26f, {0, 0, 0.03f}, skin, 24);
     if (kind == FigureKind::Guard) {
-        circle(0.182f, {0, 0, 0.f}, Color::Hex(0x1B2436), 25); // cap
-        auto& brim = model.AddComponent<ShapeRenderer>();
-        brim.SetRectangle(0.308f, 0.112f);
-        brim.SetOffset({0, 0, 0.196f});
-        brim.SetColor(Color::Hex(0x1B2436));
-        brim.SetSortingOrder(25);
+        circle(0.23f, {0, 0, 0.f}, Color::Hex(0x1B2436), 25); // cap
+        box(0.38f, 0.14f, {0, 0, 0.24f}, Color::Hex(0x1B2436), 25);
+        box(0.12f, 0.08f, {0, 0, 0.08f}, Color::Hex(0xF2C230), 25); // badge
     } else if (kind == FigureKind::Prisoner) {
-        circle(0.14f, {0, 0, -0.028f}, Color::Hex(0x5A3A22), 25); // hair
+        circle(0.18f, {0, 0, -0.04f}, Color::Hex(0x5A3A22), 25); // cropped hair
+    } else {
+        circle(0.21f, {0, 0, -0.03f}, Color::Hex(0x8A5A2B), 25);      // hair
+        box(0.06f, 0.44f, {0, 0, 0}, Color::Hex(0xFFFFFF, 0.7f), 23); // a shirt's front
     }
     model.AddComponent<FigureView>().SetParts(&animator, std::move(legs), std::move(arms));
 }

@@ -23,7 +23,8 @@ using Game::Level::LevelLayout;
 using Game::Level::RoomLayout;
 class RoomView;
 
-RoomView& DrawRoom(Engine::GameObject& roomObject, const RoomLayout& room);
+// The room, furnished (RoomDecor.h) clear of what the level's people use.
+RoomView& DrawRoom(Engine::GameObject& roomObject, const RoomLayout& room, const LevelLayout& level);
 void DrawFloor(Engine::GameObject& root, const LevelLayout& layout);
 void DrawRoad(Engine::GameObject& root, const Engine::Spline& road);
 void DrawVan(Engine::GameObject& van);

@@ -146,12 +146,12 @@ void FigureView::PoseFor(double seconds) {
     const float swing = walking ? std::sin(2.0f * std::numbers::pi_v<float> * _animator->WalkPhase()) : 0.0f;
     for (std::size_t i = 0; i < _legs.size(); ++i) {
         Engine::Vector3 o = _legs[i]->Offset();
-        o.z = (i % 2 == 0 ? 0.22f : -0.22f) * swing;
+        o.z = (i % 2 == 0 ? 0.28f : -0.28f) * swing;
         _legs[i]->SetOffset(o);
     }
     for (std::size_t i = 0; i < _arms.size(); ++i) {
         Engine::Vector3 o = _arms[i]->Offset();
-        o.z = (i % 2 == 0 ? -0.17f : 0.17f) * swing;
+        o.z = (i % 2 == 0 ? -0.2f : 0.2f) * swing;
         _arms[i]->SetOffset(o);
     }
 }

@@ -104,6 +104,22 @@ ImTextureID SdlRenderTarget::CreateTexture(int width, int height, bool opaque) {
     return static_cast<ImTextureID>(texture);
 }
 
+ImTextureID SdlRenderTarget::CreateImage(int width, int height, const unsigned char* rgba) {
+    if (_renderer == nullptr || rgba == nullptr || width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture == nullptr) {
+        Log::Warning("Cannot make a {}x{} picture ({})", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return static_cast<ImTextureID>(texture);
+}
+
 void SdlRenderTarget::DestroyTexture(ImTextureID texture) {
     if (texture != nullptr) {
         SDL_DestroyTexture(static_cast<SDL_Texture*>(texture));

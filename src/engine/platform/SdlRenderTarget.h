@@ -36,6 +36,7 @@ public:
     bool ReadPixels(Image& out);
 
     ImTextureID CreateTexture(int width, int height, bool opaque) override;
+    ImTextureID CreateImage(int width, int height, const unsigned char* rgba) override;
     void DestroyTexture(ImTextureID texture) override;
     bool DrawInto(ImTextureID texture, const ImDrawList& list, int width, int height, Color clear) override;
 

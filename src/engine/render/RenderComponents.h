@@ -127,12 +127,23 @@ public:
     void SetSize(float size) { Change(_size, size > 0 ? size : _size); }
     bool SizeInPixels() const { return _sizeInPixels; }
     void SetSizeInPixels(bool pixels) { Change(_sizeInPixels, pixels); }
+    // The widest the text may be, in the units of its size; a longer text is drawn smaller. 0: any.
+    float MaxWidth() const { return _maxWidth; }
+    void SetMaxWidth(float width) { Change(_maxWidth, width > 0 ? width : 0.0f); }
+    bool Bold() const { return _bold; }
+    void SetBold(bool bold) { Change(_bold, bold); }
+    // A rounded plate under the text, a little larger than it (alpha 0: none).
+    Color PlateColor() const { return _plate; }
+    void SetPlateColor(Color color) { Change(_plate, color); }
 
 private:
     std::string _text;
     Color _color;
     float _size = 0.5f;
     bool _sizeInPixels = false;
+    float _maxWidth = 0;
+    bool _bold = false;
+    Color _plate = Color::Rgba(0, 0, 0, 0);
 };
 
 } // namespace Engine

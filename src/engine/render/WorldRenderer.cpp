@@ -253,34 +253,60 @@ void DrawShapeRenderer(ImDrawList& list, const ShapeRenderer& shape, const Place
     }
 }
 
-void DrawLabel(ImDrawList& list, const LabelRenderer& label, const Placement& at) {
+void DrawLabel(ImDrawList& list, const LabelRenderer& label, const Placement& at, ImTextureID smoothFont) {
     if (label.Text().empty() || label.TextColor().a <= 0) {
         return;
     }
-    const float pixels = label.SizeInPixels() ? label.Size() : label.Size() * at.Ppu;
+    const float scale = label.SizeInPixels() ? 1.0f : at.Ppu;
+    float pixels = label.Size() * scale;
     if (pixels < 1.0f) {
         return; // too small to read: zoomed far out
     }
-    // Small text comes from the UI font, baked near that size: scaling the big label font far down
-    // drops thin strokes (a 't' became a dot) under the software renderer's nearest sampling.
-    ImFont* font = ImGuiLayer::LabelFont();
-    if (font == nullptr || pixels < ImGuiLayer::LabelFontPixels * 0.6f) {
-        font = ImGui::GetFont();
-    }
     const char* begin = label.Text().data();
     const char* end = begin + label.Text().size();
-    const ImVec2 size = font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, begin, end);
+    // The face baked nearest above the size shown (the UI's or the large label face), so the glyphs
+    // are scaled down as little as they can be; the bold face's thick strokes keep down to a third.
+    ImFont* font = ImGuiLayer::LabelFont();
+    if (font == nullptr || pixels < ImGui::GetFont()->FontSize) {
+        font = ImGui::GetFont();
+    }
+    if (ImFont* bold = ImGuiLayer::BoldFont(); label.Bold() && bold != nullptr && pixels >= 12.0f) {
+        font = bold;
+    }
+    ImVec2 size = font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, begin, end);
+    if (const float widest = label.MaxWidth() * scale; widest > 0 && size.x > widest) {
+        // Too long for its place (a long name in another language): smaller, to fit.
+        pixels *= widest / size.x;
+        size = font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, begin, end);
+    }
     const Vector3 offset = label.Offset();
     const ImVec2 center = at.Point(offset.x, offset.z);
     if (!OnScreen(center, std::max(size.x, size.y), at.View)) {
         return;
     }
-    list.AddText(font, pixels, ImVec2(center.x - size.x * 0.5f, center.y - size.y * 0.5f),
-                 at.Lit(label.TextColor()), begin, end);
+    if (label.PlateColor().a > 0) {
+        const float pad = std::max(2.0f, pixels * 0.35f);
+        list.AddRectFilled(ImVec2(center.x - size.x * 0.5f - pad, center.y - size.y * 0.5f - pad * 0.4f),
+                           ImVec2(center.x + size.x * 0.5f + pad, center.y + size.y * 0.5f + pad * 0.4f),
+                           at.Lit(label.PlateColor()), pad);
+    }
+    // Scaled glyphs sampled from the smooth copy of the atlas: nearest sampling drops a thin stroke
+    // (a 'd' read as a 'c') wherever a pixel centre misses it.
+    const bool smooth = smoothFont != nullptr && std::abs(pixels - font->FontSize) > 0.5f;
+    if (smooth) {
+        list.PushTextureID(smoothFont);
+    }
+    // The font's own call: the list's AddText insists on the atlas's texture.
+    const ImVec2 pos(std::round(center.x - size.x * 0.5f), std::round(center.y - size.y * 0.5f));
+    font->RenderText(&list, pixels, pos, at.Lit(label.TextColor()), list._CmdHeader.ClipRect, begin, end);
+    if (smooth) {
+        list.PopTextureID();
+    }
 }
 
 // Draws one renderer; true when it put something into the list.
-bool DrawOne(ImDrawList& list, const Renderer& renderer, const CameraView& view, Color tint) {
+bool DrawOne(ImDrawList& list, const Renderer& renderer, const CameraView& view, Color tint,
+             ImTextureID smoothFont) {
     const GameObject& object = renderer.GetGameObject();
     const float yaw = object.Rotation() * DegreesToRadians;
     const Placement at{view, object.Position(), std::cos(yaw), std::sin(yaw), view.PixelsPerUnit(), tint};
@@ -288,7 +314,7 @@ bool DrawOne(ImDrawList& list, const Renderer& renderer, const CameraView& view,
     if (const auto* shape = dynamic_cast<const ShapeRenderer*>(&renderer)) {
         DrawShapeRenderer(list, *shape, at);
     } else if (const auto* label = dynamic_cast<const LabelRenderer*>(&renderer)) {
-        DrawLabel(list, *label, at);
+        DrawLabel(list, *label, at, smoothFont);
     }
     return list.VtxBuffer.Size != before;
 }
@@ -343,7 +369,7 @@ void WorldRenderer::Collect() {
 
 void WorldRenderer::DrawDirect(ImDrawList& list, const CameraView& view, Color tint) {
     for (const Renderer* renderer : _order) {
-        if (DrawOne(list, *renderer, view, tint)) {
+        if (DrawOne(list, *renderer, view, tint, _smoothFont)) {
             ++_drawn;
         }
     }
@@ -396,8 +422,45 @@ void WorldRenderer::FollowStaticChanges(const WorldLook& look, bool firstBandOpa
     _shown = _static;
 }
 
+void WorldRenderer::UseTextures(IRenderTextures* textures) {
+    DropSmoothFont();
+    _cache.SetTextures(textures);
+}
+
+void WorldRenderer::ReleaseTextures() {
+    DropSmoothFont();
+    _cache.SetTextures(nullptr);
+}
+
+void WorldRenderer::DropSmoothFont() {
+    if (_smoothFont != nullptr && _cache.Textures() != nullptr) {
+        _cache.Textures()->DestroyTexture(_smoothFont);
+    }
+    _smoothFont = nullptr;
+    _smoothFontOf = nullptr;
+}
+
+void WorldRenderer::FollowFontAtlas() {
+    ImFontAtlas* fonts = ImGui::GetIO().Fonts;
+    if (_cache.Textures() == nullptr || fonts == nullptr || fonts->TexID == nullptr) {
+        return;
+    }
+    if (fonts->TexID == _smoothFontOf) {
+        return;
+    }
+    // The atlas was made (or made again): copy it once, with smooth sampling, for the labels.
+    DropSmoothFont();
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    _smoothFont = _cache.Textures()->CreateImage(width, height, pixels);
+    _smoothFontOf = fonts->TexID;
+}
+
 void WorldRenderer::Draw(ImDrawList& list, const CameraView& view, const WorldLook& look) {
     Collect();
+    FollowFontAtlas();
     _drawn = 0;
     if (_cache.Textures() == nullptr) {
         DrawDirect(list, view, look.Tint);
@@ -435,7 +498,7 @@ void WorldRenderer::Draw(ImDrawList& list, const CameraView& view, const WorldLo
     std::size_t band = 0;
     for (std::size_t k = 0; k < _order.size();) {
         if (!_order[k]->IsStatic()) {
-            if (DrawOne(list, *_order[k], view, look.Tint)) {
+            if (DrawOne(list, *_order[k], view, look.Tint, _smoothFont)) {
                 ++_drawn;
             }
             ++k;
@@ -447,7 +510,7 @@ void WorldRenderer::Draw(ImDrawList& list, const CameraView& view, const WorldLo
         }
         const auto drawBand = [this, k, end](ImDrawList& tile, const CameraView& tileView) {
             for (std::size_t r = k; r < end; ++r) {
-                DrawOne(tile, *_order[r], tileView, Color::Rgba(255, 255, 255));
+                DrawOne(tile, *_order[r], tileView, Color::Rgba(255, 255, 255), _smoothFont);
             }
         };
         const bool opaque = band == 0 && firstOpaque;
@@ -456,7 +519,7 @@ void WorldRenderer::Draw(ImDrawList& list, const CameraView& view, const WorldLo
             _drawn += end - k;
         } else {
             for (std::size_t r = k; r < end; ++r) {
-                if (DrawOne(list, *_order[r], view, look.Tint)) {
+                if (DrawOne(list, *_order[r], view, look.Tint, _smoothFont)) {
                     ++_drawn;
                 }
             }

@@ -5,7 +5,8 @@
 // creation order), shapes with their soft shadows and outlines, labels in the UI's font, skipping
 // what lies wholly off screen, a tint that multiplies every colour (the day and night light). The
 // same draw list goes through SDL's renderer in both backends, so the window and the headless
-// picture are drawn by the same code.
+// picture are drawn by the same code. Labels shown at another size than their face was baked at are
+// sampled from a smoothly filtered copy of the font atlas (with render textures).
 // With render textures (the window), static renderers are drawn once into cached tiles
 // (StaticTileCache) and only the rest is drawn each frame. Each run of static renderers between
 // dynamic ones in the draw order is one band of tiles; the first band, when nothing dynamic lies
@@ -37,9 +38,9 @@ struct WorldLook {
 class WorldRenderer {
 public:
     // Where static renderers are cached; nullptr (the default) draws everything every frame.
-    void UseTextures(IRenderTextures* textures) { _cache.SetTextures(textures); }
+    void UseTextures(IRenderTextures* textures);
     // Drops the cache's textures; call before the renderer that made them goes.
-    void ReleaseTextures() { _cache.SetTextures(nullptr); }
+    void ReleaseTextures();
 
     // Draws into the list (the frame's background list, under every UI window).
     void Draw(ImDrawList& list, const CameraView& view, const WorldLook& look = {});
@@ -63,6 +64,8 @@ private:
     void Collect();
     void DrawDirect(ImDrawList& list, const CameraView& view, Color tint);
     void FollowStaticChanges(const WorldLook& look, bool firstBandOpaque);
+    void FollowFontAtlas();
+    void DropSmoothFont();
 
     std::vector<Renderer*> _order;        // reused every frame
     std::vector<StaticEntry> _static;     // this frame's static renderers, in draw order
@@ -72,6 +75,8 @@ private:
     Color _shownBackground;
     std::size_t _drawn = 0;
     StaticTileCache _cache;
+    ImTextureID _smoothFont = nullptr;   // the font atlas copied with smooth sampling (labels)
+    ImTextureID _smoothFontOf = nullptr; // the atlas texture it copies
 };
 
 } // namespace Engine
