@@ -394,8 +394,7 @@ std::vector<DecorPiece> PlanRoomDecor(const RoomLayout& room, const LevelLayout&
     plan.BlockBox(Grown(RoomNameArea(room), 0.2f), true);
     const auto take = [&](const Wanted& w, const LayoutRect& r, DecorFacing facing) {
         pieces.push_back({w.Kind, r, facing, w.Place == Where::Flat});
-        plan.BlockBox(Grown(r, w.Place == Where::Flat ? 0.1f : (w.Row ? RowGap : PieceGap)),
-                      w.Place != Where::Flat);
+        plan.BlockBox(Grown(r, w.Place == Where::Flat ? 0.1f : (w.Row ? RowGap : PieceGap)), true);
     };
     // The far wall first (away from the doors, where the room is seen to end), then the sides.
     const DecorFacing walls[] = {DecorFacing::North, DecorFacing::West, DecorFacing::East,

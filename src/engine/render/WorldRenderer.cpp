@@ -49,6 +49,9 @@ bool OnScreen(ImVec2 center, float radiusPixels, const CameraView& view) {
 // edge is a pixel or two, and the software renderer's cost is per triangle.
 constexpr float SmallPixels = 14.0f;
 constexpr float TinyPixels = 2.6f; // radius
+// A world label drawn smaller than this is left out: the UI's face scaled to below half its size by
+// nearest sampling (the software renderer's) drops strokes, and nobody reads text that small.
+constexpr float ReadablePixels = 9.0f;
 
 // Draws the outline of a shape grown by `grow` world units, shifted by (dx, dz).
 void DrawShape(ImDrawList& list, const ShapeRenderer& shape, const Placement& at, float grow, float dx,
@@ -259,8 +262,8 @@ void DrawLabel(ImDrawList& list, const LabelRenderer& label, const Placement& at
     }
     const float scale = label.SizeInPixels() ? 1.0f : at.Ppu;
     float pixels = label.Size() * scale;
-    if (pixels < 1.0f) {
-        return; // too small to read: zoomed far out
+    if (pixels < 1.0f || (!label.SizeInPixels() && pixels < ReadablePixels)) {
+        return; // too small to read (zoomed far out): glyphs that small lose their strokes
     }
     const char* begin = label.Text().data();
     const char* end = begin + label.Text().size();
