@@ -5,7 +5,8 @@ Each table line is `key(s) | English | German | Portuguese | Russian | Spanish |
 Polish | Turkish | Italian`. A key may hold a range such as `showers.stall[1-4].name`: one key per number,
 with `#` in the texts standing for the number. Several keys separated by commas share the texts.
 Run it after editing a table; it checks that every line has ten texts and that every translation keeps
-the English text's format markers.
+the English text's format markers. With --check it writes nothing and fails when a language file is not
+what the tables make (a file edited by hand, whose edit the next run would lose).
 """
 import json
 import os
@@ -61,10 +62,26 @@ def main():
     if errors:
         print("\n".join(errors), file=sys.stderr)
         return 1
+    check = "--check" in sys.argv[1:]
+    stale = []
     for language in LANGUAGES:
-        with open(os.path.join(OUT, language + ".json"), "w", encoding="utf-8") as f:
-            json.dump({"Values": values[language]}, f, ensure_ascii=False, indent=1)
-            f.write("\n")
+        path = os.path.join(OUT, language + ".json")
+        text = json.dumps({"Values": values[language]}, ensure_ascii=False, indent=1) + "\n"
+        if check:
+            try:
+                with open(path, encoding="utf-8") as f:
+                    same = f.read() == text
+            except OSError:
+                same = False
+            if not same:
+                stale.append(language + ".json")
+            continue
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+    if stale:
+        print("not what the tables make (edit the tables and run this script): " + ", ".join(stale),
+              file=sys.stderr)
+        return 1
     print("%d keys in %d languages" % (len(seen), len(LANGUAGES)))
     return 0
 
