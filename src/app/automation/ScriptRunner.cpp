@@ -150,6 +150,17 @@ CommandResult ScriptRunner::Tap(const std::string& id) {
     if (!OnScreen(p.X, p.Y)) {
         return Fail(id + " is off screen");
     }
+    // A tap the interface would take never reaches the field: a failure, as a click on a hidden widget.
+    UI::PointerCover cover;
+    if (UI::UiRecorder::CoverAt(p.X, p.Y, cover)) {
+        std::string what = cover.Canvas.empty() ? std::string("the interface") : cover.Canvas;
+        if (cover.Overlay) {
+            what = "the overlay of " + what;
+        } else if (!cover.Widget.empty()) {
+            what += " (" + cover.Widget + ")";
+        }
+        return Fail(id + " is covered by " + what);
+    }
     return PressAt(p.X, p.Y, 1); // well within the tap rule's 300 ms
 }
 

@@ -92,6 +92,13 @@ void Canvas::OnGui() {
                 Style::Packed(Style::Palette::Overlay, Style::Palette::OverlayAlpha * Alpha()));
             DrawTree(screen);
             screen.List->PopClipRect();
+            // The panels over the overlay, so a script can tell a window from the dimmed field.
+            for (Engine::GameObject* child : GetGameObject().Children()) {
+                auto* element = child->GetComponent<UiElement>();
+                if (element != nullptr && child->ActiveInHierarchy() && element->BlocksPointer()) {
+                    UiRecorder::AddCover(_recordLayer, element->LastScreenRect());
+                }
+            }
         }
         ImGui::End();
         return;
@@ -109,6 +116,9 @@ void Canvas::OnGui() {
         }
         const ScreenRect rect = element->Place(own);
         std::snprintf(name, sizeof name, "##canvas%p.%d", static_cast<void*>(this), index++);
+        if (element->BlocksPointer()) {
+            UiRecorder::AddCover(_recordLayer, rect);
+        }
         if (BeginHost(name, rect, element->BlocksPointer())) {
             own.List = ImGui::GetWindowDrawList();
             own.List->PushClipRectFullScreen(); // shadows reach past the host window

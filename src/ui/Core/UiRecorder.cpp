@@ -15,6 +15,7 @@ struct State {
     std::vector<WidgetRecord> Widgets;
     std::vector<CanvasRecord> Canvases;
     std::vector<std::pair<int, ScreenRect>> Blocks; // layer, rectangle
+    std::vector<std::pair<int, ScreenRect>> Covers; // layer, rectangle
     std::vector<std::string> Links;
 };
 State& S() {
@@ -48,6 +49,7 @@ void UiRecorder::StartFrameIfNew() {
         s.Widgets.clear();
         s.Canvases.clear();
         s.Blocks.clear();
+        s.Covers.clear();
     }
 }
 
@@ -77,6 +79,58 @@ void UiRecorder::AddBlock(int layer, const ScreenRect& rect) {
     }
     StartFrameIfNew();
     S().Blocks.emplace_back(layer, rect);
+}
+
+void UiRecorder::AddCover(int layer, const ScreenRect& rect) {
+    if (!S().Enabled) {
+        return;
+    }
+    StartFrameIfNew();
+    S().Covers.emplace_back(layer, rect);
+}
+
+bool UiRecorder::CoverAt(float x, float y, PointerCover& out) {
+    Engine::Gui::EnsureFresh();
+    if (Stale()) {
+        return false;
+    }
+    const State& s = S();
+    // The topmost layer that takes the press: a panel or block under the point, or a modal overlay
+    // still drawn (it spans the screen).
+    int top = -1;
+    bool panel = false;
+    for (const auto* list : {&s.Covers, &s.Blocks}) {
+        for (const auto& [layer, rect] : *list) {
+            if (layer >= top && rect.Contains(x, y)) {
+                top = layer;
+                panel = true;
+            }
+        }
+    }
+    for (const CanvasRecord& c : s.Canvases) {
+        if (c.Modal && c.Alpha > FadedAlpha && c.Layer > top) {
+            top = c.Layer;
+            panel = false;
+        }
+    }
+    if (top < 0) {
+        return false;
+    }
+    out = {};
+    for (const CanvasRecord& c : s.Canvases) {
+        if (c.Layer == top) {
+            out.Canvas = c.Id;
+        }
+    }
+    out.Overlay = !panel;
+    float area = 0;
+    for (const WidgetRecord& w : s.Widgets) {
+        if (w.Layer == top && w.Rect.Contains(x, y) && (out.Widget.empty() || w.Rect.W * w.Rect.H < area)) {
+            out.Widget = w.Id;
+            area = w.Rect.W * w.Rect.H;
+        }
+    }
+    return true;
 }
 
 std::vector<WidgetRecord> UiRecorder::Widgets() {
@@ -131,6 +185,7 @@ void UiRecorder::Clear() {
     s.Widgets.clear();
     s.Canvases.clear();
     s.Blocks.clear();
+    s.Covers.clear();
     s.Links.clear();
     s.Frame = -1;
     s.Generation = 0;

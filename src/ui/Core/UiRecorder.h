@@ -43,6 +43,14 @@ struct CanvasRecord {
     float Alpha = 1;
 };
 
+// What takes a press at a screen point: the canvas on top there, whether it is a modal canvas's
+// overlay rather than its panel, and the smallest widget with an id under the point (may be empty).
+struct PointerCover {
+    std::string Canvas;
+    bool Overlay = false;
+    std::string Widget;
+};
+
 class UiRecorder {
 public:
     static void SetEnabled(bool enabled);
@@ -54,11 +62,16 @@ public:
     // A panel drawn at a layer takes every tap in its rectangle: widgets of earlier layers whose
     // centre lies in it take no input.
     static void AddBlock(int layer, const ScreenRect& rect);
+    // A part of a canvas drawn at a layer that takes the pointer (a panel, a button column); on a
+    // modal canvas, its panels over the overlay.
+    static void AddCover(int layer, const ScreenRect& rect);
 
     // The last frame's records, with what a modal overlay covers made invisible and disabled.
     static std::vector<WidgetRecord> Widgets();
     static std::vector<CanvasRecord> Canvases();
     static bool Find(const std::string& id, WidgetRecord& out);
+    // Whether the last frame's interface takes a press at the point (so the field never sees it).
+    static bool CoverAt(float x, float y, PointerCover& out);
 
     static void RecordLink(const std::string& url);
     static const std::vector<std::string>& Links();

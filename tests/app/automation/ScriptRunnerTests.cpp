@@ -4,7 +4,9 @@
 #include "app/AppOptions.h"
 #include "app/automation/ScriptCommand.h"
 #include "app/automation/ScriptRunner.h"
+#include "camera_input/TapOnField/Tappable.h"
 #include "engine/app/Application.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/time/Clock.h"
@@ -191,6 +193,42 @@ TEST_F(Runner, AClickThatNothingTakesFailsTheRun) {
     EXPECT_NE(errors.find("test.script:3: the click on TestWindow/title was not taken"), std::string::npos)
         << errors;
     EXPECT_EQ(window->State(), Game::Selectable::StateWindow::Open);
+}
+
+// A tap on a scene object that a window or a modal overlay covers would be swallowed by the
+// interface: it fails the run naming the line and what covers it, and answers an error in step mode.
+TEST_F(Runner, ATapUnderAWindowOrItsOverlayFailsSayingWhatCoversIt) {
+    {
+        Engine::Runtime::BuildScope scope(runtime);
+        runtime.CreateObject("Camera").AddComponent<Engine::Camera>(); // 72 pixels per unit
+        auto add = [&](const char* id, float x) {
+            Engine::GameObject& object = runtime.CreateObject(id);
+            object.SetPosition({x, 0, 0});
+            object.AddComponent<Game::TapOnField::Tappable>().Setup(id, Game::TapOnField::TappableKind::Room,
+                                                                    nullptr);
+        };
+        add("room:1", 0);  // the screen's centre, under the window's panel
+        add("room:2", -7); // far left, under the overlay only
+    }
+    std::string errors;
+    ASSERT_EQ(Run("tap room:1\ntap room:2", errors), 0) << errors;
+    window->Open();
+    struct Case {
+        const char* Script;
+        const char* Error;
+    };
+    for (const Case& c :
+         {Case{"wait 0.3\ntap room:1", "test.script:2: room:1 is covered by TestWindow"},
+          Case{"tap room:2", "test.script:1: room:2 is covered by the overlay of TestWindow"}}) {
+        EXPECT_EQ(Run(c.Script, errors), 3) << c.Script;
+        EXPECT_EQ(errors.rfind(c.Error, 0), 0u) << errors;
+    }
+    std::istringstream in("tap room:2\n");
+    std::ostringstream out;
+    runner->RunSteps(in, out);
+    EXPECT_EQ(out.str(), "{\"ok\":false,\"error\":\"room:2 is covered by the overlay of TestWindow\"}\n");
+    window->Close();
+    EXPECT_EQ(Run("wait 0.3\ntap room:1\ntap room:2", errors), 0) << errors;
 }
 
 // wait-until waits until a click would work: a widget drawn off screen (a side button still sliding
