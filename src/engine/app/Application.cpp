@@ -254,8 +254,8 @@ bool Application::RunFrame() {
         _frameTime += delta;
     }
 
-    // The world, under every UI window, then the UI. Headless, nothing is shown, so the world waits
-    // until a picture is asked for.
+    // The UI, then the world under every UI window (the UI sets the world's light: a modal window
+    // dims the field). Headless, nothing is shown, so the world waits until a picture is asked for.
     Camera* camera = Camera::Main();
     CameraView view{0, 0, 5, size.Width, size.Height};
     WorldLook look;
@@ -264,17 +264,17 @@ bool Application::RunFrame() {
         look.Background = camera->BackgroundColor();
         look.Tint = camera->Tint();
     }
-    const Color clear = look.Background;
-    _platform->SetClearColor(Color::Byte(clear.r * look.Tint.r), Color::Byte(clear.g * look.Tint.g),
-                             Color::Byte(clear.b * look.Tint.b));
     _lastView = view;
     _lastLook = look;
-    _worldUndrawn = _platform->IsHeadless();
-    if (!_worldUndrawn) {
-        _world.Draw(*ImGui::GetBackgroundDrawList(), view, look);
-    }
     if (buildUi) {
         Gui::DrawAll();
+    }
+    const WorldLook lit = ApplyWorldLight();
+    _worldUndrawn = _platform->IsHeadless();
+    if (!_worldUndrawn) {
+        _world.Draw(*ImGui::GetBackgroundDrawList(), view, lit);
+    }
+    if (buildUi) {
         _platform->Draw(_gui->Render());
     }
     _uiFresh = buildUi;
@@ -316,6 +316,18 @@ void Application::Shutdown() {
     _started = false;
 }
 
+WorldLook Application::ApplyWorldLight() {
+    WorldLook look = _lastLook;
+    const float light = Gui::WorldLight();
+    look.Tint.r *= light;
+    look.Tint.g *= light;
+    look.Tint.b *= light;
+    const Color clear = look.Background;
+    _platform->SetClearColor(Color::Byte(clear.r * look.Tint.r), Color::Byte(clear.g * look.Tint.g),
+                             Color::Byte(clear.b * look.Tint.b));
+    return look;
+}
+
 bool Application::CaptureFrame(Image& out) {
     if (!_started) {
         return false;
@@ -332,7 +344,7 @@ bool Application::CaptureFrame(Image& out) {
     world._ResetForNewFrame();
     world.PushClipRect(ImVec2(0, 0), ImVec2(float(_lastView.ScreenWidth), float(_lastView.ScreenHeight)));
     world.PushTextureID(ImGui::GetIO().Fonts->TexID);
-    _world.Draw(world, _lastView, _lastLook);
+    _world.Draw(world, _lastView, ApplyWorldLight());
     ImVector<ImDrawList*> lists;
     lists.push_back(&world);
     for (int i = 0; i < frame->CmdListsCount; ++i) {

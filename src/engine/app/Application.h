@@ -105,6 +105,9 @@ private:
     void Pace();
     bool UiWanted(bool hasEvents) const;
     void BuildUiOnly();
+    // The last frame's look in the light the UI last asked for (a modal window dims the world), with
+    // the clear colour set to match.
+    WorldLook ApplyWorldLight();
 
     Runtime& _runtime;
     AppConfig _config;

@@ -15,6 +15,8 @@ std::uint64_t g_sequence = 0;
 Gui::Freshener g_freshener = nullptr;
 void* g_freshenerContext = nullptr;
 bool g_drawing = false;
+float g_light = 1.0f;         // the world's light the frame being built asks for
+float g_lastLight = 1.0f;     // and the last built frame's
 std::uint64_t g_removals = 0; // drawers removed so far, so a frame without removals skips the lookups
 } // namespace
 
@@ -54,6 +56,7 @@ void Gui::DrawAll() {
         return; // no nested UI frames
     }
     g_drawing = true;
+    g_light = 1.0f;
     snapshot.assign(Entries().begin(), Entries().end());
     const std::uint64_t removals = g_removals;
     for (const Entry& entry : snapshot) {
@@ -71,10 +74,20 @@ void Gui::DrawAll() {
         }
     }
     g_drawing = false;
+    g_lastLight = g_light;
+}
+
+void Gui::DimWorld(float light) {
+    g_light *= std::clamp(light, 0.0f, 1.0f);
+}
+
+float Gui::WorldLight() {
+    return g_lastLight;
 }
 
 void Gui::Clear() {
     ++g_removals;
+    g_light = g_lastLight = 1.0f;
     Entries().clear();
 }
 

@@ -5,7 +5,10 @@
 // and the end of the ImGui frame, lowest order first (ties in the order they were added); removing
 // a drawer at any time, also from inside a drawer (it is not called again); a freshener the app
 // loop installs, so whoever reads what the UI drew (the UI dump, scripts) can ask for the UI to be
-// built for the current state first (headless, the app builds the UI only when it is read).
+// built for the current state first (headless, the app builds the UI only when it is read); the
+// world's light as the UI asks for it (a modal window dims the field under it: the app lights the
+// world by it, which a software renderer does for nothing once the still picture is cached, where a
+// full-screen translucent overlay would be blended every frame).
 // Does not support: ownership (a drawer removes itself before it goes away), nesting frames.
 
 #include <cstdint>
@@ -28,6 +31,11 @@ public:
     // the others still draw.
     static void DrawAll();
     static void Clear();
+
+    // Called by drawers inside DrawAll: the world under the UI is lit by this factor too (0..1).
+    static void DimWorld(float light);
+    // The product the last DrawAll asked for (1 when nothing dimmed the world).
+    static float WorldLight();
 
     // Builds the UI for the current state when the last frame left it out; does nothing inside a
     // UI frame or without an app loop.

@@ -30,6 +30,30 @@ bool BeginHost(const char* name, const ScreenRect& rect, bool blocksPointer) {
     ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     return open;
 }
+
+// The modal overlay (black at its alpha) over everything drawn so far: the world is lit darker by
+// the app, the UI windows drawn before this one darken their own colours. The picture is what a
+// full-screen translucent black rectangle gives (black over a colour scales it), without blending
+// every pixel of the screen each frame.
+void DarkenBelow(float light) {
+    static_assert(Style::Palette::Overlay == 0x000000, "the overlay darkens: it must be black");
+    Engine::Gui::DimWorld(light);
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    const ImGuiWindow* self = g.CurrentWindow;
+    const auto scale = static_cast<unsigned>(std::clamp(light, 0.0f, 1.0f) * 256.0f + 0.5f);
+    for (const ImGuiWindow* window : g.Windows) {
+        if (window == self || !window->Active || window->DrawList == nullptr) {
+            continue;
+        }
+        for (ImDrawVert& v : window->DrawList->VtxBuffer) {
+            const unsigned c = v.col;
+            const unsigned r = ((c & 0xFF) * scale) >> 8;
+            const unsigned gr = (((c >> 8) & 0xFF) * scale) >> 8;
+            const unsigned b = (((c >> 16) & 0xFF) * scale) >> 8;
+            v.col = (c & 0xFF000000u) | (b << 16) | (gr << 8) | r;
+        }
+    }
+}
 } // namespace
 
 void Canvas::OnEnable() {
@@ -87,9 +111,7 @@ void Canvas::OnGui() {
         if (BeginHost(name, {0, 0, screenW, screenH}, true)) {
             screen.List = ImGui::GetWindowDrawList();
             screen.List->PushClipRectFullScreen();
-            screen.List->AddRectFilled(
-                ImVec2(0, 0), ImVec2(screenW, screenH),
-                Style::Packed(Style::Palette::Overlay, Style::Palette::OverlayAlpha * Alpha()));
+            DarkenBelow(1.0f - Style::Palette::OverlayAlpha * Alpha());
             DrawTree(screen);
             screen.List->PopClipRect();
             // The panels over the overlay, so a script can tell a window from the dimmed field.

@@ -3,7 +3,8 @@
 // windows, so ImGui's own pointer-over-UI test sees exactly what takes taps.
 //
 // Supports: a draw order (higher draws later, on top; equal orders in the order they were shown);
-// a modal canvas covers the screen with the overlay (black at 45 % times its opacity) that takes
+// a modal canvas covers the screen with the overlay (black at 45 % times its opacity, drawn by
+// darkening the world's light and the UI drawn before it, not by blending the screen) that takes
 // every tap; any other canvas puts one ImGui window over each of its direct children, and children
 // that do not block the pointer let taps through; a modal canvas whose panel would not fit the screen
 // at the UI scale is drawn smaller, to fit; a canvas faded to nothing takes no clicks; the

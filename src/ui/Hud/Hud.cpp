@@ -36,7 +36,7 @@ void HudValue::OnDraw(DrawContext& context, const ScreenRect& rect) {
                             ImVec2(rect.X + rect.W + 2 * s, rect.Y + rect.H + 4 * s),
                             Style::Packed(0x000000, 0.18f * a), r);
         list->AddRectFilled(ImVec2(rect.X, rect.Y), ImVec2(rect.X + rect.W, rect.Y + rect.H),
-                            Style::Packed(Style::Palette::Header, 0.88f * a), r);
+                            Style::Packed(Style::Palette::HudPill, a), r);
     }
     const float icon = rect.H * (_pill ? 0.78f : 0.7f);
     const float pad = _pill ? (rect.H - icon) / 2 : 0;

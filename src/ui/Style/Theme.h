@@ -18,6 +18,9 @@ std::uint32_t Packed(std::uint32_t rgb, float alpha = 1.0f);
 namespace Palette {
 constexpr std::uint32_t Panel = 0xF3EEE4;
 constexpr std::uint32_t Header = 0x3D4150;
+// The HUD's pills: the header's colour as it looks at 88 % over the prison's ground, drawn opaque (a
+// software renderer fills an opaque shape many times quicker than a translucent one).
+constexpr std::uint32_t HudPill = 0x464A55;
 constexpr std::uint32_t Text = 0x2B2D36;
 constexpr std::uint32_t TextSecondary = 0x6B6F7A;
 constexpr std::uint32_t TextOnDark = 0xFFFFFF;
