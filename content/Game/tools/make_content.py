@@ -184,20 +184,20 @@ def core_rooms():
         unit(2, "janitor.scrubber", CLEANLINESS, 14, 6, price=6000, coef=1.17, maximum=25, energy=2, inc_energy=1,
              water=2, inc_water=1),
     ]))
-    rooms.append(room(207, "room.library", 250000, 3600, required_room=204, prestige=850, improvement_max=10,
-                      improvement_inc=150, improvement_price=125000, places=[
-        service_place(1, "library.desk", 2, 30.0, -1.0, 50000, energy=2, inc_energy=1),
+    rooms.append(room(207, "room.library", 80000, 3600, required_room=204, prestige=550, improvement_max=10,
+                      improvement_inc=150, improvement_price=40000, places=[
+        service_place(1, "library.desk", 2, 30.0, -1.0, 20000, energy=2, inc_energy=1),
     ], content=[
-        unit(1, "library.bookstand", SERVICE_PROFIT, 400, 150, price=60000, coef=1.16, maximum=25),
-        unit(2, "library.tables", MOOD, 40, 15, price=90000, coef=1.17, maximum=25, energy=1, inc_energy=1),
+        unit(1, "library.bookstand", SERVICE_PROFIT, 400, 150, price=25000, coef=1.16, maximum=25),
+        unit(2, "library.tables", MOOD, 40, 15, price=35000, coef=1.17, maximum=25, energy=1, inc_energy=1),
     ]))
-    rooms.append(room(208, "room.bakery", 600000, 7200, required_room=102, prestige=1150, improvement_max=10,
-                      improvement_inc=300, improvement_price=300000, places=[
-        service_place(1, "bakery.counter1", 1, 18.0, -0.6, 120000, energy=3, inc_energy=1, water=2, inc_water=1),
-        service_place(2, "bakery.counter2", 1, 18.0, -0.6, 500000, energy=3, inc_energy=1, water=2, inc_water=1),
+    rooms.append(room(208, "room.bakery", 200000, 7200, required_room=102, prestige=750, improvement_max=10,
+                      improvement_inc=300, improvement_price=100000, places=[
+        service_place(1, "bakery.counter1", 1, 18.0, -0.6, 40000, energy=3, inc_energy=1, water=2, inc_water=1),
+        service_place(2, "bakery.counter2", 1, 18.0, -0.6, 160000, energy=3, inc_energy=1, water=2, inc_water=1),
     ], content=[
-        unit(1, "bakery.till", SERVICE_PROFIT, 900, 300, price=150000, coef=1.16, maximum=25),
-        unit(2, "bakery.ovens", FOOD, 40, 15, price=200000, coef=1.17, maximum=25, energy=4, inc_energy=1),
+        unit(1, "bakery.till", SERVICE_PROFIT, 900, 300, price=50000, coef=1.16, maximum=25),
+        unit(2, "bakery.ovens", FOOD, 40, 15, price=70000, coef=1.17, maximum=25, energy=4, inc_energy=1),
     ]))
     return rooms
 
@@ -205,10 +205,10 @@ def core_rooms():
 SECTORS = [
     # (sector id, open, price, seconds, prestige, [(block id, open, price, seconds, prestige)])
     (1, True, 0, 0, 0, [(1, True, 0, 0, 0), (2, False, 2000, 300, 30), (3, False, 10000, 900, 120)]),
-    (2, False, 100000, 1800, 500, [(4, False, 30000, 1800, 500), (5, False, 500000, 3600, 1000),
-                                   (6, False, 1500000, 7200, 1300)]),
-    (3, False, 10000000, 14400, 1500, [(7, False, 5000000, 14400, 1500), (8, False, 20000000, 28800, 1650),
-                                      (9, False, 60000000, 43200, 1800)]),
+    (2, False, 100000, 1800, 500, [(4, False, 30000, 1800, 500), (5, False, 150000, 3600, 650),
+                                   (6, False, 400000, 7200, 800)]),
+    (3, False, 1000000, 14400, 900, [(7, False, 400000, 14400, 900), (8, False, 1500000, 28800, 1050),
+                                    (9, False, 4000000, 43200, 1200)]),
 ]
 CELLS_PER_BLOCK = 10
 OPEN_CELLS_AT_START = 4
@@ -223,7 +223,7 @@ def cell_rooms():
             for rid in range(first, first + CELLS_PER_BLOCK):
                 start_open = rid < 301 + OPEN_CELLS_AT_START
                 paid = max(0, index - OPEN_CELLS_AT_START)
-                price = 0 if start_open else round(120 * 1.13 ** paid, -1)
+                price = 0 if start_open else round(120 * 1.10 ** paid, -1)
                 # Cells of a block are bought in order, so the block fills from its door.
                 required = rid - 1 if rid > first else NO_ROOM
                 rooms.append(room(rid, "room.cell", price, 20 + 4 * paid, required_room=required,
@@ -300,9 +300,9 @@ def missions():
         3: [buy(311, 3000), up(102, 3, 10, 8000), buy(203, 12000), up(203, 2, 10, 20000), buy(321, 20000),
             buy(204, 35000), up(204, 2, 10, 60000), up(105, 2, 10, 50000), play(10800, 25, HARD),
             up(103, 3, 15, 90000), up(104, 4, 5, 120000)],
-        4: [buy(331, 100000), buy(207, 200000), up(207, 2, 10, 300000), buy(208, 500000),
-            up(208, 2, 10, 800000), buy(341, 600000), up(105, 3, 10, 1500000), buy(351, 2000000),
-            play(36000, 50, HARD), buy(361, 8000000), up(205, 3, 20, 10000000), play(86400, 100, HARD)],
+        4: [buy(331, 30000), buy(207, 50000), up(207, 2, 10, 80000), buy(208, 100000),
+            up(208, 2, 10, 150000), buy(341, 120000), up(105, 3, 10, 250000), buy(351, 300000),
+            play(36000, 50, HARD), buy(361, 600000), up(205, 3, 20, 1000000), play(86400, 100, HARD)],
     }
     result = {}
     for group, items in groups.items():

@@ -3,8 +3,9 @@
 // Index (grep "\[SECTION\]"):
 //   Helpers                         the world, short names, the opening windows
 //   Driving the game                commands, frames, the money and the game clock
-//   Tutorial, offers and missions   the first run, closing windows, the offers, finished missions
+//   Tutorial, offers and missions   the first run, closing windows, the offers, the double profit, missions
 //   Buying                          bringing an object into view, the room window, choosing and buying
+//   Speeding up builds              the free reward, and gems for long builds
 //   Time and sessions               the next game minute, time away
 //   Records                         openings and the hourly rows
 //   Run                             the whole run and its options
@@ -18,6 +19,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "rewards/Purchases.h"
 #include "startup/Core/GameInfo.h"
 #include "ui/Core/UiDump.h"
 #include "ui/Core/UiRecorder.h"
@@ -36,8 +38,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <ostream>
+#include <vector>
 
 namespace Game::App::Automation {
 
@@ -193,6 +197,10 @@ void BalanceBot::TakeOffers() {
             }
         }
     } said{*this, before};
+    if (Shown("RateGameWindow/rate")) {
+        Do("click RateGameWindow/rate"); // once: its gems and double profit, and it never asks again
+        Frames(WindowFrames);
+    }
     CloseWindows(); // a room window opens by itself when its build ends
     if (Shown("OfflineEarningsWindow/double")) {
         Do("click OfflineEarningsWindow/double"); // the reward button: free, there are no ads
@@ -204,11 +212,31 @@ void BalanceBot::TakeOffers() {
     if (Shown("hud/moneybonus")) {
         CloseWindows();
         if (Do("click hud/moneybonus") && Do("wait-until MoneyBonusWindow/take 2")) {
+            const double offered = Money();
             Do("click MoneyBonusWindow/take");
             Frames(WindowFrames);
+            _moneyBonus += std::max(0.0, Money() - offered);
         }
         CloseWindows();
     }
+}
+
+void BalanceBot::TakeDoubleProfit() {
+    auto* purchases = Purchasing::Purchases::Instance();
+    if (purchases == nullptr || purchases->AdsBonuses().TemporaryMoneyBonus().IsActive() ||
+        !Shown("hud/doubleprofit")) {
+        return;
+    }
+    CloseWindows();
+    if (Do("click hud/doubleprofit") && Do("wait-until TemporaryMoneyBonusWindow/activate 2")) {
+        Do("click TemporaryMoneyBonusWindow/activate"); // the reward button: free, there are no ads
+        Frames(2);
+        if (purchases->AdsBonuses().TemporaryMoneyBonus().IsActive()) {
+            ++_doubleProfits;
+            Engine::Log::Info("[Balance] {:.1f} s: double profit for 20 minutes", Played());
+        }
+    }
+    CloseWindows();
 }
 
 void BalanceBot::CollectMissions() {
@@ -339,6 +367,36 @@ int Progress(const Purchase& p) {
     return -1;
 }
 
+// The time left on the build of "room:201", "block:4" or "sector:2"; 0 when it does not build.
+double TimeLeft(const std::string& object) {
+    auto* world = World();
+    if (world == nullptr) {
+        return 0;
+    }
+    auto& business = world->Business();
+    const auto timer = [](auto& state) {
+        return state.OpenTimer().IsActive() ? state.OpenTimer().LeftTime() : 0.0;
+    };
+    const std::size_t colon = object.find(':');
+    const std::string kind = object.substr(0, colon);
+    const int id = std::atoi(object.c_str() + colon + 1);
+    if (kind == "room") {
+        auto* room = business.Rooms().GetItem(id);
+        return room != nullptr ? timer(*room) : 0.0;
+    }
+    for (auto& sector : business.Prison()) {
+        if (kind == "sector" && sector.Id() == id) {
+            return timer(sector);
+        }
+        for (auto& block : sector) {
+            if (kind == "block" && block.Id() == id) {
+                return timer(block);
+            }
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 bool BalanceBot::Buy(const Purchase& p) {
@@ -380,6 +438,7 @@ bool BalanceBot::Buy(const Purchase& p) {
         if (Shown(window + "/reward")) {
             Do("click " + window + "/reward"); // 30 minutes off, free
             Frames(6);
+            _rewarded.insert(p.Object);
         }
         CloseWindows();
     }
@@ -409,12 +468,22 @@ void BalanceBot::BuyWhatPays() {
     for (int n = 0; n < MostPurchasesPerMinute && !_runner.Stopped(); ++n) {
         std::vector<Purchase> candidates = _choice.Candidates(*world);
         const double money = Money();
-        const double income = std::max(1.0, world->Business().Prison().PrisonersProfit().Value());
+        // What comes in per game hour from every source, as the last hours showed it.
+        const double income =
+            std::max({1.0, world->Business().Prison().PrisonersProfit().Value(), _earnedLastHour});
         const Purchase* best = nullptr;
         const Purchase* bestAffordable = nullptr;
+        const Purchase* goal = nullptr; // the cheapest new room, block or sector on offer
         for (const Purchase& p : candidates) {
             const std::string key = p.Object + "/" + std::to_string(p.Item);
-            if (p.Gain <= 0 || failed.count(key) != 0 || TapOnField::Tappable::Find(p.Object) == nullptr) {
+            if (failed.count(key) != 0 || TapOnField::Tappable::Find(p.Object) == nullptr) {
+                continue;
+            }
+            const bool opening = p.Kind != PurchaseKind::Unit && p.Object.rfind("room:3", 0) != 0;
+            if (opening && (goal == nullptr || p.Price < goal->Price)) {
+                goal = &p;
+            }
+            if (p.Gain <= 0) {
                 continue;
             }
             if (best == nullptr || p.Ratio() > best->Ratio()) {
@@ -424,10 +493,25 @@ void BalanceBot::BuyWhatPays() {
                 bestAffordable = &p;
             }
         }
+        // Something new is what a player saves for, once it is in reach.
+        if (goal != nullptr && goal->Price <= money) {
+            bestAffordable = goal;
+        } else if (goal != nullptr &&
+                   (goal->Object == _savingFor || goal->Price - money <= income * GoalHours)) {
+            _savingFor = goal->Object; // once saving for it, a player keeps saving
+            // Saving, but the prison is kept up: one small buy a minute.
+            if (n > 0 || bestAffordable == nullptr || bestAffordable->Price > income * SmallBuyHours) {
+                break;
+            }
+            if (!Buy(*bestAffordable)) {
+                failed.insert(bestAffordable->Object + "/" + std::to_string(bestAffordable->Item));
+            }
+            break;
+        }
         if (bestAffordable == nullptr) {
             break;
         }
-        if (best != bestAffordable && best->Price - money <= income * SaveHours) {
+        if (bestAffordable != goal && best != bestAffordable && best->Price - money <= income * SaveHours) {
             break; // the better buy is near: save for it
         }
         if (!Buy(*bestAffordable)) {
@@ -435,6 +519,76 @@ void BalanceBot::BuyWhatPays() {
         }
     }
     if (_openRoom != 0) {
+        CloseWindows();
+    }
+}
+
+// [SECTION] Speeding up builds
+
+void BalanceBot::SpeedUpBuilds() {
+    auto* world = World();
+    if (world == nullptr) {
+        return;
+    }
+    // What builds now, with its opening window and the time left on its timer.
+    struct Build {
+        std::string Object;
+        PurchaseKind Kind;
+        double Left;
+    };
+    std::vector<Build> builds;
+    auto& business = world->Business();
+    for (auto& room : business.Rooms()) {
+        if (!room.IsOpen() && room.OpenTimer().IsActive()) {
+            builds.push_back(
+                {"room:" + std::to_string(room.Id()), PurchaseKind::Room, room.OpenTimer().LeftTime()});
+        }
+    }
+    for (auto& sector : business.Prison()) {
+        if (!sector.IsOpen() && sector.OpenTimer().IsActive()) {
+            builds.push_back({"sector:" + std::to_string(sector.Id()), PurchaseKind::Sector,
+                              sector.OpenTimer().LeftTime()});
+        }
+        for (auto& block : sector) {
+            if (!block.IsOpen() && block.OpenTimer().IsActive()) {
+                builds.push_back({"block:" + std::to_string(block.Id()), PurchaseKind::Block,
+                                  block.OpenTimer().LeftTime()});
+            }
+        }
+    }
+    // The longest build first: gems are scarce and save the most there.
+    std::sort(builds.begin(), builds.end(), [](const Build& a, const Build& b) { return a.Left > b.Left; });
+    for (const Build& build : builds) {
+        const int gems = world->Currency().Gems().Value();
+        const double price = std::max(1.0, std::trunc(build.Left / GemSecondsEach));
+        const bool reward = _rewarded.count(build.Object) == 0; // a prompt may have hidden it at the buy
+        const bool pay = build.Left >= GemsFromSeconds && price <= gems;
+        if (!reward && !pay) {
+            continue;
+        }
+        const std::string window = OpeningWindow(build.Kind);
+        CloseWindows();
+        if (!TapObject(build.Object) || !Do("wait-until " + window + "/timer 2")) {
+            CloseWindows();
+            continue;
+        }
+        if (reward && Shown(window + "/reward")) {
+            Do("click " + window + "/reward"); // 30 minutes off, free
+            Frames(6);
+            _rewarded.insert(build.Object);
+        }
+        const double left = TimeLeft(build.Object);
+        if (left >= GemsFromSeconds && std::max(1.0, std::trunc(left / GemSecondsEach)) <= gems &&
+            Shown(window + "/gems")) {
+            Do("click " + window + "/gems");
+            Frames(6);
+            const int paid = gems - world->Currency().Gems().Value();
+            if (paid > 0) {
+                _gemsSpent += paid;
+                Engine::Log::Info("[Balance] {:.1f} s: finished {} for {} gems ({:.0f} s left)", Played(),
+                                  build.Object, paid, left);
+            }
+        }
         CloseWindows();
     }
 }
@@ -529,13 +683,27 @@ void BalanceBot::Record() {
     const double money = Money();
     const double earned = money - _moneyAtHour + (_spent - _spentAtHour);
     _earned += std::max(0.0, earned);
+    // What the last hours brought in, the offline earnings of a return among them.
+    _recentEarnings.push_back(std::max(0.0, earned));
+    if (_recentEarnings.size() > RecentHours) {
+        _recentEarnings.pop_front();
+    }
+    _earnedLastHour = 0;
+    for (const double e : _recentEarnings) {
+        _earnedLastHour += e / double(_recentEarnings.size());
+    }
     _moneyAtHour = money;
     _spentAtHour = _spent;
-    _hours << fmt::format("{},{:.1f},{:.0f},{:.2f},{:.2f},{:.2f},{},{},{:.4f},{},{},{},{},{},{},{}\n",
-                          _recordedHours, Played(), _away, money, prison.PrisonersProfit().Value(), earned,
-                          prison.VisitorCount().Value(), prison.PlaceCounter().Value(),
-                          prison.PrisonerNeeds().Satisfaction().Value(), business.Prestige().Value(), rooms,
-                          cells, blocks, sectors, _purchasesThisHour, _purchases);
+    auto* purchases = Purchasing::Purchases::Instance();
+    const bool doubled = purchases != nullptr && purchases->AdsBonuses().TemporaryMoneyBonus().IsActive();
+    _hours << fmt::format(
+        "{},{:.1f},{:.0f},{:.2f},{:.2f},{:.2f},{},{},{:.4f},{},{},{},{},{},{},{},{:.2f},{},{},{}\n",
+        _recordedHours, Played(), _away, money, prison.PrisonersProfit().Value(), earned,
+        prison.VisitorCount().Value(), prison.PlaceCounter().Value(),
+        prison.PrisonerNeeds().Satisfaction().Value(), business.Prestige().Value(), rooms, cells, blocks,
+        sectors, _purchasesThisHour, _purchases, _moneyBonus - _moneyBonusAtHour, doubled ? 1 : 0,
+        world->Currency().Gems().Value(), _gemsSpent);
+    _moneyBonusAtHour = _moneyBonus;
     _hours.flush();
     _milestones.flush();
     _purchasesThisHour = 0;
@@ -548,7 +716,7 @@ void BalanceBot::Record() {
                               c[i].Item, c[i].Price, c[i].Bundle, c[i].Gain);
         }
         for (auto& p : c) {
-            if (p.Kind == PurchaseKind::Block || p.Kind == PurchaseKind::Sector) {
+            if (p.Kind != PurchaseKind::Unit && p.Object.rfind("room:3", 0) != 0) {
                 Engine::Log::Info("[Balance] part {} price {:.0f} bundle {:.0f} gain {:.2f}", p.Object,
                                   p.Price, p.Bundle, p.Gain);
             }
@@ -575,7 +743,8 @@ int BalanceBot::Run(std::ostream& errors) {
     }
     _hours
         << "game_hour,real_seconds,away_seconds,money,profit_per_hour,earned,prisoners,places,satisfaction,"
-           "prestige,rooms_open,cells_open,blocks_open,sectors_open,purchases,purchases_total\n";
+           "prestige,rooms_open,cells_open,blocks_open,sectors_open,purchases,purchases_total,money_bonus,"
+           "double_profit,gems,gems_spent\n";
     _milestones << "real_seconds,away_seconds,game_hours,kind,id,name\n";
 
     // The first screen: the game scene with its HUD.
@@ -613,8 +782,10 @@ int BalanceBot::Run(std::ostream& errors) {
             GoAway();
         }
         TakeOffers();
+        TakeDoubleProfit();
         CollectMissions();
         BuyWhatPays();
+        SpeedUpBuilds();
         NoteOpenings();
         WaitForNextMinute();
         while (GameHours() >= _recordedHours + 1) {

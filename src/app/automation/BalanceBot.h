@@ -4,17 +4,23 @@
 //
 // Supports: waiting for the first screen; following the tutorial's hand (its target tapped or
 // clicked, its dialogs clicked on) while the UI dump says one runs; then once per game minute:
-// taking the offline offer (doubled, it is free), the money bonus and finished missions, and buying
-// the affordable purchase with the best estimated gain per price (BalanceChoice), saving instead for
-// a better one that is at most SaveHours of income away; a building room, block or sector takes the
-// free reward (30 minutes off). Sessions: PLAY seconds of play, then AWAY in the background (the
-// app pause path, so offline earnings and building timers apply), repeated.
-// Writes OUT/balance.csv and OUT/milestones.csv (columns in docs/balance.md).
-// Does not support: gems (never spent), the double-profit bonus (not taken), settings.
+// taking the offline offer (doubled, it is free), the money bonus and finished missions, and buying:
+// the cheapest new room, block or sector on offer once it is affordable (saving for it while it is at
+// most GoalHours of income away, and on until it is bought, income as the last RecentHours game hours brought
+// in, with one buy a minute of at most SmallBuyHours of income meanwhile), otherwise the affordable purchase
+// with the best estimated gain per price (BalanceChoice), saving instead for a better one that is at most
+// SaveHours of income away; a building room, block or sector takes the free reward (30 minutes off). The
+// double profit is switched on whenever it is off (its reward button is free); gems finish a build that has
+// at least GemsFromSeconds left once they cover its price, the longest build first. Sessions: PLAY seconds of
+// play, then AWAY in the background (the app pause path, so offline earnings and building timers apply),
+// repeated. The rate-the-game prompt is rated the first time (its gems and double profit). Writes
+// OUT/balance.csv and OUT/milestones.csv (columns in docs/balance.md). Does not support: the offline offer's
+// triple for gems (gems go to the builds), settings.
 
 #include "app/AppOptions.h"
 #include "app/automation/BalanceChoice.h"
 
+#include <deque>
 #include <fstream>
 #include <iosfwd>
 #include <map>
@@ -29,8 +35,13 @@ class ScriptRunner;
 class BalanceBot {
 public:
     static constexpr double SaveHours = 0.5;          // saves for a better buy this much income away
+    static constexpr double GoalHours = 40;           // saves for a new room, block or sector this far away
+    static constexpr std::size_t RecentHours = 24;    // income is the average of this many game hours
+    static constexpr double SmallBuyHours = 0.25;     // while saving, one buy a minute up to this much income
     static constexpr int MostPurchasesPerMinute = 12; // a game minute is one real second by day
     static constexpr double TutorialSeconds = 600;    // the longest the bot follows the tutorial
+    static constexpr double GemsFromSeconds = 120;    // a build this long or longer is worth gems
+    static constexpr double GemSecondsEach = 7.2;     // the opening windows' gem price: a gem per 7.2 s
 
     BalanceBot(ScriptRunner& runner, BalanceOptions options);
     ~BalanceBot();
@@ -42,6 +53,8 @@ public:
     int Run(std::ostream& errors);
 
     int Purchases() const { return _purchases; }
+    int GemsSpent() const { return _gemsSpent; }
+    int DoubleProfits() const { return _doubleProfits; }
     double MoneyEarned() const { return _earned; }
 
 private:
@@ -57,7 +70,9 @@ private:
     void FollowTutorial();
     void CloseWindows();
     void TakeOffers();
+    void TakeDoubleProfit();
     void CollectMissions();
+    void SpeedUpBuilds();
     void BuyWhatPays();
     bool Buy(const Purchase& purchase);
     bool OpenRoomWindow(const Purchase& purchase);
@@ -74,11 +89,19 @@ private:
     std::ofstream _hours;
     std::ofstream _milestones;
     std::set<std::string> _opened;
-    int _openRoom = 0; // the room whose window the bot left open, 0 for none
+    std::set<std::string> _rewarded; // builds that took the free reward
+    std::string _savingFor;          // the opening the bot saves for ("sector:3"), empty for none
+    int _openRoom = 0;               // the room whose window the bot left open, 0 for none
     int _purchases = 0;
     int _purchasesThisHour = 0;
+    int _gemsSpent = 0;
+    int _doubleProfits = 0;
     double _spent = 0;
     double _earned = 0;
+    double _moneyBonus = 0; // money the money bonus paid so far
+    double _moneyBonusAtHour = 0;
+    double _earnedLastHour = 0;         // money from every source per game hour, over the recent hours
+    std::deque<double> _recentEarnings; // the last RecentHours hours' earnings
     double _moneyAtHour = 0;
     double _spentAtHour = 0;
     double _away = 0;
