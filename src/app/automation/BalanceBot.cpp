@@ -185,6 +185,13 @@ void BalanceBot::CloseWindows() {
     _openRoom = 0;
 }
 
+void BalanceBot::RateTheGame() {
+    if (Shown("RateGameWindow/rate")) {
+        Do("click RateGameWindow/rate"); // once: its gems and double profit, and it never asks again
+        Frames(WindowFrames);
+    }
+}
+
 void BalanceBot::TakeOffers() {
     const double before = Money();
     struct Said {
@@ -197,10 +204,7 @@ void BalanceBot::TakeOffers() {
             }
         }
     } said{*this, before};
-    if (Shown("RateGameWindow/rate")) {
-        Do("click RateGameWindow/rate"); // once: its gems and double profit, and it never asks again
-        Frames(WindowFrames);
-    }
+    RateTheGame();
     CloseWindows(); // a room window opens by itself when its build ends
     if (Shown("OfflineEarningsWindow/double")) {
         Do("click OfflineEarningsWindow/double"); // the reward button: free, there are no ads
@@ -435,6 +439,7 @@ bool BalanceBot::Buy(const Purchase& p) {
             return false;
         }
         Frames(6);
+        RateTheGame(); // the prompt comes when some rooms start building
         if (Shown(window + "/reward")) {
             Do("click " + window + "/reward"); // 30 minutes off, free
             Frames(6);
@@ -497,7 +502,8 @@ void BalanceBot::BuyWhatPays() {
         if (goal != nullptr && goal->Price <= money) {
             bestAffordable = goal;
         } else if (goal != nullptr &&
-                   (goal->Object == _savingFor || goal->Price - money <= income * GoalHours)) {
+                   (goal->Object == _savingFor || goal->Price - money <= income * GoalHours ||
+                    best == nullptr || best->Ratio() * PaybackHours < 1)) {
             _savingFor = goal->Object; // once saving for it, a player keeps saving
             // Saving, but the prison is kept up: one small buy a minute.
             if (n > 0 || bestAffordable == nullptr || bestAffordable->Price > income * SmallBuyHours) {

@@ -6,16 +6,16 @@
 // clicked, its dialogs clicked on) while the UI dump says one runs; then once per game minute:
 // taking the offline offer (doubled, it is free), the money bonus and finished missions, and buying:
 // the cheapest new room, block or sector on offer once it is affordable (saving for it while it is at
-// most GoalHours of income away, and on until it is bought, income as the last RecentHours game hours brought
-// in, with one buy a minute of at most SmallBuyHours of income meanwhile), otherwise the affordable purchase
-// with the best estimated gain per price (BalanceChoice), saving instead for a better one that is at most
-// SaveHours of income away; a building room, block or sector takes the free reward (30 minutes off). The
-// double profit is switched on whenever it is off (its reward button is free); gems finish a build that has
-// at least GemsFromSeconds left once they cover its price, the longest build first. Sessions: PLAY seconds of
-// play, then AWAY in the background (the app pause path, so offline earnings and building timers apply),
-// repeated. The rate-the-game prompt is rated the first time (its gems and double profit). Writes
-// OUT/balance.csv and OUT/milestones.csv (columns in docs/balance.md). Does not support: the offline offer's
-// triple for gems (gems go to the builds), settings.
+// most GoalHours of income away or nothing else pays back within PaybackHours, and on until it is bought,
+// income as the last RecentHours game hours brought in, with one buy a minute of at most SmallBuyHours of
+// income meanwhile), otherwise the affordable purchase with the best estimated gain per price
+// (BalanceChoice), saving instead for a better one that is at most SaveHours of income away; a building room,
+// block or sector takes the free reward (30 minutes off). The double profit is switched on whenever it is off
+// (its reward button is free); gems finish a build that has at least GemsFromSeconds left once they cover its
+// price, the longest build first. Sessions: PLAY seconds of play, then AWAY in the background (the app pause
+// path, so offline earnings and building timers apply), repeated. The rate-the-game prompt is rated the first
+// time (its gems and double profit). Writes OUT/balance.csv and OUT/milestones.csv (columns in
+// docs/balance.md). Does not support: the offline offer's triple for gems (gems go to the builds), settings.
 
 #include "app/AppOptions.h"
 #include "app/automation/BalanceChoice.h"
@@ -36,6 +36,7 @@ class BalanceBot {
 public:
     static constexpr double SaveHours = 0.5;          // saves for a better buy this much income away
     static constexpr double GoalHours = 40;           // saves for a new room, block or sector this far away
+    static constexpr double PaybackHours = 500;       // or when nothing else pays back within this
     static constexpr std::size_t RecentHours = 24;    // income is the average of this many game hours
     static constexpr double SmallBuyHours = 0.25;     // while saving, one buy a minute up to this much income
     static constexpr int MostPurchasesPerMinute = 12; // a game minute is one real second by day
@@ -69,6 +70,7 @@ private:
 
     void FollowTutorial();
     void CloseWindows();
+    void RateTheGame();
     void TakeOffers();
     void TakeDoubleProfit();
     void CollectMissions();
