@@ -441,6 +441,13 @@ void Rug(const Pen& p) {
 }
 
 // A dining table with a bench each side and trays set out.
+// A floor inlay in the middle of a hall: a border of darker tiles round a lighter field.
+void Tiles(const Pen& p) {
+    p.Box(0.5f, 0.5f, 1.0f, 1.0f, Color::Hex(0xC9A27A, 0.55f), 3);
+    p.Box(0.5f, 0.5f, 0.9f, 0.88f, Color::Hex(0xF0DDBF, 0.7f), 3);
+    p.Disc(0.5f, 0.5f, std::min(p.W(0.2f), p.D(0.25f)), Color::Hex(0xC9A27A, 0.55f), 3);
+}
+
 void DiningSet(const Pen& p) {
     p.Box(0.5f, 0.12f, 0.88f, 0.2f, WoodDark, 5, true);
     p.Box(0.5f, 0.88f, 0.88f, 0.2f, WoodDark, 5, true);
@@ -698,6 +705,7 @@ const std::map<std::string, DecorDrawer>& DecorDrawings() {
         {"towels", Towels},
         {"drain", Drain},
         {"rug", Rug},
+        {"tiles", Tiles},
         {"diningset", DiningSet},
         {"visittable", [](const Pen& p) { TableWithChairs(p, WoodLight, false); }},
         {"readtable", [](const Pen& p) { TableWithChairs(p, Wood, true); }},

@@ -325,12 +325,49 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
         Bar(site, corners[k], corners[(k + 1) % 4], 0.18f, SiteTape, 4);
     }
     if (!cell) {
-        const Vector3 c = room.Area.Center();
+        // Building things: a stack of crates, a sand heap, planks, a cement mixer and cones at the
+        // corners, in the part of the site its name and countdown leave free.
+        const LayoutRect& a = room.Area;
+        const Vector3 c{a.Center().x, 0, a.MinZ + a.Depth() * 0.62f};
+        const float s = std::clamp(std::min(a.Width(), a.Depth()) / 11.0f, 0.6f, 1.3f);
+        const auto disc = [&site](Vector3 at, float r, Color color, int order) -> ShapeRenderer& {
+            auto& d = site.AddComponent<ShapeRenderer>();
+            d.SetCircle(r);
+            d.SetOffset(at - site.Position());
+            d.SetColor(color);
+            d.SetSortingOrder(order);
+            return d;
+        };
         for (int k = 0; k < 3; ++k) {
-            const float dx = (k - 1) * 1.6f;
-            LayoutRect crate{c.x + dx - 0.55f, c.z - 0.55f + (k % 2) * 0.8f, c.x + dx + 0.55f,
-                             c.z + 0.55f + (k % 2) * 0.8f};
+            const float dx = (k - 1) * 1.6f * s;
+            LayoutRect crate{c.x + dx - 0.55f * s, c.z - 0.55f * s + (k % 2) * 0.8f * s, c.x + dx + 0.55f * s,
+                             c.z + 0.55f * s + (k % 2) * 0.8f * s};
             Rect(site, crate, SiteCrate, 5).SetShadow(Shadow(0.12f, 0.25f));
+            Rect(site, Grow(crate, -0.12f * s), Color::Hex(0xB38857), 6);
+            Bar(site, {crate.MinX + 0.15f * s, 0, crate.MinZ + 0.15f * s},
+                {crate.MaxX - 0.15f * s, 0, crate.MaxZ - 0.15f * s}, 0.1f * s, SiteCrate, 6);
+        }
+        const Vector3 heap = c + Vector3{-a.Width() * 0.3f, 0, -0.4f * s};
+        disc(heap, 1.3f * s, Color::Hex(0xD9B878), 4).SetShadow(Shadow(0.1f, 0.3f, 0.25f));
+        disc(heap + Vector3{-0.2f, 0, 0.2f} * s, 0.75f * s, Color::Hex(0xE6CB94), 4);
+        const Vector3 mixer = c + Vector3{a.Width() * 0.3f, 0, -0.3f * s};
+        disc(mixer, 0.75f * s, Color::Hex(0xE07A45), 5).SetShadow(Shadow(0.1f, 0.2f));
+        disc(mixer, 0.45f * s, Color::Hex(0x5C646E), 6);
+        Bar(site, mixer + Vector3{0.3f, 0, -0.5f} * s, mixer + Vector3{0.9f, 0, -1.1f} * s, 0.14f * s,
+            Color::Hex(0x5C646E), 5);
+        for (int k = 0; k < 3; ++k) {
+            const float z = c.z - (1.3f + k * 0.22f) * s;
+            Bar(site, {c.x - 1.9f * s, 0, z}, {c.x + 1.3f * s, 0, z + 0.05f}, 0.18f * s,
+                k % 2 == 0 ? Color::Hex(0xC99A5E) : Color::Hex(0xB3864F), 5)
+                .SetShadow(Shadow(0.05f, 0.1f, 0.25f));
+        }
+        const LayoutRect corners = Grow(a, -0.75f);
+        for (const Vector3 at :
+             {Vector3{corners.MinX, 0, corners.MinZ}, Vector3{corners.MaxX, 0, corners.MinZ},
+              Vector3{corners.MinX, 0, corners.MaxZ}, Vector3{corners.MaxX, 0, corners.MaxZ}}) {
+            disc(at, 0.3f, Color::Hex(0xF08A24), 5).SetShadow(Shadow(0.05f, 0.1f));
+            disc(at, 0.16f, Color::Hex(0xFFFFFF), 6);
+            disc(at, 0.08f, Color::Hex(0xF08A24), 6);
         }
         auto& siteName = Label(site, "Building site", {0, 0, -room.Area.Depth() / 2 + 1.4f},
                                std::clamp(room.Area.Width() * 0.095f, 0.9f, 1.3f), Color::Hex(0x5A4A2A), 8);
@@ -560,7 +597,7 @@ void DrawFigure(GameObject& model, Engine::Animator& animator, FigureKind kind) 
         s.SetSortingOrder(order);
         return s;
     };
-    circle(0.56f, {0.11f, 0, -0.11f}, Color::Rgba(20, 20, 30, 70), 20); // ground shadow
+    circle(0.5f, {0.1f, 0, -0.1f}, Color::Rgba(20, 20, 30, 55), 20); // ground shadow
     std::vector<ShapeRenderer*> legs;
     for (float side : {-0.17f, 0.17f}) {
         legs.push_back(&box(0.22f, 0.44f, {side, 0, 0}, limbs, 21));

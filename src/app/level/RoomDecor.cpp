@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace Game::App::Level {
@@ -287,7 +288,8 @@ const std::vector<Wanted>& WantedFor(const RoomLayout& room) {
         {"Dining hall",
          {{"diningset", 2.4f, 1.7f, 6, Where::Floor},
           {"diningset", 1.8f, 1.5f, 4, Where::Floor},
-          {"plant", 0.75f, 0.75f, 4, Where::Wall}}},
+          {"plant", 0.75f, 0.75f, 4, Where::Wall},
+          {"tiles", 5.0f, 4.0f, 1, Where::Flat}}},
         {"Showers",
          {{"lockers", 2.1f, 0.55f, 4, Where::Wall, true},
           {"lockers", 1.1f, 0.55f, 4, Where::Wall, true},
@@ -329,7 +331,8 @@ const std::vector<Wanted>& WantedFor(const RoomLayout& room) {
          {{"monitors", 1.8f, 1.1f, 2, Where::Wall},
           {"lockers", 2.1f, 0.55f, 3, Where::Wall, true},
           {"filing", 1.0f, 0.55f, 3, Where::Wall},
-          {"meeting", 2.2f, 1.6f, 1, Where::Floor}}},
+          {"meeting", 2.2f, 1.6f, 1, Where::Floor},
+          {"rug", 2.6f, 1.8f, 1, Where::Flat}}},
         {"Janitor room",
          {{"supplies", 1.8f, 0.6f, 5, Where::Wall, true},
           {"sink", 1.0f, 0.6f, 1, Where::Wall},
@@ -415,8 +418,31 @@ std::vector<DecorPiece> PlanRoomDecor(const RoomLayout& room, const LevelLayout&
             }
             continue;
         }
-        // The open floor: rows from the far side, on a half-metre grid.
         const bool flat = w.Place == Where::Flat;
+        if (flat) {
+            // A rug or mat: the free place nearest the middle of the room, on a quarter-metre grid.
+            const Vector3 middle = area.Center();
+            for (; left > 0; --left) {
+                std::optional<LayoutRect> best;
+                float bestDistance = 0;
+                for (float z = area.MinZ + 0.3f; z + w.Deep <= area.MaxZ - 0.3f; z += Cell) {
+                    for (float x = area.MinX + 0.3f; x + w.Along <= area.MaxX - 0.3f; x += Cell) {
+                        const LayoutRect r{x, z, x + w.Along, z + w.Deep};
+                        const float distance = std::hypot(r.Center().x - middle.x, r.Center().z - middle.z);
+                        if ((!best || distance < bestDistance) && plan.Fits(r, true)) {
+                            best = r;
+                            bestDistance = distance;
+                        }
+                    }
+                }
+                if (!best) {
+                    break;
+                }
+                take(w, *best, DecorFacing::South);
+            }
+            continue;
+        }
+        // The open floor: rows from the far side, on a half-metre grid.
         for (float z = area.MaxZ - 0.5f - w.Deep; left > 0 && z >= area.MinZ + 0.3f; z -= 0.5f) {
             for (float x = area.MinX + 0.5f; left > 0 && x + w.Along <= area.MaxX - 0.3f; x += 0.5f) {
                 const LayoutRect r{x, z, x + w.Along, z + w.Deep};
