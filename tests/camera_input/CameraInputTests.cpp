@@ -222,6 +222,44 @@ TEST_F(Field, WheelZoomsAboutThePointerWithinTheLimits) {
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), 12.0f);
 }
 
+// At full zoom-out the prison lies clear of the screen's edges the HUD covers, at any window size,
+// also when its width alone would allow a smaller size; zoomed in, the pan bounds let the part under
+// the HUD's right column be moved out from under it.
+TEST_F(Field, FullZoomOutKeepsTheAreaClearOfTheHudAndZoomedInItPansFree) {
+    struct Case {
+        int Width, Height;
+    };
+    for (const Case c : {Case{1280, 720}, Case{1920, 1080}, Case{1024, 768}}) {
+        Engine::AppInfo::SetScreenSize(c.Width, c.Height);
+        const float s = float(c.Height) / 720;
+        const Game::CameraControl::ScreenMargins m{16 * s, 146 * s, 92 * s, 80 * s};
+        controller->SetZoomLimits(5, 70);
+        controller->SetBounds(-80, -50, 170, 40);
+        controller->SetClearArea(-64, -46, 172, 34, [m] { return m; });
+        camera->GetGameObject().SetPosition({-8, 100, 6});
+        camera->SetOrthographicSize(26);
+        Step({PlatformEvent::Mouse(PlatformEventType::MouseMove, 0.5f * c.Width, 0.5f * c.Height),
+              PlatformEvent::Wheel(0, -40)});
+        Step(); // the pointer stays, the wheel is done
+        const Engine::ScreenPoint lo = camera->WorldToScreen({-64, 0, 34});
+        const Engine::ScreenPoint hi = camera->WorldToScreen({172, 0, -46});
+        EXPECT_GE(lo.X, m.Left - 0.5f) << c.Width;
+        EXPECT_GE(lo.Y, m.Top - 0.5f) << c.Width;
+        EXPECT_LE(hi.X, c.Width - m.Right + 0.5f) << c.Width;
+        EXPECT_LE(hi.Y, c.Height - m.Bottom + 0.5f) << c.Width;
+        EXPECT_GE(camera->OrthographicSize(), 70.0f) << c.Width;
+
+        // Zoomed in on the right edge: a drag to the left brings it out from under the column.
+        camera->SetOrthographicSize(20);
+        camera->GetGameObject().SetPosition({150, 100, 0});
+        Step({PlatformEvent::Mouse(PlatformEventType::MouseDown, 0.9f * c.Width, 0.5f * c.Height)});
+        Step({PlatformEvent::Mouse(PlatformEventType::MouseMove, 0.4f * c.Width, 0.5f * c.Height)});
+        Step({PlatformEvent::Mouse(PlatformEventType::MouseUp, 0.4f * c.Width, 0.5f * c.Height)});
+        EXPECT_LE(camera->WorldToScreen({172, 0, 0}).X, c.Width - m.Right) << c.Width;
+    }
+    Engine::AppInfo::SetScreenSize(1280, 720);
+}
+
 TEST_F(Field, DragAndTwoFingersPanAndPinch) {
     Step({PlatformEvent::Mouse(PlatformEventType::MouseDown, 640, 360)});
     Step({PlatformEvent::Mouse(PlatformEventType::MouseMove, 676, 360)}); // one unit right

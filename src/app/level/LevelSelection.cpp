@@ -19,6 +19,7 @@
 #include "engine/physics/Collider.h"
 #include "movement/Level/LevelRoot.h"
 #include "ui/GameWindows/WindowsConfig.h"
+#include "ui/Style/Theme.h"
 #include "world_state/Core/BusinessState.h"
 #include "world_state/Improved/ImprovedState.h"
 #include "world_state/Prison/PrisonBlockState.h"
@@ -45,6 +46,11 @@ constexpr float RoomColliderHeight = 1.0f;
 constexpr float BlockColliderHeight = 2.0f;
 constexpr float SectorColliderHeight = 3.0f;
 constexpr float MinZoom = 8.0f, MaxZoom = 70.0f; // orthographic sizes
+// What the HUD covers along the screen's edges, in layout units at 1280x720: the rows of values at
+// the top, the column of buttons at the right, the bonus buttons at the bottom; and the ground kept
+// around the prison's floors (its walls and yard).
+constexpr CameraControl::ScreenMargins HudEdges{16, 146, 92, 80};
+constexpr float GroundAroundFloors = 6.0f; // world units
 
 LayoutRect Union(const LayoutRect& a, const LayoutRect& b) {
     return {std::min(a.MinX, b.MinX), std::min(a.MinZ, b.MinZ), std::max(a.MaxX, b.MaxX),
@@ -212,6 +218,23 @@ LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelR
     camera.SetBackgroundColor(Engine::Color::Hex(0x5B7F4A)); // grass beyond the walls
     auto& controller = cameraObject.AddComponent<CameraControl::TouchCameraController>();
     controller.SetBounds(-80.0f, -50.0f, 170.0f, 40.0f);
+    if (!layout.Rooms.empty()) {
+        // At full zoom-out the whole prison lies clear of the HUD.
+        LayoutRect prison = layout.Rooms.front().Area;
+        for (const Game::Level::RoomLayout& room : layout.Rooms) {
+            prison = Union(prison, room.Area);
+        }
+        for (const Game::Level::FloorPiece& floor : layout.Floor) {
+            prison = Union(prison, floor.Area);
+        }
+        controller.SetClearArea(prison.MinX - GroundAroundFloors, prison.MinZ - GroundAroundFloors,
+                                prison.MaxX + GroundAroundFloors, prison.MaxZ + GroundAroundFloors, [] {
+                                    const float s = UI::Style::UiScale::Current();
+                                    return CameraControl::ScreenMargins{HudEdges.Left * s, HudEdges.Top * s,
+                                                                        HudEdges.Right * s,
+                                                                        HudEdges.Bottom * s};
+                                });
+    }
     const auto& targets = layout.CameraTargets;
     const Engine::Vector3 at = targets.empty() ? Engine::Vector3{} : targets.front().At;
     const float startSize = targets.empty() ? 20.0f : targets.front().Size;

@@ -21,6 +21,35 @@ void TouchCameraController::SetBounds(float minX, float minZ, float maxX, float 
     _maxZ = maxZ;
 }
 
+void TouchCameraController::SetClearArea(float minX, float minZ, float maxX, float maxZ,
+                                         std::function<ScreenMargins()> margins) {
+    _hasArea = maxX > minX && maxZ > minZ;
+    _areaMinX = minX;
+    _areaMinZ = minZ;
+    _areaMaxX = maxX;
+    _areaMaxZ = maxZ;
+    _margins = std::move(margins);
+}
+
+float TouchCameraController::ZoomOutLimit(const Engine::Camera& camera) const {
+    if (!_hasArea) {
+        return _maxSize;
+    }
+    const Engine::CameraView view = camera.View();
+    const ScreenMargins m = _margins ? _margins() : ScreenMargins{};
+    const float w = float(view.ScreenWidth) - m.Left - m.Right;
+    const float h = float(view.ScreenHeight) - m.Top - m.Bottom;
+    if (w <= 1 || h <= 1) {
+        return _maxSize; // margins that leave no room: nothing to fit into
+    }
+    // The orthographic size is half the screen's height in world units: the area fits at the size
+    // whose pixels per unit put its width into w and its depth into h.
+    const float screenH = float(view.ScreenHeight);
+    const float fit =
+        std::max(screenH * (_areaMaxX - _areaMinX) / (2 * w), (_areaMaxZ - _areaMinZ) * screenH / (2 * h));
+    return std::max(_maxSize, fit);
+}
+
 Engine::Camera* TouchCameraController::FindCamera() const {
     return GetGameObject().GetComponent<Engine::Camera>();
 }
@@ -34,7 +63,8 @@ void TouchCameraController::OnEnable() {
 void TouchCameraController::ZoomAbout(Engine::Camera& camera, float x, float y, float factor) {
     Engine::GameObject& object = GetGameObject();
     const Engine::Vector3 before = camera.ScreenToWorld({x, y});
-    camera.SetOrthographicSize(std::clamp(camera.OrthographicSize() * factor, _minSize, _maxSize));
+    const float most = std::max(_minSize, ZoomOutLimit(camera));
+    camera.SetOrthographicSize(std::clamp(camera.OrthographicSize() * factor, _minSize, most));
     const Engine::Vector3 after = camera.ScreenToWorld({x, y});
     Engine::Vector3 p = object.Position();
     p.x += before.x - after.x;
@@ -52,11 +82,35 @@ void TouchCameraController::PanBy(Engine::Camera& camera, float fromX, float fro
     object.SetPosition(p);
 }
 
-void TouchCameraController::Clamp() {
+void TouchCameraController::Clamp(const Engine::Camera& camera) {
     Engine::GameObject& object = GetGameObject();
     Engine::Vector3 p = object.Position();
     p.x = std::clamp(p.x, _minX, _maxX);
     p.z = std::clamp(p.z, _minZ, _maxZ);
+    object.SetPosition(p);
+    if (!_hasArea) {
+        return;
+    }
+    // Where the part of the screen the HUD leaves free lies on the ground; while the area fits in it
+    // along an axis, the whole area is kept there.
+    const Engine::CameraView view = camera.View();
+    const ScreenMargins m = _margins ? _margins() : ScreenMargins{};
+    const Engine::Vector3 a = camera.ScreenToWorld({m.Left, m.Top});
+    const Engine::Vector3 b =
+        camera.ScreenToWorld({float(view.ScreenWidth) - m.Right, float(view.ScreenHeight) - m.Bottom});
+    const auto keep = [](float& centre, float freeA, float freeB, float areaMin, float areaMax) {
+        const float lo = std::min(freeA, freeB), hi = std::max(freeA, freeB);
+        if (hi - lo < areaMax - areaMin - 0.01f) {
+            return; // zoomed in past it: the pan bounds hold (at the zoom-out limit it fits exactly)
+        }
+        if (lo > areaMin) {
+            centre -= lo - areaMin;
+        } else if (hi < areaMax) {
+            centre += areaMax - hi;
+        }
+    };
+    keep(p.x, a.x, b.x, _areaMinX, _areaMaxX);
+    keep(p.z, a.z, b.z, _areaMinZ, _areaMaxZ);
     object.SetPosition(p);
 }
 
@@ -108,7 +162,7 @@ void TouchCameraController::Update() {
         _lastY = y;
     }
     _lastTouchCount = touches;
-    Clamp();
+    Clamp(*camera);
 }
 
 } // namespace Game::CameraControl
