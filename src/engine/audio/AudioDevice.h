@@ -24,6 +24,8 @@ public:
     // Starts the clip offset seconds in; returns a voice id (>= 0), or -1 when it cannot play.
     virtual int Play(const AudioClip& clip, double offsetSeconds) = 0;
     virtual void Stop(int voice) = 0;
+    // Once a frame on the main thread (a backend still opening takes its device over here).
+    virtual void Update() {}
 };
 
 struct PlayedSound {

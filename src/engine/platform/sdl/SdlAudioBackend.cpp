@@ -93,13 +93,13 @@ private:
 
 } // namespace
 
-std::unique_ptr<IAudioBackend> CreateSdlAudioBackend() {
+std::unique_ptr<IAudioBackend> OpenSdlAudioBackend(std::string& note) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info("[Audio] No audio device ({}); the game stays silent", SDL_GetError());
+        note = fmt::format("No audio device ({}); the game stays silent", SDL_GetError());
         return nullptr;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Info("[Audio] The audio device cannot be opened ({}); the game stays silent", Mix_GetError());
+        note = fmt::format("The audio device cannot be opened ({}); the game stays silent", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
@@ -109,6 +109,7 @@ std::unique_ptr<IAudioBackend> CreateSdlAudioBackend() {
     Mix_QuerySpec(&frequency, &format, &channels);
     const int bytesPerFrame = channels * (SDL_AUDIO_BITSIZE(format) / 8);
     if (frequency <= 0 || bytesPerFrame <= 0) {
+        note = "The audio device gives no usable format; the game stays silent";
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

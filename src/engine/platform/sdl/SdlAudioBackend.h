@@ -10,10 +10,12 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <memory>
+#include <string>
 
 namespace Engine {
 
-// The backend, or null (logged) when no audio device can be opened.
-std::unique_ptr<IAudioBackend> CreateSdlAudioBackend();
+// The backend, or null with a note on why when no audio device can be opened. Logs nothing, so it
+// may run on a worker thread while the main thread uses SDL's video (the window is open by then).
+std::unique_ptr<IAudioBackend> OpenSdlAudioBackend(std::string& note);
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
 #include "engine/appinfo/AppInfo.h"
+#include "engine/audio/DeferredAudioBackend.h"
 #include "engine/log/Log.h"
 #include "engine/notify/DesktopNotifications.h"
 #include "engine/platform/sdl/SdlAudioBackend.h"
@@ -10,6 +11,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 
 namespace Engine {
 
@@ -96,7 +100,74 @@ int ToButton(Uint8 sdlButton) {
     }
 }
 
+bool HasPrefix(const std::string& name, std::string_view prefix) {
+    return name.compare(0, prefix.size(), prefix) == 0;
+}
+
+// The name OpenGL gives for the renderer of the current context ("llvmpipe (LLVM 15.0.6, 256
+// bits)"); empty when it cannot be read.
+std::string CurrentGlRenderer() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(GlRenderer) : nullptr;
+    return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+// The accelerated renderer where there is a GPU, else SDL's software one. Mesa's rasterisers take a
+// quarter of a second to start and draw the game slower than SDL's own software renderer, so without
+// a GPU device that one is made straight away, and an OpenGL renderer that turns out to be one of
+// them is replaced. SDL_RENDER_DRIVER, where set, chooses instead.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool driverAsked = asked != nullptr && *asked != '\0';
+    if (!driverAsked && !SdlPlatform::HasGpuDevice("/dev")) {
+        Log::Info("No GPU device; drawing in software");
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer == nullptr) {
+        Log::Info("No GPU renderer ({}); drawing in software", SDL_GetError());
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    if (driverAsked || info.name == nullptr || !HasPrefix(info.name, "opengl")) {
+        return renderer;
+    }
+    if (const std::string gl = CurrentGlRenderer(); SdlPlatform::IsSoftwareRasteriser(gl)) {
+        Log::Info("OpenGL draws on the CPU here ({}); drawing with SDL's software renderer instead", gl);
+        SDL_DestroyRenderer(renderer);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return renderer;
+}
+
 } // namespace
+
+bool SdlPlatform::HasGpuDevice(const std::string& devFolder) {
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::path(devFolder) / "nvidiactl", error)) {
+        return true; // NVIDIA's own driver, which may offer no DRM node
+    }
+    const std::filesystem::path dri = std::filesystem::path(devFolder) / "dri";
+    for (std::filesystem::directory_iterator it(dri, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (HasPrefix(name, "renderD") || HasPrefix(name, "card")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SdlPlatform::IsSoftwareRasteriser(std::string_view glRenderer) {
+    for (const std::string_view cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (glRenderer.find(cpu) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
 
 SdlPlatform::SdlPlatform(std::string title, int width, int height)
     : _title(std::move(title)), _width(std::max(1, width)), _height(std::max(1, height)) {}
@@ -143,11 +214,7 @@ bool SdlPlatform::Start() {
         Stop();
         return false;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer == nullptr) {
-        Log::Info("No GPU renderer ({}); drawing in software", SDL_GetError());
-        renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    SDL_Renderer* renderer = CreateRenderer(_window);
     if (renderer == nullptr) {
         Log::Error("Cannot make a renderer: {}", SDL_GetError());
         Stop();
@@ -159,11 +226,11 @@ bool SdlPlatform::Start() {
     _target.Attach(renderer);
     SDL_StartTextInput();
     const double windowMs = msSince(started);
+    // The sound device opens on a worker (it can take a tenth of a second, longer where no sound card
+    // answers); sounds asked for meanwhile start once it is open.
     const auto audioStarted = std::chrono::steady_clock::now();
-    if (auto audio = CreateSdlAudioBackend()) {
-        AudioDevice::SetBackend(std::move(audio));
-        _audioStarted = true;
-    }
+    AudioDevice::SetBackend(std::make_unique<DeferredAudioBackend>(&OpenSdlAudioBackend));
+    _audioStarted = true;
     const double audioMs = msSince(audioStarted);
     const auto notificationsStarted = std::chrono::steady_clock::now();
     if (auto notifications =
@@ -311,6 +378,9 @@ void SdlPlatform::Translate(const SDL_Event& event, std::vector<PlatformEvent>& 
 }
 
 void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
+    if (_audioStarted) {
+        AudioDevice::Backend().Update(); // the sound device, once its worker has opened it
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         Translate(event, out);
