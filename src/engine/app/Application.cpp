@@ -70,7 +70,8 @@ bool Application::Start() {
     if (_shutDown) {
         return false;
     }
-    ImGuiLayer::BeginFonts(_config.FontPath, _config.FontSize); // built while the backend opens
+    ImGuiLayer::BeginFonts(_config.FontPath, _config.FontSize,
+                           _config.Title); // built while the backend opens
     if (!_platform->Start()) {
         ImGuiLayer::CancelFonts();
         return false;
@@ -84,17 +85,19 @@ bool Application::Start() {
             return false;
         });
     }
-    _gui = std::make_unique<ImGuiLayer>(_config.FontPath, _config.FontSize);
+    _gui = std::make_unique<ImGuiLayer>(_config.FontPath, _config.FontSize, _config.Title);
     _platform->StartGui();
     _world.UseTextures(_platform->Textures());
     const ScreenSize size = _platform->Size();
     AppInfo::SetScreenSize(size.Width, size.Height);
     _started = true;
     const auto now = std::chrono::steady_clock::now();
-    Log::Info("Started in {:.1f} ms (backend {:.1f} ms, UI and fonts {:.1f} ms)",
+    Log::Info("Started in {:.1f} ms (backend {:.1f} ms, UI and fonts {:.1f} ms), {:.1f} ms after the program "
+              "started",
               std::chrono::duration<double, std::milli>(now - started).count(),
               std::chrono::duration<double, std::milli>(backendOpen - started).count(),
-              std::chrono::duration<double, std::milli>(now - backendOpen).count());
+              std::chrono::duration<double, std::milli>(now - backendOpen).count(),
+              std::max(0.0, AppInfo::SecondsSinceProgramStart()) * 1000);
     // Headless, nothing is drawn unless a picture is asked for: figures are posed for it then.
     PoseClock::SetLive(!_platform->IsHeadless());
     Gui::SetFreshener([](void* app) { static_cast<Application*>(app)->RefreshUi(); }, this);

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <pwd.h>
 #include <sys/wait.h>
@@ -23,6 +24,7 @@ struct AppState {
     int ScreenHeight = 720;
     std::optional<Rect> SafeArea;
     std::function<bool(const std::string&)> Opener;
+    std::optional<std::chrono::steady_clock::time_point> ProgramStart;
 };
 
 AppState& State() {
@@ -66,6 +68,15 @@ bool SystemOpen(const std::string& url) {
 
 std::string AppInfo::Version() {
     return IW_VERSION;
+}
+
+void AppInfo::MarkProgramStart() {
+    State().ProgramStart = std::chrono::steady_clock::now();
+}
+
+double AppInfo::SecondsSinceProgramStart() {
+    const auto& start = State().ProgramStart;
+    return start ? std::chrono::duration<double>(std::chrono::steady_clock::now() - *start).count() : -1.0;
 }
 
 SystemLanguage AppInfo::LanguageFromLocale(std::string_view locale) {

@@ -12,7 +12,9 @@
 //  - screen size and safe area in pixels, set by the platform backend;
 //  - opening a web link: only http and https, through xdg-open started with fork/exec and an argument
 //    vector (never a shell); anything else is refused (logged, returns false). Tests and headless runs
-//    put in their own opener.
+//    put in their own opener;
+//  - the real time since the program marked its start (the game does at the top of main), for the
+//    start-up's figures in the log.
 // Does not support: creating the data folder (the savers do), other URL schemes, mail links.
 
 #include "engine/appinfo/SystemLanguage.h"
@@ -36,6 +38,9 @@ struct Rect {
 class AppInfo {
 public:
     static std::string Version();
+    static void MarkProgramStart();
+    // Seconds of real time since MarkProgramStart; negative when it was never called.
+    static double SecondsSinceProgramStart();
 
     static SystemLanguage DeviceLanguage();
     // The language a locale name such as "ru_RU.UTF-8" or "pt-BR" stands for.

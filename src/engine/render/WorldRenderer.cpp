@@ -275,6 +275,8 @@ void DrawLabel(ImDrawList& list, const LabelRenderer& label, const Placement& at
     }
     if (ImFont* bold = ImGuiLayer::BoldFont(); label.Bold() && bold != nullptr && pixels >= 12.0f) {
         font = bold;
+    } else if (ImFont* display = ImGuiLayer::DisplayFont(label.Text(), pixels)) {
+        font = display; // big text of the title's letters, baked at its size so it stays sharp
     }
     ImVec2 size = font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, begin, end);
     if (const float widest = label.MaxWidth() * scale; widest > 0 && size.x > widest) {

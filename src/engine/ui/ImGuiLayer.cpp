@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -60,6 +61,8 @@ int ImGuiKeyIndex(Key key) {
 ImFont* g_labelFont = nullptr;
 std::uint64_t g_contextGeneration = 0;
 ImFont* g_boldFont = nullptr;
+ImFont* g_displayFonts[std::size(ImGuiLayer::DisplayFontPixels)] = {};
+std::unique_ptr<ImVector<ImWchar>> g_displayRanges; // the display faces' letters, kept while they live
 
 // DejaVuSans.ttf -> DejaVuSans-Bold.ttf in the same folder.
 std::string BoldPathFor(const std::string& path) {
@@ -75,11 +78,13 @@ struct FontBuild {
     bool Custom = false;
     ImFont* Label = nullptr;
     ImFont* Bold = nullptr;
+    ImFont* Display[std::size(ImGuiLayer::DisplayFontPixels)] = {};
+    std::unique_ptr<ImVector<ImWchar>> DisplayRanges;
     std::vector<std::string> Warnings;
 };
 
 // Touches no ImGui context: only the atlas it makes, so it may run on a worker thread.
-FontBuild BuildFonts(const std::string& fontPath, float fontSizePixels) {
+FontBuild BuildFonts(const std::string& fontPath, float fontSizePixels, const std::string& displayText) {
     FontBuild out;
     out.Atlas = new ImFontAtlas();
     ImFontAtlas* fonts = out.Atlas;
@@ -109,6 +114,17 @@ FontBuild BuildFonts(const std::string& fontPath, float fontSizePixels) {
                 out.Warnings.push_back(
                     fmt::format("Bold font '{}' {}; bold texts use the regular face", boldPath, boldWhy));
             }
+            if (!displayText.empty()) {
+                // Only the display text's letters, so the big sizes cost next to nothing to bake.
+                out.DisplayRanges = std::make_unique<ImVector<ImWchar>>();
+                ImFontGlyphRangesBuilder letters;
+                letters.AddText(displayText.c_str());
+                letters.BuildRanges(out.DisplayRanges.get());
+                for (std::size_t i = 0; i < std::size(ImGuiLayer::DisplayFontPixels); ++i) {
+                    out.Display[i] = fonts->AddFontFromFileTTF(
+                        fontPath.c_str(), ImGuiLayer::DisplayFontPixels[i], &config, out.DisplayRanges->Data);
+                }
+            }
         }
     }
     if (!out.Custom) {
@@ -126,6 +142,7 @@ FontBuild BuildFonts(const std::string& fontPath, float fontSizePixels) {
 struct FontJob {
     std::string Path;
     float Size = 0;
+    std::string DisplayText;
     FontBuild Result;
     std::thread Worker;
     ~FontJob() {
@@ -137,25 +154,25 @@ struct FontJob {
 };
 std::unique_ptr<FontJob> g_fontJob;
 
-FontBuild TakeFonts(const std::string& fontPath, float fontSizePixels) {
+FontBuild TakeFonts(const std::string& fontPath, float fontSizePixels, const std::string& displayText) {
     if (g_fontJob) {
         std::unique_ptr<FontJob> job = std::move(g_fontJob);
         job->Worker.join();
-        if (job->Path == fontPath && job->Size == fontSizePixels) {
+        if (job->Path == fontPath && job->Size == fontSizePixels && job->DisplayText == displayText) {
             FontBuild out = std::move(job->Result);
             job->Result.Atlas = nullptr;
             return out;
         }
     }
-    return BuildFonts(fontPath, fontSizePixels);
+    return BuildFonts(fontPath, fontSizePixels, displayText);
 }
 
 } // namespace
 
-ImGuiLayer::ImGuiLayer(const std::string& fontPath, float fontSizePixels) {
+ImGuiLayer::ImGuiLayer(const std::string& fontPath, float fontSizePixels, const std::string& displayText) {
     IMGUI_CHECKVERSION();
     // The atlas first: the context shares it (and a worker may still be building it until then).
-    FontBuild pending = TakeFonts(fontPath, fontSizePixels);
+    FontBuild pending = TakeFonts(fontPath, fontSizePixels, displayText);
     _context = ImGui::CreateContext(pending.Atlas);
     ++g_contextGeneration;
     ImGui::SetCurrentContext(_context);
@@ -197,16 +214,21 @@ ImGuiLayer::ImGuiLayer(const std::string& fontPath, float fontSizePixels) {
     _customFont = fonts.Custom;
     g_labelFont = fonts.Label;
     g_boldFont = fonts.Bold;
+    std::copy(std::begin(fonts.Display), std::end(fonts.Display), std::begin(g_displayFonts));
+    g_displayRanges = std::move(fonts.DisplayRanges);
 }
 
-void ImGuiLayer::BeginFonts(const std::string& fontPath, float fontSizePixels) {
+void ImGuiLayer::BeginFonts(const std::string& fontPath, float fontSizePixels,
+                            const std::string& displayText) {
     g_fontJob.reset(); // one at a time
     auto job = std::make_unique<FontJob>();
     job->Path = fontPath;
     job->Size = fontSizePixels;
+    job->DisplayText = displayText;
     FontJob* raw = job.get();
     try {
-        job->Worker = std::thread([raw] { raw->Result = BuildFonts(raw->Path, raw->Size); });
+        job->Worker =
+            std::thread([raw] { raw->Result = BuildFonts(raw->Path, raw->Size, raw->DisplayText); });
     } catch (const std::system_error&) {
         return; // no thread to be had: the layer builds them itself
     }
@@ -222,6 +244,41 @@ ImFont* ImGuiLayer::LabelFont() {
 }
 ImFont* ImGuiLayer::BoldFont() {
     return g_boldFont;
+}
+
+ImFont* ImGuiLayer::DisplayFont(std::string_view text, float pixels) {
+    if (pixels < LabelFontPixels * 1.5f) {
+        return nullptr;
+    }
+    // Big text scaled up from the label font blurs: a display face baked near its size, where one
+    // holds every letter of it.
+    ImFont* nearest = nullptr;
+    float nearestRatio = 0;
+    for (std::size_t i = 0; i < std::size(DisplayFontPixels); ++i) {
+        const float ratio = std::max(pixels, DisplayFontPixels[i]) / std::min(pixels, DisplayFontPixels[i]);
+        if (g_displayFonts[i] != nullptr && (nearest == nullptr || ratio < nearestRatio)) {
+            nearest = g_displayFonts[i];
+            nearestRatio = ratio;
+        }
+    }
+    if (nearest == nullptr) {
+        return nullptr;
+    }
+    const char* at = text.data();
+    const char* end = at + text.size();
+    while (at < end) {
+        unsigned int codepoint = 0;
+        const int length = ImTextCharFromUtf8(&codepoint, at, end);
+        if (length <= 0) {
+            break;
+        }
+        at += length;
+        if (codepoint > IM_UNICODE_CODEPOINT_MAX ||
+            nearest->FindGlyphNoFallback(static_cast<ImWchar>(codepoint)) == nullptr) {
+            return nullptr;
+        }
+    }
+    return nearest;
 }
 
 bool ImGuiLayer::CoversCodepoint(unsigned codepoint) {
@@ -240,6 +297,7 @@ std::uint64_t ImGuiLayer::ContextGeneration() {
 ImGuiLayer::~ImGuiLayer() {
     g_labelFont = nullptr;
     g_boldFont = nullptr;
+    std::fill(std::begin(g_displayFonts), std::end(g_displayFonts), nullptr);
     if (_context != nullptr) {
         if (_inFrame) {
             ImGui::EndFrame();
@@ -248,6 +306,7 @@ ImGuiLayer::~ImGuiLayer() {
         ++g_contextGeneration;
     }
     delete _atlas; // shared with the context, so it outlives it
+    g_displayRanges.reset();
 }
 
 void ImGuiLayer::SyncModifiers() {

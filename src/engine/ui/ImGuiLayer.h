@@ -7,10 +7,12 @@
 // falls back to ImGui's built-in font), feeding platform events (a press and release inside one frame still
 // counts as a click), starting and finishing a frame, the pointer-over-UI and keyboard-wanted tests. Does not
 // support: several live contexts at once, the clipboard, gamepad navigation, saving window layouts (no
-// imgui.ini is written).
+// imgui.ini is written). Big world labels of the display text (the title) come from faces baked at
+// their size, so they stay sharp.
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 struct ImDrawData;
 struct ImGuiContext;
@@ -25,11 +27,13 @@ class ImGuiLayer {
 public:
     static constexpr const char* DefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-    ImGuiLayer(const std::string& fontPath, float fontSizePixels);
+    // The display text's letters (the game's title) are also baked at the display sizes.
+    ImGuiLayer(const std::string& fontPath, float fontSizePixels, const std::string& displayText = {});
     // Starts building the fonts on a worker thread, so they are ready, or nearly, when a layer with
     // the same font is made (the app loop starts it before it opens the backend). CancelFonts drops
     // a build no layer took.
-    static void BeginFonts(const std::string& fontPath, float fontSizePixels);
+    static void BeginFonts(const std::string& fontPath, float fontSizePixels,
+                           const std::string& displayText = {});
     static void CancelFonts();
     ~ImGuiLayer();
     ImGuiLayer(const ImGuiLayer&) = delete;
@@ -47,6 +51,11 @@ public:
     // nullptr when it is missing (the UI then draws bold text in the label font).
     static ImFont* BoldFont();
     static constexpr float BoldFontPixels = 40.0f;
+    // The sizes the display text is baked at: the loading screen's title at 1280x720 and 1920x1080.
+    static constexpr float DisplayFontPixels[] = {72.0f, 108.0f};
+    // For big text (from one and a half times the label size): the display face baked nearest that
+    // size, when it holds every letter of the text; else nullptr (the label font is scaled instead).
+    static ImFont* DisplayFont(std::string_view text, float pixels);
 
     void Feed(const PlatformEvent& event);
     void NewFrame(double deltaSeconds, int width, int height);
