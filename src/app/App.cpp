@@ -271,6 +271,7 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
 }
 
 int RunApp(int argc, const char* const* argv) {
+    Engine::AppInfo::MarkProgramStart(); // the start-up's figures in the log count from here
     ParsedCommandLine parsed = ParseCommandLine(argc, argv);
     if (!parsed.Output.empty()) {
         std::fputs(parsed.Output.c_str(), stdout);

@@ -1,6 +1,8 @@
 #include "startup/Preloading/PreloadWindow.h"
 
+#include "engine/appinfo/AppInfo.h"
 #include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "framework/Initialization/Initializer.h"
 #include "startup/Core/GameInfoInitializer.h"
@@ -103,6 +105,12 @@ void PreloadWindow::SetWindowAlpha(float alpha) {
 
 void PreloadWindow::OnClosed() {
     _closed.Unsubscribe(this, &PreloadWindow::OnClosed);
+    if (const double started = Engine::AppInfo::SecondsSinceProgramStart(); started >= 0) {
+        constexpr double FixedWaits = WaitBeforeLoad + WaitAfterLoad + 2 * FadeSeconds;
+        Engine::Log::Info("[Startup] The game takes input {:.0f} ms after the program started, {:.0f} ms "
+                          "beyond the loading screen's fixed waits",
+                          started * 1000, (started - FixedWaits) * 1000);
+    }
     if (_parent != nullptr) {
         GetRuntime().Destroy(*_parent);
     }
