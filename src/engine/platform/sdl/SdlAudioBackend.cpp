@@ -93,7 +93,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<IAudioBackend> OpenSdlAudioBackend(std::string& note) {
+namespace {
+
+std::unique_ptr<IAudioBackend> OpenOnThisThread(std::string& note) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         note = fmt::format("No audio device ({}); the game stays silent", SDL_GetError());
         return nullptr;
@@ -115,6 +117,30 @@ std::unique_ptr<IAudioBackend> OpenSdlAudioBackend(std::string& note) {
         return nullptr;
     }
     return std::make_unique<SdlAudioBackend>(frequency, bytesPerFrame);
+}
+
+} // namespace
+
+std::unique_ptr<IAudioBackend> OpenSdlAudioBackend(std::string& note) {
+    // SDL keeps data per thread (its error text) that only its own threads free when they end, so the
+    // device is opened on one of those: a worker of another kind would leave it behind.
+    struct Opening {
+        std::unique_ptr<IAudioBackend> Backend;
+        std::string Note;
+    } opening;
+    SDL_Thread* thread = SDL_CreateThread(
+        [](void* data) {
+            auto* open = static_cast<Opening*>(data);
+            open->Backend = OpenOnThisThread(open->Note);
+            return 0;
+        },
+        "audio-open", &opening);
+    if (thread == nullptr) {
+        return OpenOnThisThread(note);
+    }
+    SDL_WaitThread(thread, nullptr);
+    note = std::move(opening.Note);
+    return std::move(opening.Backend);
 }
 
 } // namespace Engine
