@@ -45,8 +45,12 @@ void DrawBuildingCountdown(Engine::GameObject& roomObject, const Game::Level::Ro
 
 } // namespace
 
+std::string NavMeshCacheFolder() {
+    return Engine::AppInfo::PersistentDataPath() + "/cache";
+}
+
 Game::Level::LevelRoot* BuildGameLevel(Engine::Runtime& runtime) {
-    std::optional<Game::Level::LevelLayout> layout = Game::Level::LoadLevel("Levels/Prison");
+    std::optional<Game::Level::LevelLayout> layout = Game::Level::LoadLevel(GameLevelPath);
     if (!layout) {
         Engine::Log::Error("[Level] No usable level layout at 'Levels/Prison'; the prison is empty");
         return nullptr;
@@ -54,7 +58,7 @@ Game::Level::LevelRoot* BuildGameLevel(Engine::Runtime& runtime) {
     Engine::Runtime::BuildScope scope(runtime);
     Game::Level::BuildOptions options;
     options.DecorateFigure = DrawFigure;
-    options.NavMeshCacheFolder = Engine::AppInfo::PersistentDataPath() + "/cache";
+    options.NavMeshCacheFolder = NavMeshCacheFolder();
     return Game::Level::BuildLevel(runtime, *layout, options);
 }
 

@@ -9,7 +9,13 @@ namespace Game::Level {
 class LevelRoot;
 }
 
+#include <string>
+
 namespace Game::App::Level {
+
+// The shipped level, and the folder its navigation mesh is cached in (the preload warms it).
+constexpr const char* GameLevelPath = "Levels/Prison";
+std::string NavMeshCacheFolder();
 
 // Loads "Levels/Prison" and builds its walking side into the current scene; nullptr (logged) without a
 // usable layout.

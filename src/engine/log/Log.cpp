@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace Engine::Log {
 namespace {
@@ -13,6 +14,12 @@ namespace {
 std::vector<Capture*>& Captures() {
     static std::vector<Capture*> captures;
     return captures;
+}
+
+// Workers log too (a mesh built while the loading screen waits): the captures are kept in step.
+std::mutex& CapturesMutex() {
+    static std::mutex mutex;
+    return mutex;
 }
 
 spdlog::logger& Logger() {
@@ -41,8 +48,11 @@ spdlog::level::level_enum ToSpd(Level level) {
 } // namespace
 
 void Write(Level level, std::string_view message) {
-    for (Capture* capture : Captures()) {
-        capture->_entries.push_back({level, std::string(message)});
+    {
+        std::lock_guard<std::mutex> lock(CapturesMutex());
+        for (Capture* capture : Captures()) {
+            capture->_entries.push_back({level, std::string(message)});
+        }
     }
     Logger().log(ToSpd(level), "{}", message);
 }
@@ -82,9 +92,11 @@ void SetFile(const std::string& path) {
 }
 
 Capture::Capture() {
+    std::lock_guard<std::mutex> lock(CapturesMutex());
     Captures().push_back(this);
 }
 Capture::~Capture() {
+    std::lock_guard<std::mutex> lock(CapturesMutex());
     std::erase(Captures(), this);
 }
 
