@@ -298,7 +298,9 @@ TEST_F(Dialogs, ADialogOfTwoTextsTakesFourTapsAndHidesAtItsEnd) {
     h.Step();
     EXPECT_EQ(Shown(), "Second one");
     EXPECT_EQ(ended, 0);
-    overlay->Dialog().Next(); // 4: the end; the panel slides away first
+    overlay->Dialog().Next(); // 4: the end, at once the last tap taken; the panel slides away first
+    EXPECT_FALSE(overlay->Dialog().IsWaitingForPlayer());
+    EXPECT_FALSE(overlay->Panel().AcceptsInput());
     h.Step();
     EXPECT_EQ(ended, 0);
     EXPECT_FALSE(overlay->Dialog().IsWaitingForPlayer());

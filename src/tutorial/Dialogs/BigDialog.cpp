@@ -48,6 +48,7 @@ void BigDialog::Appear() {
 
 void BigDialog::Show(const BigDialogData& data) {
     _waitingForHide = false;
+    _endAsked = false;
     _hint = false;
     _hintCleared = false;
     Appear();
@@ -83,13 +84,22 @@ void BigDialog::ClearHint() {
 }
 
 void BigDialog::Next() {
-    if (_dialogRunning && _textDialog != nullptr && !_waitingForHide) {
+    if (_dialogRunning && _textDialog != nullptr && !_waitingForHide && !_endAsked) {
+        // The ending tap is the last one the panel takes: from now on it neither takes taps nor says
+        // it waits, though the dialog ends in the next frame.
+        if (_textDialog->EndsOnNextStep()) {
+            _endAsked = true;
+            if (_panel != nullptr) {
+                _panel->SetTapEnabled(false);
+            }
+        }
         _textDialog->NextStep();
     }
 }
 
 void BigDialog::OnTextEnded() {
     _dialogRunning = false;
+    _endAsked = false;
     if (_type == DialogType::CloseOnEnded && _animation != nullptr) {
         _waitingForHide = true;
         _animation->Hide();
@@ -143,7 +153,7 @@ bool BigDialog::IsShown() const {
 }
 
 bool BigDialog::IsWaitingForPlayer() const {
-    return _dialogRunning && !_waitingForHide;
+    return _dialogRunning && !_waitingForHide && !_endAsked;
 }
 
 std::string BigDialog::ShownText() const {

@@ -67,6 +67,7 @@ private:
     bool _hint = false;
     bool _hintCleared = false;
     bool _waitingForHide = false;
+    bool _endAsked = false; // the tap that ends the dialog came; the text routine ends it next frame
     Vorn::Event<> _ended;
     Vorn::ScopedConnection _textEnded, _hiddenConnection, _tapped;
 };

@@ -29,6 +29,7 @@ void TextDialog::Stop() {
         _routine = {};
     }
     _telling = false;
+    _atLastTap = false;
 }
 
 void TextDialog::ShowText(std::vector<std::string> dialogs) {
@@ -71,10 +72,12 @@ Engine::Routine TextDialog::Telling(std::vector<std::string> keys, bool waitForT
         if (_textDisplay != nullptr) {
             _textDisplay->SetContinueShown(true);
         }
+        _atLastTap = &key == &keys.back();
         while (!_nextStep) {
             co_await Engine::NextFrame{};
         }
         _nextStep = false;
+        _atLastTap = false;
     }
     if (_textDisplay != nullptr) {
         _textDisplay->SetContinueShown(false);

@@ -32,6 +32,8 @@ public:
 
     // A text is being told or waits for the tap that goes on (not for hints).
     bool IsWaitingForPlayer() const { return _telling; }
+    // The last text is shown whole and waits: the next step ends the dialog.
+    bool EndsOnNextStep() const { return _atLastTap; }
     // The key of the text shown now.
     const std::string& CurrentKey() const { return _currentKey; }
 
@@ -46,6 +48,7 @@ private:
     Vorn::Event<> _ended;
     bool _nextStep = false;
     bool _telling = false;
+    bool _atLastTap = false;
     std::string _currentKey;
     Engine::RoutineId _routine;
 };
