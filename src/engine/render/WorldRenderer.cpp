@@ -1,3 +1,10 @@
+// Draws the world's renderers into the field's draw list, straight or through the cached tiles.
+//
+// Index (grep "\[SECTION\]"):
+//   Screen placement    placing points on screen, culling, outlines and rectangles
+//   Drawing renderers   a shape's reach, shapes, labels, one renderer and the bounds it paints in
+//   WorldRenderer       collecting, drawing straight, following static changes, textures, the frame
+
 #include "engine/render/WorldRenderer.h"
 
 #include "engine/core/GameObject.h"
@@ -17,6 +24,8 @@ namespace {
 
 constexpr int ShadowLayers = 6;
 constexpr float DegreesToRadians = std::numbers::pi_v<float> / 180.0f;
+
+// [SECTION] Screen placement
 
 // Places points given relative to an object onto the screen.
 struct Placement {
@@ -172,6 +181,8 @@ void FillAround(ImDrawList& list, const ImVec2 (&outer)[2], const ImVec2 (&inner
     fill(outer[0].x, top, std::min(inner[0].x, outer[1].x), bottom);
     fill(std::max(inner[1].x, outer[0].x), top, outer[1].x, bottom);
 }
+
+// [SECTION] Drawing renderers
 
 // Where a shape can paint: a circle about its own centre in the object's frame (its offset, and a
 // polygon's middle), the radius in pixels. Level pieces hang far off their object, so culling about
@@ -354,6 +365,8 @@ WorldBounds BoundsOf(const Renderer& renderer) {
 }
 
 } // namespace
+
+// [SECTION] WorldRenderer
 
 void WorldRenderer::Collect() {
     _order.clear();
