@@ -8,13 +8,13 @@ public:
     std::string GetValue(std::string_view key) const override { return std::string(key); }
 };
 
-const KeyLocalization kKeyLocalization;
+const KeyLocalization ShownKeys;
 const ILocalization* gCurrent = nullptr;
 
 } // namespace
 
 const ILocalization& ILocalization::Current() {
-    return gCurrent != nullptr ? *gCurrent : kKeyLocalization;
+    return gCurrent != nullptr ? *gCurrent : ShownKeys;
 }
 
 void ILocalization::SetCurrent(const ILocalization* localization) {
