@@ -89,6 +89,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     balance
         ->add_option("--out", o.Balance.OutDir, "Folder of balance.csv and milestones.csv (default balance)")
         ->type_name("DIR");
+    balance->footer(
+        "The game's own options apply too: --seed N makes the run repeatable (idle-warden --help).");
     exportSave->fallthrough();
     importSave->fallthrough();
     balance->fallthrough();
