@@ -40,14 +40,14 @@ protected:
 
     void OnInitialized() { initializedFrame = Engine::Time::FrameCount(); }
 
-    // Steps 1/60 s frames until the predicate holds; false when it never does within maxFrames.
-    bool RunUntil(const std::function<bool()>& predicate, int maxFrames) {
+    // Steps frames (1/60 s unless told) until the predicate holds; false when it never does.
+    bool RunUntil(const std::function<bool()>& predicate, int maxFrames, double step = 1.0 / 60.0) {
         for (int i = 0; i < maxFrames; ++i) {
             if (predicate()) {
                 return true;
             }
-            clock.AdvanceSeconds(1.0 / 60.0);
-            runtime.StepFrame(1.0 / 60.0);
+            clock.AdvanceSeconds(step);
+            runtime.StepFrame(step);
         }
         return predicate();
     }
@@ -131,6 +131,24 @@ TEST_F(StartupFlowTest, ThePreloadWordsGoWhenTheGameSceneComesIn) {
         EXPECT_FALSE(label->Visible());
     }
     EXPECT_FLOAT_EQ(cover->FillColor().a, 1.0f);
+}
+
+// Frames that never fall on a wait's end (70 ms each): what a wait runs over is made up in the next,
+// so the window goes after its fixed waits, the initializer's two frames and one frame at most.
+TEST_F(StartupFlowTest, TheLoadingScreensWaitsMakeUpWhatAFrameRanOver) {
+    using Preloading::UI::PreloadWindow;
+    constexpr double Step = 0.07;
+    constexpr double Waits =
+        PreloadWindow::WaitBeforeLoad + PreloadWindow::WaitAfterLoad + 2 * PreloadWindow::FadeSeconds;
+    ASSERT_TRUE(runtime.Scenes().LoadScene(0));
+    ASSERT_TRUE(RunUntil([&] { return runtime.Scenes().ActiveScene().BuildIndex == 1; }, 100, Step));
+    const double activated = Engine::Time::RealtimeSinceStartup();
+    EXPECT_GE(activated + 1e-9, Waits - PreloadWindow::FadeSeconds);
+    EXPECT_LE(activated, Waits - PreloadWindow::FadeSeconds + Step + 1e-9);
+    ASSERT_TRUE(RunUntil([&] { return !HasObject("Preload UI"); }, 100, Step));
+    const double gone = Engine::Time::RealtimeSinceStartup();
+    EXPECT_GE(gone + 1e-9, Waits);
+    EXPECT_LE(gone, Waits + 3 * Step + 1e-9);
 }
 
 TEST_F(StartupFlowTest, ABadMainFileStartsFromTheBackupAndIsKeptAside) {

@@ -34,7 +34,11 @@ void PreloadWindow::Load() {
 }
 
 Engine::Routine PreloadWindow::LoadScene() {
-    co_await Engine::WaitForSeconds{WaitBeforeLoad};
+    _waitEnd = WaitEnd(Now(), WaitBeforeLoad);
+    if (!WaitOver()) {
+        co_await Engine::WaitUntil([this] { return WaitOver(); });
+    }
+    EndWait();
     Engine::Runtime* runtime = &GetRuntime();
     _operation = runtime->Scenes().LoadSceneAsync(GameSceneIndex);
     if (!_operation) {
@@ -42,18 +46,27 @@ Engine::Routine PreloadWindow::LoadScene() {
     }
     _operation->SetAllowSceneActivation(false);
     Engine::AsyncOperation* operation = _operation.get();
-    co_await Engine::WaitUntil([operation] { return operation->Progress() >= ReadyProgress; });
-    co_await Engine::WaitForSeconds{WaitAfterLoad};
+    // The load gets ready at the end of a frame; the wait after it counts from that frame, so a load
+    // that is ready at the end of the frame that asked for it costs no frame of its own.
+    double readyFrame = Now();
+    while (operation->Progress() < ReadyProgress) {
+        readyFrame = Now();
+        co_await Engine::NextFrame{};
+    }
+    _waitEnd = WaitEnd(readyFrame, WaitAfterLoad);
+    if (!WaitOver()) {
+        co_await Engine::WaitUntil([this] { return WaitOver(); });
+    }
+    EndWait();
     Vorn::Initialization::Initializer::Initialized().Subscribe(this, &PreloadWindow::OnSceneInitialized);
-    double faded = 0.0;
-    while (faded < FadeSeconds) {
+    _waitEnd = WaitEnd(Now(), FadeSeconds);
+    while (!WaitOver()) {
         if (_background != nullptr) {
-            _background->SetColor(
-                _background->FillColor().WithAlpha(static_cast<float>(faded / FadeSeconds)));
+            _background->SetColor(_background->FillColor().WithAlpha(FadeShown()));
         }
         co_await Engine::NextFrame{};
-        faded += Engine::Time::UnscaledDeltaTime();
     }
+    EndWait();
     if (_background != nullptr) {
         _background->SetColor(_background->FillColor().WithAlpha(1.0f));
     }
@@ -64,6 +77,27 @@ Engine::Routine PreloadWindow::LoadScene() {
         EnsureGameSceneStartup(*runtime);
     });
     _operation->SetAllowSceneActivation(true);
+}
+
+double PreloadWindow::Now() {
+    return Engine::Time::RealtimeSinceStartup();
+}
+
+double PreloadWindow::WaitEnd(double from, double seconds) const {
+    // At most half of a wait is taken off it, so a long frame never skips one.
+    return from + seconds - std::min(_overrun, seconds / 2);
+}
+
+bool PreloadWindow::WaitOver() const {
+    return Now() + WaitSlack >= _waitEnd;
+}
+
+void PreloadWindow::EndWait() {
+    _overrun = std::max(0.0, Now() - _waitEnd);
+}
+
+float PreloadWindow::FadeShown() const {
+    return std::clamp(static_cast<float>(1.0 - (_waitEnd - Now()) / FadeSeconds), 0.0f, 1.0f);
 }
 
 void PreloadWindow::OnSceneInitialized() {
@@ -81,12 +115,12 @@ void PreloadWindow::Close() {
 }
 
 Engine::Routine PreloadWindow::Closing() {
-    double elapsed = 0.0;
-    while (elapsed < FadeSeconds) {
-        SetWindowAlpha(1.0f - static_cast<float>(elapsed / FadeSeconds));
+    _waitEnd = WaitEnd(Now(), FadeSeconds);
+    while (!WaitOver()) {
+        SetWindowAlpha(1.0f - FadeShown());
         co_await Engine::NextFrame{};
-        elapsed += Engine::Time::UnscaledDeltaTime();
     }
+    EndWait();
     SetWindowAlpha(0.0f);
     _closed.Invoke();
 }

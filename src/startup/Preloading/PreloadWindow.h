@@ -2,7 +2,8 @@
 // PreloadWindow: the screen shown while the game state loads and the game scene loads behind it.
 //
 // Supports: Load() (wait 1 s, load the game scene in the background with activation held, wait for
-// 0.9 progress and 0.25 s more, fade the background in over 0.5 s, let the scene activate), closing on
+// 0.9 progress and 0.25 s more, fade the background in over 0.5 s, let the scene activate; a wait that
+// a frame overran is made up in the next one), closing on
 // Initializer.Initialized with a 0.5 s fade out, then destroying its root object; a scene activation
 // that brings no Initializer gets one (empty lists), so the start-up always completes. Its labels
 // are hidden as the game scene activates: from then on the game's interface draws over the window's
@@ -52,6 +53,16 @@ private:
     void OnSceneInitialized();
     void OnClosed();
     void SetWindowAlpha(float alpha);
+    // The waits run on the real frame clock. A frame seldom starts exactly where a wait ends, so the
+    // time one wait ran past its end is taken off the next: the waits keep their total length however
+    // the frames fall, and only the last one's overrun remains.
+    static double Now();
+    double WaitEnd(double from, double seconds) const;
+    bool WaitOver() const;
+    void EndWait();
+    float FadeShown() const; // 0..1 through the fade now running
+
+    static constexpr double WaitSlack = 1e-9;
 
     Engine::ShapeRenderer* _background = nullptr;
     Engine::GameObject* _parent = nullptr;
@@ -60,6 +71,8 @@ private:
     std::shared_ptr<Engine::AsyncOperation> _operation;
     bool _isOpen = true;
     bool _loading = false;
+    double _waitEnd = 0.0; // on the real frame clock
+    double _overrun = 0.0; // how far the last wait ran past its end
     Vorn::Event<> _closed;
 };
 
