@@ -1,6 +1,7 @@
 #include "engine/appinfo/AppInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -11,10 +12,12 @@
 #include "startup/Preloading/PreloadWindow.h"
 #include "startup/StartupScene.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <regex>
 #include <stdlib.h>
 
 namespace {
@@ -140,6 +143,8 @@ TEST_F(StartupFlowTest, TheLoadingScreensWaitsMakeUpWhatAFrameRanOver) {
     constexpr double Step = 0.07;
     constexpr double Waits =
         PreloadWindow::WaitBeforeLoad + PreloadWindow::WaitAfterLoad + 2 * PreloadWindow::FadeSeconds;
+    Engine::Log::Capture log;
+    Engine::AppInfo::MarkProgramStart();
     ASSERT_TRUE(runtime.Scenes().LoadScene(0));
     ASSERT_TRUE(RunUntil([&] { return runtime.Scenes().ActiveScene().BuildIndex == 1; }, 100, Step));
     const double activated = Engine::Time::RealtimeSinceStartup();
@@ -149,6 +154,16 @@ TEST_F(StartupFlowTest, TheLoadingScreensWaitsMakeUpWhatAFrameRanOver) {
     const double gone = Engine::Time::RealtimeSinceStartup();
     EXPECT_GE(gone + 1e-9, Waits);
     EXPECT_LE(gone, Waits + 3 * Step + 1e-9);
+
+    // The fake clock ran the waits in next to no real time: the start-up figure takes none of them off.
+    const std::regex figure(R"(started, (-?\d+) ms beyond the loading screen's fixed waits)");
+    std::smatch found;
+    const auto line =
+        std::find_if(log.Entries().begin(), log.Entries().end(), [&](const Engine::Log::Entry& e) {
+            return std::regex_search(e.Message, found, figure);
+        });
+    ASSERT_NE(line, log.Entries().end());
+    EXPECT_GE(std::stoi(found[1].str()), 0) << line->Message;
 }
 
 TEST_F(StartupFlowTest, ABadMainFileStartsFromTheBackupAndIsKeptAside) {

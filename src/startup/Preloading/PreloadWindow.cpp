@@ -34,6 +34,8 @@ void PreloadWindow::Load() {
 }
 
 Engine::Routine PreloadWindow::LoadScene() {
+    _loadStartedClock = Now();
+    _loadStartedReal = Engine::AppInfo::SecondsSinceProgramStart();
     _waitEnd = WaitEnd(Now(), WaitBeforeLoad);
     if (!WaitOver()) {
         co_await Engine::WaitUntil([this] { return WaitOver(); });
@@ -141,9 +143,13 @@ void PreloadWindow::OnClosed() {
     _closed.Unsubscribe(this, &PreloadWindow::OnClosed);
     if (const double started = Engine::AppInfo::SecondsSinceProgramStart(); started >= 0) {
         constexpr double FixedWaits = WaitBeforeLoad + WaitAfterLoad + 2 * FadeSeconds;
+        // The waits in real time: all of them in a window, next to none under a script's fake clock.
+        const double clockSpan = Now() - _loadStartedClock;
+        const double realSpan = _loadStartedReal >= 0 ? started - _loadStartedReal : clockSpan;
+        const double waits = clockSpan > 0 ? FixedWaits * std::clamp(realSpan / clockSpan, 0.0, 1.0) : 0.0;
         Engine::Log::Info("[Startup] The game takes input {:.0f} ms after the program started, {:.0f} ms "
                           "beyond the loading screen's fixed waits",
-                          started * 1000, (started - FixedWaits) * 1000);
+                          started * 1000, (started - waits) * 1000);
     }
     if (_parent != nullptr) {
         GetRuntime().Destroy(*_parent);

@@ -73,6 +73,10 @@ private:
     bool _loading = false;
     double _waitEnd = 0.0; // on the real frame clock
     double _overrun = 0.0; // how far the last wait ran past its end
+    // Where the first wait began, on the frame clock and in real time since the program started: a
+    // script's fake clock runs the waits in no real time, and the start-up figure must not subtract them.
+    double _loadStartedClock = 0.0;
+    double _loadStartedReal = -1.0;
     Vorn::Event<> _closed;
 };
 
