@@ -114,11 +114,14 @@ void Canvas::OnGui() {
             DarkenBelow(1.0f - Style::Palette::OverlayAlpha * Alpha());
             DrawTree(screen);
             screen.List->PopClipRect();
-            // The panels over the overlay, so a script can tell a window from the dimmed field.
-            for (Engine::GameObject* child : GetGameObject().Children()) {
-                auto* element = child->GetComponent<UiElement>();
-                if (element != nullptr && child->ActiveInHierarchy() && element->BlocksPointer()) {
-                    UiRecorder::AddCover(_recordLayer, element->LastScreenRect());
+            // The panels over the overlay, so a script can tell a window from the dimmed field (only
+            // while something records the interface: a plain frame pays nothing for it).
+            if (UiRecorder::Enabled()) {
+                for (Engine::GameObject* child : GetGameObject().Children()) {
+                    auto* element = child->GetComponent<UiElement>();
+                    if (element != nullptr && child->ActiveInHierarchy() && element->BlocksPointer()) {
+                        UiRecorder::AddCover(_recordLayer, element->LastScreenRect());
+                    }
                 }
             }
         }
