@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -169,6 +170,22 @@ bool SdlPlatform::IsSoftwareRasteriser(std::string_view glRenderer) {
     return false;
 }
 
+bool SdlPlatform::StartVideo() {
+    // The game takes no typed text, so X's table of compose sequences, which its input method reads
+    // from a large file while the video system starts (15 ms and more), is not wanted: an empty one
+    // is named for that moment, unless the environment names one. Anything started later (the link
+    // opener) sees the environment as it was.
+    const bool nameCompose = std::getenv("XCOMPOSEFILE") == nullptr;
+    if (nameCompose) {
+        ::setenv("XCOMPOSEFILE", "/dev/null", 0);
+    }
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (nameCompose) {
+        ::unsetenv("XCOMPOSEFILE");
+    }
+    return started;
+}
+
 SdlPlatform::SdlPlatform(std::string title, int width, int height)
     : _title(std::move(title)), _width(std::max(1, width)), _height(std::max(1, height)) {}
 
@@ -197,7 +214,7 @@ bool SdlPlatform::Start() {
     const auto msSince = [](std::chrono::steady_clock::time_point t) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
     };
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (!StartVideo()) {
         Log::Error("Cannot start the video system ({}); --headless runs without a display", SDL_GetError());
         return false;
     }

@@ -57,6 +57,8 @@ public:
     void Raise() override;
 
 private:
+    // SDL's video and event systems; false when they cannot start.
+    static bool StartVideo();
     void Translate(const SDL_Event& event, std::vector<PlatformEvent>& out) const;
 
     std::string _title;
