@@ -364,6 +364,30 @@ WorldBounds BoundsOf(const Renderer& renderer) {
     return WorldBounds::Everywhere();
 }
 
+// How many of the topmost renderers are looked at for one that hides the whole screen.
+constexpr std::size_t CoverSearch = 16;
+
+// True when the renderer is an opaque filled upright rectangle over the whole screen: nothing drawn
+// before it shows (a loading screen's background, say).
+bool CoversScreen(const Renderer& renderer, const CameraView& view) {
+    const auto* shape = dynamic_cast<const ShapeRenderer*>(&renderer);
+    if (shape == nullptr || shape->Kind() != ShapeKind::Rectangle || !shape->Filled() ||
+        shape->FillColor().a < 1.0f) {
+        return false;
+    }
+    const GameObject& object = renderer.GetGameObject();
+    const float yaw = object.Rotation() * DegreesToRadians;
+    const Placement at{view, object.Position(), std::cos(yaw), std::sin(yaw), view.PixelsPerUnit(), {}};
+    if (!at.AxisAligned()) {
+        return false;
+    }
+    ImVec2 rect[2];
+    ScreenRect(*shape, at, 0, 0, 0, rect);
+    // A pixel beyond every edge, so no antialiased rim of the cover lies on screen.
+    return rect[0].x <= -1 && rect[0].y <= -1 && rect[1].x >= float(view.ScreenWidth) + 1 &&
+           rect[1].y >= float(view.ScreenHeight) + 1;
+}
+
 } // namespace
 
 // [SECTION] WorldRenderer
@@ -385,9 +409,25 @@ void WorldRenderer::Collect() {
     }
 }
 
+std::size_t WorldRenderer::CoverIndex(const CameraView& view) const {
+    const std::size_t last = _order.size() > CoverSearch ? _order.size() - CoverSearch : 0;
+    for (std::size_t k = _order.size(); k > last; --k) {
+        if (!CoversScreen(*_order[k - 1], view)) {
+            continue;
+        }
+        // A static cover is drawn with the whole band of tiles it belongs to.
+        std::size_t first = k - 1;
+        while (first > 0 && _order[first]->IsStatic() && _order[first - 1]->IsStatic()) {
+            --first;
+        }
+        return first;
+    }
+    return 0;
+}
+
 void WorldRenderer::DrawDirect(ImDrawList& list, const CameraView& view, Color tint) {
-    for (const Renderer* renderer : _order) {
-        if (DrawOne(list, *renderer, view, tint, _smoothFont)) {
+    for (std::size_t k = CoverIndex(view); k < _order.size(); ++k) {
+        if (DrawOne(list, *_order[k], view, tint, _smoothFont)) {
             ++_drawn;
         }
     }
@@ -512,9 +552,22 @@ void WorldRenderer::Draw(ImDrawList& list, const CameraView& view, const WorldLo
     const bool firstOpaque = !_bandStarts.empty() && _bandStarts.front() == 0;
     FollowStaticChanges(look, firstOpaque);
 
+    // Under a cover over the whole screen nothing is drawn; the tiles keep what they show.
+    const std::size_t first = CoverIndex(view);
     _cache.BeginFrame();
     std::size_t band = 0;
     for (std::size_t k = 0; k < _order.size();) {
+        if (k < first) {
+            if (_order[k]->IsStatic()) {
+                while (k < _order.size() && _order[k]->IsStatic()) {
+                    ++k;
+                }
+                ++band;
+            } else {
+                ++k;
+            }
+            continue;
+        }
         if (!_order[k]->IsStatic()) {
             if (DrawOne(list, *_order[k], view, look.Tint, _smoothFont)) {
                 ++_drawn;

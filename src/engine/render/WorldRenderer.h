@@ -12,6 +12,8 @@
 // dynamic ones in the draw order is one band of tiles; the first band, when nothing dynamic lies
 // under it, is opaque over the background colour. A static renderer that appears, goes, moves or
 // changes (its revision) redraws the tiles under where it was and where it is.
+// An opaque upright rectangle over the whole screen (among the topmost renderers) hides what lies
+// under it: that is not drawn at all.
 // Does not support: sprites, clipping to a viewport, depth (height y is ignored).
 
 #include "engine/camera/Camera.h"
@@ -62,6 +64,8 @@ private:
         }
     };
     void Collect();
+    // The topmost renderer that hides the whole screen (its index in the order), or 0.
+    std::size_t CoverIndex(const CameraView& view) const;
     void DrawDirect(ImDrawList& list, const CameraView& view, Color tint);
     void FollowStaticChanges(const WorldLook& look, bool firstBandOpaque);
     void FollowFontAtlas();

@@ -139,6 +139,39 @@ TEST_F(CachedWorld, RedrawsOnlyWhenSomethingStaticChanges) {
     EXPECT_EQ(TilesMade(), 0u);
 }
 
+TEST_F(CachedWorld, WhatAnOpaqueCoverOverTheWholeScreenHidesIsNotDrawn) {
+    auto& room = Shape({0, 0, 0}, Color::Rgba(200, 200, 200), 0, true);
+    room.SetRectangle(30, 30);
+    Shape({5, 0, 5}, Color::Rgba(0, 0, 255), 20, false); // someone walking
+    const Color shade = Color::Rgba(20, 30, 40);
+    auto& cover = Shape({0, 0, 0}, shade, 10000, false);
+    Engine::GameObject& title = runtime.CreateObject("Title");
+    auto& label = title.AddComponent<Engine::LabelRenderer>();
+    label.SetText("Idle Warden");
+    label.SetSize(1.0f);
+    label.SetSortingOrder(10001);
+    struct Case {
+        float Width, Depth, Alpha;
+        bool Hides;
+    };
+    // The screen is 20 units across: a cover one unit short of an edge, or see-through, hides nothing.
+    for (const Case c : {Case{1000, 1000, 1, true}, Case{1000, 1000, 0.5f, false}, Case{19, 1000, 1, false},
+                         Case{22, 22, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << c.Width << "x" << c.Depth << " alpha " << c.Alpha);
+        cover.SetRectangle(c.Width, c.Depth);
+        cover.SetColor(shade.WithAlpha(c.Alpha));
+        const Engine::Image image = Frame();
+        if (c.Hides) {
+            EXPECT_EQ(app->World().LastDrawnCount(), 2u); // the cover and the title over it
+            EXPECT_EQ(TilesMade(), 0u);
+            EXPECT_EQ(At(image, 5, 5), shade);
+        } else {
+            EXPECT_EQ(app->World().LastDrawnCount(), 4u);
+            EXPECT_NE(At(image, 9.8f, 0), shade);
+        }
+    }
+}
+
 TEST_F(CachedWorld, AViewAtRestIsShownFromOnePictureUntilSomethingUnderItChanges) {
     const Color floor = Color::Rgba(200, 200, 200);
     Shape({0, 0, 0}, floor, 0, true).SetRectangle(30, 30);
@@ -215,7 +248,8 @@ TEST_F(CachedWorld, ManyBandsOverTheTileLimitAreMadeOnceAndKept) {
     const Color top = Color::Rgba(10, 120, 200);
     for (int band = 0; band < Bands; ++band) {
         const Color color = band == Bands - 1 ? top : Color::Rgba(100 + band, 80, 60);
-        Shape({0, 0, 0}, color, 2 * band, true).SetRectangle(30, 30);
+        // A little smaller than the screen, so that none hides the bands under it.
+        Shape({0, 0, 0}, color, 2 * band, true).SetRectangle(19, 19);
         Shape({9, 0, 9}, Color::Rgba(0, 0, 0), 2 * band + 1, false).SetCircle(0.2f);
     }
     Engine::Image image = Frame();
