@@ -17,13 +17,14 @@ namespace Engine {
 
 namespace {
 
-// Latin with Latin-1 and Latin Extended-A, Cyrillic, the dashes, quotes, bullet, ellipsis and
+// Latin with Latin-1 and Latin Extended-A, the Cyrillic alphabets of today (without the historic
+// letters and those of the Caucasus and Central Asia), the dashes, quotes, bullet, ellipsis and
 // guillemets of general punctuation, and the currency signs: every letter the ten languages use (the
 // key coverage test checks each language file against it). Every glyph is baked three times (the
 // three faces), so the ranges are kept to what is written: the atlas is built and uploaded at start.
 const ImWchar GlyphRanges[] = {
     0x0020, 0x017F, // Basic Latin, Latin-1 Supplement, Latin Extended-A
-    0x0400, 0x04FF, // Cyrillic
+    0x0400, 0x045F, // Cyrillic: Russian, Ukrainian, Belarusian, Bulgarian, Serbian, Macedonian
     0x2010, 0x2027, // dashes, quotes, bullet, ellipsis
     0x2030, 0x203A, // per mille, primes, single guillemets
     0x20A0, 0x20BF, // Currency Symbols
@@ -88,6 +89,8 @@ FontBuild BuildFonts(const std::string& fontPath, float fontSizePixels, const st
     FontBuild out;
     out.Atlas = new ImFontAtlas();
     ImFontAtlas* fonts = out.Atlas;
+    // Only as tall as the glyphs need: the atlas is converted and uploaded (twice) at start.
+    fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     std::string why;
     if (LooksLikeFont(fontPath, why)) {
         // The UI's own texts use the label and bold faces; this one is ImGui's default, so it needs
