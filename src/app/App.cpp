@@ -237,11 +237,11 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
     }
 
     Engine::Application app(runtime, config, std::move(platform));
-    if (!app.Start()) {
+    Engine::Application::InstallSignalHandlers();
+    // The preload scene (the save loaded, the state built) is made while the fonts are baked.
+    if (!app.Start([&runtime] { runtime.Scenes().LoadScene(PreloadSceneIndex); })) {
         return 1;
     }
-    Engine::Application::InstallSignalHandlers();
-    runtime.Scenes().LoadScene(PreloadSceneIndex);
     int exitCode = 0;
     if (options.Command == AppCommand::Balance) {
         Automation::ScriptRunner runner(app, scripted->Clock());

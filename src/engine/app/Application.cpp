@@ -62,7 +62,7 @@ Application::~Application() {
     Shutdown();
 }
 
-bool Application::Start() {
+bool Application::Start(const std::function<void()>& beforeUi) {
     if (_started) {
         return true;
     }
@@ -85,21 +85,27 @@ bool Application::Start() {
             return false;
         });
     }
+    const ScreenSize size = _platform->Size();
+    AppInfo::SetScreenSize(size.Width, size.Height);
+    // Headless, nothing is drawn unless a picture is asked for: figures are posed for it then.
+    PoseClock::SetLive(!_platform->IsHeadless());
+    if (beforeUi) {
+        beforeUi();
+    }
+    const auto firstScene = std::chrono::steady_clock::now();
     _gui = std::make_unique<ImGuiLayer>(_config.FontPath, _config.FontSize, _config.Title);
     _platform->StartGui();
     _world.UseTextures(_platform->Textures());
-    const ScreenSize size = _platform->Size();
-    AppInfo::SetScreenSize(size.Width, size.Height);
     _started = true;
     const auto now = std::chrono::steady_clock::now();
-    Log::Info("Started in {:.1f} ms (backend {:.1f} ms, UI and fonts {:.1f} ms), {:.1f} ms after the program "
-              "started",
-              std::chrono::duration<double, std::milli>(now - started).count(),
-              std::chrono::duration<double, std::milli>(backendOpen - started).count(),
-              std::chrono::duration<double, std::milli>(now - backendOpen).count(),
-              std::max(0.0, AppInfo::SecondsSinceProgramStart()) * 1000);
-    // Headless, nothing is drawn unless a picture is asked for: figures are posed for it then.
-    PoseClock::SetLive(!_platform->IsHeadless());
+    const auto ms = [](auto from, auto to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
+    Log::Info(
+        "Started in {:.1f} ms (backend {:.1f} ms, first scene {:.1f} ms, UI and fonts {:.1f} ms), {:.1f} ms "
+        "after the program started",
+        ms(started, now), ms(started, backendOpen), ms(backendOpen, firstScene), ms(firstScene, now),
+        std::max(0.0, AppInfo::SecondsSinceProgramStart()) * 1000);
     Gui::SetFreshener([](void* app) { static_cast<Application*>(app)->RefreshUi(); }, this);
     return true;
 }

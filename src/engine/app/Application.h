@@ -29,6 +29,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,8 +61,10 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Opens the backend and the UI; false (logged) when the backend cannot start.
-    bool Start();
+    // Opens the backend and the UI; false (logged) when the backend cannot start. `beforeUi` runs
+    // once the backend is open and before the UI is made, while the fonts are still being baked on
+    // a worker: the first scene is built there (it must not reach Dear ImGui).
+    bool Start(const std::function<void()>& beforeUi = {});
     // One whole frame; false once the app should stop (nothing more is run then).
     bool RunFrame();
     // Frames until the app should stop. Call Shutdown after (a screenshot may come between).
