@@ -2,9 +2,11 @@
 
 #include "app/CommandLine.h"
 #include "app/SaveCommands.h"
+#include "app/StartupWarmup.h"
 #include "app/automation/BalanceBot.h"
 #include "app/automation/ScriptRunner.h"
 #include "app/automation/ScriptedPlay.h"
+#include "app/level/GameLevel.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/PreloadScene.h"
 #include "engine/app/Application.h"
@@ -186,6 +188,14 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
     if (options.Command != AppCommand::Play && options.Command != AppCommand::Balance) {
         Engine::Log::Error("{} is not available in this build", CommandName(options.Command));
         return 1;
+    }
+
+    // Start-up warm-up
+    // The content pack, the level and OpenSSL's random source are made ready on a worker while the
+    // window opens (src/app/StartupWarmup.h); joined before the log file closes.
+    StartupWarmup warmup;
+    if (options.Command == AppCommand::Play) {
+        warmup.Start(Level::GameLevelPath);
     }
 
     if (lock.IsHeld()) {

@@ -1,5 +1,6 @@
 #include "app/level/GameLevel.h"
 
+#include "app/StartupWarmup.h"
 #include "app/level/DayNightLight.h"
 #include "app/level/LevelDrawing.h"
 #include "app/level/LevelViews.h"
@@ -17,6 +18,7 @@
 #include "movement/Level/LevelRoot.h"
 #include "prison_world/Rooms/RoomOpener.h"
 
+#include <memory>
 #include <vector>
 
 namespace Game::App::Level {
@@ -50,7 +52,8 @@ std::string NavMeshCacheFolder() {
 }
 
 Game::Level::LevelRoot* BuildGameLevel(Engine::Runtime& runtime) {
-    std::optional<Game::Level::LevelLayout> layout = Game::Level::LoadLevel(GameLevelPath);
+    // The start-up's warm-up parsed it on its worker (the preload's navigation warm-up used the same).
+    const std::shared_ptr<const Game::Level::LevelLayout> layout = StartupWarmup::Level(GameLevelPath);
     if (!layout) {
         Engine::Log::Error("[Level] No usable level layout at 'Levels/Prison'; the prison is empty");
         return nullptr;

@@ -1,9 +1,11 @@
 #include "app/scenes/NavMeshPrewarm.h"
 
+#include "app/StartupWarmup.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/resources/Resources.h"
 #include "movement/Level/LevelLayout.h"
 
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -18,7 +20,8 @@ void NavMeshPrewarm::Update() {
     if (_cacheFolder.empty() || !Engine::Resources::Exists(_levelPath)) {
         return;
     }
-    const std::optional<Game::Level::LevelLayout> layout = Game::Level::LoadLevel(_levelPath);
+    // Parsed once in a run: the start-up's warm-up has it ready, and the game scene takes the same.
+    const std::shared_ptr<const Game::Level::LevelLayout> layout = StartupWarmup::Level(_levelPath);
     if (!layout) {
         return; // the game scene says why
     }

@@ -138,6 +138,12 @@ FontBuild BuildFonts(const std::string& fontPath, float fontSizePixels, const st
         fonts->AddFontDefault(&config);
     }
     fonts->Build();
+    // The renderers upload the atlas as RGBA; the atlas keeps the copy, so the main thread never
+    // converts it (a 1024x1024 atlas takes several milliseconds).
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
     return out;
 }
 

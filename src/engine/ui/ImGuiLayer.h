@@ -1,14 +1,14 @@
 #pragma once
 // The Dear ImGui glue both backends share: the context, the font, input and the frame.
 //
-// Supports: one ImGui context per layer (made current while it lives), its fonts built on a worker
-// thread while the backend opens (nothing else of ImGui runs off the main thread), DejaVu Sans
-// covering Latin (with Latin-1 and Extended-A) and Cyrillic (a missing or unreadable font logs one line and
-// falls back to ImGui's built-in font), feeding platform events (a press and release inside one frame still
-// counts as a click), starting and finishing a frame, the pointer-over-UI and keyboard-wanted tests. Does not
-// support: several live contexts at once, the clipboard, gamepad navigation, saving window layouts (no
-// imgui.ini is written). Big world labels of the display text (the title) come from faces baked at
-// their size, so they stay sharp.
+// Supports: one ImGui context per layer (made current while it lives), its fonts built (and turned
+// into RGBA for the renderers) on a worker thread while the backend opens (nothing else of ImGui runs
+// off the main thread), DejaVu Sans covering Latin (with Latin-1 and Extended-A) and Cyrillic (a missing or
+// unreadable font logs one line and falls back to ImGui's built-in font), feeding platform events (a press
+// and release inside one frame still counts as a click), starting and finishing a frame, the pointer-over-UI
+// and keyboard-wanted tests. Does not support: several live contexts at once, the clipboard, gamepad
+// navigation, saving window layouts (no imgui.ini is written). Big world labels of the display text (the
+// title) come from faces baked at their size, so they stay sharp.
 
 #include <cstdint>
 #include <string>

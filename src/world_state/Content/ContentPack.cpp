@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace Game::Core::World {
 
@@ -47,8 +48,9 @@ void Problem(const Where& where, const std::string& text) {
     Engine::Log::Warning("[Content] {}: {} {}", where.File, where.Field, text);
 }
 
-// The failed assets of the pack being loaded (ContentPack::Load sets it while it runs).
-std::vector<std::string>* CurrentFailedAssets = nullptr;
+// The failed assets of the pack being loaded (ContentPack::Load sets it while it runs), per thread: the
+// start-up's worker loads a pack while the main thread may load another.
+thread_local std::vector<std::string>* CurrentFailedAssets = nullptr;
 
 void AssetFailed(const std::string& path) {
     if (CurrentFailedAssets != nullptr && std::find(CurrentFailedAssets->begin(), CurrentFailedAssets->end(),
@@ -625,6 +627,11 @@ std::shared_ptr<const ContentPack>& CurrentPack() {
     return pack;
 }
 
+std::function<std::shared_ptr<const ContentPack>()>& PendingPack() {
+    static std::function<std::shared_ptr<const ContentPack>()> pending;
+    return pending;
+}
+
 } // namespace
 
 // [SECTION] Pack
@@ -757,6 +764,11 @@ ContentPack ContentPack::Load(IContentSource& source) {
 
 std::shared_ptr<const ContentPack> ContentPack::Current() {
     auto& pack = CurrentPack();
+    if (!pack && PendingPack()) {
+        // Taken off first: a load that failed there leaves the next call to load the pack itself.
+        const auto pending = std::exchange(PendingPack(), nullptr);
+        pack = pending();
+    }
     if (!pack) {
         ResourcesContentSource source;
         pack = std::make_shared<const ContentPack>(Load(source));
@@ -766,6 +778,15 @@ std::shared_ptr<const ContentPack> ContentPack::Current() {
 
 void ContentPack::SetCurrent(std::shared_ptr<const ContentPack> pack) {
     CurrentPack() = std::move(pack);
+    PendingPack() = {};
+}
+
+bool ContentPack::HasCurrent() {
+    return CurrentPack() != nullptr;
+}
+
+void ContentPack::SetPending(std::function<std::shared_ptr<const ContentPack>()> pending) {
+    PendingPack() = std::move(pending);
 }
 
 std::optional<std::string> ResourcesContentSource::Load(const std::string& path) {

@@ -6,6 +6,8 @@
 // times, price coefficients, unreachable prestige, empty needs and schedules) with one developer
 // message per problem naming the asset and the field, and a safe fallback for each; the list of
 // assets that failed to load (FailedAssets), so that a broken pack never costs saved progress.
+// A pack loaded elsewhere (the start-up's worker) can be handed in as pending: the first Current()
+// waits for it instead of loading the pack a second time.
 // Does not support: reloading while a world is alive (states point into the pack they were built from).
 
 #include "world_state/Core/GameConfigs.h"
@@ -15,6 +17,7 @@
 #include "world_state/Schedule/ScheduleConfig.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,9 +86,14 @@ struct ContentPack {
     // Parses and checks every asset; never throws on bad content.
     static ContentPack Load(IContentSource& source);
 
-    // The pack states are built from: the shipped content unless a test set another.
+    // The pack states are built from: the shipped content unless a test set another. Waits for a
+    // pending pack when one was handed in.
     static std::shared_ptr<const ContentPack> Current();
-    static void SetCurrent(std::shared_ptr<const ContentPack> pack);
+    static void SetCurrent(std::shared_ptr<const ContentPack> pack); // drops a pending one
+    static bool HasCurrent();
+    // The shipped content being loaded elsewhere: a call that waits for it and gives it (or throws
+    // what its load threw). An empty one drops a pending pack that no Current() took.
+    static void SetPending(std::function<std::shared_ptr<const ContentPack>()> pending);
 };
 
 } // namespace Game::Core::World

@@ -3,7 +3,9 @@
 #include "engine/log/Log.h"
 #include "world_state/Support/Fixtures.h"
 
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace Game::Core::World;
 using nlohmann::json;
@@ -190,6 +192,23 @@ TEST(ContentPack, ReadsTheFixtureInRoomIdOrderWithMissionGroups) {
     EXPECT_EQ(pack->Rewards.Get(Game::Purchasing::Reward::RewardType::SoftCurrency).MiniIcon, "money");
     EXPECT_EQ(pack->Rewards.Get(Game::Purchasing::Reward::RewardType::HardCurrency).MiniIcon, "");
     EXPECT_EQ(pack->Metrics.Get(Game::Improved::Data::ImprovedBonusType::Food).RoundUpTo, 0);
+}
+
+// A pack loaded on another thread (the start-up's worker) is handed in as pending: the first Current()
+// waits for it and keeps it, and never loads the pack a second time.
+TEST(ContentPack, CurrentWaitsForAPendingPackAndKeepsIt) {
+    const auto fixture = WorldStateTests::FixturePack();
+    std::promise<std::shared_ptr<const ContentPack>> loaded;
+    std::shared_future<std::shared_ptr<const ContentPack>> ready = loaded.get_future().share();
+    ContentPack::SetCurrent(nullptr);
+    ContentPack::SetPending([ready] { return ready.get(); });
+    EXPECT_FALSE(ContentPack::HasCurrent());
+    std::thread worker([&] { loaded.set_value(fixture); });
+    EXPECT_EQ(ContentPack::Current(), fixture) << "the pending pack, not a load of the shipped one";
+    worker.join();
+    EXPECT_EQ(ContentPack::Current(), fixture);
+
+    ContentPack::SetCurrent(nullptr);
 }
 
 } // namespace
