@@ -30,13 +30,19 @@ constexpr float WallGap = 0.06f;    // between a piece's back and its wall
 constexpr float PieceGap = 0.3f;    // around a placed piece
 constexpr float RowGap = 0.08f;     // between pieces of one row (lockers, washers)
 
+// The length of (dx, dz) as std::hypot gives it for these figures (the sum of squares in double, then
+// its root rounded to float), without the library call: the grid tests millions of cell points.
+float Length(float dx, float dz) {
+    return static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dz) * dz));
+}
+
 float DistanceToSegment(Vector3 p, Vector3 a, Vector3 b) {
     const float dx = b.x - a.x;
     const float dz = b.z - a.z;
     const float length = dx * dx + dz * dz;
     const float t =
         length > 0 ? std::clamp(((p.x - a.x) * dx + (p.z - a.z) * dz) / length, 0.0f, 1.0f) : 0.0f;
-    return std::hypot(p.x - a.x - t * dx, p.z - a.z - t * dz);
+    return Length(p.x - a.x - t * dx, p.z - a.z - t * dz);
 }
 
 LayoutRect Grown(const LayoutRect& r, float by) {
@@ -58,14 +64,16 @@ public:
     const LayoutRect& Area() const { return _area; }
 
     void BlockDisc(Vector3 c, float radius) {
-        Mark(LayoutRect{c.x - radius, c.z - radius, c.x + radius, c.z + radius}, false,
-             [&](Vector3 p) { return std::hypot(p.x - c.x, p.z - c.z) < radius; });
+        const auto fromCentre = [&](Vector3 p) { return Length(p.x - c.x, p.z - c.z); };
+        Mark(LayoutRect{c.x - radius, c.z - radius, c.x + radius, c.z + radius}, false, fromCentre, radius);
     }
     void BlockWalk(Vector3 a, Vector3 b, float half) {
-        Mark(Grown(Ordered(a, b), half), false, [&](Vector3 p) { return DistanceToSegment(p, a, b) < half; });
+        const auto fromWalk = [&](Vector3 p) { return DistanceToSegment(p, a, b); };
+        Mark(Grown(Ordered(a, b), half), false, fromWalk, half);
     }
     void BlockBox(const LayoutRect& r, bool flatToo) {
-        Mark(r, flatToo, [](Vector3) { return true; });
+        const auto inside = [](Vector3) { return 0.0f; };
+        Mark(r, flatToo, inside, 1.0f);
     }
 
     // True when a piece fits there: inside the room and clear of what it must keep off.
@@ -95,7 +103,10 @@ private:
         r0 = std::clamp(static_cast<int>(std::floor((r.MinZ - _area.MinZ) / Cell)), 0, _rows - 1);
         r1 = std::clamp(static_cast<int>(std::floor((r.MaxZ - _area.MinZ) / Cell)), 0, _rows - 1);
     }
-    template <class Test> void Mark(const LayoutRect& bounds, bool flatToo, Test inside) {
+    // Blocks the cells that touch the shape: the points whose distance from it is below `radius`,
+    // within `bounds`.
+    template <class Distance>
+    void Mark(const LayoutRect& bounds, bool flatToo, Distance distance, float radius) {
         if (bounds.MaxX < _area.MinX || bounds.MinX > _area.MaxX || bounds.MaxZ < _area.MinZ ||
             bounds.MinZ > _area.MaxZ) {
             return;
@@ -107,12 +118,15 @@ private:
         Cells(Grown(bounds, slack), c0, r0, c1, r1);
         for (int row = r0; row <= r1; ++row) {
             for (int column = c0; column <= c1; ++column) {
+                const auto k = static_cast<std::size_t>(row * _columns + column);
+                if (_solid[k] != 0 && (!flatToo || _flat[k] != 0)) {
+                    continue; // already blocked as this would block it
+                }
                 const Vector3 centre{_area.MinX + (column + 0.5f) * Cell, 0,
                                      _area.MinZ + (row + 0.5f) * Cell};
-                if (!Touches(centre, bounds, slack, inside)) {
+                if (!Touches(centre, bounds, slack, distance, radius)) {
                     continue;
                 }
-                const auto k = static_cast<std::size_t>(row * _columns + column);
                 _solid[k] = 1;
                 if (flatToo) {
                     _flat[k] = 1;
@@ -120,17 +134,27 @@ private:
             }
         }
     }
-    template <class Test>
-    static bool Touches(Vector3 centre, const LayoutRect& bounds, float slack, Test& test) {
+    template <class Distance>
+    static bool Touches(Vector3 centre, const LayoutRect& bounds, float slack, Distance& distance,
+                        float radius) {
         if (!Grown(bounds, slack).Contains(centre)) {
             return false;
         }
+        const float fromCentre = distance(centre);
+        if (fromCentre < radius) {
+            return true;
+        }
+        // The other points lie in the cell, within half its diagonal (0.177 m) of the centre: a
+        // centre this much farther off leaves them all outside, whatever the rounding.
+        if (fromCentre >= radius + Cell * 0.75f) {
+            return false;
+        }
+        const auto test = [&](Vector3 p) { return distance(p) < radius; };
         // Nearest point of the cell to the shape's middle stands in for the cell.
         const Vector3 middle = bounds.Center();
         const Vector3 toward{std::clamp(middle.x, centre.x - Cell * 0.5f, centre.x + Cell * 0.5f), 0,
                              std::clamp(middle.z, centre.z - Cell * 0.5f, centre.z + Cell * 0.5f)};
-        return test(centre) || test(toward) ||
-               test(Vector3{centre.x - Cell * 0.5f, 0, centre.z - Cell * 0.5f}) ||
+        return test(toward) || test(Vector3{centre.x - Cell * 0.5f, 0, centre.z - Cell * 0.5f}) ||
                test(Vector3{centre.x + Cell * 0.5f, 0, centre.z - Cell * 0.5f}) ||
                test(Vector3{centre.x - Cell * 0.5f, 0, centre.z + Cell * 0.5f}) ||
                test(Vector3{centre.x + Cell * 0.5f, 0, centre.z + Cell * 0.5f});
@@ -428,7 +452,7 @@ std::vector<DecorPiece> PlanRoomDecor(const RoomLayout& room, const LevelLayout&
                 for (float z = area.MinZ + 0.3f; z + w.Deep <= area.MaxZ - 0.3f; z += Cell) {
                     for (float x = area.MinX + 0.3f; x + w.Along <= area.MaxX - 0.3f; x += Cell) {
                         const LayoutRect r{x, z, x + w.Along, z + w.Deep};
-                        const float distance = std::hypot(r.Center().x - middle.x, r.Center().z - middle.z);
+                        const float distance = Length(r.Center().x - middle.x, r.Center().z - middle.z);
                         if ((!best || distance < bestDistance) && plan.Fits(r, true)) {
                             best = r;
                             bestDistance = distance;
