@@ -215,7 +215,7 @@ void Runtime::ForEachAwakeBehaviour(const char* callName, const std::function<vo
             continue;
         }
         for (std::size_t k = 0; k < o->_components.size(); ++k) {
-            if (auto* b = dynamic_cast<Behaviour*>(o->_components[k].get()); b != nullptr && b->_awoken) {
+            if (auto* b = ComponentCast<Behaviour>(o->_components[k].get()); b != nullptr && b->_awoken) {
                 Guarded(*b, callName, [&] { call(*b); });
             }
         }
@@ -293,7 +293,7 @@ Runtime::BuildScope::~BuildScope() {
 }
 
 void Runtime::OnComponentAttached(GameObject& object, Component& component) {
-    auto* b = dynamic_cast<Behaviour*>(&component);
+    auto* b = ComponentCast<Behaviour>(&component);
     if (b == nullptr) {
         return;
     }
@@ -332,7 +332,7 @@ void Runtime::FlushAwake() {
 
 void Runtime::OnActivated(GameObject& object) {
     for (std::size_t i = 0; i < object._components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(object._components[i].get());
+        auto* b = ComponentCast<Behaviour>(object._components[i].get());
         if (b == nullptr || b->IsDestroying() || !object._activeInHierarchy) {
             continue;
         }
@@ -350,7 +350,7 @@ void Runtime::OnActivated(GameObject& object) {
 
 void Runtime::OnDeactivated(GameObject& object) {
     for (std::size_t i = 0; i < object._components.size(); ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(object._components[i].get())) {
+        if (auto* b = ComponentCast<Behaviour>(object._components[i].get())) {
             StopRoutines(*b); // routines end with their object's activity
             DisableCall(*b);
         }
@@ -496,7 +496,7 @@ void Runtime::ProcessDestroyed() {
 
 void Runtime::DestroyComponentNow(Component& component) {
     GameObject& object = component.GetGameObject();
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* b = ComponentCast<Behaviour>(&component)) {
         StopRoutines(*b);
         DisableCall(*b);
         if (b->_awoken) {
@@ -528,13 +528,13 @@ void Runtime::DestroyObjects(const std::vector<GameObject*>& tops) {
     }
     for (GameObject* o : order) {
         for (std::size_t k = 0; k < o->_components.size(); ++k) {
-            if (auto* b = dynamic_cast<Behaviour*>(o->_components[k].get())) {
+            if (auto* b = ComponentCast<Behaviour>(o->_components[k].get())) {
                 StopRoutines(*b);
                 DisableCall(*b);
             }
         }
         for (std::size_t k = 0; k < o->_components.size(); ++k) {
-            if (auto* b = dynamic_cast<Behaviour*>(o->_components[k].get()); b != nullptr && b->_awoken) {
+            if (auto* b = ComponentCast<Behaviour>(o->_components[k].get()); b != nullptr && b->_awoken) {
                 Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
             }
         }
@@ -542,7 +542,7 @@ void Runtime::DestroyObjects(const std::vector<GameObject*>& tops) {
     SweepRoutines();
     for (GameObject* o : order) {
         for (auto& c : o->_components) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = ComponentCast<Behaviour>(c.get())) {
                 std::erase(_pendingAwake, b);
                 std::erase(_pendingStart, b);
                 RemoveLive(*b);

@@ -85,7 +85,7 @@ public:
         for (GameObject* o : _objectList) {
             if (!o->_destroying && (includeInactive || o->_activeInHierarchy)) {
                 for (const auto& c : o->_components) {
-                    if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroying()) {
+                    if (auto* t = ComponentCast<T>(c.get()); t != nullptr && !c->IsDestroying()) {
                         return t;
                     }
                 }
@@ -98,7 +98,7 @@ public:
         for (GameObject* o : _objectList) {
             if (!o->_destroying && (includeInactive || o->_activeInHierarchy)) {
                 for (const auto& c : o->_components) {
-                    if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroying()) {
+                    if (auto* t = ComponentCast<T>(c.get()); t != nullptr && !c->IsDestroying()) {
                         out.push_back(t);
                     }
                 }
@@ -113,7 +113,7 @@ public:
                 continue;
             }
             for (const auto& c : o->_components) {
-                if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroying()) {
+                if (auto* t = ComponentCast<T>(c.get()); t != nullptr && !c->IsDestroying()) {
                     f(*t);
                 }
             }
