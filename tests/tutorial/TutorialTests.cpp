@@ -7,6 +7,7 @@
 #include "tutorial/Core/ITutorialProgress.h"
 #include "tutorial/Core/TutorialBeginner.h"
 #include "tutorial/Core/TutorialReport.h"
+#include "tutorial/Core/TutorialTargets.h"
 #include "tutorial/Dialogs/BigDialog.h"
 #include "tutorial/Dialogs/TextReveal.h"
 #include "tutorial/Overlay/TutorialOverlay.h"
@@ -15,6 +16,7 @@
 #include "tutorial/Parts/WaitClosedWindowPart.h"
 #include "tutorial/Script/TutorialScript.h"
 #include "tutorial/Sequences/BuyRoom.h"
+#include "ui/Core/Canvas.h"
 #include "ui/Tutorial/DialogPanel.h"
 #include "ui/Widgets/RichText.h"
 #include "ui/Widgets/State.h"
@@ -331,6 +333,35 @@ TEST_F(Dialogs, ACyrillicTextAppearsLetterByLetterAndATagAsOneStep) {
     EXPECT_EQ(reveal.Count(), 9u); // İ ş space tag o k < b > (an unknown tag counts letter by letter)
     EXPECT_EQ(reveal.Shown(2), "İş<alpha=#00> <alpha=#80>ok<b>");
     EXPECT_EQ(reveal.Shown(0), "<alpha=#00>İş <alpha=#80>ok<b>");
+}
+
+// Widgets by "<canvas>/<widget>" ids, one search of the scene at a time or one for a batch of lookups:
+// the same answers, a canvas destroyed meanwhile skipped, one made after the batch found again.
+TEST(TutorialTargetsLookup, ABatchFindsWhatSingleLookupsFind) {
+    Scenario::Harness h;
+    const auto canvas = [&](const std::string& id, const std::string& widget) -> Engine::GameObject& {
+        Engine::GameObject& object = h.Runtime.CreateObject(id);
+        object.AddComponent<Game::UI::Canvas>().SetCanvasId(id);
+        Engine::GameObject& child = h.Runtime.CreateObject(widget, &object);
+        child.AddComponent<Game::UI::UiElement>().SetWidgetId(widget);
+        return object;
+    };
+    canvas("hud", "missions");
+    Engine::GameObject& sidebar = canvas("sidebar", "settings");
+    Game::UI::UiElement* missions = TutorialTargets::FindWidget("hud/missions");
+    Game::UI::UiElement* settings = TutorialTargets::FindWidget("sidebar/settings");
+    ASSERT_NE(missions, nullptr);
+    ASSERT_NE(settings, nullptr);
+    {
+        const TutorialTargets::CanvasBatch batch;
+        EXPECT_EQ(TutorialTargets::FindWidget("hud/missions"), missions);
+        EXPECT_EQ(TutorialTargets::FindWidget("sidebar/settings"), settings);
+        EXPECT_EQ(TutorialTargets::FindWidget("hud/settings"), nullptr);
+        h.Runtime.Destroy(sidebar);
+        EXPECT_EQ(TutorialTargets::FindWidget("sidebar/settings"), nullptr);
+    }
+    canvas("shop", "offer");
+    EXPECT_NE(TutorialTargets::FindWidget("shop/offer"), nullptr);
 }
 
 TEST(TutorialScriptChecks, TheShippedScriptMeetsItsPreconditions) {

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "framework/Initialization/Initializer.h"
 #include "tutorial/Core/ITutorialProgress.h"
+#include "tutorial/Core/TutorialTargets.h"
 #include "ui/Widgets/State.h"
 #include "world_state/Core/WorldState.h"
 #include "world_state/Core/WorldTime.h"
@@ -42,9 +43,12 @@ bool TutorialBeginner::IsActive() const {
 
 void TutorialBeginner::StartTutorial() {
     _started = true;
-    for (const SwitchActiveData& data : _switches) {
-        if (data.Switch != nullptr) {
-            data.Switch->SetState(data.IsOn);
+    {
+        const TutorialTargets::CanvasBatch batch;
+        for (const SwitchActiveData& data : _switches) {
+            if (data.Switch != nullptr) {
+                data.Switch->SetState(data.IsOn);
+            }
         }
     }
     SequenceTutorial::StartTutorial();
@@ -66,9 +70,12 @@ void TutorialBeginner::FinishTutorial() {
         _ownContext.Progress->SetComplete();
     }
     _ended.Invoke();
-    for (const SwitchActiveData& data : _switches) {
-        if (data.Switch != nullptr) {
-            data.Switch->SetState(!data.IsOn);
+    {
+        const TutorialTargets::CanvasBatch batch;
+        for (const SwitchActiveData& data : _switches) {
+            if (data.Switch != nullptr) {
+                data.Switch->SetState(!data.IsOn);
+            }
         }
     }
     if (!GetGameObject().IsDestroying()) {

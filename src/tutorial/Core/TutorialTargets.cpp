@@ -20,6 +20,17 @@
 namespace Game::Tutorial {
 
 namespace {
+// The canvases a batch found, and the runtime it found them in (none before its first lookup).
+struct Batch {
+    int Depth = 0;
+    Engine::Runtime* Runtime = nullptr;
+    std::vector<UI::Canvas*> Canvases;
+};
+Batch& CurrentBatch() {
+    static Batch batch;
+    return batch;
+}
+
 UI::UiElement* FindUnder(const Engine::GameObject& object, std::string_view id) {
     for (Engine::GameObject* child : object.Children()) {
         if (child->IsDestroying()) {
@@ -36,6 +47,18 @@ UI::UiElement* FindUnder(const Engine::GameObject& object, std::string_view id) 
     return nullptr;
 }
 } // namespace
+
+TutorialTargets::CanvasBatch::CanvasBatch() {
+    ++CurrentBatch().Depth;
+}
+
+TutorialTargets::CanvasBatch::~CanvasBatch() {
+    Batch& batch = CurrentBatch();
+    if (--batch.Depth == 0) {
+        batch.Runtime = nullptr;
+        batch.Canvases.clear();
+    }
+}
 
 UI::Windows::Window* TutorialTargets::FindWindow(std::string_view id) {
     Engine::Runtime* runtime = Engine::Runtime::CurrentOrNull();
@@ -58,8 +81,19 @@ UI::UiElement* TutorialTargets::FindWidget(std::string_view id) {
     }
     const std::string_view canvasId = id.substr(0, slash);
     const std::string_view widgetId = id.substr(slash + 1);
-    for (UI::Canvas* canvas : runtime->FindObjectsOfType<UI::Canvas>(true)) {
-        if (canvas->CanvasId() != canvasId) {
+    Batch& batch = CurrentBatch();
+    std::vector<UI::Canvas*> scene;
+    if (batch.Depth > 0) {
+        if (batch.Runtime != runtime) {
+            batch.Runtime = runtime;
+            batch.Canvases = runtime->FindObjectsOfType<UI::Canvas>(true);
+        }
+    } else {
+        scene = runtime->FindObjectsOfType<UI::Canvas>(true);
+    }
+    for (UI::Canvas* canvas : batch.Depth > 0 ? batch.Canvases : scene) {
+        if (canvas->CanvasId() != canvasId || canvas->IsDestroying() ||
+            canvas->GetGameObject().IsDestroying()) {
             continue;
         }
         if (UI::UiElement* found = FindUnder(canvas->GetGameObject(), widgetId)) {

@@ -38,6 +38,17 @@ namespace Game::Tutorial {
 
 class TutorialTargets {
 public:
+    // While one lives, widget lookups share one list of the scene's canvases, taken at the first of
+    // them, instead of searching the whole scene each time: for setting many switches in a row. Canvases
+    // made while it lives are not seen; ones being destroyed are skipped as before.
+    class CanvasBatch {
+    public:
+        CanvasBatch();
+        ~CanvasBatch();
+        CanvasBatch(const CanvasBatch&) = delete;
+        CanvasBatch& operator=(const CanvasBatch&) = delete;
+    };
+
     static UI::Windows::Window* FindWindow(std::string_view id);
     static UI::UiElement* FindWidget(std::string_view id);
     template <class T> static T* FindWidgetOf(std::string_view id) {
