@@ -72,16 +72,28 @@ void Localization::SetLanguage(int language) {
 }
 
 void Localization::LoadLanguage(int language) {
-    _localizationValues.clear();
     const std::string_view fileName = LanguageFileName(language);
+    if (!fileName.empty() && fileName == _tableFile) {
+        // That file's table is the one held (English read at creation, and the settings ask for
+        // English): it is not read a second time.
+        _languageChanged.Invoke(*this);
+        return;
+    }
+    _localizationValues.clear();
+    _tableFile.clear();
     const bool loaded = !fileName.empty() && ReadTable(fileName);
+    if (loaded) {
+        _tableFile = fileName;
+    }
     if (!loaded && language != static_cast<int>(Languages::English)) {
         Engine::Log::Info("[Localization] No language file for language {}; English is shown", language);
         if (_language != 0) {
             _language = static_cast<int>(Languages::English);
         }
         _localizationValues.clear();
-        if (!ReadTable("English")) {
+        if (ReadTable("English")) {
+            _tableFile = "English";
+        } else {
             _localizationValues.clear();
         }
     }

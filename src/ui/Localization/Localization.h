@@ -9,7 +9,8 @@
 //  - loading "Localization/<language>" (JSON: {"Values": [{"Key", "Value"}...]}), keys lower-cased
 //    with ASCII rules only, so the Turkish dotless i can never break a key; a repeated key is skipped
 //    and logged; a missing file or bad JSON falls back to English, and then to an empty table;
-//    LanguageChanged fires after every load, whatever happened;
+//    LanguageChanged fires after every load, whatever happened; the file whose table is held is not
+//    read again (the English table of the start-up, when the settings then ask for English);
 //  - at creation: the English table until the settings are loaded, then the default language;
 //  - registering itself as the framework's text lookup (the duration texts read it).
 // Does not support: plural rules, right-to-left scripts, more than one table at a time.
@@ -64,6 +65,7 @@ private:
     const LanguageDeterminant* _languageDeterminant = nullptr;
     Vorn::Event<Localization&> _languageChanged;
     std::unordered_map<std::string, std::string> _localizationValues;
+    std::string _tableFile; // the language file the table was read from; empty when none was
     int _language = 0;
     bool _waitingForSettings = false;
 };

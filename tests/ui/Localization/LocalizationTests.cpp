@@ -7,6 +7,7 @@
 #include "ui/Localization/Localized.h"
 #include "ui/Localization/LocalizedValue.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using Engine::SystemLanguage;
@@ -103,6 +104,36 @@ TEST(Localization, EnglishUntilTheSettingsLoadThenTheDefault) {
     state.Localization->SetLanguage(German);
     EXPECT_EQ(Vorn::Time::TimeConvertor::ToString(125, Vorn::Time::TimeFormat::TwoValuesWithText),
               "02Min. : 05Sek.");
+}
+
+TEST(Localization, TheEnglishTableOfTheStartUpIsNotReadAgainWhenTheSettingsAskForEnglish) {
+    UiTests::ScopedContent content;
+    // A repeated key is told at each read of the file.
+    content.Write("Localization/English.json",
+                  R"({"Values":[{"Key":"hello","Value":"Hello"},{"Key":"HELLO","Value":"Hi"}]})");
+    content.Language("German", {{"hello", "Hallo"}});
+    Engine::AppInfo::SetDeviceLanguageOverride(SystemLanguage::English);
+    Engine::Log::Capture log;
+    Engine::Runtime runtime;
+    UiTests::SettingsAndLocalization state(runtime, false);
+    int changes = 0;
+    Vorn::ScopedConnection connection =
+        state.Localization->LanguageChanged().Subscribe([&](Game::UI::Localization&) { ++changes; });
+    state.Settings->Init({});
+    EXPECT_EQ(changes, 1) << "the settings' language still counts as a change";
+    EXPECT_EQ(state.Localization->Language(), English);
+    EXPECT_EQ(state.Localization->GetValue("hello"), "Hello");
+    const auto repeats = [&] {
+        return std::count_if(log.Entries().begin(), log.Entries().end(), [](const auto& entry) {
+            return entry.Message.find("repeated") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(repeats(), 1);
+    // Another language and back reads it again.
+    state.Localization->SetLanguage(German);
+    state.Localization->SetLanguage(English);
+    EXPECT_EQ(repeats(), 2);
+    EXPECT_EQ(state.Localization->GetValue("hello"), "Hello");
 }
 
 TEST(Localization, KeysAreLowerCasedWhenReadAndLookedUpAsGiven) {
