@@ -9,7 +9,8 @@
 // and pays the real cast once per pair it meets (and again when another pair took its slot).
 //
 // Supports: any target type, also interfaces reached by a cross cast, and const targets; nullptr in.
-// Does not support: a class that holds Component more than once (no such component can be attached).
+// Does not support: a class that holds Component more than once (no such component can be attached),
+// component types from a library that is unloaded while the game runs (their answers would stay).
 
 #include "engine/core/Component.h"
 
