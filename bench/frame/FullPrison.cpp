@@ -71,17 +71,17 @@ bool StartGame(FullPrison& game, std::unique_ptr<Engine::IPlatform> platform, st
     Engine::AppConfig config;
     config.Headless = platform->IsHeadless();
     game.App = std::make_unique<Engine::Application>(game.Runtime, config, std::move(platform));
+    Game::Tutorial::TutorialBeginner::SetSkipped(true); // a prison past its tutorial: the clock runs
     const auto start = std::chrono::steady_clock::now();
-    if (!game.App->Start()) {
-        error = "the backend does not start";
-        return false;
-    }
     const auto since = [start] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
+    // As the game does: the preload scene is built while the fonts are baked.
+    if (!game.App->Start([&game] { game.Runtime.Scenes().LoadScene(Game::App::PreloadSceneIndex); })) {
+        error = "the backend does not start";
+        return false;
+    }
     game.OpenSeconds = since();
-    Game::Tutorial::TutorialBeginner::SetSkipped(true); // a prison past its tutorial: the clock runs
-    game.Runtime.Scenes().LoadScene(Game::App::PreloadSceneIndex);
     // The preload window is there from the first frame and goes once the game scene is initialized.
     for (int frame = 0; frame < 20000; ++frame) {
         const double before = since();

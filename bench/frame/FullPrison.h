@@ -19,7 +19,7 @@ struct FullPrison {
     bool KeepDataDir = false;     // left on disk afterwards (a second start in the same folder)
     int Prisoners = 0;            // walking in the scene once grown
     double StartSeconds = 0;      // real time from Start to the preload window gone
-    double OpenSeconds = 0;       // of which opening the backend and the UI
+    double OpenSeconds = 0;       // of which opening the backend and the UI, with the preload scene
     double FirstFrameSeconds = 0; // and the preload scene with its first frame
     double SlowestFrameSeconds = 0;
 
