@@ -240,8 +240,8 @@ bool StaticTileCache::DrawBand(ImDrawList& out, int band, bool opaque, Color cle
         _completeStep[band] = step;
     }
     const bool complete = _missing.empty() && _madeThisFrame == madeBefore;
-    if (_madeThisFrame != madeBefore) {
-        _backdrop.Valid = false; // a tile in view was made again
+    if (band == 0 && _madeThisFrame != madeBefore) {
+        _backdrop.Valid = false; // a tile under it was made again (the other bands lie over it)
     }
     if (!(band == 0 && opaque && ShowBackdrop(out, view, clear, tint, complete))) {
         for (const Shown& s : _shown) {
@@ -315,6 +315,7 @@ bool StaticTileCache::ShowBackdrop(ImDrawList& out, const CameraView& view, Colo
         _backdrop.Tint = tint;
         _backdrop.Area = {topLeft.x, bottomRight.z, bottomRight.x, topLeft.z};
         _backdrop.Valid = true;
+        ++_backdropsMade;
     }
     out.AddImage(_backdrop.Texture, ImVec2(0, 0), ImVec2(float(view.ScreenWidth), float(view.ScreenHeight)));
     _backdropShown = true;

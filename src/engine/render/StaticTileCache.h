@@ -87,6 +87,8 @@ public:
     std::size_t TileCount() const { return _tiles.size(); }
     // True when the last frame showed the backdrop instead of the first band's tiles.
     bool ShowedBackdrop() const { return _backdropShown; }
+    // How often the backdrop has been put together.
+    std::size_t BackdropsMade() const { return _backdropsMade; }
     std::size_t TilesMadeThisFrame() const { return _madeThisFrame; }
 
     // The zoom step a scale is drawn at, and that step's pixels per world unit (at least `ppu`).
@@ -147,6 +149,7 @@ private:
     CameraView _lastView; // the view of the last frame's first band
     bool _hasLastView = false;
     bool _backdropShown = false;
+    std::size_t _backdropsMade = 0;
     std::uint64_t _frame = 0;
     std::size_t _madeThisFrame = 0;
     std::size_t _ringMadeThisFrame = 0;

@@ -216,6 +216,21 @@ TEST_F(CachedWorld, AViewAtRestIsShownFromOnePictureUntilSomethingUnderItChanges
     EXPECT_EQ(At(image, -5, -5), floor);
 }
 
+TEST_F(CachedWorld, ThePictureIsPutTogetherOnceWhileTheBandsOverItAreStillBeingMade) {
+    // One tile a frame: the floor's four first, then those of the roofs over someone walking.
+    app->World().Cache().SetMakeBudget(std::chrono::microseconds(0));
+    Shape({0, 0, 0}, Color::Rgba(200, 200, 200), 0, true).SetRectangle(30, 30);
+    Shape({5, 0, 5}, Color::Rgba(0, 0, 255), 20, false);
+    Shape({0, 0, 0}, Color::Rgba(0, 150, 0, 0.5f), 30, true).SetRectangle(30, 30);
+    const auto& cache = app->World().Cache();
+    for (int i = 0; i < 12; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(TilesMade(), 0u); // all made
+    EXPECT_TRUE(cache.ShowedBackdrop());
+    EXPECT_EQ(cache.BackdropsMade(), 1u);
+}
+
 TEST_F(CachedWorld, AZoomShowsTheLastStepsTilesUntilItsOwnAreMade) {
     const Color floor = Color::Rgba(200, 180, 150);
     Shape({0, 0, 0}, floor, 0, true).SetRectangle(80, 80);
