@@ -41,17 +41,28 @@ bool TutorialBeginner::IsActive() const {
     return _started || _ownContext.Progress == nullptr || !_ownContext.Progress->IsTutorialCompleted();
 }
 
+void TutorialBeginner::Awake() {
+    _current = this;
+    // The scene draws its interface some frames before Initialized starts the tutorial: what the
+    // tutorial hides is hidden from the first of them, so it never flashes up and vanishes.
+    if (!IsCompleted()) {
+        ApplySwitches(true);
+    }
+}
+
 void TutorialBeginner::StartTutorial() {
     _started = true;
-    {
-        const TutorialTargets::CanvasBatch batch;
-        for (const SwitchActiveData& data : _switches) {
-            if (data.Switch != nullptr) {
-                data.Switch->SetState(data.IsOn);
-            }
+    ApplySwitches(true);
+    SequenceTutorial::StartTutorial();
+}
+
+void TutorialBeginner::ApplySwitches(bool tutorialRuns) {
+    const TutorialTargets::CanvasBatch batch;
+    for (const SwitchActiveData& data : _switches) {
+        if (data.Switch != nullptr) {
+            data.Switch->SetState(tutorialRuns == data.IsOn);
         }
     }
-    SequenceTutorial::StartTutorial();
 }
 
 void TutorialBeginner::FinishTutorial() {
@@ -70,14 +81,7 @@ void TutorialBeginner::FinishTutorial() {
         _ownContext.Progress->SetComplete();
     }
     _ended.Invoke();
-    {
-        const TutorialTargets::CanvasBatch batch;
-        for (const SwitchActiveData& data : _switches) {
-            if (data.Switch != nullptr) {
-                data.Switch->SetState(!data.IsOn);
-            }
-        }
-    }
+    ApplySwitches(false);
     if (!GetGameObject().IsDestroying()) {
         GetGameObject().GetRuntime().Destroy(GetGameObject());
     }

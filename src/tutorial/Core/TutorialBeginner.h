@@ -8,9 +8,10 @@
 // clock (it does not run before), mark the tutorial completed (only that flag is saved), fire Ended,
 // set the switches back (each to the opposite of its tutorial state), remove the tutorial object.
 //
-// Supports: the start-up step (Init listens for Initialized); being inactive in the scene (counts as
-// completed); SetSkipped (tests and bots that play without the tutorial: every start counts as
-// completed); the current root for the UI dump.
+// Supports: the start-up step (Init listens for Initialized); the switches set from the scene's
+// first frame when the tutorial is to run (the interface draws before Initialized); being inactive
+// in the scene (counts as completed); SetSkipped (tests and bots that play without the tutorial:
+// every start counts as completed); the current root for the UI dump.
 // Does not support: starting the tutorial again in the same scene.
 
 #include "framework/Events/Event.h"
@@ -65,11 +66,13 @@ public:
     static TutorialBeginner* Current() { return _current; }
 
 protected:
-    void Awake() override { _current = this; }
+    void Awake() override;
     void OnDestroy() override;
 
 private:
     void OnInitialized();
+    // Each switch to its state while the tutorial runs, or to the opposite after it.
+    void ApplySwitches(bool tutorialRuns);
 
     TutorialContext _ownContext;
     std::vector<SwitchActiveData> _switches;

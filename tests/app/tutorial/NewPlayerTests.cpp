@@ -106,4 +106,29 @@ TEST_F(NewPlayer, FollowsTheHandToARunningPrisonWithItsFirstRoomAndPrisoners) {
     EXPECT_EQ(ui["tutorial"], nlohmann::json({{"active", false}}));
 }
 
+// The buttons the tutorial hides must not show in the frames between the game scene coming in (its
+// HUD drawn over the loading screen's fade) and the tutorial's start: they flashed up and vanished.
+TEST_F(NewPlayer, TheButtonsTheTutorialHidesNeverShowBeforeItStarts) {
+    int hudFrames = 0;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        ASSERT_TRUE(Run("wait 0.0166667").Ok);
+        const nlohmann::json ui = nlohmann::json::parse(Game::UI::UiDumpJson());
+        if (!ui["tutorial"].value("part", std::string()).empty()) {
+            break;
+        }
+        bool hudDrawn = false;
+        for (const nlohmann::json& widget : ui["widgets"]) {
+            const std::string id = widget.value("id", std::string());
+            hudDrawn = hudDrawn || id == "hud/money";
+            if (id == "hud/missions" || id == "hud/prisoners" || id == "sidebar/settings" ||
+                id == "hud/doubleprofit" || id == "hud/moneybonus") {
+                EXPECT_FALSE(widget.value("visible", true)) << id << " shows in frame " << frame;
+            }
+        }
+        hudFrames += hudDrawn ? 1 : 0;
+    }
+    EXPECT_GT(hudFrames, 0); // the HUD was drawn before the tutorial started
+    EXPECT_TRUE(Game::Tutorial::TutorialBeginner::Current()->IsStarted());
+}
+
 } // namespace
