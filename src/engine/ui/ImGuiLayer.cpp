@@ -20,8 +20,8 @@ namespace {
 // Latin with Latin-1 and Latin Extended-A, the Cyrillic alphabets of today (without the historic
 // letters and those of the Caucasus and Central Asia), the dashes, quotes, bullet, ellipsis and
 // guillemets of general punctuation, and the currency signs: every letter the ten languages use (the
-// key coverage test checks each language file against it). Every glyph is baked three times (the
-// three faces), so the ranges are kept to what is written: the atlas is built and uploaded at start.
+// key coverage test checks each language file against it). Every glyph is baked four times (the
+// four faces), so the ranges are kept to what is written: the atlas is built and uploaded at start.
 const ImWchar GlyphRanges[] = {
     0x0020, 0x017F, // Basic Latin, Latin-1 Supplement, Latin Extended-A
     0x0400, 0x045F, // Cyrillic: Russian, Ukrainian, Belarusian, Bulgarian, Serbian, Macedonian
@@ -60,6 +60,8 @@ int ImGuiKeyIndex(Key key) {
 }
 
 ImFont* g_labelFont = nullptr;
+ImFont* g_regularFont = nullptr;
+ImFont* g_smallFont = nullptr;
 std::uint64_t g_contextGeneration = 0;
 ImFont* g_boldFont = nullptr;
 ImFont* g_displayFonts[std::size(ImGuiLayer::DisplayFontPixels)] = {};
@@ -77,6 +79,8 @@ std::string BoldPathFor(const std::string& path) {
 struct FontBuild {
     ImFontAtlas* Atlas = nullptr;
     bool Custom = false;
+    ImFont* Regular = nullptr;
+    ImFont* Small = nullptr;
     ImFont* Label = nullptr;
     ImFont* Bold = nullptr;
     ImFont* Display[std::size(ImGuiLayer::DisplayFontPixels)] = {};
@@ -98,14 +102,17 @@ FontBuild BuildFonts(const std::string& fontPath, float fontSizePixels, const st
         ImFontConfig regular;
         regular.OversampleH = 1;
         regular.OversampleV = 1;
-        out.Custom =
-            fonts->AddFontFromFileTTF(fontPath.c_str(), fontSizePixels, &regular, GlyphRanges) != nullptr;
+        regular.PixelSnapH = true; // drawn at its own size: each glyph on a whole pixel
+        out.Regular = fonts->AddFontFromFileTTF(fontPath.c_str(), fontSizePixels, &regular, GlyphRanges);
+        out.Custom = out.Regular != nullptr;
         if (!out.Custom) {
             why = "could not be loaded";
         } else {
             ImFontConfig config;
             config.OversampleH = 1; // big glyphs need no subpixel oversampling; keeps the atlas small
             config.OversampleV = 1;
+            out.Small = fonts->AddFontFromFileTTF(fontPath.c_str(), ImGuiLayer::SmallFontPixels, &regular,
+                                                  GlyphRanges);
             out.Label = fonts->AddFontFromFileTTF(fontPath.c_str(), ImGuiLayer::LabelFontPixels, &config,
                                                   GlyphRanges);
             const std::string boldPath = BoldPathFor(fontPath);
@@ -222,6 +229,8 @@ ImGuiLayer::ImGuiLayer(const std::string& fontPath, float fontSizePixels, const 
     _atlas = fonts.Atlas;
     _customFont = fonts.Custom;
     g_labelFont = fonts.Label;
+    g_regularFont = fonts.Label != nullptr ? fonts.Regular : nullptr;
+    g_smallFont = fonts.Label != nullptr ? fonts.Small : nullptr;
     g_boldFont = fonts.Bold;
     std::copy(std::begin(fonts.Display), std::end(fonts.Display), std::begin(g_displayFonts));
     g_displayRanges = std::move(fonts.DisplayRanges);
@@ -250,6 +259,12 @@ void ImGuiLayer::CancelFonts() {
 
 ImFont* ImGuiLayer::LabelFont() {
     return g_labelFont;
+}
+ImFont* ImGuiLayer::RegularFont() {
+    return g_regularFont;
+}
+ImFont* ImGuiLayer::SmallFont() {
+    return g_smallFont;
 }
 ImFont* ImGuiLayer::BoldFont() {
     return g_boldFont;
@@ -305,6 +320,8 @@ std::uint64_t ImGuiLayer::ContextGeneration() {
 
 ImGuiLayer::~ImGuiLayer() {
     g_labelFont = nullptr;
+    g_regularFont = nullptr;
+    g_smallFont = nullptr;
     g_boldFont = nullptr;
     std::fill(std::begin(g_displayFonts), std::end(g_displayFonts), nullptr);
     if (_context != nullptr) {

@@ -44,6 +44,12 @@ public:
     // The same face baked larger for world labels, which are often drawn big (scaling the UI size up
     // would blur them); nullptr without a live layer or with the built-in font.
     static ImFont* LabelFont();
+    // The face at the size given to the layer (the UI's body text at the reference size), its
+    // advances on whole pixels so that it is drawn one to one; nullptr as LabelFont.
+    static ImFont* RegularFont();
+    // The same face baked for the UI's small text, drawn one to one at the reference size.
+    static ImFont* SmallFont();
+    static constexpr float SmallFontPixels = 15.0f;
     // Whether the font atlas is built with this character (the language files' letters must be).
     static bool CoversCodepoint(unsigned codepoint);
     static constexpr float LabelFontPixels = 32.0f;

@@ -3,15 +3,10 @@
 #include "ui/Widgets/RichText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <imgui.h>
 
 namespace Game::UI::Style {
-
-namespace {
-ImFont* FontOf(const TextLook& look) {
-    return look.Font != nullptr ? look.Font : ImGui::GetFont();
-}
-} // namespace
 
 TextSize MeasureText(const std::string& text, TextStyle style, float scale) {
     if (ImGui::GetCurrentContext() == nullptr) {
@@ -19,7 +14,8 @@ TextSize MeasureText(const std::string& text, TextStyle style, float scale) {
     }
     const TextLook look = Look(style);
     const std::string plain = RichText::Strip(text);
-    const ImVec2 size = FontOf(look)->CalcTextSizeA(look.Pixels * scale, FLT_MAX, 0.0f, plain.c_str());
+    const float pixels = look.Pixels * scale;
+    const ImVec2 size = FaceFor(look, pixels)->CalcTextSizeA(pixels, FLT_MAX, 0.0f, plain.c_str());
     return {size.x, size.y};
 }
 
@@ -29,7 +25,6 @@ void DrawText(ImDrawList* list, const std::string& text, TextStyle style, float 
         return;
     }
     const TextLook look = Look(style);
-    ImFont* font = FontOf(look);
     const std::vector<RichRun> runs = RichText::Parse(text);
     std::string plain;
     bool colored = false;
@@ -38,9 +33,11 @@ void DrawText(ImDrawList* list, const std::string& text, TextStyle style, float 
         colored = colored || run.HasColor || run.Alpha < 1.0f;
     }
     float pixels = look.Pixels * scale;
+    ImFont* font = FaceFor(look, pixels);
     ImVec2 size = font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, plain.c_str());
     if (size.x > rect.W && rect.W > 0) {
         pixels = std::max(pixels * 0.7f, pixels * rect.W / size.x);
+        font = FaceFor(look, pixels);
         size = font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, plain.c_str());
     }
     const bool wrapped = wrap && !colored && size.x > rect.W && rect.W > 0;
@@ -55,7 +52,9 @@ void DrawText(ImDrawList* list, const std::string& text, TextStyle style, float 
             x = rect.X + rect.W - size.x;
         }
     }
-    const float y = rect.Y + (rect.H - size.y) / 2;
+    // On whole pixels: glyphs drawn one to one keep their shapes and spacing only there.
+    x = std::round(x);
+    const float y = std::round(rect.Y + (rect.H - size.y) / 2);
     if (wrapped) {
         list->AddText(font, pixels, ImVec2(x, y), Packed(rgb, alpha), plain.c_str(), nullptr, rect.W);
         return;

@@ -36,6 +36,18 @@ TextLook Look(TextStyle style) {
     return {regular, 18.0f};
 }
 
+ImFont* FaceFor(const TextLook& look, float pixels) {
+    if (look.Font != nullptr && look.Font == Engine::ImGuiLayer::LabelFont()) {
+        // The smallest regular face baked at least that big (within half a pixel).
+        for (ImFont* face : {Engine::ImGuiLayer::SmallFont(), Engine::ImGuiLayer::RegularFont()}) {
+            if (face != nullptr && pixels <= face->FontSize + 0.5f) {
+                return face;
+            }
+        }
+    }
+    return look.Font != nullptr ? look.Font : ImGui::GetFont();
+}
+
 float UiScale::Current() {
     const int height = Engine::AppInfo::ScreenHeight();
     const float screen = height > 0 ? float(height) / ReferenceHeight : 1.0f;

@@ -47,6 +47,11 @@ struct TextLook {
     float Pixels; // at the reference size (1280x720) and UI scale 1
 };
 TextLook Look(TextStyle style);
+// The face a look's text is drawn with at a size in pixels: regular text takes the smallest regular
+// face baked at least that big (the small and body sizes are baked, so at the reference size they
+// are drawn one to one); larger text the look's own. Glyphs scaled far down in a renderer that samples the
+// nearest texel lose strokes and space unevenly ("t he").
+ImFont* FaceFor(const TextLook& look, float pixels);
 
 // The reference screen the layouts are drawn for.
 constexpr float ReferenceWidth = 1280.0f;

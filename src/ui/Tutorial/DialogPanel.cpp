@@ -142,8 +142,8 @@ void DialogPanel::OnDraw(DrawContext& context, const ScreenRect& rect) {
 
     // The text, wrapped over its whole length; what follows an alpha-zero tag is laid out, not drawn.
     const TextLook look = Look(TextStyle::Body);
-    ImFont* font = look.Font != nullptr ? look.Font : ImGui::GetFont();
     const float pixels = look.Pixels * s;
+    ImFont* font = FaceFor(look, pixels);
     const float width = rect.W - (TextLeft + TextRight) * s;
     const std::vector<RichRun> runs = RichText::Parse(_text);
     std::string plain;
