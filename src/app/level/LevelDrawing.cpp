@@ -107,6 +107,14 @@ ShapeRenderer& Bar(GameObject& object, Vector3 a, Vector3 b, float width, Color 
     return shape;
 }
 
+// A rectangle's outline: a bar along each side.
+void Border(GameObject& object, const LayoutRect& r, float width, Color color, int order) {
+    const Vector3 c[] = {{r.MinX, 0, r.MinZ}, {r.MaxX, 0, r.MinZ}, {r.MaxX, 0, r.MaxZ}, {r.MinX, 0, r.MaxZ}};
+    for (int k = 0; k < 4; ++k) {
+        Bar(object, c[k], c[(k + 1) % 4], width, color, order);
+    }
+}
+
 // The drawing under an object never moves on its own: the window caches it (see WorldRenderer).
 void MarkStatic(GameObject& object) {
     std::vector<Engine::Renderer*> renderers;
@@ -220,13 +228,7 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
                 std::min(wait.TopLeft.x, wait.BottomRight.x), std::min(wait.TopLeft.z, wait.BottomRight.z),
                 std::max(wait.TopLeft.x, wait.BottomRight.x), std::max(wait.TopLeft.z, wait.BottomRight.z)};
             Rect(finished, area, Color::Hex(0xF2C230, 0.22f), 3);
-            const Vector3 c[] = {{area.MinX, 0, area.MinZ},
-                                 {area.MaxX, 0, area.MinZ},
-                                 {area.MaxX, 0, area.MaxZ},
-                                 {area.MinX, 0, area.MaxZ}};
-            for (int k = 0; k < 4; ++k) {
-                Bar(finished, c[k], c[(k + 1) % 4], 0.14f, Color::Hex(0xE0A91E), 4);
-            }
+            Border(finished, area, 0.14f, Color::Hex(0xE0A91E), 4);
         }
         for (const QueueLayout& queue : room.Queues) {
             // Stanchions either side of the line with a rope between them, and a mark on each spot.
@@ -268,13 +270,7 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
             Rect(finished, Grow(court, 0.3f), Color::Hex(0xB8643C), 3).SetShadow(Shadow(0.05f, 0.1f, 0.2f));
             Rect(finished, court, Color::Hex(0xC97A4A), 3);
             const Color line = Color::Hex(0xFFFFFF, 0.85f);
-            const Vector3 k[] = {{court.MinX, 0, court.MinZ},
-                                 {court.MaxX, 0, court.MinZ},
-                                 {court.MaxX, 0, court.MaxZ},
-                                 {court.MinX, 0, court.MaxZ}};
-            for (int i = 0; i < 4; ++i) {
-                Bar(finished, k[i], k[(i + 1) % 4], 0.1f, line, 4);
-            }
+            Border(finished, court, 0.1f, line, 4);
             const Vector3 mid = court.Center();
             Bar(finished, {court.MinX, 0, mid.z}, {court.MaxX, 0, mid.z}, 0.1f, line, 4);
             auto& circle = finished.AddComponent<ShapeRenderer>();
@@ -317,13 +313,7 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
     GameObject& site = runtime.CreateObject("Building site", &roomObject);
     Rect(site, room.Area, SiteFloor, 2);
     const LayoutRect inner = Grow(room.Area, -0.25f);
-    const Vector3 corners[] = {{inner.MinX, 0, inner.MinZ},
-                               {inner.MaxX, 0, inner.MinZ},
-                               {inner.MaxX, 0, inner.MaxZ},
-                               {inner.MinX, 0, inner.MaxZ}};
-    for (int k = 0; k < 4; ++k) {
-        Bar(site, corners[k], corners[(k + 1) % 4], 0.18f, SiteTape, 4);
-    }
+    Border(site, inner, 0.18f, SiteTape, 4);
     if (!cell) {
         // Building things: a stack of crates, a sand heap, planks, a cement mixer and cones at the
         // corners, in the part of the site its name and countdown leave free.

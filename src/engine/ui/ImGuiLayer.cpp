@@ -97,12 +97,12 @@ FontBuild BuildFonts(const std::string& fontPath, float fontSizePixels, const st
     fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     std::string why;
     if (LooksLikeFont(fontPath, why)) {
-        // The UI's own texts use the label and bold faces; this one is ImGui's default, so it needs
-        // no subpixel oversampling either.
+        // ImGui's default face, and the UI's body text at the reference size (the small face below is
+        // its twin): drawn one to one, so no subpixel oversampling and whole-pixel advances.
         ImFontConfig regular;
         regular.OversampleH = 1;
         regular.OversampleV = 1;
-        regular.PixelSnapH = true; // drawn at its own size: each glyph on a whole pixel
+        regular.PixelSnapH = true;
         out.Regular = fonts->AddFontFromFileTTF(fontPath.c_str(), fontSizePixels, &regular, GlyphRanges);
         out.Custom = out.Regular != nullptr;
         if (!out.Custom) {

@@ -167,7 +167,9 @@ void DialogPanel::OnDraw(DrawContext& context, const ScreenRect& rect) {
             const char* e = plain.data() + to;
             if (runs[r].Alpha > 0.0f) {
                 const std::uint32_t rgb = runs[r].HasColor ? runs[r].Rgb : Palette::Text;
-                list->AddText(font, pixels, ImVec2(x, y), Packed(rgb, a * runs[r].Alpha), b, e);
+                // On whole pixels, as every text: glyphs drawn one to one keep their spacing only there.
+                list->AddText(font, pixels, ImVec2(std::round(x), std::round(y)),
+                              Packed(rgb, a * runs[r].Alpha), b, e);
             }
             x += font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, b, e).x;
         }
