@@ -8,13 +8,13 @@
 //    headless, the waits are frames of the fixed step and cost no real time, so the whole of it counts.
 #include "FullPrison.h"
 
-#include "app/level/DayNightLight.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Image.h"
 #include "engine/time/Time.h"
 #include "startup/Preloading/PreloadWindow.h"
+#include "world_view/DayNightLight.h"
 
 #include <benchmark/benchmark.h>
 
@@ -90,11 +90,11 @@ void WindowGameFrame(benchmark::State& state) {
     Engine::Time::SetTargetFrameRate(0); // measure the frame, not the pacing
     if (state.range(2) != 0) {
         // The night's light held on the camera (the world clock would change it at dawn).
-        if (auto* light = game.Runtime.FindObjectOfType<Game::App::Level::DayNightLight>(false)) {
+        if (auto* light = game.Runtime.FindObjectOfType<Game::WorldView::DayNightLight>(false)) {
             light->SetEnabled(false);
         }
         if (Engine::Camera* camera = Engine::Camera::Main()) {
-            camera->SetTint(Game::App::Level::DayNightLight::TintAt(23.0));
+            camera->SetTint(Game::WorldView::DayNightLight::TintAt(23.0));
         }
     }
     for (int i = 0; i < 60; ++i) {

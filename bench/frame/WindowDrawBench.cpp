@@ -6,13 +6,13 @@
 // IW_BENCH_SHOTS=DIR writes a picture of the frame at each size into DIR (by day also zoomed in and out).
 #include "FullPrison.h"
 
-#include "app/level/DayNightLight.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/SdlRenderTarget.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/time/Time.h"
 #include "ui/Windows/Room/RoomWindow.h"
 #include "world_state/Core/BusinessState.h"
+#include "world_view/DayNightLight.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -99,11 +99,11 @@ void WindowFrameParts(benchmark::State& state) {
     }
     if (night) {
         // The night's light held on the camera (the world clock would change it at dawn).
-        if (auto* light = game.Runtime.FindObjectOfType<Game::App::Level::DayNightLight>(false)) {
+        if (auto* light = game.Runtime.FindObjectOfType<Game::WorldView::DayNightLight>(false)) {
             light->SetEnabled(false);
         }
         if (Engine::Camera* camera = Engine::Camera::Main()) {
-            camera->SetTint(Game::App::Level::DayNightLight::TintAt(23.0));
+            camera->SetTint(Game::WorldView::DayNightLight::TintAt(23.0));
         }
     }
     for (int i = 0; i < 120; ++i) {

@@ -1,7 +1,6 @@
 // Walking costs on the shipped prison: a simulation frame of 1,000 walking visitors (no drawing), a
 // path across the prison, the navigation mesh build at load, and drawing 1,000 walking figures with
 // the software renderer.
-#include "app/level/LevelDrawing.h"
 #include "engine/app/Application.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Runtime.h"
@@ -15,6 +14,7 @@
 #include "movement/Visitors/Visitor.h"
 #include "movement/Visitors/VisitorMovement.h"
 #include "movement/Ways/Way.h"
+#include "world_view/LevelDrawing.h"
 
 #include <benchmark/benchmark.h>
 #include <stdexcept>
@@ -122,7 +122,7 @@ void DrawThousandFiguresSoftware(benchmark::State& state) {
     app.Start();
     Game::Level::BuildOptions options;
     options.Vans = false;
-    options.DecorateFigure = Game::App::Level::DrawFigure;
+    options.DecorateFigure = Game::WorldView::DrawFigure;
     Game::Level::LevelRoot* level = Game::Level::BuildLevel(runtime, Layout(), options);
     Walkers walkers;
     walkers.Start(*level, "Prisoner", 1000);

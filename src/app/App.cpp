@@ -6,7 +6,6 @@
 #include "app/automation/BalanceBot.h"
 #include "app/automation/ScriptRunner.h"
 #include "app/automation/ScriptedPlay.h"
-#include "app/level/GameLevel.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/PreloadScene.h"
 #include "engine/app/Application.h"
@@ -19,6 +18,7 @@
 #include "saving/Storage/DataFolderLock.h"
 #include "saving/Storage/LocalSaveLoad.h"
 #include "world_state/Content/ContentPack.h"
+#include "world_view/GameLevel.h"
 
 #include "tutorial/Core/TutorialBeginner.h"
 #include "ui/Core/UiDump.h"
@@ -195,7 +195,7 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
     // window opens (src/app/StartupWarmup.h); joined before the log file closes.
     StartupWarmup warmup;
     if (options.Command == AppCommand::Play) {
-        warmup.Start(Level::GameLevelPath);
+        warmup.Start(WorldView::GameLevelPath);
     }
 
     if (lock.IsHeld()) {

@@ -1,7 +1,6 @@
 #include "app/scenes/GameScene.h"
 
-#include "app/level/GameLevel.h"
-#include "app/level/LevelSelection.h"
+#include "app/StartupWarmup.h"
 #include "app/scenes/GameSoundsWiring.h"
 #include "app/scenes/GameWindowsWiring.h"
 #include "app/scenes/RewardWindows.h"
@@ -15,13 +14,16 @@
 #include "ui/GameWindows/GameUi.h"
 #include "ui/GameWindows/WindowsConfig.h"
 #include "world_state/Core/WorldState.h"
+#include "world_view/GameLevel.h"
+#include "world_view/LevelSelection.h"
 
 namespace Game::App {
 
 void BuildGameScene(Engine::Runtime& runtime) {
     Startup::BuildGameSceneStartup(runtime);
     GameWorld::RegisterPrisonWorldTemplates(runtime);
-    Game::Level::LevelRoot* level = Level::BuildGameLevel(runtime);
+    Game::Level::LevelRoot* level =
+        WorldView::BuildGameLevel(runtime, StartupWarmup::Level(WorldView::GameLevelPath));
     if (level == nullptr) {
         // Without a usable layout the game still runs (the state goes on earning); show the grass.
         Engine::Log::Error("[Game] The prison layout could not be built; the game scene is empty");
@@ -38,8 +40,8 @@ void BuildGameScene(Engine::Runtime& runtime) {
     } else {
         Engine::Log::Error("[Game] The game state is not loaded; the prison is not bound to it");
     }
-    Level::DrawGameLevel(runtime, *level);
-    const Level::LevelSelection selection = Level::BuildLevelSelection(runtime, *level);
+    WorldView::DrawGameLevel(runtime, *level);
+    const WorldView::LevelSelection selection = WorldView::BuildLevelSelection(runtime, *level);
     const UI::GameWindows::GameUi ui =
         UI::GameWindows::BuildGameUi(runtime, &Vorn::Initialization::Initializer::Initialized());
     WireGameWindows(runtime, ui, selection);

@@ -1,6 +1,5 @@
 #include "app/scenes/GameWindowsWiring.h"
 
-#include "app/level/LevelSelection.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "rewards/AdsButtonsState.h"
@@ -11,6 +10,7 @@
 #include "ui/Windows/Opening/RoomOpeningWindow.h"
 #include "ui/Windows/Room/RequiredUnilitiesChecker.h"
 #include "ui/Windows/Room/RoomWindow.h"
+#include "world_view/LevelSelection.h"
 
 namespace Game::App {
 
@@ -28,14 +28,14 @@ void AddRewardButton(UI::Windows::Opening::OpeningWindow* window) {
     window->SetAdsWatching(&reward);
 }
 
-Selectable::RoomSelectable* RoomOf(const Level::LevelSelection& selection, int id) {
+Selectable::RoomSelectable* RoomOf(const WorldView::LevelSelection& selection, int id) {
     const auto found = selection.Rooms.find(id);
     return found != selection.Rooms.end() ? found->second : nullptr;
 }
 } // namespace
 
 void WireGameWindows(Engine::Runtime& runtime, const UI::GameWindows::GameUi& ui,
-                     const Level::LevelSelection& selection) {
+                     const WorldView::LevelSelection& selection) {
     if (ui.Room == nullptr) {
         return;
     }

@@ -9,13 +9,13 @@ class Runtime;
 namespace Game::UI::GameWindows {
 struct GameUi;
 }
-namespace Game::App::Level {
+namespace Game::WorldView {
 struct LevelSelection;
 }
 
 namespace Game::App {
 
 void WireGameWindows(Engine::Runtime& runtime, const UI::GameWindows::GameUi& ui,
-                     const Level::LevelSelection& selection);
+                     const WorldView::LevelSelection& selection);
 
 } // namespace Game::App

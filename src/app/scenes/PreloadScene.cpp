@@ -1,9 +1,9 @@
 #include "app/scenes/PreloadScene.h"
 
-#include "app/level/GameLevel.h"
 #include "app/scenes/NavMeshPrewarm.h"
 #include "engine/core/Runtime.h"
 #include "startup/StartupScene.h"
+#include "world_view/GameLevel.h"
 
 namespace Game::App {
 
@@ -13,7 +13,7 @@ void BuildPreloadScene(Engine::Runtime& runtime) {
     // A first start's navigation mesh is built into the cache while the loading screen waits.
     runtime.CreateObject("Navigation Prewarm")
         .AddComponent<NavMeshPrewarm>()
-        .Setup(Level::GameLevelPath, Level::NavMeshCacheFolder());
+        .Setup(WorldView::GameLevelPath, WorldView::NavMeshCacheFolder());
 }
 
 } // namespace Game::App

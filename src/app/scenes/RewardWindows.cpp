@@ -1,6 +1,5 @@
 #include "app/scenes/RewardWindows.h"
 
-#include "app/level/LevelSelection.h"
 #include "camera_input/Selectable/RoomSelectable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -31,6 +30,7 @@
 #include "world_state/Core/BusinessState.h"
 #include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/WorldState.h"
+#include "world_view/LevelSelection.h"
 
 #include <memory>
 
@@ -42,7 +42,7 @@ constexpr float RateWidth = 640, RateHeight = 370;       // layout units
 } // namespace
 
 void BuildRewardWindows(Engine::Runtime& runtime, Core::GameInfo& gameInfo, const UI::GameWindows::GameUi& ui,
-                        const Level::LevelSelection& selection) {
+                        const WorldView::LevelSelection& selection) {
     Core::World::WorldState* world = gameInfo.World();
     Purchasing::Purchases* purchases = gameInfo.Purchases();
     if (world == nullptr || purchases == nullptr || ui.Hud == nullptr) {

@@ -14,13 +14,13 @@ class GameInfo;
 namespace Game::UI::GameWindows {
 struct GameUi;
 }
-namespace Game::App::Level {
+namespace Game::WorldView {
 struct LevelSelection;
 }
 
 namespace Game::App {
 
 void BuildRewardWindows(Engine::Runtime& runtime, Core::GameInfo& gameInfo, const UI::GameWindows::GameUi& ui,
-                        const Level::LevelSelection& selection);
+                        const WorldView::LevelSelection& selection);
 
 } // namespace Game::App

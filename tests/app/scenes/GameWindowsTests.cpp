@@ -1,7 +1,6 @@
 // The room window and the opening windows in the whole game started headless, played as a player
 // would: tap a room on the field, press the window's buttons (through the widgets' own click), step
 // frames on the fake clock.
-#include "app/level/LevelViews.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/PreloadScene.h"
 #include "camera_input/CameraControl/CameraMovement.h"
@@ -30,6 +29,7 @@
 #include "world_state/Core/WorldState.h"
 #include "world_state/Missions/GeneralMissions.h"
 #include "world_state/Prison/PrisonBlockState.h"
+#include "world_view/LevelViews.h"
 
 #include "support/ScriptedGameHarness.h"
 #include <cmath>
@@ -154,7 +154,7 @@ TEST_F(GameWindows, TheListShowsTheRoomItsPlacesAndItsPiecesSelectsTheRoomAndLoa
 TEST_F(GameWindows, TheRoomAWindowShowsIsOutlinedOnTheField) {
     auto* level = runtime->FindObjectOfType<Game::Level::LevelRoot>(true);
     ASSERT_NE(level, nullptr);
-    auto view = [&](int id) { return level->FindRoom(id)->GetComponent<Game::App::Level::RoomView>(); };
+    auto view = [&](int id) { return level->FindRoom(id)->GetComponent<Game::WorldView::RoomView>(); };
     ASSERT_NE(view(Showers), nullptr);
     for (int id : {Showers, Yard}) { // closed: the opening window; open: the room window
         Game::UI::Windows::Window& window = Room(id).IsOpen()

@@ -5,8 +5,6 @@
 // opening windows, and the time away after an app pause.
 #include "app/automation/ScriptCommand.h"
 #include "app/automation/ScriptRunner.h"
-#include "app/level/PrisonPartCountdown.h"
-#include "app/level/WorldProgressBar.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/PreloadScene.h"
 #include "camera_input/TapOnField/Tappable.h"
@@ -47,6 +45,8 @@
 #include "world_state/Rooms/RoomState.h"
 #include "world_state/Rooms/RoomStateCollection.h"
 #include "world_state/Service/ServicePointState.h"
+#include "world_view/PrisonPartCountdown.h"
+#include "world_view/WorldProgressBar.h"
 
 #include "support/ScriptedGameHarness.h"
 #include <algorithm>
@@ -117,7 +117,7 @@ protected:
 
 TEST_F(ScriptedScene, AServingPointShowsItsTimerAndATapSpeedsItUpWithTheCoins) {
     Service::ServicePoint& point = Point(101, 1);
-    auto* bar = runtime->FindObjectOfType<Game::App::Level::WorldProgressBar>(true);
+    auto* bar = runtime->FindObjectOfType<Game::WorldView::WorldProgressBar>(true);
     ASSERT_NE(bar, nullptr);
     auto& coins = *point.GetGameObject().GetComponent<Game::Particles::MoneyParticle>();
     auto& roomWindow = Find<Game::UI::Windows::Room::RoomWindow>();
@@ -134,8 +134,8 @@ TEST_F(ScriptedScene, AServingPointShowsItsTimerAndATapSpeedsItUpWithTheCoins) {
     EXPECT_GT(entry["progress"].get<double>(), 0.0);
     EXPECT_LT(entry["progress"].get<double>(), 1.0);
     // The bar over the point shows while it serves and fills as the service runs.
-    Game::App::Level::WorldProgressBar* shown = nullptr;
-    for (auto* b : runtime->FindObjectsOfType<Game::App::Level::WorldProgressBar>()) {
+    Game::WorldView::WorldProgressBar* shown = nullptr;
+    for (auto* b : runtime->FindObjectsOfType<Game::WorldView::WorldProgressBar>()) {
         if (b->GetGameObject().ActiveInHierarchy()) {
             shown = b;
         }
@@ -215,7 +215,7 @@ TEST_F(ScriptedScene, ClosedBlocksAndSectorsOpenTheirWindowsAndTheirOpenersCount
     EXPECT_EQ(runtime->FindObjectsOfType<Game::GameWorld::Prisonable::PrisonSectorOpener>(true).size(), 3u);
     EXPECT_FALSE(opener->IsOpenShown());
     auto& countdown =
-        *opener->GetTimerDisplay()->GetGameObject().GetComponent<Game::App::Level::PrisonPartCountdown>();
+        *opener->GetTimerDisplay()->GetGameObject().GetComponent<Game::WorldView::PrisonPartCountdown>();
     auto& label = *opener->GetTimerDisplay()->GetGameObject().GetComponent<Engine::LabelRenderer>();
 
     LookAt(92, 16);
