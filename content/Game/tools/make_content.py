@@ -283,6 +283,11 @@ SOFT, HARD = 1, 2
 
 def missions():
     def buy(room_id, reward, kind=SOFT):
+        # A cell names its block: every block's cells share one name, so "Build the Cell" would read
+        # the same in two mission slots.
+        if room_id >= 301:
+            block = (room_id - 301) // CELLS_PER_BLOCK + 1
+            return (PURCHASE_ROOM, room_id, 0, 1, "mission.purchase_cell.block%d" % block, kind, reward)
         return (PURCHASE_ROOM, room_id, 0, 1, "mission.purchase_room", kind, reward)
 
     def up(room_id, content_id, level, reward, kind=SOFT):
