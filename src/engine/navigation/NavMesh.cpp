@@ -25,8 +25,14 @@ namespace Engine {
 
 namespace {
 constexpr int MaxPathPolys = 2048;
-constexpr int MaxCorners = 512;
-constexpr int MaxQueryNodes = 8192;
+constexpr int MaxCorners = MaxPathPolys + 2; // a leg's way never has more corners than polygons
+// One search visits at most this many polygons: at least the default, enough for the whole mesh
+// when it is larger, and no more than Detour's node index can count.
+constexpr int DefaultQueryNodes = 8192;
+constexpr int MostQueryNodes = 65534;
+// A way longer than one search can hold is searched on from where the last one stopped; each leg
+// ends nearer the target, so this only bounds a pathological mesh.
+constexpr int MaxSearchLegs = 64;
 constexpr float NearExtentXZ = 1.0f;
 constexpr float ExtentY = 4.0f;
 NavMesh* ActiveMesh = nullptr;
@@ -64,6 +70,7 @@ struct NavMesh::Impl {
     dtQueryFilter Filter;
     float BoundsMin[3] = {};
     float BoundsMax[3] = {};
+    int QueryNodes = 0;
     // Scratch for queries; the class is single-threaded.
     mutable std::vector<dtPolyRef> Polys = std::vector<dtPolyRef>(MaxPathPolys);
     mutable std::vector<float> Straight = std::vector<float>(MaxCorners * 3);
@@ -258,13 +265,11 @@ bool NavMesh::Adopt(unsigned char* data, int dataSize) {
         Log::Error("[Navigation] Initializing the navigation mesh failed");
         return false;
     }
-    _impl->Query = dtAllocNavMeshQuery();
-    if (dtStatusFailed(_impl->Query->init(_impl->Mesh, MaxQueryNodes))) {
+    const dtMeshHeader* header = reinterpret_cast<const dtMeshHeader*>(data);
+    if (!SetQueryNodes(std::clamp(header->polyCount + 1, DefaultQueryNodes, MostQueryNodes))) {
         _impl->Reset();
-        Log::Error("[Navigation] Initializing the path query failed");
         return false;
     }
-    const dtMeshHeader* header = reinterpret_cast<const dtMeshHeader*>(data);
     rcVcopy(_impl->BoundsMin, header->bmin);
     rcVcopy(_impl->BoundsMax, header->bmax);
     return true;
@@ -474,6 +479,27 @@ std::uint64_t NavMesh::PathsCalculated() {
     return PathCount;
 }
 
+bool NavMesh::SetQueryNodes(int nodes) {
+    if (_impl->Mesh == nullptr || nodes < 1 || nodes > MostQueryNodes) {
+        Log::Error("[Navigation] A path search of {} nodes cannot be set up", nodes);
+        return false;
+    }
+    dtFreeNavMeshQuery(_impl->Query);
+    _impl->Query = dtAllocNavMeshQuery();
+    if (dtStatusFailed(_impl->Query->init(_impl->Mesh, nodes))) {
+        dtFreeNavMeshQuery(_impl->Query);
+        _impl->Query = nullptr;
+        Log::Error("[Navigation] Initializing the path query failed");
+        return false;
+    }
+    _impl->QueryNodes = nodes;
+    return true;
+}
+
+int NavMesh::QueryNodes() const {
+    return IsBuilt() ? _impl->QueryNodes : 0;
+}
+
 bool NavMesh::CalculatePath(Vector3 from, Vector3 to, NavPath& path) const {
     ++PathCount;
     path.Clear();
@@ -488,31 +514,62 @@ bool NavMesh::CalculatePath(Vector3 from, Vector3 to, NavPath& path) const {
     if (!impl.NearestAnywhere(from, startRef, start) || !impl.NearestAnywhere(to, endRef, end)) {
         return false;
     }
-    int polyCount = 0;
-    const dtStatus status = impl.Query->findPath(startRef, endRef, start, end, &impl.Filter,
-                                                 impl.Polys.data(), &polyCount, MaxPathPolys);
-    if (dtStatusFailed(status) || polyCount == 0) {
-        return false;
-    }
-    const bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || impl.Polys[polyCount - 1] != endRef;
-    if (partial) {
-        // The reachable place nearest the target lies on the last polygon the search got to.
-        float clamped[3];
-        if (dtStatusSucceed(
-                impl.Query->closestPointOnPoly(impl.Polys[polyCount - 1], end, clamped, nullptr))) {
-            dtVcopy(end, clamped);
+    // A search stops short when it runs out of nodes or of room for the polygons on its way; the
+    // next leg starts where it stopped, so a long way through a big prison is found whole. Only a
+    // target that no leg can get nearer to gives a partial path.
+    bool partial = false;
+    for (int leg = 0;; ++leg) {
+        int polyCount = 0;
+        const dtStatus status = impl.Query->findPath(startRef, endRef, start, end, &impl.Filter,
+                                                     impl.Polys.data(), &polyCount, MaxPathPolys);
+        if (dtStatusFailed(status) || polyCount == 0) {
+            if (leg == 0) {
+                return false;
+            }
+            partial = true;
+            break;
         }
+        const dtPolyRef last = impl.Polys[polyCount - 1];
+        const bool reached = last == endRef;
+        float legEnd[3];
+        dtVcopy(legEnd, end);
+        if (!reached) {
+            // The reachable place nearest the target lies on the last polygon the search got to.
+            float clamped[3];
+            if (dtStatusSucceed(impl.Query->closestPointOnPoly(last, end, clamped, nullptr))) {
+                dtVcopy(legEnd, clamped);
+            }
+        }
+        int cornerCount = 0;
+        if (dtStatusFailed(impl.Query->findStraightPath(start, legEnd, impl.Polys.data(), polyCount,
+                                                        impl.Straight.data(), nullptr, nullptr, &cornerCount,
+                                                        MaxCorners)) ||
+            cornerCount == 0) {
+            if (leg == 0) {
+                return false;
+            }
+            partial = true;
+            break;
+        }
+        // A later leg starts on the corner the one before ended on.
+        for (int i = leg == 0 ? 0 : 1; i < cornerCount; ++i) {
+            path.Corners.push_back(
+                {impl.Straight[i * 3], impl.Straight[i * 3 + 1], impl.Straight[i * 3 + 2]});
+        }
+        if (reached) {
+            break;
+        }
+        const bool cutShort =
+            dtStatusDetail(status, DT_OUT_OF_NODES) || dtStatusDetail(status, DT_BUFFER_TOO_SMALL);
+        if (!cutShort || last == startRef || leg + 1 == MaxSearchLegs) {
+            partial = true;
+            break;
+        }
+        startRef = last;
+        dtVcopy(start, legEnd);
     }
-    int cornerCount = 0;
-    if (dtStatusFailed(impl.Query->findStraightPath(start, end, impl.Polys.data(), polyCount,
-                                                    impl.Straight.data(), nullptr, nullptr, &cornerCount,
-                                                    MaxCorners)) ||
-        cornerCount == 0) {
+    if (path.Corners.empty()) {
         return false;
-    }
-    path.Corners.reserve(static_cast<std::size_t>(cornerCount));
-    for (int i = 0; i < cornerCount; ++i) {
-        path.Corners.push_back({impl.Straight[i * 3], impl.Straight[i * 3 + 1], impl.Straight[i * 3 + 2]});
     }
     path.Status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
     return true;

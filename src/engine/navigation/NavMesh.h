@@ -6,7 +6,8 @@
 //    case), eroded by the walking people's radius so they keep clear of walls;
 //  - paths between two positions (Detour): both ends are first projected onto the mesh, so a point
 //    off the floor is answered with the nearest place on it; a target that cannot be reached gives a
-//    partial path to the reachable place nearest to it;
+//    partial path to the reachable place nearest to it; a way longer than one search can visit is
+//    searched on from where the search stopped, so paths are whole at any size of mesh;
 //  - projecting a point onto the mesh (SamplePosition);
 //  - the built polygons, for the debug overlay;
 //  - one active mesh (SetActive/Active) that the agents of the scene walk on;
@@ -80,6 +81,10 @@ public:
     bool ProjectOnMesh(Vector3 point, Vector3& hit) const;
     // False (and an Invalid path) only when there is no mesh.
     bool CalculatePath(Vector3 from, Vector3 to, NavPath& path) const;
+    // The polygons one path search may visit: set at build to cover the whole mesh (at least 8192,
+    // at most 65534). Setting fewer only makes long ways take more searches.
+    bool SetQueryNodes(int nodes);
+    int QueryNodes() const;
     // Paths asked of any mesh since the start of the process (benchmarks read it).
     static std::uint64_t PathsCalculated();
 

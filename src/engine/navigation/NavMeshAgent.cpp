@@ -21,6 +21,13 @@ float Flat(Vector3 a, Vector3 b) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
+// A walker sent where the floor does not lead stops short: a fault of the level, so it is said.
+void LogPartial(Vector3 target, Vector3 end) {
+    Log::Warning("[Navigation] No whole path to ({:.2f}, {:.2f}): the walker stops {:.2f} m short at "
+                 "({:.2f}, {:.2f})",
+                 target.x, target.z, Flat(target, end), end.x, end.z);
+}
+
 float YawTowards(Vector3 direction) {
     return static_cast<float>(std::atan2(direction.x, direction.z) * 180.0 / std::numbers::pi);
 }
@@ -48,8 +55,11 @@ bool NavMeshAgent::SetPath(const NavPath& path) {
         return false;
     }
     _path = path;
-    // A precomputed partial path ends at the nearest reachable place; that is where the agent goes.
-    _path.Status = NavPathStatus::Complete;
+    // A partial path ends at the nearest reachable place; that is where the agent goes, and the
+    // path stays marked partial.
+    if (_path.Status == NavPathStatus::Partial) {
+        LogPartial(_path.Corners.front(), _path.Corners.back());
+    }
     _destination = _path.Corners.back();
     _hasPath = true;
     _corner = 0;
@@ -127,8 +137,9 @@ void NavMeshAgent::ComputePending() {
         // rather than strand the visitor.
         _path.Corners = {from, _destination};
         _path.Status = NavPathStatus::Complete;
+    } else if (_path.Status == NavPathStatus::Partial) {
+        LogPartial(_destination, _path.Corners.back());
     }
-    _path.Status = NavPathStatus::Complete;
     _destination = _path.Corners.back();
     _hasPath = true;
     _corner = 0;

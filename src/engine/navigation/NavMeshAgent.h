@@ -8,7 +8,7 @@
 //  - stopping and resuming (IsStopped keeps the path), ResetPath, Warp (teleport, path dropped);
 //  - remaining distance (infinite while the path is pending), stopping distance, path status;
 //  - a target that cannot be reached: the agent's destination becomes the reachable place nearest to
-//    it and the path is complete there, so whoever sent the agent always sees it arrive;
+//    it, so whoever sent the agent sees it arrive there; the path stays Partial and is logged;
 //  - no active mesh: the agent walks a straight line to the target (logged once).
 // Does not support: avoidance between agents (people pass through each other, so crowding never
 // holds anyone up), acceleration, off-mesh links, areas.

@@ -133,7 +133,7 @@ Engine::Routine VisitorMovement::WaitForArrival() {
     float remaining = _agent->RemainingDistance();
     while (std::isinf(remaining) ||
            remaining - _agent->StoppingDistance() > std::numeric_limits<float>::denorm_min() ||
-           _agent->PathStatus() != Engine::NavPathStatus::Complete) {
+           _agent->PathStatus() == Engine::NavPathStatus::Invalid) {
         co_await Engine::NextFrame{};
         remaining = _agent->RemainingDistance();
     }

@@ -1,4 +1,5 @@
 #include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 
@@ -63,17 +64,21 @@ TEST_F(NavMeshAgentTest, OffMeshAndUnreachableTargetsEndAtTheNearestReachablePla
         const char* Name;
         Vector3 Target;
         float MinX, MaxX, MinZ, MaxZ; // where the agent must end up
+        NavPathStatus Status;
     };
     const Case cases[] = {
-        {"behind a wall", {5, 0, 14}, 4.5f, 5.5f, 9.0f, 10.0f},
-        {"on an island", {42, 0, 2}, 29.0f, 30.0f, 0.0f, 10.0f},
+        {"behind a wall", {5, 0, 14}, 4.5f, 5.5f, 9.0f, 10.0f, NavPathStatus::Complete},
+        {"on an island", {42, 0, 2}, 29.0f, 30.0f, 0.0f, 10.0f, NavPathStatus::Partial},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
+        Log::Capture capture;
         _agent->Warp({2, 0, 2});
         _agent->SetDestination(c.Target);
         ASSERT_GT(WalkUntilArrived(3000), 0);
-        EXPECT_EQ(_agent->PathStatus(), NavPathStatus::Complete);
+        // Arrived where the floor leads; a path that stops short is never called complete.
+        EXPECT_EQ(_agent->PathStatus(), c.Status);
+        EXPECT_EQ(capture.Contains("No whole path"), c.Status == NavPathStatus::Partial);
         EXPECT_GE(Position().x, c.MinX);
         EXPECT_LE(Position().x, c.MaxX);
         EXPECT_GE(Position().z, c.MinZ);
@@ -119,6 +124,46 @@ TEST_F(NavMeshAgentTest, WarpDropsThePath) {
     _runtime.StepFrame(Frame);
     EXPECT_EQ(Position(), (Vector3{25, 0, 5}));
     EXPECT_EQ(_agent->RemainingDistance(), 0.0f);
+}
+
+// A row of rooms joined by doors, walked end to end with a search budget far below the mesh's
+// polygons: the way is searched in legs and the walker reaches the far room, on a complete path
+// no longer than the one a single search finds.
+TEST(NavMeshAgentLongWayTest, ReachesTheFarEndOfAMeshLargerThanOneSearch) {
+    std::vector<NavFloorPolygon> floor;
+    constexpr int Rooms = 40;
+    for (int i = 0; i < Rooms; ++i) {
+        const float x = i * 6.0f;
+        floor.push_back(NavFloorPolygon::Rectangle(x, 0, x + 5, 5));
+        // Doors alternate sides, so the way zigzags and no straight line crosses two rooms.
+        const float z = i % 2 == 0 ? 0.5f : 3.0f;
+        floor.push_back(NavFloorPolygon::Rectangle(x + 5, z, x + 6, z + 1.5f));
+    }
+    NavMesh mesh;
+    ASSERT_TRUE(mesh.Build(floor));
+    const Vector3 bed{Rooms * 6.0f - 3.5f, 0, 2.5f};
+    NavPath whole;
+    ASSERT_TRUE(mesh.CalculatePath({1, 0, 2.5f}, bed, whole));
+    ASSERT_EQ(whole.Status, NavPathStatus::Complete);
+
+    constexpr int Budget = 24;
+    ASSERT_GT(mesh.PolygonCount(), 3u * Budget);
+    ASSERT_TRUE(mesh.SetQueryNodes(Budget));
+    NavMesh::SetActive(&mesh);
+    Runtime runtime;
+    GameObject& object = runtime.CreateObject("visitor");
+    object.SetPosition({1, 0, 2.5f});
+    auto& agent = object.AddComponent<NavMeshAgent>();
+    agent.SetSpeed(10.0f);
+    agent.SetDestination(bed);
+    int frames = 0;
+    do {
+        runtime.StepFrame(Frame);
+    } while (++frames < 10000 && (agent.PathPending() || agent.RemainingDistance() > 0.0f));
+    NavMesh::SetActive(nullptr);
+    EXPECT_EQ(agent.PathStatus(), NavPathStatus::Complete);
+    EXPECT_LT(std::hypot(object.Position().x - bed.x, object.Position().z - bed.z), 1e-3f);
+    EXPECT_LT(agent.Path().Length(), whole.Length() * 1.05f);
 }
 
 TEST(NavMeshAgentNoMeshTest, WalksStraightWithoutAMesh) {
