@@ -4,10 +4,24 @@
 The numbers live here so the curves stay consistent; content/README.md explains them.
 Run from anywhere: python3 content/Game/tools/make_content.py
 It prints the totals the designer checks (prestige reachable, energy and water budget).
+
+It also makes a prison of another size, as a whole content folder (these assets, the level drawn by
+content/Levels/tools/make_level.py and the ten language files), for a pack of one's own or a bench:
+  make_content.py --sectors 30 --blocks 3 --cells 10 --layout corridor --out /tmp/prison10x
+Without --out the shipped content is written; --check makes it in a scratch folder and fails when a
+shipped file differs (docs/modding.md).
 """
+import argparse
+import filecmp
+import contextlib
+import importlib.util
+import io
 import json
+import math
 import os
 import shutil
+import sys
+import tempfile
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -212,18 +226,71 @@ SECTORS = [
 ]
 CELLS_PER_BLOCK = 10
 OPEN_CELLS_AT_START = 4
+SHIPPED_CELLS = 90
+
+
+class Size:
+    """The prison's size: sectors, blocks in each, cells in each block, and the layout of the sectors
+    (all north of the central corridor, or on both sides of it)."""
+
+    def __init__(self, sectors=3, blocks=3, cells=CELLS_PER_BLOCK, layout="corridor"):
+        self.sectors, self.blocks, self.cells, self.layout = sectors, blocks, cells, layout
+
+    def block_count(self):
+        return self.sectors * self.blocks
+
+    def first_cell(self, block):
+        return 301 + (block - 1) * self.cells
+
+    def cell(self, block, k):
+        """The k-th cell of a block (1-based), or None when the prison has no such block."""
+        if block > self.block_count():
+            return None
+        return self.first_cell(block) + min(k, self.cells) - 1
+
+
+SIZE = Size()
+
+
+def sector_plan():
+    """SECTORS for the prison's size: the shipped prices by sector and by block number, and past them
+    curves that keep every gate reachable (a block's prestige grows by half what its cells can add)."""
+    flat = [b for sector in SECTORS for b in sector[5]]
+    plan = []
+    for s in range(1, SIZE.sectors + 1):
+        blocks = []
+        for b in range(1 + (s - 1) * SIZE.blocks, 1 + s * SIZE.blocks):
+            if b <= len(flat):
+                blocks.append(flat[b - 1])
+            else:
+                past = b - len(flat)
+                blocks.append((b, False, round(flat[-1][2] * 1.1 ** past, -3), flat[-1][3],
+                               flat[-1][4] + 5 * SIZE.cells * past))
+        if s <= len(SECTORS):
+            price, seconds = SECTORS[s - 1][2], SECTORS[s - 1][3]
+        else:
+            price, seconds = round(SECTORS[-1][2] * 1.5 ** (s - len(SECTORS)), -4), SECTORS[-1][3]
+        plan.append((s, s == 1, price, seconds, blocks[0][4], blocks))
+    return plan
+
+
+def cell_price(index):
+    """The cells' price curve: steep over the shipped cells, gentle past them."""
+    paid = max(0, index - OPEN_CELLS_AT_START)
+    steep = min(paid, SHIPPED_CELLS - OPEN_CELLS_AT_START - 1)
+    return round(120 * 1.10 ** steep * 1.01 ** (paid - steep), -1)
 
 
 def cell_rooms():
     rooms = []
     index = 0
-    for sector in SECTORS:
+    for sector in sector_plan():
         for block in sector[5]:
-            first = 301 + (block[0] - 1) * CELLS_PER_BLOCK
-            for rid in range(first, first + CELLS_PER_BLOCK):
+            first = SIZE.first_cell(block[0])
+            for rid in range(first, first + SIZE.cells):
                 start_open = rid < 301 + OPEN_CELLS_AT_START
                 paid = max(0, index - OPEN_CELLS_AT_START)
-                price = 0 if start_open else round(120 * 1.10 ** paid, -1)
+                price = 0 if start_open else cell_price(index)
                 # Cells of a block are bought in order, so the block fills from its door.
                 required = rid - 1 if rid > first else NO_ROOM
                 rooms.append(room(rid, "room.cell", price, 20 + 4 * paid, required_room=required,
@@ -236,16 +303,45 @@ def cell_rooms():
     return rooms
 
 
+def cover_utilities(rooms):
+    """Grows the largest generator and the water tower until generation at maximum is twice the use
+    at maximum, as in the shipped prison, so a bigger prison's cells can all be filled."""
+    for kind, key, tops in ((ENERGY, "Energy", "power.solar"), (WATER, "Water", "water.tower")):
+        gen, use = utility_budget(rooms, kind, key)
+        if gen >= 2 * use:
+            continue
+        top = next(u for r in rooms for u in r["Content"] if u["Icon"] == tops)
+        levels = top["UpgradeLevelData"]["MaximumLevel"] - 1
+        own = top["Bonus"] + top["IncreaseBonus"] * levels
+        factor = (own + 2 * use - gen) / own
+        top["Bonus"] = math.ceil(top["Bonus"] * factor)
+        top["IncreaseBonus"] = math.ceil(top["IncreaseBonus"] * factor)
+
+
+def utility_budget(rooms, kind, key):
+    """Generation and use of one utility with every unit at its maximum level."""
+    def at_max(u, field):
+        return u[field] + u["Increase" + field] * (u["UpgradeLevelData"]["MaximumLevel"] - 1)
+
+    def generates(r):
+        return r["Content"] and r["Content"][0]["BonusType"] == kind
+    gen = sum(u["Bonus"] + u["IncreaseBonus"] * (u["UpgradeLevelData"]["MaximumLevel"] - 1)
+              for r in rooms for u in r["Content"] if generates(r))
+    use = sum(at_max(u, key) for r in rooms if not generates(r)
+              for u in [r["Improvement"]] + r["ServicePlaces"] + r["Content"] if u[key] or u["Increase" + key])
+    return gen, use
+
+
 def prison_config():
     sectors = []
-    for sid, is_open, price, seconds, prestige, blocks in SECTORS:
+    for sid, is_open, price, seconds, prestige, blocks in sector_plan():
         sectors.append({
             "Id": sid, "Name": "sector.%d.name" % sid, "Description": "sector.%d.description" % sid,
             "IsOpen": is_open, "OpenPrice": price, "OpenTime": seconds, "RequiredPrestige": prestige,
             "Blocks": [{
                 "Id": bid, "Name": "block.%d.name" % bid, "Description": "block.%d.description" % bid,
                 "IsOpen": b_open, "OpenPrice": b_price, "OpenTime": b_seconds, "RequiredPrestige": b_prestige,
-                "CellIds": "%d-%d" % (301 + (bid - 1) * CELLS_PER_BLOCK, 300 + bid * CELLS_PER_BLOCK),
+                "CellIds": "%d-%d" % (SIZE.first_cell(bid), SIZE.first_cell(bid) + SIZE.cells - 1),
             } for bid, b_open, b_price, b_seconds, b_prestige in blocks],
         })
     return {
@@ -283,12 +379,12 @@ SOFT, HARD = 1, 2
 
 def missions():
     def buy(room_id, reward, kind=SOFT):
+        return (PURCHASE_ROOM, room_id, 0, 1, "mission.purchase_room", kind, reward)
+
+    def buy_cell(block, k, reward, kind=SOFT):
         # A cell names its block: every block's cells share one name, so "Build the Cell" would read
         # the same in two mission slots.
-        if room_id >= 301:
-            block = (room_id - 301) // CELLS_PER_BLOCK + 1
-            return (PURCHASE_ROOM, room_id, 0, 1, "mission.purchase_cell.block%d" % block, kind, reward)
-        return (PURCHASE_ROOM, room_id, 0, 1, "mission.purchase_room", kind, reward)
+        return (PURCHASE_ROOM, SIZE.cell(block, k), 0, 1, "mission.purchase_cell.block%d" % block, kind, reward)
 
     def up(room_id, content_id, level, reward, kind=SOFT):
         return (UPGRADE_CONTENT, room_id, content_id, level, "mission.upgrade_content", kind, reward)
@@ -297,20 +393,26 @@ def missions():
         return (PLAY_TIME, 0, 0, seconds, "mission.play_time", kind, reward)
 
     groups = {
-        1: [buy(102, 50), up(102, 1, 2, 60), up(102, 2, 3, 100), play(300, 150), buy(305, 150), buy(103, 300),
-            up(103, 2, 3, 300), up(104, 1, 5, 400), buy(306, 300), up(105, 1, 5, 600), play(1800, 5, HARD)],
+        1: [buy(102, 50), up(102, 1, 2, 60), up(102, 2, 3, 100), play(300, 150), buy_cell(1, 5, 150), buy(103, 300),
+            up(103, 2, 3, 300), up(104, 1, 5, 400), buy_cell(1, 6, 300), up(105, 1, 5, 600), play(1800, 5, HARD)],
         2: [up(101, 1, 3, 200), buy(206, 500), up(206, 1, 5, 800), buy(201, 1200), up(201, 2, 5, 2000),
             buy(205, 2500), up(205, 1, 5, 3000), play(3600, 10, HARD), buy(202, 6000), up(202, 2, 8, 9000),
             up(106, 2, 5, 8000)],
-        3: [buy(311, 3000), up(102, 3, 10, 8000), buy(203, 12000), up(203, 2, 10, 20000), buy(321, 20000),
+        3: [buy_cell(2, 1, 3000), up(102, 3, 10, 8000), buy(203, 12000), up(203, 2, 10, 20000), buy_cell(3, 1, 20000),
             buy(204, 35000), up(204, 2, 10, 60000), up(105, 2, 10, 50000), play(10800, 25, HARD),
             up(103, 3, 15, 90000), up(104, 4, 5, 120000)],
-        4: [buy(331, 30000), buy(207, 50000), up(207, 2, 10, 80000), buy(208, 100000),
-            up(208, 2, 10, 150000), buy(341, 120000), up(105, 3, 10, 250000), buy(351, 300000),
-            play(36000, 50, HARD), buy(361, 600000), up(205, 3, 20, 1000000), play(86400, 100, HARD)],
+        4: [buy_cell(4, 1, 30000), buy(207, 50000), up(207, 2, 10, 80000), buy(208, 100000),
+            up(208, 2, 10, 150000), buy_cell(5, 1, 120000), up(105, 3, 10, 250000), buy_cell(6, 1, 300000),
+            play(36000, 50, HARD), buy_cell(7, 1, 600000), up(205, 3, 20, 1000000), play(86400, 100, HARD)],
     }
+    # Past the shipped blocks, the last group asks for a cell in each new block, paid its price.
+    cells = {r["Id"]: r for r in cell_rooms()}
+    for block in range(len([b for sector in SECTORS for b in sector[5]]) + 1, SIZE.block_count() + 1):
+        groups[4].append(buy_cell(block, 1, cells[SIZE.first_cell(block)]["OpenPrice"]))
     result = {}
     for group, items in groups.items():
+        # A smaller prison lacks some of the cells asked for.
+        items = [m for m in items if m[1] is not None]
         result[group] = [{
             "GroupId": group, "Id": i + 1, "MissionType": kind, "RoomId": room_id, "TotalContentIds": content_id,
             "ContentRequiredCount": 0, "TargetProgress": target, "Description": description,
@@ -344,51 +446,152 @@ def configs():
     }
 
 
-def write(path, data):
-    full = os.path.join(ROOT, path)
+def write(out, path, data):
+    full = os.path.join(out, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w", encoding="utf-8") as f:
         json.dump(data, f, indent=1)
         f.write("\n")
 
 
-def main():
+def load_tool(path, name):
+    spec = importlib.util.spec_from_file_location(name, os.path.join(ROOT, path))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def write_assets(out):
+    """The configuration assets of the prison of SIZE into the content folder out."""
     rooms = core_rooms() + cell_rooms()
+    cover_utilities(rooms)
     for folder in ("Game/Rooms", "Data/Missions"):
-        shutil.rmtree(os.path.join(ROOT, folder), ignore_errors=True)
+        shutil.rmtree(os.path.join(out, folder), ignore_errors=True)
     for r in rooms:
-        write("Game/Rooms/%d.json" % r["Id"], r)
-    write("Game/Prison/PrisonConfig.json", prison_config())
-    write("Game/Schedule/ScheduleConfig.json", schedule_config())
+        write(out, "Game/Rooms/%d.json" % r["Id"], r)
+    write(out, "Game/Prison/PrisonConfig.json", prison_config())
+    write(out, "Game/Schedule/ScheduleConfig.json", schedule_config())
     for group, items in missions().items():
         for m in items:
-            write("Data/Missions/%d/%02d.json" % (group, m["Id"]), m)
-    write("Game/DailyMissions/DailyMissionGroupConfig.json", {"CountPerDay": 3, "Missions": [
+            write(out, "Data/Missions/%d/%02d.json" % (group, m["Id"]), m)
+    write(out, "Game/DailyMissions/DailyMissionGroupConfig.json", {"CountPerDay": 3, "Missions": [
         {"GroupId": 0, "Id": i + 1, "MissionType": PLAY_TIME, "RoomId": 0, "TotalContentIds": 0,
          "ContentRequiredCount": 0, "TargetProgress": seconds, "Description": "mission.play_time",
          "RewardType": kind, "RewardCount": reward}
         for i, (seconds, kind, reward) in enumerate([(300, HARD, 2), (900, HARD, 4), (1800, HARD, 6), (3600, HARD, 10),
                                                      (600, HARD, 3), (1200, HARD, 5)])]})
     for name, data in configs().items():
-        write("Game/Configs/%s.json" % name, data)
+        write(out, "Game/Configs/%s.json" % name, data)
+    return rooms
 
+
+def pack_texts():
+    """The language lines a prison of SIZE needs beyond the translators' tables: its sectors, blocks and
+    their missions, and a block's description when it holds other than ten cells."""
+    blocks, sectors = SIZE.block_count(), SIZE.sectors
+    lines = []
+    if sectors > 3:
+        lines.append("sector.[4-%d].description | A further wing of cell blocks. | Ein weiterer Flügel mit "
+                     "Zellenblöcken. | Mais uma ala de blocos de celas. | Ещё одно крыло с блоками камер. | Otra "
+                     "ala de bloques de celdas. | Sayap lain berisi blok sel. | Une aile de plus, avec ses blocs "
+                     "de cellules. | Kolejne skrzydło z blokami cel. | Hücre bloklarıyla yeni bir kanat. | "
+                     "Un'altra ala di blocchi di celle." % sectors)
+    if SIZE.blocks != 3:
+        # The shipped text counts three blocks.
+        lines.append("sector.2.description | A further wing of cell blocks. | Ein weiterer Flügel mit "
+                     "Zellenblöcken. | Mais uma ala de blocos de celas. | Ещё одно крыло с блоками камер. | Otra "
+                     "ala de bloques de celdas. | Sayap lain berisi blok sel. | Une aile de plus, avec ses blocs "
+                     "de cellules. | Kolejne skrzydło z blokami cel. | Hücre bloklarıyla yeni bir kanat. | "
+                     "Un'altra ala di blocchi di celle.")
+    if SIZE.cells != 10:
+        c, p = SIZE.cells, 2 * SIZE.cells
+        lines.append(("block.[1-%d].description | {c} cells for {p} prisoners. | {c} Zellen für {p} Häftlinge. | "
+                      "{c} celas para {p} presos. | Камер: {c}, мест: {p}. | {c} celdas para {p} presos. | {c} sel "
+                      "untuk {p} tahanan. | {c} cellules pour {p} détenus. | Cele: {c}, miejsca: {p}. | {p} mahkûm "
+                      "için {c} hücre. | {c} celle per {p} detenuti.").format(c=c, p=p) % max(blocks, 9))
+    ranges = {"sector.": max(sectors, 3), "block.": max(blocks, 9), "mission.purchase_cell.block": max(blocks, 9)}
+    return ranges, lines
+
+
+def write_pack(out, copy_rest=True):
+    """A whole content folder for the prison of SIZE: these assets, the level and the language files
+    made for the size, and (copy_rest) what else the game loads, copied from the shipped content."""
+    if copy_rest and os.path.abspath(out) != os.path.abspath(ROOT):
+        shutil.copytree(ROOT, out, dirs_exist_ok=True, ignore=shutil.ignore_patterns("tools", "*.py"))
+    rooms = write_assets(out)
+    level = load_tool("Levels/tools/make_level.py", "make_level")
+    languages = load_tool("Localization/tools/make_languages.py", "make_languages")
+    ranges, lines = pack_texts()
+    with contextlib.redirect_stdout(io.StringIO()):
+        level.write_level(out, SIZE.sectors, SIZE.blocks, SIZE.cells, SIZE.layout)
+        if languages.write_languages(os.path.join(out, "Localization"), ranges, lines) != 0:
+            raise SystemExit(1)
+    return rooms
+
+
+def check_shipped():
+    """Makes the shipped prison in a scratch folder and compares it file by file with content/."""
+    with tempfile.TemporaryDirectory() as scratch:
+        out = os.path.join(scratch, "content")
+        os.makedirs(out)
+        write_pack(out, copy_rest=False)
+        differ = []
+        for folder, _, files in os.walk(out):
+            for name in files:
+                made = os.path.join(folder, name)
+                shipped = os.path.join(ROOT, os.path.relpath(made, out))
+                if not os.path.exists(shipped) or not filecmp.cmp(made, shipped, shallow=False):
+                    differ.append(os.path.relpath(made, out))
+        for folder in ("Game/Rooms", "Data/Missions"):
+            for base, _, files in os.walk(os.path.join(ROOT, folder)):
+                for name in files:
+                    rel = os.path.relpath(os.path.join(base, name), ROOT)
+                    if not os.path.exists(os.path.join(out, rel)):
+                        differ.append(rel + " (not made)")
+    if differ:
+        print("the shipped content is not what the generators make (edit the generators and run them):\n  " +
+              "\n  ".join(sorted(differ)), file=sys.stderr)
+        return 1
+    print("the shipped content is what the generators make")
+    return 0
+
+
+def main(argv=None):
+    global SIZE
+    parser = argparse.ArgumentParser(description="Writes the prison's content assets.")
+    parser.add_argument("--sectors", type=int, default=3, help="sectors of cell blocks (1 to 100)")
+    parser.add_argument("--blocks", type=int, default=3, help="blocks in each sector (1 to 20)")
+    parser.add_argument("--cells", type=int, default=CELLS_PER_BLOCK, help="cells in each block (4 to 40)")
+    parser.add_argument("--layout", choices=("corridor", "both"), default="corridor",
+                        help="sectors north of the central corridor, or on both sides of it")
+    parser.add_argument("--out", help="the content folder to write (default: the shipped content); "
+                                      "the files the generators do not make are copied from the shipped one")
+    parser.add_argument("--check", action="store_true", help="write nothing; fail when the shipped content "
+                                                             "is not what the generators make")
+    args = parser.parse_args(argv)
+    for name, low, high in (("sectors", 1, 100), ("blocks", 1, 20), ("cells", 4, 40)):
+        if not low <= getattr(args, name) <= high:
+            parser.error("--%s must be from %d to %d" % (name, low, high))
+    SIZE = Size(args.sectors, args.blocks, args.cells, args.layout)
+    if args.check:
+        return check_shipped()
+    os.makedirs(args.out or ROOT, exist_ok=True)
+    rooms = write_pack(args.out or ROOT)
+    report(rooms)
+    return 0
+
+
+def report(rooms):
     # Designer checks.
     prestige = sum(u["UpgradeLevelData"]["MaximumLevel"] for r in rooms for u in r["ServicePlaces"] + r["Content"])
-    def cost(u, key):
-        return u[key] + u["Increase" + key] * (u["UpgradeLevelData"]["MaximumLevel"] - 1)
-    def gen(kind):
-        return sum(u["Bonus"] + u["IncreaseBonus"] * (u["UpgradeLevelData"]["MaximumLevel"] - 1)
-                   for r in rooms for u in r["Content"] if r["Content"] and r["Content"][0]["BonusType"] == kind)
-    def use(key, kind):
-        return sum(cost(u, key) for r in rooms if not (r["Content"] and r["Content"][0]["BonusType"] == kind)
-                   for u in [r["Improvement"]] + r["ServicePlaces"] + r["Content"] if u[key] or u["Increase" + key])
     print("rooms", len(rooms), "max prestige", prestige)
-    print("energy max generation", gen(ENERGY), "max use", use("Energy", ENERGY))
-    print("water max generation", gen(WATER), "max use", use("Water", WATER))
+    for kind, key, name in ((ENERGY, "Energy", "energy"), (WATER, "Water", "water")):
+        gen, use = utility_budget(rooms, kind, key)
+        print(name, "max generation", gen, "max use", use)
 
 
-if __name__ == "__main__":
-    main()
+if __name__ == "__main__" and not os.environ.get("SIMULATE"):
+    sys.exit(main())
 
 
 def simulate(hours=200.0, step=5.0):
@@ -506,4 +709,5 @@ def simulate(hours=200.0, step=5.0):
 
 
 if __name__ == "__main__" and os.environ.get("SIMULATE"):
+    main()
     simulate()

@@ -4,7 +4,9 @@
 The prison is laid out from the room ids of the content pack (see content/README.md): the core rooms
 1xx north of the central corridor, the service wing 2xx south of it, the three sectors of cell blocks
 (3xx) east of it, and the van road west of admission. Units are metres; x grows east, z grows north.
-Edit this script and run it; do not hand-edit the generated JSON.
+Edit this script and run it; do not hand-edit the generated JSON. content/Game/tools/make_content.py
+calls write_level to draw a prison of another size (sectors, blocks in each, cells in each block, and
+the sectors all north of the central corridor or on both sides of it) into a content folder.
 """
 import json
 import os
@@ -29,9 +31,9 @@ NAMES = {
 OPEN_AT_START = {101, 104, 105, 106, 301, 302, 303, 304}
 
 
-def rooms_config():
+def rooms_config(content):
     configs = {}
-    folder = os.path.join(HERE, "..", "..", "Game", "Rooms")
+    folder = os.path.join(content, "Game", "Rooms")
     for name in sorted(os.listdir(folder)):
         if name.endswith(".json"):
             data = json.load(open(os.path.join(folder, name)))
@@ -143,15 +145,45 @@ def room(rid, r, door, facing, configs, extra=None):
     return parts
 
 
-def main():
-    configs = rooms_config()
+def num(x):
+    """A whole number written as one (the shipped level's lengths are)."""
+    x = round(x, 2)
+    return int(x) if x == int(x) else x
+
+
+def mirror(value, key=None):
+    """A sector drawn north of the central corridor (z 0 to 4), turned into the same sector south of it."""
+    if isinstance(value, dict):
+        out = {k: mirror(v, k) for k, v in value.items()}
+        if "At" in value and "Rotation" in value:
+            out["Rotation"] = (180 - value["Rotation"]) % 360
+        return out
+    if key in ("Rect", "Zone"):
+        return rect(value[0], 4 - value[1], value[2], 4 - value[3])
+    if key == "Doors":
+        return [mirror(d, "Rect") for d in value]
+    if key == "At":
+        return [value[0], round(4 - value[1], 2)]
+    if key == "Points" and value and isinstance(value[0], list):
+        return [[p[0], round(4 - p[1], 2)] for p in value]
+    if isinstance(value, list):
+        return [mirror(v) for v in value]
+    return value
+
+
+def write_level(content, sectors=3, blocks=3, cells=10, layout="corridor"):
+    configs = rooms_config(content)
     level = {"Name": "The first prison", "Navigation": {"CellSize": 0.15, "AgentRadius": 0.3},
              "Floor": [], "Points": [], "Rooms": [], "Ways": [], "WayGroups": [], "Selectors": [],
              "Patrols": [], "VanRoads": [], "CameraTargets": []}
     floor = level["Floor"]
 
-    # Central corridor and the outside forecourt by the gate.
-    west, east = -44.0, 166.0
+    # Central corridor and the outside forecourt by the gate; the sectors stand in slots east of the
+    # service wing, one a slot along the corridor, or two (north and south) on both sides of it.
+    block_length = num(3.6 + (cells - 1) * 3.1 + 2.5)
+    spacing = block_length + 4
+    slots = sectors if layout == "corridor" else (sectors + 1) // 2
+    west, east = -44.0, float(52 + slots * spacing)
     floor.append({"Name": "Central corridor", "Rect": rect(west, 0, east, 4)})
     floor.append({"Name": "Forecourt", "Rect": rect(-58, -4, west - WALL, 20)})
 
@@ -176,45 +208,62 @@ def main():
         level["Rooms"].append(room(rid, r, (dx - 1.2, -WALL, dx + 1.2, 0), "N", configs))
         x += w + WALL
 
-    # Sectors: a corridor north from the central one, blocks of ten cells east of it.
-    sectors = []
+    # Sectors: a corridor north from the central one, blocks of cells east of it.
+    sector_list = []
     cell_id = 301
     block_id = 1
-    for s in range(3):
-        x0 = 52 + s * 38
-        floor.append({"Name": "Sector %d corridor" % (s + 1), "Rect": rect(x0, 4, x0 + 3, 30)})
+    for s in range(sectors):
+        south = layout == "both" and s % 2 == 1
+        x0 = 52 + (s if layout == "corridor" else s // 2) * spacing
+        drawn = {"Floor": [], "Rooms": [], "Ways": []}
+        drawn["Floor"].append({"Name": "Sector %d corridor" % (s + 1),
+                               "Rect": rect(x0, 4, x0 + 3, num(30 + (blocks - 3) * 8.4))})
         sector_way = "sector%d/in" % (s + 1)
-        level["Ways"].append({"Id": sector_way, "Kind": "CachedAdvanced", "Type": "Full",
+        drawn["Ways"].append({"Id": sector_way, "Kind": "CachedAdvanced", "Type": "Full",
                               "Points": [[-37.5, 2], [x0 + 1.5, 2], [x0 + 1.5, 5.5]]})
-        blocks = []
-        for k in range(3):
-            zb = 5 + k * 8.4
-            floor.append({"Name": "Block %d corridor" % block_id, "Rect": rect(x0 + 3, zb, x0 + 34, zb + 3)})
-            cells = []
-            for i in range(10):
+        block_list = []
+        for k in range(blocks):
+            zb = round(5 + k * 8.4, 2)
+            drawn["Floor"].append({"Name": "Block %d corridor" % block_id,
+                                   "Rect": rect(x0 + 3, zb, x0 + block_length, zb + 3)})
+            cell_ids = []
+            for i in range(cells):
                 cx0 = x0 + 3.6 + i * 3.1
                 r = (cx0, zb + 3 + WALL, cx0 + 2.5, zb + 3 + WALL + 4)
-                level["Rooms"].append(room(cell_id, r, (cx0 + 0.55, zb + 3, cx0 + 1.95, zb + 3 + WALL), "S", configs))
-                cells.append(cell_id)
+                drawn["Rooms"].append(room(cell_id, r, (cx0 + 0.55, zb + 3, cx0 + 1.95, zb + 3 + WALL), "S", configs))
+                cell_ids.append(cell_id)
                 cell_id += 1
             block_way = "block%d/in" % block_id
-            level["Ways"].append({"Id": block_way, "Kind": "CachedAdvanced", "Type": "Part",
-                                  "Points": [[x0 + 1.5, zb + 1.5], [x0 + 5, zb + 1.5], [x0 + 33, zb + 1.5]]})
-            blocks.append({"Id": block_id, "InsideWay": block_way, "Cells": cells, "Bathroom": 103,
-                           "DiningRoom": 102, "PrisonYardRoom": 104})
+            drawn["Ways"].append({"Id": block_way, "Kind": "CachedAdvanced", "Type": "Part",
+                                  "Points": [[x0 + 1.5, round(zb + 1.5, 2)], [x0 + 5, round(zb + 1.5, 2)],
+                                             [x0 + block_length - 1, round(zb + 1.5, 2)]]})
+            block_list.append({"Id": block_id, "InsideWay": block_way, "Cells": cell_ids, "Bathroom": 103,
+                               "DiningRoom": 102, "PrisonYardRoom": 104})
             block_id += 1
-        sectors.append({"Id": s + 1, "InsideWay": sector_way, "Blocks": blocks})
+        if south:
+            drawn = mirror(drawn)
+        floor += drawn["Floor"]
+        level["Rooms"] += drawn["Rooms"]
+        level["Ways"] += drawn["Ways"]
+        sector_list.append({"Id": s + 1, "InsideWay": sector_way, "Blocks": block_list})
 
     # Named points: where the vans unload and where released prisoners leave.
     level["Points"] += [pt("outside", -55, -2, 180), pt("van/spawn", -50, 10, 90)]
     level["Ways"].append({"Id": "outside", "Kind": "CachedAdvanced", "Type": "End",
                           "Points": [[-38, 2], [-38, 8], [-43, 10.2], [-50, 10.2], "outside"]})
-    level["Prison"] = {"OutsidePoint": "outside", "OutsideWay": "outside", "Sectors": sectors}
+    level["Prison"] = {"OutsidePoint": "outside", "OutsideWay": "outside", "Sectors": sector_list}
 
     # Patrol loops and their guards.
+    far = num(east - 2)
+    sector1 = [[53.5, 4.5], [53.5, num(28 + (blocks - 3) * 8.4)]]
+    for k in reversed(range(blocks)):
+        z = num(7 + k * 8.4)
+        sector1.append([52 + block_length - 1, z])
+        if k % 2 == 1:
+            sector1.append([53.5, z])
     loops = {
-        "patrol/corridor": [[-42, 1], [20, 1], [90, 1], [164, 1], [164, 3], [90, 3], [20, 3], [-42, 3]],
-        "patrol/sector1": [[53.5, 4.5], [53.5, 28], [85, 23.8], [85, 15.4], [53.5, 15.4], [85, 7]],
+        "patrol/corridor": [[-42, 1], [20, 1], [90, 1], [far, 1], [far, 3], [90, 3], [20, 3], [-42, 3]],
+        "patrol/sector1": sector1,
     }
     yard = next(r for r in level["Rooms"] if r["Id"] == 104)
     yx0, yz0, yx1, yz1 = yard["Rect"]
@@ -243,16 +292,24 @@ def main():
                               "Spawn": "van/spawn", "Wait": [-60, 10], "Door": [-57.5, 10],
                               "Inside": {"Backwards": False, "Speed": 8, "Ease": "OutSine"},
                               "Outside": {"Backwards": True, "Speed": 8, "Ease": "InSine"}})
+    # The whole prison: the shipped view, moved and widened with the corridor.
+    whole = {"Id": "whole", "At": [num(50 + (east - 166) / 2), 6 if layout == "corridor" else 2],
+             "Size": max(70, round(70 * (east + 44) / 210, 1))}
     level["CameraTargets"] = [{"Id": "start", "At": [-8, 6], "Size": 26}, {"Id": "cells", "At": [70, 16], "Size": 16},
-                              {"Id": "whole", "At": [50, 6], "Size": 70}]
+                              whole]
     # The warden, in the corner of admission by its desk, pays on the managers' period.
     level["Managers"] = [{"Id": "manager/1", "At": [-33.2, 15.6], "Rotation": 180}]
 
-    out = os.path.join(HERE, "..", "Prison.json")
+    out = os.path.join(content, "Levels", "Prison.json")
+    os.makedirs(os.path.dirname(out), exist_ok=True)
     with open(out, "w") as f:
         json.dump(level, f, indent=1)
         f.write("\n")
     print("rooms", len(level["Rooms"]), "ways", len(level["Ways"]), "floor", len(floor))
+
+
+def main():
+    write_level(os.path.normpath(os.path.join(HERE, "..", "..")))
 
 
 if __name__ == "__main__":
