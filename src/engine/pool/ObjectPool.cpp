@@ -5,16 +5,33 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Engine {
 
+namespace {
+// The pool each runtime's lookups found, so a lookup costs the same in any size of scene (a prison
+// takes one per prisoner at load); a pool takes itself out when it goes. Main thread only.
+std::unordered_map<const Runtime*, ObjectPool*> KnownPools;
+std::size_t Searches = 0;
+} // namespace
+
 ObjectPool& ObjectPool::Instance() {
     Runtime& runtime = Runtime::Current();
-    if (ObjectPool* pool = runtime.FindObjectOfType<ObjectPool>(true)) {
-        return *pool;
+    if (auto it = KnownPools.find(&runtime); it != KnownPools.end() && !it->second->IsDestroying()) {
+        return *it->second;
     }
-    GameObject& object = runtime.CreateObject("ObjectPool");
-    return object.AddComponent<ObjectPool>();
+    ++Searches;
+    ObjectPool* pool = runtime.FindObjectOfType<ObjectPool>(true);
+    if (pool == nullptr) {
+        pool = &runtime.CreateObject("ObjectPool").AddComponent<ObjectPool>();
+    }
+    KnownPools[&runtime] = pool;
+    return *pool;
+}
+
+std::size_t ObjectPool::SceneSearches() {
+    return Searches;
 }
 
 GameObject* ObjectPool::Take(const std::string& templateName, Vector3 position, float rotation,
@@ -78,6 +95,9 @@ void ObjectPool::Forget(PooledObject& pooled) {
 }
 
 ObjectPool::~ObjectPool() {
+    for (auto it = KnownPools.begin(); it != KnownPools.end();) {
+        it = it->second == this ? KnownPools.erase(it) : std::next(it);
+    }
     for (PooledObject* pooled : _all) {
         pooled->_pool = nullptr;
     }

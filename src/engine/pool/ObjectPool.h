@@ -25,8 +25,11 @@ class PooledObject;
 
 class ObjectPool : public Behaviour {
 public:
-    // The pool of the current runtime; made on first use.
+    // The pool of the current runtime; made on first use. Only the first lookup in a runtime (or the
+    // first after its pool went) searches the scene.
     static ObjectPool& Instance();
+    // Scene searches the lookups made since the start of the process (tests read it).
+    static std::size_t SceneSearches();
 
     // nullptr when the template is unknown (Instantiate logs it).
     GameObject* Take(const std::string& templateName, Vector3 position, float rotation, GameObject* parent);

@@ -69,7 +69,9 @@ std::int64_t ClampTicks(std::int64_t ticks) {
 
 // Re-reads the zone when TZ changed (tests set it). tzset itself is not called every time: without TZ
 // it reloads /etc/localtime on each call, which costs microseconds.
-void FollowZoneChanges() {
+// Returns how many times the zone was read, so answers kept for one zone are dropped with it.
+std::uint64_t FollowZoneChanges() {
+    static std::uint64_t reads = 0;
     static bool initialized = false;
     static bool hadTz = false;
     static std::string lastTz;
@@ -79,7 +81,9 @@ void FollowZoneChanges() {
         hadTz = tz != nullptr;
         lastTz = tz != nullptr ? tz : "";
         ::tzset();
+        ++reads;
     }
+    return reads;
 }
 
 // Offset (seconds) of local time at a UTC instant given in ticks.
@@ -232,6 +236,23 @@ DateTime Clock::ToLocal(DateTime time) {
         return time;
     }
     const std::int64_t utc = time.Ticks();
+    // The offset and the pass through a repeated hour change only on whole seconds: the answer for
+    // the last second asked is kept (the clock asks every frame, and the zone's rules take several
+    // conversions to read).
+    struct Kept {
+        std::uint64_t Zone = 0;
+        std::int64_t Second = -1;
+        std::int64_t Offset = 0;
+        bool Ambiguous = false;
+    };
+    thread_local Kept kept;
+    const std::uint64_t zone = FollowZoneChanges();
+    const std::int64_t second = FloorDiv(utc, DateTime::TicksPerSecond);
+    if (kept.Zone == zone && kept.Second == second) {
+        DateTime local(ClampTicks(utc + kept.Offset * DateTime::TicksPerSecond), DateTimeKind::Local);
+        local._ambiguousDaylight = kept.Ambiguous;
+        return local;
+    }
     const std::int64_t offset = OffsetAt(utc);
     DateTime local(ClampTicks(utc + offset * DateTime::TicksPerSecond), DateTimeKind::Local);
     // In the repeated hour after daylight saving ends, remember which pass this reading is.
@@ -247,6 +268,7 @@ DateTime Clock::ToLocal(DateTime time) {
             break;
         }
     }
+    kept = {zone, second, offset, local._ambiguousDaylight};
     return local;
 }
 

@@ -76,6 +76,28 @@ TEST(ObjectPoolTest, MisuseIsLoggedAndDestroyedInstancesAreForgotten) {
     EXPECT_NE(pool.Take("Figure", {}, 0.0f, nullptr), nullptr);
 }
 
+// The lookup searches the scene once per runtime, however many objects it holds and however often
+// it is asked; a pool destroyed is searched for (and made) again.
+TEST(ObjectPoolTest, LookupSearchesTheSceneOncePerPool) {
+    for (int objects : {10, 2000}) {
+        SCOPED_TRACE(objects);
+        Runtime runtime;
+        for (int i = 0; i < objects; ++i) {
+            runtime.CreateObject("filler");
+        }
+        const std::size_t before = ObjectPool::SceneSearches();
+        ObjectPool& pool = ObjectPool::Instance();
+        for (int i = 0; i < 500; ++i) {
+            EXPECT_EQ(&ObjectPool::Instance(), &pool);
+        }
+        EXPECT_EQ(ObjectPool::SceneSearches() - before, 1u);
+        runtime.Destroy(pool.GetGameObject());
+        runtime.StepFrame(Frame);
+        ObjectPool::Instance();
+        EXPECT_EQ(ObjectPool::SceneSearches() - before, 2u);
+    }
+}
+
 // [SECTION] Tweens
 TEST(TweenTest, TurnTakesTheShortWayAndCompletesOnceAtItsEnd) {
     Runtime runtime;
