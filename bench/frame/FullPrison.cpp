@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/pool/ObjectPool.h"
+#include "engine/resources/Resources.h"
 #include "movement/Level/LevelRoot.h"
 #include "movement/Visitors/Visitor.h"
 #include "movement/Ways/Way.h"
@@ -66,6 +67,10 @@ bool StartGame(FullPrison& game, std::unique_ptr<Engine::IPlatform> platform, st
         game.DataDir = pattern;
     }
     Engine::AppInfo::SetPersistentDataPath(game.DataDir);
+    // A prison of another size (content/Game/tools/make_content.py --out DIR) is measured the same way.
+    if (const char* content = std::getenv("IW_BENCH_CONTENT"); content != nullptr && *content != '\0') {
+        Engine::Resources::SetContentRoot(content);
+    }
     game.Runtime.Scenes().Register(Game::App::PreloadSceneIndex, "Preload", Game::App::BuildPreloadScene);
     game.Runtime.Scenes().Register(Game::App::GameSceneIndex, "Game", Game::App::BuildGameScene);
     Engine::AppConfig config;

@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/ContentCheck.h"
+
 #include "app/CommandLine.h"
 #include "app/SaveCommands.h"
 #include "app/StartupWarmup.h"
@@ -47,6 +49,8 @@ const char* CommandName(AppCommand command) {
         return "import-save";
     case AppCommand::Balance:
         return "balance";
+    case AppCommand::CheckContent:
+        return "check-content";
     case AppCommand::Play:
         break;
     }
@@ -125,6 +129,10 @@ std::int64_t HeadlessFramesFor(double seconds, double step) {
 
 int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform) {
     AppOptions options = asked;
+    // check-content DIR reads a folder and reports; it touches no data folder.
+    if (options.Command == AppCommand::CheckContent) {
+        return CheckContentCommand(options.CheckContentDir, std::cout);
+    }
     // Balance bot
     // `balance` plays a new game in its own data folder (src/app/automation/BalanceBot.h).
     if (options.Command == AppCommand::Balance && !Automation::PrepareBalanceRun(options, std::cerr)) {
@@ -137,6 +145,13 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
         Engine::Log::SetConsoleLevel(Engine::Log::Level::Warning); // a headless run keeps the console quiet
     }
     PrepareContent(options.ContentDir);
+    // A player's own content is checked as check-content checks it; the findings go to the log once
+    // it is open, beside the lines the game's own loading writes there.
+    std::vector<ContentFinding> contentFindings;
+    if (std::error_code ignored;
+        !options.ContentDir.empty() && std::filesystem::is_directory(options.ContentDir, ignored)) {
+        contentFindings = CheckContent(options.ContentDir, false);
+    }
     if (options.Command == AppCommand::Play || options.Command == AppCommand::Balance) {
         if (const auto missing = MissingCoreAssets(); !missing.empty()) {
             std::string names;
@@ -175,6 +190,7 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
         ~CloseLogFile() { Engine::Log::SetFile(""); }
     } closeLogFile;
     Engine::Log::Info("{} with the content of '{}'", VersionText(), Engine::Resources::ContentRoot());
+    LogContentFindings(contentFindings);
     SeedRandom(options.Seed);
 
     // Save commands

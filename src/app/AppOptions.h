@@ -8,10 +8,11 @@
 namespace Game::App {
 
 enum class AppCommand {
-    Play,       // run the game (the default)
-    ExportSave, // export-save [FILE]
-    ImportSave, // import-save FILE
-    Balance,    // balance: the balance bot plays a new game (app/automation/BalanceBot.h)
+    Play,         // run the game (the default)
+    ExportSave,   // export-save [FILE]
+    ImportSave,   // import-save FILE
+    Balance,      // balance: the balance bot plays a new game (app/automation/BalanceBot.h)
+    CheckContent, // check-content DIR: the content folder's report (app/ContentCheck.h)
 };
 
 // What `idle-warden balance` was asked for.
@@ -31,6 +32,7 @@ struct AppOptions {
     std::string DataDir;                // --data-dir; empty: the default data folder
     std::string ContentDir;             // --content; empty: the default content folder
     std::string ScreenshotPath;         // --screenshot FILE.png; empty: none
+    std::string CheckContentDir;        // the DIR of check-content
     std::string SaveFile;               // the FILE of export-save / import-save (may be empty for export)
     std::string DumpStatePath;          // --dump-state FILE; empty: none
     std::string ScriptPath;             // --script FILE, or "-" for commands from standard input

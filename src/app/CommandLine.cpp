@@ -91,6 +91,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         ->type_name("DIR");
     balance->footer(
         "The game's own options apply too: --seed N makes the run repeatable (idle-warden --help).");
+    CLI::App* checkContent = app.add_subcommand(
+        "check-content", "Check a content folder with the game's loaders; exit 1 when it has errors");
+    checkContent->add_option("DIR", o.CheckContentDir, "The content folder")->required();
     exportSave->fallthrough();
     importSave->fallthrough();
     balance->fallthrough();
@@ -175,6 +178,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         o.Command = AppCommand::ExportSave;
     } else if (importSave->parsed()) {
         o.Command = AppCommand::ImportSave;
+    } else if (checkContent->parsed()) {
+        o.Command = AppCommand::CheckContent;
     } else if (balance->parsed()) {
         o.Command = AppCommand::Balance;
         o.Headless = true; // the bot plays headless, on the script clock
