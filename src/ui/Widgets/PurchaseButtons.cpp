@@ -12,9 +12,10 @@
 #include "framework/Values/IntValue.h"
 #include "ui/Localization/Localized.h"
 #include "ui/Widgets/Button.h"
+#include "world_state/Operations/BuildHurry.h"
+#include "world_state/Operations/IOperation.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Vorn::Purchased {
 
@@ -61,7 +62,8 @@ void ReduceTimeButton::NoTimer() {
 
 void ReduceTimeButton::OnTick(double remaining) {
     _reduce = remaining;
-    _priceValue = std::max(1.0, std::trunc(remaining / _reducePerOneCurrency));
+    _priceValue =
+        _operation != nullptr && _timer != nullptr ? _operation->QueryFinishWithGems(*_timer).Price : 0;
     ShowPrice();
 }
 
@@ -72,15 +74,9 @@ void ReduceTimeButton::ShowPrice() {
 }
 
 void ReduceTimeButton::Purchase() {
-    // Nothing to buy while no timer runs; the gems are really spent, not only checked.
-    if (_timer == nullptr || _currency == nullptr || _priceValue <= 0 || !_timer->IsActive()) {
-        return;
+    if (_timer != nullptr && _operation != nullptr && _operation->FinishWithGems(*_timer).Allowed()) {
+        FirePurchased();
     }
-    if (!_currency->TrySpend(static_cast<std::int32_t>(_priceValue))) {
-        return;
-    }
-    _timer->Reduce(_reduce);
-    FirePurchased();
 }
 
 // [SECTION] DoubleBuyButton
@@ -99,6 +95,11 @@ void DoubleBuyButton::SetCurrency(Vorn::Common::Currency::ICurrency<double>* cur
     }
 }
 
+void DoubleBuyButton::SetOperation(Game::Operations::IOperation* operation) {
+    _operation = operation;
+    Check();
+}
+
 void DoubleBuyButton::SetPrice(double price) {
     _price = price;
     if (_priceTmp != nullptr) {
@@ -115,7 +116,7 @@ void DoubleBuyButton::OnEnable() {
 }
 
 bool DoubleBuyButton::Available() const {
-    return _currency != nullptr && _currency->CheckSpend(_price);
+    return _operation != nullptr && _operation->Query().Allowed();
 }
 
 void DoubleBuyButton::Check() {
@@ -123,7 +124,7 @@ void DoubleBuyButton::Check() {
 }
 
 void DoubleBuyButton::BuyProduct() {
-    if (_currency != nullptr && _currency->TrySpend(_price)) {
+    if (_operation != nullptr && _operation->Execute().Allowed()) {
         _purchased.Invoke();
     }
 }
@@ -200,7 +201,7 @@ void IntBuyButton::OnDisable() {
 
 void IntBuyButton::Render() {
     const std::int32_t price = Price();
-    SetState(_isAlwaysActive || (_currency != nullptr && _currency->Value() >= price));
+    SetState(_isAlwaysActive || (_operation != nullptr && _operation->Query().Allowed()));
     if (_priceTmp != nullptr) {
         std::string text = std::to_string(price);
         if (_isRenderTotalCurrency && _currency != nullptr) {
@@ -211,7 +212,7 @@ void IntBuyButton::Render() {
 }
 
 void IntBuyButton::BuyProduct() {
-    if (_currency != nullptr && _currency->TrySpend(Price())) {
+    if (_operation != nullptr && _operation->Execute().Allowed()) {
         _purchased.Invoke();
     }
 }

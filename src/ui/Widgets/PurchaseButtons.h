@@ -1,13 +1,13 @@
 #pragma once
-// Buy buttons: a click buys (spends the price and fires Purchased) when the price can be paid.
+// Buy buttons: each shows what its operation answers and calls it on a click; the operation decides
+// and pays, and Purchased fires when it was done.
 //
 // Supports: PurchaseButton (the click calls the purchase of the kind), FreePurchaseButton (just
-// Purchased), ReduceTimeButton (pay gems to finish a running timer: the price is the seconds left
-// / 7.2 per gem, truncated, at least 1; 0 and nothing to buy while no timer runs; paid through
-// TrySpend), DoubleBuyButton (a money price shown with two digits; on while CheckSpend passes),
-// ConditionDoubleBuyButton (and every condition holds), IntBuyButton (a gem price; always on, or
-// while the gems suffice).
-// Does not support: partial payments.
+// Purchased), ReduceTimeButton (finish a running timer with gems through BuildHurry: the price it answers, 0
+// and nothing to buy while no timer runs), DoubleBuyButton (a money price shown with two digits; on while its
+// operation allows), ConditionDoubleBuyButton (and every condition holds; the conditions' changes check
+// again), IntBuyButton (a gem price; always on, or while the operation allows). Does not support: partial
+// payments.
 
 #include "framework/Events/Event.h"
 #include "ui/Widgets/State.h"
@@ -20,6 +20,10 @@
 namespace Game::UI {
 class ILocalizedText;
 }
+namespace Game::Operations {
+class BuildHurry;
+class IOperation;
+} // namespace Game::Operations
 namespace Vorn::Common {
 class ICondition;
 }
@@ -63,9 +67,7 @@ public:
 
 class ReduceTimeButton final : public PurchaseButton {
 public:
-    static constexpr double DefaultReducePerOneCurrency = 7.2; // seconds per gem
-
-    void Init(Vorn::Common::Currency::ICurrency<std::int32_t>* currency) { _currency = currency; }
+    void Init(Game::Operations::BuildHurry* operation) { _operation = operation; }
     void SetTimer(Vorn::Time::Timer::ITimer* timer);
     void SetPriceText(Game::UI::ILocalizedText* text) { _price = text; }
     double Reduce() const { return _reduce; }
@@ -82,11 +84,10 @@ private:
     void ShowPrice();
 
     Game::UI::ILocalizedText* _price = nullptr;
-    double _reducePerOneCurrency = DefaultReducePerOneCurrency;
     double _reduce = 0;     // seconds
     double _priceValue = 0; // gems
     Vorn::Time::Timer::ITimer* _timer = nullptr;
-    Vorn::Common::Currency::ICurrency<std::int32_t>* _currency = nullptr;
+    Game::Operations::BuildHurry* _operation = nullptr;
     Vorn::ScopedConnection _started, _tick, _stopped;
 };
 
@@ -95,7 +96,9 @@ public:
     void SetButton(Game::UI::Widgets::Button* button);
     void SetPriceText(Game::UI::ILocalizedText* text) { _priceTmp = text; }
     Vorn::Sink<>& Purchased() override { return _purchased; }
+    // The currency whose changes check the operation again.
     void SetCurrency(Vorn::Common::Currency::ICurrency<double>* currency);
+    void SetOperation(Game::Operations::IOperation* operation);
     void SetPrice(double price);
     double Price() const { return _price; }
     void BuyProduct();
@@ -110,6 +113,7 @@ private:
     Game::UI::ILocalizedText* _priceTmp = nullptr;
     Vorn::Event<> _purchased;
     Vorn::Common::Currency::ICurrency<double>* _currency = nullptr;
+    Game::Operations::IOperation* _operation = nullptr;
     double _price = 0;
     Vorn::ScopedConnection _click, _currencyChanged;
 };
@@ -135,7 +139,9 @@ public:
     void SetAlwaysActive(bool on) { _isAlwaysActive = on; }
     void SetRenderTotalCurrency(bool on) { _isRenderTotalCurrency = on; }
     Vorn::Sink<>& Purchased() override { return _purchased; }
+    // The currency shown and followed; the operation pays.
     void SetCurrency(Vorn::Common::Currency::ICurrency<std::int32_t>* currency);
+    void SetOperation(Game::Operations::IOperation* operation) { _operation = operation; }
     void SetPrice(Vorn::Common::Values::IValue<std::int32_t>* price);
     void SetPrice(std::int32_t price);
     std::int32_t Price() const;
@@ -153,6 +159,7 @@ private:
     bool _isRenderTotalCurrency = false;
     Vorn::Event<> _purchased;
     Vorn::Common::Currency::ICurrency<std::int32_t>* _currency = nullptr;
+    Game::Operations::IOperation* _operation = nullptr;
     Vorn::Common::Values::IValue<std::int32_t>* _price = nullptr;
     std::unique_ptr<Vorn::Common::Values::IntValue> _ownPrice;
     Vorn::ScopedConnection _click, _currencyChanged, _priceChanged;

@@ -6,12 +6,18 @@
 #include "framework/Increments/IUpgradable.h"
 #include "ui/Localization/Localized.h"
 #include "ui/Widgets/Button.h"
+#include "world_state/Operations/LevelUpgrade.h"
 
 namespace Vorn::UI::Buttons {
+
+template <class T> UpgradeButtonOf<T>::UpgradeButtonOf() = default;
+template <class T> UpgradeButtonOf<T>::~UpgradeButtonOf() = default;
 
 template <class T>
 UpgradeButtonOf<T>& UpgradeButtonOf<T>::SetCurrency(Vorn::Common::Currency::ICurrency<T>* currency) {
     _currency = currency;
+    _operation =
+        currency != nullptr ? std::make_unique<Game::Operations::LevelUpgrade<T>>(*currency) : nullptr;
     Follow();
     return *this;
 }
@@ -77,16 +83,13 @@ template <class T> void UpgradeButtonOf<T>::Refresh() {
         }
         _priceDisplay->SetText(text);
     }
-    const bool atMax = _upgradable == nullptr || _upgradable->IsMax();
-    SetIsOn(!atMax && _currency != nullptr && _currency->Value() >= _price);
+    SetIsOn(_upgradable != nullptr && _operation != nullptr &&
+            _operation->Query(*_upgradable, _price).Allowed());
 }
 
 template <class T> void UpgradeButtonOf<T>::Upgrade() {
-    if (_upgradable == nullptr || _currency == nullptr || _upgradable->IsMax()) {
-        return;
-    }
-    if (_currency->TrySpend(_price)) {
-        _upgradable->Upgrade(1);
+    if (_upgradable != nullptr && _operation != nullptr) {
+        _operation->Execute(*_upgradable, _price);
     }
 }
 

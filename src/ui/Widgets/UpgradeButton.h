@@ -1,6 +1,6 @@
 #pragma once
-// Upgrade buttons: on (the upgrade is possible) while the level is below its maximum and the
-// currency holds the next level's price; a click spends the price and raises the level by one.
+// Upgrade buttons: on while the level upgrade operation allows the next level (below the maximum,
+// the currency holds the price); a click calls the operation, which pays and raises the level.
 //
 // Supports: UpgradeButton (a double currency and increment; the price text abbreviated with no
 // digits) and IntUpgradeButton (int; the text may show "amount/price"); both follow the currency,
@@ -11,6 +11,7 @@
 #include "ui/Widgets/State.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Game::UI {
 class ILocalizedText;
@@ -25,10 +26,16 @@ namespace Vorn::Common::Upgrade {
 class IUpgradable;
 }
 
+namespace Game::Operations {
+template <class T> class LevelUpgrade;
+}
+
 namespace Vorn::UI::Buttons {
 
 template <class T> class UpgradeButtonOf : public Vorn::Switches::ButtonState {
 public:
+    UpgradeButtonOf();
+    ~UpgradeButtonOf() override;
     UpgradeButtonOf& SetCurrency(Vorn::Common::Currency::ICurrency<T>* currency);
     UpgradeButtonOf& SetUpgradable(Vorn::Common::Upgrade::IUpgradable* upgradable);
     UpgradeButtonOf& SetIncrement(Vorn::Common::Increments::IIncrement<T>* increment);
@@ -49,6 +56,7 @@ private:
 
     Game::UI::ILocalizedText* _priceDisplay = nullptr;
     Vorn::Common::Currency::ICurrency<T>* _currency = nullptr;
+    std::unique_ptr<Game::Operations::LevelUpgrade<T>> _operation;
     Vorn::Common::Upgrade::IUpgradable* _upgradable = nullptr;
     Vorn::Common::Increments::IIncrement<T>* _increment = nullptr;
     bool _isRenderCurrentCurrency = false;

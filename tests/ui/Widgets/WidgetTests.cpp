@@ -13,6 +13,8 @@
 #include "ui/Widgets/Text.h"
 #include "ui/Widgets/ValueDisplays.h"
 #include "ui/Widgets/VornToggle.h"
+#include "world_state/Operations/BuildHurry.h"
+#include "world_state/Operations/IOperation.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -119,13 +121,15 @@ protected:
     Engine::Runtime runtime;
 };
 
-TEST_F(Widgets, ReduceTimeButtonAsksAGemPer7Point2SecondsAndSpendsThem) {
+// The gem price's arithmetic is the operation's (OperationTests); the button shows it and calls it.
+TEST_F(Widgets, ReduceTimeButtonShowsTheFinishPriceAndCallsTheOperation) {
     HandTimer timer;
     Vorn::Common::Currency::IntCurrency gems(150);
+    Game::Operations::BuildHurry hurry(gems);
     auto& button = Add<Game::UI::Widgets::Button>();
     auto& reduce = button.GetGameObject().AddComponent<Vorn::Purchased::ReduceTimeButton>();
     reduce.SetButton(&button);
-    reduce.Init(&gems);
+    reduce.Init(&hurry);
     reduce.SetTimer(&timer);
     int purchased = 0;
     Vorn::ScopedConnection c = reduce.Purchased().Subscribe([&] { ++purchased; });
@@ -150,20 +154,38 @@ TEST_F(Widgets, ReduceTimeButtonAsksAGemPer7Point2SecondsAndSpendsThem) {
     EXPECT_TRUE(timer.IsActive());
 }
 
-TEST_F(Widgets, AlwaysActiveGemButtonStaysOnButBuysNothingWhenShort) {
+TEST_F(Widgets, AlwaysActiveGemButtonStaysOnButBuysOnlyWhatItsOperationAllows) {
     Vorn::Common::Currency::IntCurrency gems(3);
+    bool allowed = false;
+    int executed = 0;
+    Game::Operations::BoundOperation operation(
+        [&] {
+            return Game::Operations::OperationAnswer{allowed ? Game::Operations::Refusal::None
+                                                             : Game::Operations::Refusal::NoGems};
+        },
+        [&] {
+            ++executed;
+            return Game::Operations::OperationAnswer{allowed ? Game::Operations::Refusal::None
+                                                             : Game::Operations::Refusal::NoGems};
+        });
     auto& buy = Add<Vorn::Purchased::IntBuyButton>();
     buy.SetCurrency(&gems);
+    buy.SetOperation(&operation);
     buy.SetPrice(10);
     int purchased = 0;
     Vorn::ScopedConnection c = buy.Purchased().Subscribe([&] { ++purchased; });
     EXPECT_TRUE(buy.IsOn());
     buy.BuyProduct();
+    EXPECT_EQ(executed, 1);
     EXPECT_EQ(purchased, 0);
-    EXPECT_EQ(gems.Value(), 3);
     buy.SetAlwaysActive(false);
     buy.SetPrice(10);
     EXPECT_FALSE(buy.IsOn());
+    allowed = true;
+    buy.SetPrice(10);
+    EXPECT_TRUE(buy.IsOn());
+    buy.BuyProduct();
+    EXPECT_EQ(purchased, 1);
 }
 
 TEST_F(Widgets, ReversedToggleShowsTheOffLookWhileTheStateIsOn) {

@@ -17,11 +17,16 @@
 #include "ui/Widgets/PurchaseButtons.h"
 #include "ui/Widgets/Text.h"
 #include "world_state/Core/OfflineEarnings.h"
+#include "world_state/Operations/IOperation.h"
+#include "world_state/Operations/OfflineCollection.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Game::UI::Windows::OfflineEarnings {
+
+OfflineEarningsWindow::OfflineEarningsWindow() = default;
+OfflineEarningsWindow::~OfflineEarningsWindow() = default;
 
 namespace {
 std::string Tr(const char* key) {
@@ -91,9 +96,17 @@ void OfflineEarningsWindow::Init(Core::OfflineEarnings* offlineEarnings,
                                  Vorn::Common::Currency::ICurrency<double>* money,
                                  Vorn::Common::Currency::ICurrency<std::int32_t>* gems, int price) {
     _offlineEarnings = offlineEarnings;
-    _moneyCurrency = money;
+    _triplePayment.reset();
+    _collection.reset();
+    if (money != nullptr && gems != nullptr) {
+        _collection = std::make_unique<Operations::OfflineCollection>(*money, *gems);
+        _triplePayment = std::make_unique<Operations::BoundOperation>(
+            [this, price] { return _collection->QueryTriple(price); },
+            [this, price] { return _collection->PayTriple(price); });
+    }
     if (_buyButton != nullptr) {
         _buyButton->SetCurrency(gems);
+        _buyButton->SetOperation(_triplePayment.get());
         _buyButton->SetPrice(price);
     }
     if (_triple != nullptr) {
@@ -159,9 +172,8 @@ void OfflineEarningsWindow::Pay() {
         return;
     }
     _paid = true;
-    const double amount = _money * _multiplier;
-    if (_moneyCurrency != nullptr && std::isfinite(amount) && amount > 0.0) {
-        _moneyCurrency->AddSilent(amount);
+    if (_collection != nullptr) {
+        _collection->Take(_money, _multiplier);
     }
     _gotReward.Invoke(_multiplier);
 }

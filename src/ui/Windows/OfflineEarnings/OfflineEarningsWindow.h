@@ -16,6 +16,7 @@
 #include "ui/Windows/Window.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Vorn::Ads::UI {
 class IAdsWatching;
@@ -29,6 +30,10 @@ class IntBuyButton;
 namespace Game::Core {
 class OfflineEarnings;
 }
+namespace Game::Operations {
+class BoundOperation;
+class OfflineCollection;
+} // namespace Game::Operations
 namespace Game::UI::Widgets {
 class ProgressBar;
 }
@@ -38,6 +43,9 @@ namespace Game::UI::Windows::OfflineEarnings {
 class OfflineEarningsWindow final : public Window {
 public:
     static constexpr int DefaultPrice = 10; // gems for ×3
+
+    OfflineEarningsWindow();
+    ~OfflineEarningsWindow() override;
 
     void Build(Engine::Runtime& runtime, const GameWindows::WindowFrame& frame);
     // Start-up step: the references and the gem price.
@@ -73,7 +81,8 @@ private:
     Vorn::Purchased::IntBuyButton* _buyButton = nullptr;
     Vorn::Ads::UI::IAdsWatching* _adsWatching = nullptr;
     Core::OfflineEarnings* _offlineEarnings = nullptr;
-    Vorn::Common::Currency::ICurrency<double>* _moneyCurrency = nullptr;
+    std::unique_ptr<Operations::OfflineCollection> _collection;
+    std::unique_ptr<Operations::BoundOperation> _triplePayment;
     Vorn::Event<int> _gotReward;
     double _money = 0.0;
     int _multiplier = 1;

@@ -19,6 +19,9 @@
 #include "ui/Widgets/Text.h"
 #include "ui/Windows/Room/RoomTexts.h"
 #include "world_state/Core/BusinessState.h"
+#include "world_state/Operations/BuildHurry.h"
+#include "world_state/Operations/Construction.h"
+#include "world_state/Operations/IOperation.h"
 
 namespace Game::UI::Windows::Opening {
 
@@ -73,6 +76,10 @@ void OpeningWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFra
     using namespace Style;
     Engine::Runtime::BuildScope scope(runtime);
     _business = &business;
+    _construction = std::make_unique<Operations::Construction>(money, business.Prestige(), business.Rooms());
+    _hurry = std::make_unique<Operations::BuildHurry>(gems);
+    _buyOperation = std::make_unique<Operations::BoundOperation>([this] { return QueryTarget(); },
+                                                                 [this] { return BuildTarget(); });
     _nameDisplay = frame.Title;
     Engine::GameObject& body = frame.Body->GetGameObject();
     const float w = frame.BodyWidth;
@@ -133,7 +140,7 @@ void OpeningWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFra
     _reduceTimeButton = &_gems->GetGameObject().AddComponent<Vorn::Purchased::ReduceTimeButton>();
     _reduceTimeButton->SetButton(_gems);
     _reduceTimeButton->SetPriceText(_gems);
-    _reduceTimeButton->Init(&gems);
+    _reduceTimeButton->Init(_hurry.get());
     Label(runtime, building, "Gems text", {w / 2 + 12, 112, w / 2 - 12, 24}, TextStyle::Small,
           Palette::TextSecondary)
         .GetGameObject()
@@ -149,8 +156,10 @@ void OpeningWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFra
     _buyButton = &_buy->GetGameObject().AddComponent<Vorn::Purchased::ConditionDoubleBuyButton>();
     _buyButton->SetButton(_buy);
     _buyButton->SetCurrency(&money);
+    _buyButton->SetOperation(_buyOperation.get());
 
-    // The start-up step: prestige, the building rule and the kind's own rules on the buy button.
+    // The start-up step: prestige, the building rule and the kind's own rules check the buy button
+    // again when they change (the operation decides).
     _prestigeCondition = std::make_unique<Vorn::Purchased::TargetIntValueCondition>(business.Prestige(), 0);
     _idleCondition = std::make_unique<BuildIdleCondition>();
     _buyButton->AddCondition(_prestigeCondition.get());
@@ -236,10 +245,13 @@ void OpeningWindow::Refresh() {
     _buy->SetText(Tr(Loc("ui.build")) + "  " + Vorn::ScientificNotation::ToScnString(_target.OpenPrice, 2));
     std::string reason;
     if (!on) {
-        reason = ExtraRefusal();
-        if (!_prestigeCondition->IsCorrect()) {
+        const Operations::Refusal refusal = QueryTarget().Reason;
+        if (refusal == Operations::Refusal::Prestige) {
             reason = TrFormat(Loc("ui.needs_prestige"), {std::int64_t{_target.RequiredPrestige}});
-        } else if (reason.empty()) {
+        } else if (refusal == Operations::Refusal::RequiredRoom) {
+            reason = ExtraRefusal();
+        }
+        if (reason.empty()) {
             reason = TrFormat(Loc("ui.needs"), {Vorn::ScientificNotation::ToScnString(_target.OpenPrice, 2)});
         }
     }
@@ -257,9 +269,6 @@ void OpeningWindow::OnEnable() {
     Window::OnEnable();
     _purchased = _buyButton != nullptr ? _buyButton->Purchased().Subscribe([this] { OnPurchased(); })
                                        : Vorn::ScopedConnection{};
-    _gemsPaid = _reduceTimeButton != nullptr
-                    ? _reduceTimeButton->Purchased().Subscribe([this] { OnGemsPaid(); })
-                    : Vorn::ScopedConnection{};
     if (_adsButtonsState != nullptr) {
         _watched = _adsButtonsState->Watched().Subscribe([this](bool) { OnWatched(); });
     }
@@ -268,25 +277,17 @@ void OpeningWindow::OnEnable() {
 
 void OpeningWindow::OnDisable() {
     _purchased.Disconnect();
-    _gemsPaid.Disconnect();
     _watched.Disconnect();
     Window::OnDisable();
 }
 
 void OpeningWindow::OnPurchased() {
-    BuildTarget();
-    Refresh();
+    Refresh(); // the operation has paid and started the building
 }
 
 void OpeningWindow::OnWatched() {
-    if (_target.OpenTimer != nullptr && _target.OpenTimer->IsActive()) {
-        _target.OpenTimer->Reduce(_reduceTimeMinutsAds * 60.0);
-    }
-}
-
-void OpeningWindow::OnGemsPaid() {
-    if (_target.OpenTimer != nullptr && _target.OpenTimer->IsActive()) {
-        _target.OpenTimer->Stop();
+    if (_target.OpenTimer != nullptr) {
+        Operations::BuildHurry::TakeTimeOff(*_target.OpenTimer, _reduceTimeMinutsAds * 60.0);
     }
 }
 

@@ -4,14 +4,16 @@
 // and once building has started the countdown with the reward button (30 minutes off per press) and
 // the gem button (finishes at once). The window closes when its target opens.
 //
-// Supports: Buy on only while the money, the prestige, the required room allow it and no building
-// runs (a second buy never pays again), saying why while off; the reward button through any
+// Supports: Buy on only while the construction operation allows it (the money, the prestige, the
+// required room, no building running: a second buy never pays again), saying why while off; the
+// click, the reward and the gem button all go through that operation; the reward button through any
 // IAdsWatching the scene puts on its panel (SetAdsWatching); Widget ids "<Window>/buy", "/price",
 // "/build_time", "/timer", "/reward", "/gems", "/prestige_required", "/room_required", "/close".
 // Does not support: buying without the window (the state's Build does that).
 
 #include "framework/Events/Event.h"
 #include "ui/Windows/Window.h"
+#include "world_state/Operations/OperationAnswer.h"
 
 #include <cstdint>
 #include <memory>
@@ -45,6 +47,11 @@ class TimeTimer;
 namespace Game::Core::World {
 class BusinessState;
 }
+namespace Game::Operations {
+class BoundOperation;
+class BuildHurry;
+class Construction;
+} // namespace Game::Operations
 
 namespace Game::UI::Windows::Opening {
 
@@ -87,7 +94,10 @@ protected:
     void ShowTargetData(const Target& target);
     void ClearTarget();
     virtual bool TargetIsOpen() const = 0;
-    virtual void BuildTarget() = 0;
+    // The construction operation's two forms on the target shown.
+    virtual Operations::OperationAnswer QueryTarget() const = 0;
+    virtual Operations::OperationAnswer BuildTarget() = 0;
+    Operations::Construction& Construction() const { return *_construction; }
     // Added to the buy button's rules by a kind of window that has more (the required room).
     virtual void AddConditions(Vorn::Purchased::ConditionDoubleBuyButton& buy) { (void)buy; }
     virtual std::string ExtraRefusal() const { return {}; }
@@ -100,7 +110,6 @@ protected:
 private:
     void OnPurchased();
     void OnWatched();
-    void OnGemsPaid();
     void Refresh();
     void ShowCountdown();
 
@@ -124,9 +133,11 @@ private:
     int _reduceTimeMinutsAds = DefaultReduceTimeMinutsAds;
     std::unique_ptr<Vorn::Purchased::TargetIntValueCondition> _prestigeCondition;
     std::unique_ptr<BuildIdleCondition> _idleCondition;
+    std::unique_ptr<Operations::Construction> _construction;
+    std::unique_ptr<Operations::BuildHurry> _hurry;
+    std::unique_ptr<Operations::BoundOperation> _buyOperation;
     Target _target;
-    Vorn::ScopedConnection _purchased, _watched, _gemsPaid, _buyChanged, _prestigeChanged, _tick, _started,
-        _stopped;
+    Vorn::ScopedConnection _purchased, _watched, _buyChanged, _prestigeChanged, _tick, _started, _stopped;
 };
 
 } // namespace Game::UI::Windows::Opening

@@ -1,6 +1,7 @@
 #include "ui/Windows/Opening/PrisonPartOpeningWindow.h"
 
 #include "ui/Windows/Room/RoomTexts.h"
+#include "world_state/Operations/Construction.h"
 #include "world_state/Prison/PrisonBlockState.h"
 
 namespace Game::UI::Windows::Opening {
@@ -44,10 +45,14 @@ template <class TState> bool PrisonPartOpeningWindow<TState>::TargetIsOpen() con
     return _state != nullptr && _state->IsOpen();
 }
 
-template <class TState> void PrisonPartOpeningWindow<TState>::BuildTarget() {
-    if (_state != nullptr) {
-        _state->Build();
-    }
+template <class TState> Operations::OperationAnswer PrisonPartOpeningWindow<TState>::QueryTarget() const {
+    return _state != nullptr ? Construction().QueryBuild(*_state)
+                             : Operations::OperationAnswer{Operations::Refusal::NoTarget};
+}
+
+template <class TState> Operations::OperationAnswer PrisonPartOpeningWindow<TState>::BuildTarget() {
+    return _state != nullptr ? Construction().Build(*_state)
+                             : Operations::OperationAnswer{Operations::Refusal::NoTarget};
 }
 
 template <class TState> void PrisonPartOpeningWindow<TState>::OnDisable() {

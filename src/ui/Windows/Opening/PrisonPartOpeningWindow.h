@@ -25,7 +25,8 @@ protected:
     virtual const char* NameFallbackKey() const = 0;
     void Show(TState* part) { _state = part; }
     bool TargetIsOpen() const override;
-    void BuildTarget() override;
+    Operations::OperationAnswer QueryTarget() const override;
+    Operations::OperationAnswer BuildTarget() override;
     void OnDisable() override;
 
 private:

@@ -8,6 +8,7 @@
 #include "ui/Widgets/PurchaseButtons.h"
 #include "ui/Windows/Room/RoomTexts.h"
 #include "world_state/Core/BusinessState.h"
+#include "world_state/Operations/Construction.h"
 #include "world_state/Rooms/RoomState.h"
 
 namespace Game::UI::Windows::Opening {
@@ -87,10 +88,14 @@ bool RoomOpeningWindow::TargetIsOpen() const {
     return _roomState != nullptr && _roomState->IsOpen();
 }
 
-void RoomOpeningWindow::BuildTarget() {
-    if (_roomState != nullptr) {
-        _roomState->Build();
-    }
+Operations::OperationAnswer RoomOpeningWindow::QueryTarget() const {
+    return _roomState != nullptr ? Construction().QueryBuild(*_roomState)
+                                 : Operations::OperationAnswer{Operations::Refusal::NoTarget};
+}
+
+Operations::OperationAnswer RoomOpeningWindow::BuildTarget() {
+    return _roomState != nullptr ? Construction().Build(*_roomState)
+                                 : Operations::OperationAnswer{Operations::Refusal::NoTarget};
 }
 
 void RoomOpeningWindow::OnDisable() {

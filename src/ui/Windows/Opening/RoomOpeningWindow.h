@@ -29,7 +29,8 @@ public:
 
 protected:
     bool TargetIsOpen() const override;
-    void BuildTarget() override;
+    Operations::OperationAnswer QueryTarget() const override;
+    Operations::OperationAnswer BuildTarget() override;
     void AddConditions(Vorn::Purchased::ConditionDoubleBuyButton& buy) override;
     std::string ExtraRefusal() const override;
     void OnDisable() override;

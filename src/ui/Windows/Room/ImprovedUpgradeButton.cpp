@@ -1,18 +1,18 @@
 #include "ui/Windows/Room/ImprovedUpgradeButton.h"
 
-#include "framework/Conditions/ICondition.h"
 #include "framework/Currencies/ICurrency.h"
 #include "framework/Formatting/ScientificNotationExtension.h"
 #include "ui/Widgets/Button.h"
 #include "ui/Windows/Room/RoomTexts.h"
 #include "world_state/Improved/ImprovedState.h"
+#include "world_state/Operations/ImprovementUpgrade.h"
 
 namespace Game::UI::Windows::Room {
 
-void ImprovedUpgradeButton::Init(Vorn::Common::Currency::ICurrency<double>* currency,
-                                 std::vector<Requirement> conditions) {
-    _currency = currency;
-    _conditions = std::move(conditions);
+void ImprovedUpgradeButton::Init(Operations::ImprovementUpgrade* operation,
+                                 Vorn::Common::Currency::ICurrency<double>* money) {
+    _operation = operation;
+    _currency = money;
     ListenToClicks();
 }
 
@@ -23,8 +23,8 @@ void ImprovedUpgradeButton::ListenToClicks() {
     }
 }
 
-void ImprovedUpgradeButton::Set(Improved::LevelUpgradable* upgrade) {
-    _upgrade = upgrade;
+void ImprovedUpgradeButton::Set(Improved::ImprovedState* unit) {
+    _unit = unit;
     if (IsActiveAndEnabled()) {
         Follow();
     }
@@ -32,7 +32,7 @@ void ImprovedUpgradeButton::Set(Improved::LevelUpgradable* upgrade) {
 }
 
 double ImprovedUpgradeButton::Price() const {
-    return _upgrade != nullptr ? _upgrade->UpgradePrice().Value() : 0;
+    return _unit != nullptr ? _unit->Upgradable().UpgradePrice().Value() : 0;
 }
 
 void ImprovedUpgradeButton::OnEnable() {
@@ -45,26 +45,19 @@ void ImprovedUpgradeButton::OnDisable() {
     _currencyChanged.Disconnect();
     _priceChanged.Disconnect();
     _levelChanged.Disconnect();
-    _conditionChanged.clear();
 }
 
 void ImprovedUpgradeButton::Follow() {
     _currencyChanged.Disconnect();
     _priceChanged.Disconnect();
     _levelChanged.Disconnect();
-    _conditionChanged.clear();
     if (_currency != nullptr) {
         _currencyChanged = _currency->ValueChanged().Subscribe([this](double) { Check(); });
     }
-    for (const Requirement& requirement : _conditions) {
-        if (requirement.Condition != nullptr) {
-            _conditionChanged.emplace_back(
-                requirement.Condition->CorrectChanged().Subscribe([this](bool) { Check(); }));
-        }
-    }
-    if (_upgrade != nullptr) {
-        _priceChanged = _upgrade->UpgradePrice().ValueChanged().Subscribe([this](double) { ShowPrice(); });
-        _levelChanged = _upgrade->Level().ValueChanged().Subscribe([this](int) { Check(); });
+    if (_unit != nullptr) {
+        _priceChanged =
+            _unit->Upgradable().UpgradePrice().ValueChanged().Subscribe([this](double) { ShowPrice(); });
+        _levelChanged = _unit->Level().ValueChanged().Subscribe([this](int) { Check(); });
     }
     ShowPrice();
 }
@@ -78,20 +71,26 @@ void ImprovedUpgradeButton::ShowPrice() {
 
 void ImprovedUpgradeButton::Check() {
     std::string reason;
-    bool on = _upgrade != nullptr && _currency != nullptr;
-    if (_upgrade != nullptr && _upgrade->Level().IsMax()) {
-        on = false;
-        reason = Tr(Loc("room.max_level"));
-    }
-    for (const Requirement& requirement : _conditions) {
-        if (on && requirement.Condition != nullptr && !requirement.Condition->IsCorrect()) {
-            on = false;
-            reason = Tr(requirement.ReasonKey);
+    bool on = false;
+    if (_unit != nullptr && _operation != nullptr) {
+        const Operations::OperationAnswer answer = _operation->Query(*_unit);
+        on = answer.Allowed();
+        switch (answer.Reason) {
+        case Operations::Refusal::MaximumLevel:
+            reason = Tr(Loc("room.max_level"));
+            break;
+        case Operations::Refusal::Energy:
+            reason = Tr(Loc("room.reason_energy"));
+            break;
+        case Operations::Refusal::Water:
+            reason = Tr(Loc("room.reason_water"));
+            break;
+        case Operations::Refusal::Price:
+            reason = TrFormat(Loc("ui.needs"), {Vorn::ScientificNotation::ToScnString(answer.Price, 2)});
+            break;
+        default:
+            break;
         }
-    }
-    if (on && !_currency->CheckSpend(Price())) {
-        on = false;
-        reason = TrFormat(Loc("ui.needs"), {Vorn::ScientificNotation::ToScnString(Price(), 2)});
     }
     SetIsOn(on);
     if (Button() != nullptr) {
@@ -101,17 +100,8 @@ void ImprovedUpgradeButton::Check() {
 }
 
 void ImprovedUpgradeButton::Upgrade() {
-    // At the maximum, or while the building lacks the energy or water, nothing is spent.
-    if (_upgrade == nullptr || _currency == nullptr || _upgrade->Level().IsMax()) {
-        return;
-    }
-    for (const Requirement& requirement : _conditions) {
-        if (requirement.Condition != nullptr && !requirement.Condition->IsCorrect()) {
-            return;
-        }
-    }
-    if (_currency->TrySpend(Price())) {
-        _upgrade->Upgrade();
+    if (_unit != nullptr && _operation != nullptr) {
+        _operation->Execute(*_unit);
     }
 }
 

@@ -1,24 +1,20 @@
 #pragma once
-// The room window's upgrade button: on while the unit is below its maximum level, the extra
-// conditions hold (the energy and water the next level needs) and the money covers the price; a
-// click spends the price and raises the level by one.
+// The room window's upgrade button: shows what the upgrade operation answers for the picked unit
+// (on, or the reason it is off) and calls it on a click. The operation decides and pays.
 //
-// Supports: Init (money and conditions), Set (the unit to upgrade), Upgrade (refuses at the maximum
-// and while a condition fails, so nothing is ever spent for no level), the price text abbreviated with
-// two digits, the reason shown while off (maximum, energy, water, the price).
+// Supports: Init (the operation and the money whose changes it follows), Set (the unit to upgrade),
+// Upgrade (the operation's execute form), the price text abbreviated with two digits, the reason
+// shown while off (maximum, energy, water, the price).
 // Does not support: buying several levels at once.
 
 #include "framework/Events/Event.h"
 #include "ui/Widgets/State.h"
 
-#include <string>
-#include <vector>
-
 namespace Game::Improved {
-class LevelUpgradable;
+class ImprovedState;
 }
-namespace Vorn::Common {
-class ICondition;
+namespace Game::Operations {
+class ImprovementUpgrade;
 }
 namespace Vorn::Common::Currency {
 template <class T> class ICurrency;
@@ -28,15 +24,9 @@ namespace Game::UI::Windows::Room {
 
 class ImprovedUpgradeButton : public Vorn::Switches::ButtonState {
 public:
-    // A condition with the reason shown while it fails.
-    struct Requirement {
-        Vorn::Common::ICondition* Condition = nullptr;
-        std::string ReasonKey;
-    };
-
-    void Init(Vorn::Common::Currency::ICurrency<double>* currency, std::vector<Requirement> conditions);
-    void Set(Improved::LevelUpgradable* upgrade);
-    Improved::LevelUpgradable* Upgradable() const { return _upgrade; }
+    void Init(Operations::ImprovementUpgrade* operation, Vorn::Common::Currency::ICurrency<double>* money);
+    void Set(Improved::ImprovedState* unit);
+    Improved::ImprovedState* Unit() const { return _unit; }
     void Upgrade();
     double Price() const;
     // Re-checks the state (the scene calls it when the energy or water of the building change).
@@ -55,11 +45,10 @@ private:
     void Follow();
     void ShowPrice();
 
+    Operations::ImprovementUpgrade* _operation = nullptr;
     Vorn::Common::Currency::ICurrency<double>* _currency = nullptr;
-    std::vector<Requirement> _conditions;
-    Improved::LevelUpgradable* _upgrade = nullptr;
+    Improved::ImprovedState* _unit = nullptr;
     Vorn::ScopedConnection _currencyChanged, _priceChanged, _levelChanged;
-    std::vector<Vorn::ScopedConnection> _conditionChanged;
 };
 
 } // namespace Game::UI::Windows::Room

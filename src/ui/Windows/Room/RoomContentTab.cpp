@@ -3,8 +3,8 @@
 #include "prison_world/Conditions/ResourceCostsCondition.h"
 #include "ui/Windows/Room/ImprovedUpgradeButton.h"
 #include "ui/Windows/Room/RoomContentDisplay.h"
-#include "ui/Windows/Room/RoomTexts.h"
 #include "world_state/Core/UtilityService.h"
+#include "world_state/Operations/ImprovementUpgrade.h"
 #include "world_state/Rooms/RoomState.h"
 
 namespace Game::UI::Windows::Room {
@@ -24,9 +24,9 @@ void RoomContentTab::Init(Vorn::Common::Currency::ICurrency<double>& money,
     _energyCostsCondition = std::make_unique<Conditions::ImprovedEnergyCostsCondition>(energy);
     _waterCostsCondition = std::make_unique<Conditions::ImprovedWaterCostsCondition>(water);
     _requiredDisplay.Init(*_energyCostsCondition, *_waterCostsCondition);
+    _upgrade = std::make_unique<Operations::ImprovementUpgrade>(money, &energy, &water);
     if (ImprovedUpgradeButton* button = _selectedContentDisplay.UpgradeButton()) {
-        button->Init(&money, {{_energyCostsCondition.get(), Loc("room.reason_energy")},
-                              {_waterCostsCondition.get(), Loc("room.reason_water")}});
+        button->Init(_upgrade.get(), &money);
     }
     if (_contentDisplay != nullptr) {
         _displaySelected = _contentDisplay->Selected().Subscribe(

@@ -1,6 +1,7 @@
 #pragma once
 // The body of the room window: the list, the details of the picked unit with its upgrade button,
-// the metrics and the shortage panels, and the energy and water conditions the upgrade checks.
+// the metrics and the shortage panels (the energy and water conditions), and the upgrade operation
+// the button calls.
 //
 // Supports: Init (once: the conditions over the building's energy and water), Set (a room), SelectContent,
 // Disable (the window closed). While a room is shown the conditions are evaluated again whenever the
@@ -22,6 +23,9 @@ class UtilityService;
 }
 namespace Game::Core::World::Rooms {
 class RoomState;
+}
+namespace Game::Operations {
+class ImprovementUpgrade;
 }
 namespace Vorn::Common::Currency {
 template <class T> class ICurrency;
@@ -58,6 +62,7 @@ private:
     RoomContentDisplay* _contentDisplay = nullptr;
     std::unique_ptr<Conditions::ImprovedEnergyCostsCondition> _energyCostsCondition;
     std::unique_ptr<Conditions::ImprovedWaterCostsCondition> _waterCostsCondition;
+    std::unique_ptr<Operations::ImprovementUpgrade> _upgrade;
     Core::World::Utilities::UtilityService* _energy = nullptr;
     Core::World::Utilities::UtilityService* _water = nullptr;
     Improved::ImprovedState* _selected = nullptr;

@@ -23,7 +23,7 @@ void RoomSelectedContentDisplay::Set(Improved::ImprovedState& state) {
     }
     _stateDisplay.Set(state);
     if (_upgradeButton != nullptr) {
-        _upgradeButton->Set(&state.Upgradable());
+        _upgradeButton->Set(&state);
     }
     _levelChanged = state.Level().ValueChanged().Subscribe([this](int) { ShowMaxLevel(); });
     ShowMaxLevel();
