@@ -23,7 +23,8 @@ void NightTime::Init() {
         Engine::Log::Error("[NightTime] There is no world clock; the night runs at the day's speed");
         return;
     }
-    _minuteChanged = _worldTime->MinuteChanged().Subscribe([this](int) { Apply(); });
+    _minuteChanged =
+        _worldTime->Step(Core::World::WorldTime::MinuteStep::NightSpeed).Subscribe([this](int) { Apply(); });
     Apply();
 }
 

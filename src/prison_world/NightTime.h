@@ -1,8 +1,9 @@
 #pragma once
 // NightTime: the world clock runs faster at night. From 00:00 to 05:59 its speed multiplier is the
 // night one (4 by default), from 06:00 the standard one (1); the rule is applied at Init and then at
-// every world minute, and the clock's multiplier is set only when it changes. The profit accrual
-// divides each payment by the multiplier, so the night does not raise the money per real second.
+// every world minute (the minute's first step), and the clock's multiplier is set only when it changes.
+// The profit accrual divides each payment by the multiplier, so the night does not raise the money
+// per real second.
 
 #include "engine/core/Behaviour.h"
 #include "framework/Events/Event.h"

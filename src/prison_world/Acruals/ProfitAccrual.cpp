@@ -38,7 +38,9 @@ void ProfitAccrual::Init() {
     if (_index >= length) {
         _index = 1;
     }
-    _minuteChanged = _worldTime->MinuteChanged().Subscribe([this](int m) { OnMinuteChanged(m); });
+    _minuteChanged = _worldTime->Step(Core::World::WorldTime::MinuteStep::Accrual).Subscribe([this](int m) {
+        OnMinuteChanged(m);
+    });
 }
 
 void ProfitAccrual::OnMinuteChanged(int minute) {

@@ -16,7 +16,9 @@ void PrisonersRelease::OnEnable() {
     if (!_initialized || _worldTime == nullptr || IsActiveAndEnabled() == false) {
         return;
     }
-    _minuteChanged = _worldTime->MinuteChanged().Subscribe([this](int) { OnMinuteChanged(); });
+    _minuteChanged = _worldTime->Step(Core::World::WorldTime::MinuteStep::Releases).Subscribe([this](int) {
+        OnMinuteChanged();
+    });
 }
 
 void PrisonersRelease::OnMinuteChanged() {

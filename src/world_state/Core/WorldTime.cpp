@@ -124,6 +124,13 @@ void WorldTime::SetTime() {
     const int minute = _value.Minute();
     if (minute != _minute) {
         _minute = minute;
+        // The night speed first: the accrual divides each payment by the clock's speed, and the
+        // payment made on entering a window pays for that window, so it must see the speed the window
+        // runs at (at 06:00 the day's, at 00:00 the night's). The schedule next, so what the prisoners
+        // do follows the new minute before any of them is released; the releases, then the accrual.
+        for (Vorn::Event<int>& step : _steps) {
+            step.Invoke(minute);
+        }
         _minuteChanged.Invoke(minute);
     }
 }

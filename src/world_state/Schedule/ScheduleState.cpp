@@ -16,8 +16,9 @@ ScheduleState::ScheduleState(const Data::ScheduleConfig& config, WorldTime* worl
     }
     _tasks = _config.Tasks.empty() ? &_fallback.Tasks : &_config.Tasks;
     if (_worldTime != nullptr) {
-        _minuteConnection =
-            _worldTime->MinuteChanged().Subscribe([this](int minute) { OnMinuteChanged(minute); });
+        _minuteConnection = _worldTime->Step(WorldTime::MinuteStep::Schedule).Subscribe([this](int minute) {
+            OnMinuteChanged(minute);
+        });
     }
     Recompute();
 }

@@ -95,6 +95,46 @@ TEST(ProfitAccrual, TheMoneyPerRealMinuteIsTheSameByDayAndByNight) {
     EXPECT_DOUBLE_EQ(earned[1], 400.0);
 }
 
+// Across the night's edges, built as the game starts: the accrual set up and started before the
+// night time. The night speed of a minute is set before that minute's payment, so a payment made on
+// entering a window pays at the speed the window runs at.
+TEST(ProfitAccrual, APaymentAtTheNightsEdgeUsesTheSpeedOfTheWindowItEnters) {
+    struct Payment {
+        int Hour, Minute;
+        double Amount;
+    };
+    struct Case {
+        int StartHour, StartMinute;
+        std::vector<Payment> Paid; // to 40 minutes later
+    };
+    const Case cases[] = {
+        {5, 40, {{5, 45, 25}, {6, 0, 100}, {6, 15, 100}}},
+        {23, 40, {{23, 45, 100}, {0, 0, 25}, {0, 15, 25}}},
+    };
+    for (const Case& c : cases) {
+        auto time = ClockAt(c.StartHour, c.StartMinute);
+        Engine::Runtime runtime;
+        auto& night = runtime.CreateObject("Night").AddComponent<Game::GameWorld::NightTime>();
+        night.SetWorldTime(time.get());
+        Accrual a(*time, 400); // started first, as the game's initializer does
+        night.Init();
+        std::vector<Payment> paid;
+        for (int i = 0; i < 40; ++i) {
+            const std::size_t before = a.payments.size();
+            time->AddTime(60);
+            if (a.payments.size() > before) {
+                paid.push_back({time->Value().Hour(), time->Value().Minute(), a.payments.back()});
+            }
+        }
+        ASSERT_EQ(paid.size(), c.Paid.size()) << c.StartHour << ":" << c.StartMinute;
+        for (std::size_t i = 0; i < paid.size(); ++i) {
+            EXPECT_EQ(paid[i].Hour, c.Paid[i].Hour);
+            EXPECT_EQ(paid[i].Minute, c.Paid[i].Minute);
+            EXPECT_DOUBLE_EQ(paid[i].Amount, c.Paid[i].Amount) << paid[i].Hour << ":" << paid[i].Minute;
+        }
+    }
+}
+
 TEST(ProfitAccrual, AWrongWindowListKeepsTheQuarters) {
     auto time = ClockAt(12, 7);
     Engine::Runtime runtime;

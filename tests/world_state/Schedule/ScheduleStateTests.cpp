@@ -70,7 +70,7 @@ TEST(ScheduleState, ScheduleAndClockGoInEitherOrder) {
         } else {
             schedule.reset();
             time->AddTime(60); // a minute change with nobody left to hear it
-            EXPECT_EQ(time->MinuteChanged().SubscriberCount(), 0u);
+            EXPECT_EQ(time->Step(WorldTime::MinuteStep::Schedule).SubscriberCount(), 0u);
             time.reset();
         }
     }
