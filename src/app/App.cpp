@@ -6,6 +6,7 @@
 #include "app/SaveCommands.h"
 #include "app/StartupWarmup.h"
 #include "app/automation/BalanceBot.h"
+#include "app/automation/BalanceRuns.h"
 #include "app/automation/ScriptRunner.h"
 #include "app/automation/ScriptedPlay.h"
 #include "app/scenes/GameScene.h"
@@ -134,7 +135,14 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
         return CheckContentCommand(options.CheckContentDir, std::cout);
     }
     // Balance bot
-    // `balance` plays a new game in its own data folder (src/app/automation/BalanceBot.h).
+    // `balance` plays a new game in its own data folder (src/app/automation/BalanceBot.h); with
+    // --seeds, one per seed and player, each a child process (src/app/automation/BalanceRuns.h).
+    if (options.Command == AppCommand::Balance && !options.Balance.Seeds.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(options.Balance.OutDir, error);
+        return Automation::BalanceRuns::Run(options.Balance, Automation::BalanceRuns::ChildProcess(options),
+                                            std::cerr);
+    }
     if (options.Command == AppCommand::Balance && !Automation::PrepareBalanceRun(options, std::cerr)) {
         return 1;
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Game::App {
 
@@ -15,12 +16,22 @@ enum class AppCommand {
     CheckContent, // check-content DIR: the content folder's report (app/ContentCheck.h)
 };
 
+// One kind of player the balance bot plays: how long a session lasts and the time away after it.
+struct BalancePlayer {
+    std::string Name;       // continuous, idle, check-in: the folder of its runs
+    double PlaySeconds = 0; // real seconds; 0: one session without a break
+    double AwaySeconds = 0;
+};
+
 // What `idle-warden balance` was asked for.
 struct BalanceOptions {
     double Hours = 100;     // --hours H: game hours the world clock runs
     double PlaySeconds = 0; // --sessions PLAY:AWAY, real seconds; 0: one session without a break
     double AwaySeconds = 0;
-    std::string OutDir = "balance"; // --out DIR: the CSV files and the bot's own data folder
+    bool SessionsGiven = false;       // --sessions was on the command line
+    std::string OutDir = "balance";   // --out DIR: the CSV files and the bot's own data folder
+    std::vector<std::uint64_t> Seeds; // --seeds 1-20: one run per seed and player, then the report
+    int Jobs = 0;                     // --jobs N: runs at the same time; 0: one per core
 };
 
 struct AppOptions {

@@ -86,6 +86,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CLI::Option* sessionsOption =
         balance->add_option("--sessions", sessions, "Play, then go away, repeated (10m:2h)")
             ->type_name("PLAY:AWAY");
+    std::string seeds;
+    std::string jobs;
+    CLI::Option* seedsOption =
+        balance
+            ->add_option("--seeds", seeds, "Play one game per seed (1-20, 1,4,9), each player, in parallel")
+            ->type_name("LIST");
+    CLI::Option* jobsOption =
+        balance
+            ->add_option("--jobs", jobs, "Games played at the same time with --seeds (default: one per core)")
+            ->type_name("N");
     balance
         ->add_option("--out", o.Balance.OutDir, "Folder of balance.csv and milestones.csv (default balance)")
         ->type_name("DIR");
@@ -163,6 +173,26 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else {
             o.Balance.PlaySeconds = *play;
             o.Balance.AwaySeconds = *away;
+            o.Balance.SessionsGiven = true;
+        }
+    }
+    if (bad.empty() && seedsOption->count() > 0) {
+        const auto list = ParseSeeds(seeds);
+        if (!list) {
+            bad = "--seeds must be seeds and ranges such as 1-20 or 1,4,9 (at most 1000 seeds), not " +
+                  Shown(seeds);
+        } else if (seedOption->count() > 0) {
+            bad = "--seeds and --seed cannot be used together";
+        } else {
+            o.Balance.Seeds = *list;
+        }
+    }
+    if (bad.empty() && jobsOption->count() > 0) {
+        const auto value = WholeText<int>(jobs);
+        if (!value || *value <= 0 || *value > 256) {
+            bad = "--jobs must be a whole number from 1 to 256, not " + Shown(jobs);
+        } else {
+            o.Balance.Jobs = *value;
         }
     }
     if (bad.empty() && balance->parsed() && o.Balance.OutDir.empty()) {
@@ -186,6 +216,35 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     result.Run = true;
     return result;
+}
+
+std::optional<std::vector<std::uint64_t>> ParseSeeds(const std::string& text) {
+    constexpr std::size_t MostSeeds = 1000;
+    std::vector<std::uint64_t> seeds;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string part = text.substr(start, comma - start);
+        const std::size_t dash = part.find('-');
+        const auto first = WholeText<std::uint64_t>(part.substr(0, dash));
+        const auto last = dash == std::string::npos ? first : WholeText<std::uint64_t>(part.substr(dash + 1));
+        if (!first || !last || *last < *first || *last - *first >= MostSeeds) {
+            return std::nullopt;
+        }
+        for (std::uint64_t seed = *first;; ++seed) {
+            if (std::find(seeds.begin(), seeds.end(), seed) == seeds.end()) {
+                seeds.push_back(seed);
+            }
+            if (seeds.size() > MostSeeds) {
+                return std::nullopt;
+            }
+            if (seed == *last) {
+                break;
+            }
+        }
+        start = comma + 1;
+    }
+    return seeds;
 }
 
 std::optional<double> ParseDuration(const std::string& text) {

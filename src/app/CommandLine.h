@@ -1,7 +1,8 @@
 #pragma once
 // The command line: idle-warden [--headless] [--frames N | --seconds S] [--seed N]
 // [--data-dir DIR] [--content DIR] [--screenshot FILE.png] [--dump-state FILE] [--help] [--version]
-// [export-save [FILE] | import-save FILE | balance [--hours H] [--sessions PLAY:AWAY] [--out DIR]]
+// [export-save [FILE] | import-save FILE | balance [--hours H] [--sessions PLAY:AWAY] [--seeds LIST] [--jobs
+// N] [--out DIR]]
 
 #include "app/AppOptions.h"
 
@@ -30,6 +31,9 @@ bool ParseSize(const std::string& text, int& width, int& height);
 
 // A duration as "90", "30s", "10m", "2h" or "1.5d" in seconds; none when it is not one or not above 0.
 std::optional<double> ParseDuration(const std::string& text);
+// Seeds as "1-20", "7" or "1,4,9-12", each once, in the order written; none when it is not such a list
+// or names more than 1000 seeds.
+std::optional<std::vector<std::uint64_t>> ParseSeeds(const std::string& text);
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
 

@@ -163,6 +163,7 @@ void BalanceBot::FollowTutorial() {
         }
         Frames(done ? WindowFrames : 6);
         NoteOpenings(); // the tutorial buys the first room
+        NoteNews();
     }
     Engine::Log::Warning("[Balance] the tutorial did not end within {} s of play", TutorialSeconds);
 }
@@ -455,6 +456,7 @@ bool BalanceBot::Buy(const Purchase& p) {
     Engine::Log::Info("[Balance] {:.1f} s: bought {} card {} for {:.0f} (gain {:.2f}/h)", Played(), p.Object,
                       p.Item, paid, p.Gain);
     _spent += paid;
+    NoteNews(); // at the second it was bought: a round of buys takes several seconds of play
     ++_purchases;
     ++_purchasesThisHour;
     if (_purchases == 1) {
@@ -661,6 +663,122 @@ void BalanceBot::NoteOpenings() {
     }
 }
 
+void BalanceBot::NoteNews() {
+    auto* world = World();
+    if (world == nullptr) {
+        return;
+    }
+    auto note = [&](const std::string& kind, const std::string& object, const std::string& name) {
+        if (_new.insert(kind == "unit" ? "unit:" + name : object).second) {
+            _news << fmt::format("{:.1f},{:.0f},{:.3f},{},{},{}\n", Played(), _away, GameHours(), kind,
+                                 object, name);
+        }
+    };
+    auto& business = world->Business();
+    std::set<int> cells;
+    for (auto& sector : business.Prison()) {
+        if (sector.IsOpen() || sector.OpenTimer().IsActive()) {
+            note("sector", "sector:" + std::to_string(sector.Id()), ShortName(sector.Config().Name));
+        }
+        for (auto& block : sector) {
+            int first = 0, last = -1;
+            Core::World::Prisonable::Data::TryParseCellIds(block.Config().CellIds, first, last);
+            for (int id = first; id <= last; ++id) {
+                cells.insert(id);
+            }
+            if (block.IsOpen() || block.OpenTimer().IsActive()) {
+                note("block", "block:" + std::to_string(block.Id()), ShortName(block.Config().Name));
+            }
+        }
+    }
+    // A cell is one more of the same; its furniture counts once, by the unit's name.
+    for (auto& room : business.Rooms()) {
+        const std::string object = "room:" + std::to_string(room.Id());
+        if (cells.count(room.Id()) == 0 && (room.IsOpen() || room.OpenTimer().IsActive())) {
+            note("room", object, ShortName(room.Config().Name));
+        }
+        if (!room.IsOpen()) {
+            continue;
+        }
+        auto unit = [&](auto& u) {
+            if (u.CurrentLevel() > 0) {
+                const std::string& key = u.Config().Name;
+                note("unit", object,
+                     key.size() > 5 && key.ends_with(".name") ? key.substr(0, key.size() - 5) : key);
+            }
+        };
+        for (auto& place : room.Service()) {
+            unit(place);
+        }
+        for (auto& content : room.Content()) {
+            unit(content);
+        }
+    }
+}
+
+void BalanceBot::NoteWaits() {
+    auto* world = World();
+    if (world == nullptr) {
+        return;
+    }
+    auto& business = world->Business();
+    const int prestige = business.Prestige().Value();
+    const double money = Money();
+    auto note = [&](const std::string& object, const std::string& blocker) {
+        std::string& last = _blockers[object];
+        if (last != blocker) {
+            last = blocker;
+            _waits << fmt::format("{:.1f},{:.0f},{},{}\n", Played(), _away, object, blocker);
+        }
+    };
+    // What an opening still needs, in the order a player meets it: what must come first, then its
+    // prestige, then its price.
+    auto needs = [&](bool bought, const char* before, int gate, double price) -> std::string {
+        if (bought) {
+            return "bought";
+        }
+        if (before != nullptr) {
+            return before;
+        }
+        if (prestige < gate) {
+            return "prestige";
+        }
+        return money < price ? "money" : "ready";
+    };
+    std::set<int> cells;
+    for (auto& sector : business.Prison()) {
+        const bool sectorBought = sector.IsOpen() || sector.OpenTimer().IsActive();
+        note("sector:" + std::to_string(sector.Id()),
+             needs(sectorBought, nullptr, sector.Config().RequiredPrestige, sector.Config().OpenPrice));
+        for (auto& block : sector) {
+            int first = 0, last = -1;
+            Core::World::Prisonable::Data::TryParseCellIds(block.Config().CellIds, first, last);
+            for (int id = first; id <= last; ++id) {
+                cells.insert(id);
+            }
+            const char* before = sector.IsOpen() ? nullptr : sectorBought ? "build" : "sector";
+            note("block:" + std::to_string(block.Id()),
+                 needs(block.IsOpen() || block.OpenTimer().IsActive(), before,
+                       block.Config().RequiredPrestige, block.Config().OpenPrice));
+        }
+    }
+    for (auto& room : business.Rooms()) {
+        if (cells.count(room.Id()) != 0) {
+            continue;
+        }
+        const auto& config = room.Config();
+        const char* before = nullptr;
+        if (config.RequiredRoomId != Core::World::Rooms::Data::RoomConfig::NoRequiredRoom) {
+            auto* required = business.Rooms().GetItem(config.RequiredRoomId);
+            if (required != nullptr && !required->IsOpen()) {
+                before = required->OpenTimer().IsActive() ? "build" : "room";
+            }
+        }
+        note("room:" + std::to_string(room.Id()), needs(room.IsOpen() || room.OpenTimer().IsActive(), before,
+                                                        config.RequiredPrestige, config.OpenPrice));
+    }
+}
+
 void BalanceBot::Record() {
     auto* world = World();
     if (world == nullptr) {
@@ -703,15 +821,18 @@ void BalanceBot::Record() {
     auto* purchases = Purchasing::Purchases::Instance();
     const bool doubled = purchases != nullptr && purchases->AdsBonuses().TemporaryMoneyBonus().IsActive();
     _hours << fmt::format(
-        "{},{:.1f},{:.0f},{:.2f},{:.2f},{:.2f},{},{},{:.4f},{},{},{},{},{},{},{},{:.2f},{},{},{}\n",
+        "{},{:.1f},{:.0f},{:.2f},{:.2f},{:.2f},{},{},{:.4f},{},{},{},{},{},{},{},{:.2f},{},{},{},{}\n",
         _recordedHours, Played(), _away, money, prison.PrisonersProfit().Value(), earned,
         prison.VisitorCount().Value(), prison.PlaceCounter().Value(),
         prison.PrisonerNeeds().Satisfaction().Value(), business.Prestige().Value(), rooms, cells, blocks,
         sectors, _purchasesThisHour, _purchases, _moneyBonus - _moneyBonusAtHour, doubled ? 1 : 0,
-        world->Currency().Gems().Value(), _gemsSpent);
+        world->Currency().Gems().Value(), _gemsSpent,
+        world->Currency().Gems().Value() + _gemsSpent - _gemsAtStart);
     _moneyBonusAtHour = _moneyBonus;
     _hours.flush();
     _milestones.flush();
+    _news.flush();
+    _waits.flush();
     _purchasesThisHour = 0;
     {
         auto c = _choice.Candidates(*world);
@@ -743,15 +864,19 @@ int BalanceBot::Run(std::ostream& errors) {
     const std::filesystem::path out(_options.OutDir);
     _hours.open(out / "balance.csv", std::ios::trunc);
     _milestones.open(out / "milestones.csv", std::ios::trunc);
-    if (!_hours || !_milestones) {
+    _news.open(out / "news.csv", std::ios::trunc);
+    _waits.open(out / "waits.csv", std::ios::trunc);
+    if (!_hours || !_milestones || !_news || !_waits) {
         errors << "idle-warden: cannot write the balance reports in " << out.string() << "\n";
         return 1;
     }
     _hours
         << "game_hour,real_seconds,away_seconds,money,profit_per_hour,earned,prisoners,places,satisfaction,"
            "prestige,rooms_open,cells_open,blocks_open,sectors_open,purchases,purchases_total,money_bonus,"
-           "double_profit,gems,gems_spent\n";
+           "double_profit,gems,gems_spent,gems_earned\n";
     _milestones << "real_seconds,away_seconds,game_hours,kind,id,name\n";
+    _news << "real_seconds,away_seconds,game_hours,kind,object,name\n";
+    _waits << "real_seconds,away_seconds,object,blocker\n";
 
     // The first screen: the game scene with its HUD.
     if (!Do("wait-until hud/money 60")) {
@@ -781,7 +906,10 @@ int BalanceBot::Run(std::ostream& errors) {
             room.Service().Serviced().Subscribe([this, id] { ++_observers->Services[id]; }));
     }
     _sessionStart = Played();
+    _gemsAtStart = world->Currency().Gems().Value();
     NoteOpenings();
+    NoteNews();
+    NoteWaits();
 
     while (!_runner.Stopped() && GameHours() < _options.Hours) {
         if (_options.PlaySeconds > 0 && Played() - _sessionStart >= _options.PlaySeconds) {
@@ -793,6 +921,8 @@ int BalanceBot::Run(std::ostream& errors) {
         BuyWhatPays();
         SpeedUpBuilds();
         NoteOpenings();
+        NoteNews();
+        NoteWaits();
         WaitForNextMinute();
         while (GameHours() >= _recordedHours + 1) {
             ++_recordedHours;
@@ -801,6 +931,8 @@ int BalanceBot::Run(std::ostream& errors) {
     }
     _hours.flush();
     _milestones.flush();
+    _news.flush();
+    _waits.flush();
     return 0;
 }
 

@@ -14,8 +14,10 @@
 // (its reward button is free); gems finish a build that has at least GemsFromSeconds left once they cover its
 // price, the longest build first. Sessions: PLAY seconds of play, then AWAY in the background (the app pause
 // path, so offline earnings and building timers apply), repeated. The rate-the-game prompt is rated the first
-// time (its gems and double profit). Writes OUT/balance.csv and OUT/milestones.csv (columns in
-// docs/balance.md). Does not support: the offline offer's triple for gems (gems go to the builds), settings.
+// time (its gems and double profit). Writes OUT/balance.csv, OUT/milestones.csv, OUT/news.csv (the
+// first purchase of each room, block, sector and unit) and OUT/waits.csv (what keeps each opening from
+// being bought), columns in docs/balance.md. Does not support: the offline offer's triple for gems (gems go
+// to the builds), settings.
 
 #include "app/AppOptions.h"
 #include "app/automation/BalanceChoice.h"
@@ -83,6 +85,8 @@ private:
     void GoAway();
     void Record();
     void NoteOpenings();
+    void NoteNews();
+    void NoteWaits();
 
     ScriptRunner& _runner;
     BalanceOptions _options;
@@ -90,6 +94,11 @@ private:
     std::unique_ptr<Observers> _observers;
     std::ofstream _hours;
     std::ofstream _milestones;
+    std::ofstream _news;
+    std::ofstream _waits;
+    std::set<std::string> _new;                   // what was bought or open already: rooms, units
+    std::map<std::string, std::string> _blockers; // per opening, what kept it last
+    int _gemsAtStart = 0;
     std::set<std::string> _opened;
     std::set<std::string> _rewarded; // builds that took the free reward
     std::string _savingFor;          // the opening the bot saves for ("sector:3"), empty for none
