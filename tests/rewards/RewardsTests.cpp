@@ -1,10 +1,11 @@
-// The reward path, the profit-sized rewards, the money bonus pauses, the double-profit bonus and the
-// prompts queued at start.
+// The reward path, the profit-sized rewards, the money bonus pauses, the double-profit bonus and its
+// cap, the free build reward's wait, and the prompts queued at start.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/random/Random.h"
 #include "engine/time/Clock.h"
+#include "rewards/Bonuses/FreeBuildReward.h"
 #include "rewards/Bonuses/MoneyBonus.h"
 #include "rewards/Bonuses/TemporaryMoneyBonus.h"
 #include "rewards/Offers/OfferQueue.h"
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <limits>
 
+using Game::Purchasing::Bonuses::FreeBuildReward;
 using Game::Purchasing::Bonuses::MoneyBonus;
 using Game::Purchasing::Bonuses::TemporaryMoneyBonus;
 using Game::Purchasing::Reward::RewardType;
@@ -114,6 +116,57 @@ TEST(TemporaryMoneyBonus, PressesStackAndARunningTimerIsActiveWhenLoaded) {
     EXPECT_TRUE(loaded.MoneyBonus().IsActive());
     EXPECT_DOUBLE_EQ(loaded.Value(), 2.0);
     EXPECT_NEAR(Engine::Clock::SecondsBetween(Engine::Clock::Now(), loaded.Timer().EndTime()), 1800.0, 1e-3);
+}
+
+// The free button cannot bank a day of ×2: presses stop adding at the cap, and a gift is cut to it.
+TEST(TemporaryMoneyBonus, StacksUpToItsCapAndCountsFromNowOnceEnded) {
+    ClockScope clock;
+    TemporaryMoneyBonus bonus({});
+    const int presses = int(TemporaryMoneyBonus::MaxStackedSeconds / TemporaryMoneyBonus::BonusTime);
+    for (int i = 0; i < presses; ++i) {
+        EXPECT_TRUE(bonus.CanActivate()) << i;
+        bonus.Activate();
+    }
+    EXPECT_FALSE(bonus.CanActivate());
+    bonus.Activate();
+    bonus.Activate(86400);
+    EXPECT_NEAR(bonus.SecondsLeft(), TemporaryMoneyBonus::MaxStackedSeconds, 1e-3);
+    clock.Clock.AdvanceSeconds(600); // a press adds what fits below the cap
+    EXPECT_FALSE(bonus.CanActivate());
+    bonus.Activate();
+    EXPECT_NEAR(bonus.SecondsLeft(), TemporaryMoneyBonus::MaxStackedSeconds, 1e-3);
+    clock.Clock.AdvanceSeconds(TemporaryMoneyBonus::MaxStackedSeconds + 60); // ended, the ticker not told
+    EXPECT_TRUE(bonus.CanActivate());
+    bonus.Activate();
+    EXPECT_NEAR(bonus.SecondsLeft(), TemporaryMoneyBonus::BonusTime, 1e-3);
+}
+
+TEST(FreeBuildReward, WaitsBetweenTwoRewardsAcrossASaveAndCutsAWaitTooLong) {
+    ClockScope clock;
+    Game::Purchasing::Data::FreeBuildRewardStateData saved;
+    {
+        FreeBuildReward reward({});
+        EXPECT_TRUE(reward.IsReady());
+        EXPECT_TRUE(reward.Take());
+        EXPECT_FALSE(reward.IsReady());
+        EXPECT_FALSE(reward.Take()); // a second press in the wait gives nothing and moves nothing
+        EXPECT_NEAR(reward.SecondsLeft(), FreeBuildReward::CooldownSeconds, 1e-3);
+        saved = reward.GetStateData();
+    }
+    clock.Clock.AdvanceSeconds(FreeBuildReward::CooldownSeconds - 1);
+    {
+        FreeBuildReward loaded(saved);
+        EXPECT_FALSE(loaded.IsReady());
+        clock.Clock.AdvanceSeconds(1);
+        EXPECT_TRUE(loaded.IsReady());
+        EXPECT_TRUE(loaded.Take()); // the new wait counts from now
+        EXPECT_NEAR(loaded.SecondsLeft(), FreeBuildReward::CooldownSeconds, 1e-3);
+    }
+    // A wait that ends in a year (a changed clock, a damaged save) is cut to one wait.
+    Vorn::Time::Timer::TimeTimer far;
+    far.Add(365 * 86400.0);
+    FreeBuildReward cut({far.GetData()});
+    EXPECT_NEAR(cut.SecondsLeft(), FreeBuildReward::CooldownSeconds, 1e-3);
 }
 
 TEST(RewardAccrual, PaysMoneyAndGemsAndRefusesWhatIsNotAnAmount) {

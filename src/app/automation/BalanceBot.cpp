@@ -67,6 +67,12 @@ std::string ShortName(const std::string& key) {
     return key.substr(first + 1, last - first - 1);
 }
 
+// The opening windows' free reward is not waiting for its next use.
+bool FreeRewardReady() {
+    auto* purchases = Purchasing::Purchases::Instance();
+    return purchases != nullptr && purchases->AdsBonuses().FreeBuildReward().IsReady();
+}
+
 const char* OpeningWindow(PurchaseKind kind) {
     switch (kind) {
     case PurchaseKind::Block:
@@ -441,10 +447,9 @@ bool BalanceBot::Buy(const Purchase& p) {
         }
         Frames(6);
         RateTheGame(); // the prompt comes when some rooms start building
-        if (Shown(window + "/reward")) {
-            Do("click " + window + "/reward"); // 30 minutes off, free
+        if (FreeRewardReady() && TimeLeft(p.Object) >= RewardFromSeconds && Shown(window + "/reward")) {
+            Do("click " + window + "/reward"); // 30 minutes off, free, then a wait for the next
             Frames(6);
-            _rewarded.insert(p.Object);
         }
         CloseWindows();
     }
@@ -507,6 +512,26 @@ void BalanceBot::BuyWhatPays() {
                    (goal->Object == _savingFor || goal->Price - money <= income * GoalHours ||
                     best == nullptr || best->Ratio() * PaybackHours < 1)) {
             _savingFor = goal->Object; // once saving for it, a player keeps saving
+            // A cell of an open block that pays back sooner than the block or sector saved for is bought
+            // first: its places earn while the saving goes on.
+            const Purchase* cell = nullptr;
+            if (goal->Kind == PurchaseKind::Block || goal->Kind == PurchaseKind::Sector) {
+                for (const Purchase& p : candidates) {
+                    const bool isCell = p.Kind == PurchaseKind::Room && p.Object.rfind("room:3", 0) == 0;
+                    if (isCell && p.Price <= money && p.Ratio() > goal->Ratio() &&
+                        TapOnField::Tappable::Find(p.Object) != nullptr &&
+                        failed.count(p.Object + "/0") == 0 &&
+                        (cell == nullptr || p.Ratio() > cell->Ratio())) {
+                        cell = &p;
+                    }
+                }
+            }
+            if (cell != nullptr) {
+                if (!Buy(*cell)) {
+                    failed.insert(cell->Object + "/0");
+                }
+                continue;
+            }
             // Saving, but the prison is kept up: one small buy a minute.
             if (n > 0 || bestAffordable == nullptr || bestAffordable->Price > income * SmallBuyHours) {
                 break;
@@ -569,7 +594,9 @@ void BalanceBot::SpeedUpBuilds() {
     for (const Build& build : builds) {
         const int gems = world->Currency().Gems().Value();
         const double price = std::max(1.0, std::trunc(build.Left / GemSecondsEach));
-        const bool reward = _rewarded.count(build.Object) == 0; // a prompt may have hidden it at the buy
+        // The free reward waits between two presses: it goes to the longest build (a prompt may have
+        // covered the window at the buy).
+        const bool reward = FreeRewardReady() && build.Left >= RewardFromSeconds;
         const bool pay = build.Left >= GemsFromSeconds && price <= gems;
         if (!reward && !pay) {
             continue;
@@ -583,7 +610,6 @@ void BalanceBot::SpeedUpBuilds() {
         if (reward && Shown(window + "/reward")) {
             Do("click " + window + "/reward"); // 30 minutes off, free
             Frames(6);
-            _rewarded.insert(build.Object);
         }
         const double left = TimeLeft(build.Object);
         if (left >= GemsFromSeconds && std::max(1.0, std::trunc(left / GemSecondsEach)) <= gems &&

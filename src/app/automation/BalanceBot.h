@@ -44,6 +44,7 @@ public:
     static constexpr int MostPurchasesPerMinute = 12; // a game minute is one real second by day
     static constexpr double TutorialSeconds = 600;    // the longest the bot follows the tutorial
     static constexpr double GemsFromSeconds = 120;    // a build this long or longer is worth gems
+    static constexpr double RewardFromSeconds = 300;  // and the free reward, which then waits a while
     static constexpr double GemSecondsEach = 7.2;     // the opening windows' gem price: a gem per 7.2 s
 
     BalanceBot(ScriptRunner& runner, BalanceOptions options);
@@ -100,7 +101,6 @@ private:
     std::map<std::string, std::string> _blockers; // per opening, what kept it last
     int _gemsAtStart = 0;
     std::set<std::string> _opened;
-    std::set<std::string> _rewarded; // builds that took the free reward
     std::string _savingFor;          // the opening the bot saves for ("sector:3"), empty for none
     int _openRoom = 0;               // the room whose window the bot left open, 0 for none
     int _purchases = 0;

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "rewards/AdsButtonsState.h"
+#include "rewards/Purchases.h"
+#include "rewards/Windows/FreeBuildRewardGate.h"
 #include "ui/GameWindows/GameUi.h"
 #include "ui/Windows/Opening/PrisonBlockOpeningWindow.h"
 #include "ui/Windows/Opening/PrisonSectorOpeningWindow.h"
@@ -26,6 +28,11 @@ void AddRewardButton(UI::Windows::Opening::OpeningWindow* window) {
     auto& reward = window->RewardPanel()->AddComponent<Vorn::Ads::UI::AdsButtonsState>();
     reward.Setup(window->RewardPanel(), nullptr, window->RewardButton());
     window->SetAdsWatching(&reward);
+    // One free reward, then a wait shared by every build (rewards/Bonuses/FreeBuildReward.h).
+    if (auto* purchases = Purchasing::Purchases::Instance()) {
+        window->RewardPanel()->AddComponent<Purchasing::UI::Windows::FreeBuildRewardGate>().Setup(
+            &purchases->AdsBonuses().FreeBuildReward(), window->RewardButton(), &reward);
+    }
 }
 
 Selectable::RoomSelectable* RoomOf(const WorldView::LevelSelection& selection, int id) {

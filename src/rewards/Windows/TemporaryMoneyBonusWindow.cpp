@@ -100,6 +100,16 @@ void TemporaryMoneyBonusWindow::Refresh() {
                                                                              _moneyBonus->Timer().EndTime()))
                                : 0.0;
     const int seconds = static_cast<int>(std::ceil(left));
+    if (_activate != nullptr) {
+        // Full: a press would add less than its time (the cap on the stacked ×2).
+        const bool can = _moneyBonus->CanActivate();
+        _activate->SetInteractable(can);
+        if (!can && seconds != _shownSeconds) {
+            _activate->SetDisabledReason(Tr(
+                Loc("doubleprofit.full"), Vorn::ScientificNotation::ToScnString(
+                                              Bonuses::TemporaryMoneyBonus::MaxStackedSeconds / 3600.0, 0)));
+        }
+    }
     if (seconds == _shownSeconds && active == _shownActive) {
         return;
     }

@@ -4,8 +4,8 @@
 // and asks for a save at once.
 //
 // Supports: ids "TemporaryMoneyBonusWindow/activate", "TemporaryMoneyBonusWindow/timer",
-// "TemporaryMoneyBonusWindow/close"; pressing while the bonus runs (the time stacks).
-// Does not support: a cap on the stacked time.
+// "TemporaryMoneyBonusWindow/close"; pressing while the bonus runs (the time stacks, up to the
+// bonus's cap: the button is off while a press would pass it, saying so).
 
 #include "ui/GameWindows/WindowFrame.h"
 #include "ui/Windows/Window.h"

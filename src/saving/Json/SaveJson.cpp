@@ -233,6 +233,12 @@ template <class V, class R>
 requires std::is_same_v<std::remove_const_t<R>, UD::AdsBonusesStateData>
 void Fields(V& v, R& d) {
     v("TemporaryMoneyBonus", d.TemporaryMoneyBonus);
+    v("FreeBuildReward", d.FreeBuildReward);
+}
+template <class V, class R>
+requires std::is_same_v<std::remove_const_t<R>, UD::FreeBuildRewardStateData>
+void Fields(V& v, R& d) {
+    v("Cooldown", d.Cooldown);
 }
 template <class V, class R>
 requires std::is_same_v<std::remove_const_t<R>, UD::TemporaryMoneyBonusStateData>

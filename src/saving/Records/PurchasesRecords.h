@@ -12,8 +12,16 @@ struct TemporaryMoneyBonusStateData {
                            const TemporaryMoneyBonusStateData&) = default;
 };
 
+// The free build reward's wait until it can be taken again (none in older saves: it is ready).
+struct FreeBuildRewardStateData {
+    Vorn::Time::Timer::TimerData Cooldown;
+
+    friend bool operator==(const FreeBuildRewardStateData&, const FreeBuildRewardStateData&) = default;
+};
+
 struct AdsBonusesStateData {
     TemporaryMoneyBonusStateData TemporaryMoneyBonus;
+    FreeBuildRewardStateData FreeBuildReward;
 
     friend bool operator==(const AdsBonusesStateData&, const AdsBonusesStateData&) = default;
 };

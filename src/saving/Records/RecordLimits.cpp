@@ -112,6 +112,7 @@ int RecordLimits::Apply(Game::Core::Data::GameInfoStateData& data) {
         l.Finite(group.Mission.Progress);
     }
     l.Timer(data.Purchases.AdsBonuses.TemporaryMoneyBonus.TimerData);
+    l.Timer(data.Purchases.AdsBonuses.FreeBuildReward.Cooldown);
     if (l.Changed > 0) {
         Engine::Log::Warning(
             "[Saving] The save record held {} values out of range; they were set within bounds", l.Changed);

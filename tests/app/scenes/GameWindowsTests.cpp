@@ -13,6 +13,7 @@
 #include "engine/time/Clock.h"
 #include "movement/Level/LevelRoot.h"
 #include "prison_world/World.h"
+#include "rewards/Bonuses/FreeBuildReward.h"
 #include "startup/Core/GameInfo.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Widgets/Button.h"
@@ -285,7 +286,7 @@ TEST_F(GameWindows, TheGemFinishCostsOneGemPerSevenPointTwoSecondsLeftAndOpensTh
     }
 }
 
-TEST_F(GameWindows, TheRewardButtonTakesThirtyMinutesOffTheBuild) {
+TEST_F(GameWindows, TheRewardButtonTakesThirtyMinutesOffTheBuildThenWaits) {
     SetMoney(1e12);
     state->Business().Prestige().SetValue(100000);
     // 45 minutes left: 15 remain.
@@ -298,11 +299,24 @@ TEST_F(GameWindows, TheRewardButtonTakesThirtyMinutesOffTheBuild) {
     openingWindow->Close();
     ASSERT_TRUE(RunUntil([&] { return Closed(*openingWindow) && !camera->IsFlying(); }, 120));
 
-    // 20 minutes left: the room opens and the window closes.
+    // The next free reward waits: the button is off and says when it is free again.
     Room(Visiting).Build();
-    Room(Visiting).OpenTimer().Reduce(Room(Visiting).OpenTimer().LeftTime() - 20 * 60);
+    Room(Visiting).OpenTimer().Reduce(Room(Visiting).OpenTimer().LeftTime() - 40 * 60);
     Tap(Visiting);
-    openingWindow->RewardButton()->Click();
+    Step(1);
+    auto* reward = openingWindow->RewardButton();
+    EXPECT_FALSE(reward->Interactable());
+    const std::string wait = Game::UI::Localization::Instance()->GetValue("opening.reward_wait");
+    EXPECT_EQ(reward->ShownText().substr(0, wait.find('{')), wait.substr(0, wait.find('{')));
+    reward->Click();
+    EXPECT_NEAR(Room(Visiting).OpenTimer().LeftTime(), 40 * 60, 1);
+
+    // Once the wait is over (the device clock ran on, the build with it), 20 minutes are left: the
+    // reward opens the room and the window closes.
+    clock.AdvanceSeconds(Game::Purchasing::Bonuses::FreeBuildReward::CooldownSeconds);
+    Step(1);
+    EXPECT_TRUE(reward->Interactable());
+    reward->Click();
     EXPECT_TRUE(Room(Visiting).IsOpen());
     ASSERT_TRUE(RunUntil([&] { return Closed(*openingWindow); }, 120));
 }
