@@ -26,7 +26,7 @@ const std::string AllZeroText =
     R"("Reputation":{"Mantissa":0.0,"Order":0}},"Business":{"Rooms":{"Content":[]},)"
     R"("Prison":{"AdmissionVisitorCount":0,"Content":[]}},"Missions":{"GeneralMissions":{"Groups":[]}}},)"
     R"("Purchases":{"AdsBonuses":{"TemporaryMoneyBonus":{"TimerData":)" +
-    ZeroTimer + "}}}}";
+    ZeroTimer + R"(},"FreeBuildReward":{"Cooldown":)" + ZeroTimer + "}}}}";
 
 GameInfoStateData FullRecord() {
     GameInfoStateData d;
@@ -52,6 +52,7 @@ GameInfoStateData FullRecord() {
     d.World.Business.Prison.Content.push_back(sector);
     d.World.Missions.GeneralMissions.Groups.push_back({1, 2, {2, 0.5}});
     d.Purchases.AdsBonuses.TemporaryMoneyBonus.TimerData = {true, 1, 2};
+    d.Purchases.AdsBonuses.FreeBuildReward.Cooldown = {true, 3, 4};
     return d;
 }
 

@@ -146,6 +146,7 @@ TEST_F(GameInfoTest, SnapshotIsAFreshStampedRecordOfTheLiveState) {
     // The saved double-profit bonus ended long ago: the live bonus writes a stopped timer at now.
     const std::int64_t now = Engine::Clock::ToFileTime(clock.UtcNow());
     expected.Purchases.AdsBonuses.TemporaryMoneyBonus.TimerData = {false, now, now};
+    expected.Purchases.AdsBonuses.FreeBuildReward.Cooldown = {false, now, now}; // never taken
     EXPECT_EQ(snapshot, expected);
     EXPECT_EQ(gameInfo->SystemInfo()->DateSaved(), 5); // the live value is not restamped
 }

@@ -4,11 +4,13 @@
 #include "engine/core/Runtime.h"
 #include "framework/Currencies/ICurrency.h"
 #include "framework/Formatting/ScientificNotationExtension.h"
+#include "ui/Hud/NextGoal.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Localization/TextFormat.h"
 #include "ui/Style/TextDraw.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/ValueDisplays.h"
+#include "ui/Windows/WindowActivity.h"
 #include "world_state/Core/BusinessState.h"
 #include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/Prestige.h"
@@ -83,7 +85,50 @@ void Hud::Build(Engine::Runtime& runtime) {
     _water = &AddValue(runtime, root, "water", Style::Icon::Water, false);
     _water->SetAnchor(1, 0);
     _water->SetRect(-16, 108, 150, 30);
+    // Under the clock: the next goal, while no window is open.
+    _goal = &AddValue(runtime, root, "goal", Style::Icon::Money, false);
+    _goal->SetAnchor(0.5f, 0);
+    _goal->SetRect(0, 72, 420, 30);
     Refresh();
+}
+
+void Hud::RefreshGoal(Core::World::BusinessState& business, double money) {
+    auto* windows = Windows::WindowActivity::Instance();
+    const bool windowOpen = windows != nullptr && !windows->Windows().empty();
+    // The goal's search walks every room: twice a second is enough for a line that changes with a buy.
+    if (!windowOpen && (_goalFrames++ % 30 == 0 || !_goal->GetGameObject().ActiveSelf())) {
+        const NextGoal goal = NextGoal::Find(business, money);
+        auto* localization = Localization::Instance();
+        auto tr = [&](const std::string& key) {
+            return localization != nullptr ? localization->GetValue(key) : key;
+        };
+        std::string text;
+        if (goal.Exists()) {
+            std::string name = !goal.NameKey.empty() ? tr(goal.NameKey) : std::string();
+            if (name.empty() && !goal.FallbackKey.empty()) {
+                const FormatArg id[] = {std::int64_t{goal.Id}};
+                name = TextFormat::Format(tr(goal.FallbackKey), id);
+            }
+            if (goal.Missing == NextGoal::Need::Prestige) {
+                const FormatArg values[] = {name, std::int64_t{goal.RequiredPrestige},
+                                            std::int64_t{business.Prestige().Value()}};
+                text = TextFormat::Format(tr(Loc("hud.goal_prestige")), values);
+            } else {
+                const FormatArg values[] = {name, Vorn::ScientificNotation::ToScnString(goal.Price, 2)};
+                text = TextFormat::Format(
+                    tr(Loc(goal.Missing == NextGoal::Need::Money ? "hud.goal_money" : "hud.goal_ready")),
+                    values);
+            }
+            _goal->SetIcon(goal.Missing == NextGoal::Need::Prestige ? Style::Icon::Prestige
+                                                                    : Style::Icon::Money);
+        }
+        _goal->SetText(text);
+        _goal->GetGameObject().SetActive(!text.empty());
+        return;
+    }
+    if (windowOpen) {
+        _goal->GetGameObject().SetActive(false);
+    }
 }
 
 void Hud::Refresh() {
@@ -132,6 +177,8 @@ void Hud::Refresh() {
         };
         utility(_energy, business->Energy(), _lastEnergy, _lastEnergyCap);
         utility(_water, business->Water(), _lastWater, _lastWaterCap);
+        auto* currency = Core::World::GameCurrency::Instance();
+        RefreshGoal(*business, currency != nullptr ? currency->Money().Value() : 0.0);
     }
     if (auto* time = Core::World::WorldTime::Instance()) {
         const Engine::DateTime now = time->Value();

@@ -4,7 +4,8 @@
 //
 // Supports: values read from the game state each frame (texts rewritten only when they change),
 // stable ids for the dump ("hud/money", "hud/income", "hud/gems", "hud/clock", "hud/prestige",
-// "hud/energy", "hud/water"); none of it takes taps, so the prison under it stays tappable.
+// "hud/energy", "hud/water", "hud/goal": the next goal under the clock while no window is open, see
+// NextGoal.h); none of it takes taps, so the prison under it stays tappable.
 // The buttons of the right edge (missions, prisoners, settings) and of the bottom right (the money
 // bonus, the ×2 status) are built under it by their windows' builders.
 
@@ -12,6 +13,10 @@
 #include "ui/Style/Icons.h"
 
 #include <string>
+
+namespace Game::Core::World {
+class BusinessState;
+}
 
 namespace Game::UI::Hud {
 
@@ -50,6 +55,8 @@ protected:
     void Update() override { Refresh(); }
 
 private:
+    void RefreshGoal(Core::World::BusinessState& business, double money);
+
     HudValue* _money = nullptr;
     HudValue* _income = nullptr;
     HudValue* _gems = nullptr;
@@ -57,6 +64,8 @@ private:
     HudValue* _prestige = nullptr;
     HudValue* _energy = nullptr;
     HudValue* _water = nullptr;
+    HudValue* _goal = nullptr;
+    int _goalFrames = 0;
     double _lastMoney = -1, _lastIncome = -1;
     std::string _lastIncomeFormat;
     int _lastGems = -1, _lastMinute = -1, _lastPrestige = -1;

@@ -30,6 +30,8 @@
 #include "tutorial/Core/TutorialBeginner.h"
 #include "ui/Core/UiDump.h"
 #include "ui/Core/UiRecorder.h"
+#include "ui/Localization/Localization.h"
+#include "ui/Localization/TextFormat.h"
 #include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
 #include "ui/Windows/Opening/PrisonBlockOpeningWindow.h"
 #include "ui/Windows/Opening/PrisonSectorOpeningWindow.h"
@@ -246,6 +248,25 @@ TEST_F(ScriptedScene, ClosedBlocksAndSectorsOpenTheirWindowsAndTheirOpenersCount
     EXPECT_FALSE(countdown.IsShown());
     EXPECT_FALSE(label.Visible());
     EXPECT_NE(blockWindow.State(), StateWindow::Open);
+}
+
+// The HUD names the cheapest thing the player can open next, with what it still needs, and steps aside
+// while a window is open.
+TEST_F(ScriptedScene, TheHudNamesTheNextGoalWhileNoWindowIsOpen) {
+    auto* loc = Game::UI::Localization::Instance();
+    auto goal = [&](const char* key, int room, const std::string& price) {
+        const std::string name = loc->GetValue(state->Business().Rooms().GetItem(room)->Config().Name);
+        const Game::UI::FormatArg values[] = {name, price};
+        return Game::UI::TextFormat::Format(loc->GetValue(key), values);
+    };
+    ASSERT_EQ(RunScript("wait 1\nexpect hud/goal text \"" + goal("hud.goal_ready", 102, "0") + "\""), 0)
+        << errors;
+    ASSERT_EQ(RunScript("tap room:102\nwait 1\nexpect hud/goal visible false"), 0) << errors;
+    ASSERT_EQ(RunScript("click RoomOpeningWindow/buy\nwait 20\nclick RoomWindow/close\nwait 2\n"
+                        "expect hud/goal text \"" +
+                        goal("hud.goal_money", 103, "250") + "\""),
+              0)
+        << errors;
 }
 
 TEST_F(ScriptedScene, ThePauseCountsTheTimeAwayAsARestartWould) {

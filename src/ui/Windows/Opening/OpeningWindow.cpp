@@ -19,6 +19,7 @@
 #include "ui/Widgets/Text.h"
 #include "ui/Windows/Room/RoomTexts.h"
 #include "world_state/Core/BusinessState.h"
+#include "world_state/Core/Prestige.h"
 #include "world_state/Operations/BuildHurry.h"
 #include "world_state/Operations/Construction.h"
 #include "world_state/Operations/IOperation.h"
@@ -239,7 +240,10 @@ void OpeningWindow::Refresh() {
     _requirements->SetActive(!building);
     _buy->GetGameObject().SetActive(!building);
     _prestigeRequired->GetGameObject().SetActive(!_prestigeCondition->IsCorrect());
-    _prestigeRequired->SetText(TrFormat(Loc("ui.needs_prestige"), {std::int64_t{_target.RequiredPrestige}}));
+    // The gate, how far it is, and what raises prestige.
+    const std::int64_t prestige = _business != nullptr ? _business->Prestige().Value() : 0;
+    _prestigeRequired->SetText(
+        TrFormat(Loc("opening.prestige_gate"), {std::int64_t{_target.RequiredPrestige}, prestige}));
     const bool on = CanBuy();
     _buy->SetInteractable(on);
     _buy->SetText(Tr(Loc("ui.build")) + "  " + Vorn::ScientificNotation::ToScnString(_target.OpenPrice, 2));
