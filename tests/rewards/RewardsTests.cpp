@@ -118,6 +118,29 @@ TEST(TemporaryMoneyBonus, PressesStackAndARunningTimerIsActiveWhenLoaded) {
     EXPECT_NEAR(Engine::Clock::SecondsBetween(Engine::Clock::Now(), loaded.Timer().EndTime()), 1800.0, 1e-3);
 }
 
+TEST(MoneyBonus, IsTakenAtMostThreeTimesAnHour) {
+    ClockScope clock;
+    MoneyBonus bonus;
+    clock.Clock.AdvanceSeconds(60);
+    for (int i = 0; i < MoneyBonus::MostTakesPerHour; ++i) {
+        ASSERT_TRUE(bonus.IsReady()) << i;
+        bonus.OnWatched();
+        clock.Clock.AdvanceSeconds(MoneyBonus::PauseTimeSeconds);
+    }
+    // Three takes within 4 minutes: the next comes an hour after the first.
+    EXPECT_FALSE(bonus.IsReady());
+    EXPECT_NEAR(bonus.SecondsUntilReady(), 3600 - 3 * MoneyBonus::PauseTimeSeconds, 1e-3);
+    clock.Clock.AdvanceSeconds(bonus.SecondsUntilReady());
+    EXPECT_TRUE(bonus.IsReady());
+    // Taken once every half hour, it never waits longer than its pause.
+    for (int i = 0; i < 6; ++i) {
+        clock.Clock.AdvanceSeconds(1800);
+        ASSERT_TRUE(bonus.IsReady()) << i;
+        bonus.OnWatched();
+        EXPECT_NEAR(bonus.SecondsUntilReady(), MoneyBonus::PauseTimeSeconds, 1e-3) << i;
+    }
+}
+
 // The free button cannot bank a day of ×2: presses stop adding at the cap, and a gift is cut to it.
 TEST(TemporaryMoneyBonus, StacksUpToItsCapAndCountsFromNowOnceEnded) {
     ClockScope clock;

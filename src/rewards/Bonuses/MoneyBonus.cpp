@@ -39,7 +39,16 @@ void MoneyBonus::SetMultiplierMinutes(float min, float max) {
 }
 
 void MoneyBonus::OnWatched() {
-    _nextSentenceTime = Engine::Clock::UtcNow().AddSeconds(PauseTimeSeconds);
+    const Engine::DateTime now = Engine::Clock::UtcNow();
+    _nextSentenceTime = now.AddSeconds(PauseTimeSeconds);
+    _taken.push_back(now);
+    while (!_taken.empty() && Engine::Clock::SecondsBetween(_taken.front(), now) >= 3600) {
+        _taken.pop_front();
+    }
+    // The hour's takes used up: ready again an hour after the first of them.
+    if (int(_taken.size()) >= MostTakesPerHour && _taken.front().AddSeconds(3600) > _nextSentenceTime) {
+        _nextSentenceTime = _taken.front().AddSeconds(3600);
+    }
     _watched.Invoke();
 }
 

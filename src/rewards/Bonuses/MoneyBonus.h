@@ -1,7 +1,9 @@
 #pragma once
 // MoneyBonus: the offer of 8 to 11 minutes of the prison's profit from the side button. Not saved: at
 // every start it is ready 60 s later; taking it pauses it for 120 s, turning it down for 60 s. The
-// pauses follow the device clock.
+// pauses follow the device clock. It is taken at most MostTakesPerHour times in any hour: the free
+// button would otherwise pay its minutes of profit every two minutes, several times what the prison
+// earns, and nothing the player builds would matter beside it.
 //
 // Supports: IsReady, GetReward (through the money profit calculator, never NaN), OnWatched (taken),
 // OnCanceled (turned down; only while ready), Watched after either.
@@ -9,6 +11,8 @@
 
 #include "engine/time/Clock.h"
 #include "framework/Events/Event.h"
+
+#include <deque>
 
 namespace Game::GameWorld::Managers {
 class IMoneyProfitCalculator;
@@ -21,6 +25,7 @@ public:
     static constexpr float MinMinutes = 8.0f, MaxMinutes = 11.0f;
     static constexpr int PauseTimeSeconds = 120;
     static constexpr int CanceledPauseTimeSeconds = 60;
+    static constexpr int MostTakesPerHour = 3;
 
     MoneyBonus();
     MoneyBonus(const MoneyBonus&) = delete;
@@ -41,7 +46,8 @@ public:
 
 private:
     Vorn::Event<> _watched;
-    Engine::DateTime _nextSentenceTime; // UTC
+    Engine::DateTime _nextSentenceTime;  // UTC
+    std::deque<Engine::DateTime> _taken; // UTC, the takes of the last hour
     float _minMinutes = MinMinutes, _maxMinutes = MaxMinutes;
 };
 
