@@ -101,8 +101,8 @@ private:
     std::map<std::string, std::string> _blockers; // per opening, what kept it last
     int _gemsAtStart = 0;
     std::set<std::string> _opened;
-    std::string _savingFor;          // the opening the bot saves for ("sector:3"), empty for none
-    int _openRoom = 0;               // the room whose window the bot left open, 0 for none
+    std::string _savingFor; // the opening the bot saves for ("sector:3"), empty for none
+    int _openRoom = 0;      // the room whose window the bot left open, 0 for none
     int _purchases = 0;
     int _purchasesThisHour = 0;
     int _gemsSpent = 0;
