@@ -7,7 +7,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/time/Clock.h"
 #include "world_state/Core/WorldState.h"
-#include "world_state/Core/WorldTime.h"
+#include "world_state/Shared/WorldTime.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

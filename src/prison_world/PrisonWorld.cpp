@@ -34,10 +34,10 @@
 #include "prison_world/Rooms/RoutingRoom.h"
 #include "prison_world/Rooms/TotalRooms.h"
 #include "prison_world/World.h"
-#include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/WorldState.h"
 #include "world_state/Rooms/RoomState.h"
 #include "world_state/Rooms/RoomStateCollection.h"
+#include "world_state/Shared/GameCurrency.h"
 
 namespace Game::GameWorld {
 

@@ -1,7 +1,7 @@
 #include "world_view/DayNightLight.h"
 
 #include "engine/camera/Camera.h"
-#include "world_state/Core/WorldTime.h"
+#include "world_state/Shared/WorldTime.h"
 
 #include <array>
 #include <cmath>

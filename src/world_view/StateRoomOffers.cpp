@@ -1,7 +1,7 @@
 #include "world_view/StateRoomOffers.h"
 
 #include "world_state/Core/BusinessState.h"
-#include "world_state/Core/GameCurrency.h"
+#include "world_state/Shared/GameCurrency.h"
 
 namespace Game::WorldView {
 

@@ -15,8 +15,8 @@
 #include "ui/Widgets/UrlOpener.h"
 #include "world_state/Content/ContentPack.h"
 #include "world_state/Core/BusinessState.h"
-#include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/WorldState.h"
+#include "world_state/Shared/GameCurrency.h"
 
 #include <gtest/gtest.h>
 

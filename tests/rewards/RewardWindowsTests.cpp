@@ -15,11 +15,11 @@
 #include "ui/Widgets/Button.h"
 #include "world_state/Content/ContentPack.h"
 #include "world_state/Core/BusinessState.h"
-#include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/GlobalBonuses.h"
 #include "world_state/Core/WorldState.h"
 #include "world_state/Prison/PrisonState.h"
 #include "world_state/Prison/PrisonersProfit.h"
+#include "world_state/Shared/GameCurrency.h"
 
 namespace {
 

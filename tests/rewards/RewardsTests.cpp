@@ -12,8 +12,8 @@
 #include "rewards/Reward/Profit/MoneyProfitCalculator.h"
 #include "rewards/Reward/RewardAccrual.h"
 #include "world_state/Content/ContentPack.h"
-#include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/WorldState.h"
+#include "world_state/Shared/GameCurrency.h"
 
 #include <cmath>
 #include <limits>

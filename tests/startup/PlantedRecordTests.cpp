@@ -9,7 +9,7 @@
 #include "saving/SavingTestSupport.h"
 #include "saving/Storage/LocalSaveLoad.h"
 #include "startup/Core/GameInfo.h"
-#include "world_state/Core/WorldTime.h"
+#include "world_state/Shared/WorldTime.h"
 
 #include <algorithm>
 #include <functional>

@@ -23,11 +23,11 @@
 #include "ui/Windows/Window.h"
 #include "world_state/Content/ContentPack.h"
 #include "world_state/Core/BusinessState.h"
-#include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/WorldState.h"
-#include "world_state/Core/WorldTime.h"
 #include "world_state/Rooms/RoomState.h"
 #include "world_state/Rooms/RoomStateCollection.h"
+#include "world_state/Shared/GameCurrency.h"
+#include "world_state/Shared/WorldTime.h"
 
 #include <gtest/gtest.h>
 

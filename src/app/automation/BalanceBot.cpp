@@ -24,15 +24,15 @@
 #include "ui/Core/UiDump.h"
 #include "ui/Core/UiRecorder.h"
 #include "world_state/Core/BusinessState.h"
-#include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/WorldState.h"
-#include "world_state/Core/WorldTime.h"
 #include "world_state/Prison/PrisonBlockState.h"
 #include "world_state/Prison/PrisonState.h"
 #include "world_state/Prison/PrisonerNeeds.h"
 #include "world_state/Rooms/RoomState.h"
 #include "world_state/Rooms/RoomStateCollection.h"
 #include "world_state/Service/ServiceState.h"
+#include "world_state/Shared/GameCurrency.h"
+#include "world_state/Shared/WorldTime.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

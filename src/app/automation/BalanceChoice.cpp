@@ -1,8 +1,6 @@
 #include "app/automation/BalanceChoice.h"
 
 #include "world_state/Core/BusinessState.h"
-#include "world_state/Core/GameCurrency.h"
-#include "world_state/Core/UtilityService.h"
 #include "world_state/Core/WorldState.h"
 #include "world_state/Prison/PrisonBlockState.h"
 #include "world_state/Prison/PrisonState.h"
@@ -10,7 +8,9 @@
 #include "world_state/Rooms/RoomContentState.h"
 #include "world_state/Rooms/RoomState.h"
 #include "world_state/Rooms/RoomStateCollection.h"
+#include "world_state/Rooms/UtilityService.h"
 #include "world_state/Service/ServiceState.h"
+#include "world_state/Shared/GameCurrency.h"
 
 #include <algorithm>
 #include <limits>

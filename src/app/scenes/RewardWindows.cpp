@@ -28,8 +28,8 @@
 #include "ui/Windows/Missions/MissionsWindow.h"
 #include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
 #include "world_state/Core/BusinessState.h"
-#include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/WorldState.h"
+#include "world_state/Shared/GameCurrency.h"
 #include "world_view/LevelSelection.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "prison_world/Acruals/ProfitAccrual.h"
 
 #include "engine/log/Log.h"
-#include "world_state/Core/WorldTime.h"
+#include "world_state/Shared/WorldTime.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "prison_world/Conditions/ResourceCostsCondition.h"
 
-#include "world_state/Core/UtilityService.h"
 #include "world_state/Improved/ImprovedState.h"
+#include "world_state/Rooms/UtilityService.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
 #include "prison_world/Prisonable/PrisonersRelease.h"
 
 #include "prison_world/Prisonable/Prison.h"
-#include "world_state/Core/WorldTime.h"
 #include "world_state/Prison/PrisonState.h"
 #include "world_state/Schedule/ScheduleConfig.h"
+#include "world_state/Shared/WorldTime.h"
 
 namespace Game::GameWorld::Prisonable {
 

@@ -1,8 +1,8 @@
 #include "rewards/Reward/RewardAccrual.h"
 
 #include "engine/log/Log.h"
-#include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/WorldState.h"
+#include "world_state/Shared/GameCurrency.h"
 
 #include <cmath>
 #include <limits>

@@ -8,7 +8,7 @@
 #include "tutorial/Core/TutorialTargets.h"
 #include "ui/Widgets/State.h"
 #include "world_state/Core/WorldState.h"
-#include "world_state/Core/WorldTime.h"
+#include "world_state/Shared/WorldTime.h"
 
 namespace Game::Tutorial {
 

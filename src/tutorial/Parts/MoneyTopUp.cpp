@@ -1,8 +1,8 @@
 #include "tutorial/Parts/MoneyTopUp.h"
 
 #include "engine/core/GameObject.h"
-#include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/WorldState.h"
+#include "world_state/Shared/GameCurrency.h"
 
 namespace Game::Tutorial {
 

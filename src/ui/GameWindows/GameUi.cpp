@@ -16,8 +16,8 @@
 #include "ui/Windows/Room/RoomWindow.h"
 #include "ui/Windows/WindowActivity.h"
 #include "world_state/Core/BusinessState.h"
-#include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/WorldState.h"
+#include "world_state/Shared/GameCurrency.h"
 
 namespace Game::UI::GameWindows {
 

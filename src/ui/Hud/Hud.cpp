@@ -12,12 +12,12 @@
 #include "ui/Widgets/ValueDisplays.h"
 #include "ui/Windows/WindowActivity.h"
 #include "world_state/Core/BusinessState.h"
-#include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/Prestige.h"
-#include "world_state/Core/UtilityService.h"
-#include "world_state/Core/WorldTime.h"
 #include "world_state/Prison/PrisonState.h"
 #include "world_state/Prison/PrisonersProfit.h"
+#include "world_state/Rooms/UtilityService.h"
+#include "world_state/Shared/GameCurrency.h"
+#include "world_state/Shared/WorldTime.h"
 
 #include <cmath>
 #include <cstdio>

@@ -10,7 +10,7 @@
 // waits for it instead of loading the pack a second time.
 // Does not support: reloading while a world is alive (states point into the pack they were built from).
 
-#include "world_state/Core/GameConfigs.h"
+#include "world_state/Content/GameConfigs.h"
 #include "world_state/Missions/MissionConfig.h"
 #include "world_state/Prison/PrisonConfig.h"
 #include "world_state/Rooms/RoomConfig.h"

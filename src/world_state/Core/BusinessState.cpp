@@ -1,7 +1,7 @@
 #include "world_state/Core/BusinessState.h"
 
-#include "world_state/Core/GameCurrency.h"
-#include "world_state/Core/WorldTime.h"
+#include "world_state/Shared/GameCurrency.h"
+#include "world_state/Shared/WorldTime.h"
 
 namespace Game::Core::World {
 

@@ -7,9 +7,9 @@
 #include "world_state/Content/ContentPack.h"
 #include "world_state/Core/Prestige.h"
 #include "world_state/Core/ServiceRoomHandler.h"
-#include "world_state/Core/UtilityService.h"
 #include "world_state/Prison/PrisonState.h"
 #include "world_state/Rooms/RoomStateCollection.h"
+#include "world_state/Rooms/UtilityService.h"
 #include "world_state/Schedule/ScheduleState.h"
 
 #include <memory>

@@ -7,9 +7,9 @@
 #include "saving/Records/WorldRecords.h"
 #include "world_state/Content/ContentPack.h"
 #include "world_state/Core/BusinessState.h"
-#include "world_state/Core/GameCurrency.h"
-#include "world_state/Core/WorldTime.h"
 #include "world_state/Missions/GeneralMissions.h"
+#include "world_state/Shared/GameCurrency.h"
+#include "world_state/Shared/WorldTime.h"
 
 #include <memory>
 

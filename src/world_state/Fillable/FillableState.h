@@ -7,7 +7,7 @@
 #include "framework/Events/Event.h"
 #include "framework/Increments/IntProgress.h"
 #include "saving/Records/WorldRecords.h"
-#include "world_state/Core/GameConfigs.h"
+#include "world_state/Content/GameConfigs.h"
 
 #include <memory>
 #include <vector>

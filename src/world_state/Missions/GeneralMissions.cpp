@@ -7,8 +7,8 @@
 #include "world_state/Missions/GeneralMissions.h"
 
 #include "engine/log/Log.h"
-#include "world_state/Core/GameCurrency.h"
-#include "world_state/Core/RecordMatching.h"
+#include "world_state/Shared/GameCurrency.h"
+#include "world_state/Shared/RecordMatching.h"
 
 #include <algorithm>
 

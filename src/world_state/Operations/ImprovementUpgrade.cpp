@@ -1,8 +1,8 @@
 #include "world_state/Operations/ImprovementUpgrade.h"
 
 #include "framework/Currencies/ICurrency.h"
-#include "world_state/Core/UtilityService.h"
 #include "world_state/Improved/ImprovedState.h"
+#include "world_state/Rooms/UtilityService.h"
 
 namespace Game::Operations {
 

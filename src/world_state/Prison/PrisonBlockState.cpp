@@ -7,8 +7,8 @@
 
 #include "engine/log/Log.h"
 #include "framework/Values/Groups/MatchGroups.h"
-#include "world_state/Core/RecordMatching.h"
 #include "world_state/Rooms/RoomStateCollection.h"
+#include "world_state/Shared/RecordMatching.h"
 
 namespace Game::Core::World::Prisonable {
 

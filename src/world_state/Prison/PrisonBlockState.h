@@ -8,8 +8,8 @@
 #include "framework/Timers/TimeTimer.h"
 #include "framework/Values/Groups/IntValueGroup.h"
 #include "saving/Records/WorldRecords.h"
-#include "world_state/Core/TimedOpening.h"
 #include "world_state/Prison/PrisonConfig.h"
+#include "world_state/Shared/TimedOpening.h"
 
 #include <memory>
 #include <vector>

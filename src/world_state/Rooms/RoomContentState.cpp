@@ -1,7 +1,7 @@
 #include "world_state/Rooms/RoomContentState.h"
 
 #include "framework/Values/Groups/MatchGroups.h"
-#include "world_state/Core/RecordMatching.h"
+#include "world_state/Shared/RecordMatching.h"
 
 namespace Game::Core::World::Rooms {
 

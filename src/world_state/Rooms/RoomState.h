@@ -6,13 +6,13 @@
 #include "framework/Events/Event.h"
 #include "framework/Timers/TimeTimer.h"
 #include "saving/Records/WorldRecords.h"
-#include "world_state/Core/TimedOpening.h"
 #include "world_state/Improved/ImprovedState.h"
 #include "world_state/Rooms/BonusContentState.h"
 #include "world_state/Rooms/RoomConfig.h"
 #include "world_state/Rooms/RoomContentState.h"
 #include "world_state/Rooms/RoomMetrics.h"
 #include "world_state/Service/ServiceState.h"
+#include "world_state/Shared/TimedOpening.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "world_state/Rooms/RoomStateCollection.h"
 
-#include "world_state/Core/RecordMatching.h"
+#include "world_state/Shared/RecordMatching.h"
 
 namespace Game::Core::World::Rooms {
 

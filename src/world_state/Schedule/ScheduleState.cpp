@@ -1,7 +1,7 @@
 #include "world_state/Schedule/ScheduleState.h"
 
 #include "engine/log/Log.h"
-#include "world_state/Core/WorldTime.h"
+#include "world_state/Shared/WorldTime.h"
 
 namespace Game::Core::World::Schedule {
 

@@ -5,7 +5,7 @@
 
 #include "world_state/Service/ServiceState.h"
 
-#include "world_state/Core/RecordMatching.h"
+#include "world_state/Shared/RecordMatching.h"
 
 #include <stdexcept>
 #include <string>

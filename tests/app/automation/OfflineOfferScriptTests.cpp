@@ -19,9 +19,9 @@
 #include "startup/Core/GameInfo.h"
 #include "ui/Core/UiRecorder.h"
 #include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
-#include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/OfflineEarnings.h"
 #include "world_state/Core/WorldState.h"
+#include "world_state/Shared/GameCurrency.h"
 
 #include "support/ScriptedGameHarness.h"
 #include <filesystem>

@@ -17,10 +17,10 @@
 #include "ui/Core/UiRecorder.h"
 #include "world_state/Core/BusinessState.h"
 #include "world_state/Core/WorldState.h"
-#include "world_state/Core/WorldTime.h"
 #include "world_state/Prison/PrisonState.h"
 #include "world_state/Rooms/RoomState.h"
 #include "world_state/Rooms/RoomStateCollection.h"
+#include "world_state/Shared/WorldTime.h"
 
 #include "support/ScriptedGameHarness.h"
 #include <filesystem>

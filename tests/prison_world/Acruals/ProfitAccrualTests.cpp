@@ -5,7 +5,7 @@
 #include "framework/Values/DoubleValue.h"
 #include "prison_world/Acruals/ProfitAccrual.h"
 #include "prison_world/NightTime.h"
-#include "world_state/Core/WorldTime.h"
+#include "world_state/Shared/WorldTime.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "prison_world/Prisonable/Arrival/Transportation/PrisonVanRoute.h"
 #include "prison_world/Prisonable/Arrival/Transportation/PrisonersUnloading.h"
 #include "prison_world/Rooms/WaitAreaQueueContentRoom.h"
-#include "world_state/Core/WorldTime.h"
+#include "world_state/Shared/WorldTime.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "prison_world/Conditions/OpenRoomCondition.h"
 #include "prison_world/Conditions/ResourceCostsCondition.h"
 #include "world_state/Content/ContentPack.h"
-#include "world_state/Core/UtilityService.h"
 #include "world_state/Rooms/RoomStateCollection.h"
+#include "world_state/Rooms/UtilityService.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

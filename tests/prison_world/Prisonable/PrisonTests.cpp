@@ -4,8 +4,8 @@
 #include "prison_world/PrisonTestSupport.h"
 #include "prison_world/Prisonable/PrisonReport.h"
 #include "prison_world/Prisonable/PrisonersRelease.h"
-#include "world_state/Core/WorldTime.h"
 #include "world_state/Schedule/ScheduleState.h"
+#include "world_state/Shared/WorldTime.h"
 
 #include <gtest/gtest.h>
 

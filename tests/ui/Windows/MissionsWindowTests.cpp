@@ -9,10 +9,10 @@
 #include "ui/Windows/Missions/MissionsUi.h"
 #include "ui/Windows/Missions/MissionsWindow.h"
 #include "world_state/Content/ContentPack.h"
-#include "world_state/Core/GameCurrency.h"
 #include "world_state/Core/WorldState.h"
 #include "world_state/Missions/GeneralMissions.h"
 #include "world_state/Missions/MissionConfig.h"
+#include "world_state/Shared/GameCurrency.h"
 
 namespace {
 

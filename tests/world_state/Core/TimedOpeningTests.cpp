@@ -3,7 +3,7 @@
 
 #include "engine/log/Log.h"
 #include "framework/Timers/TimerScene.h"
-#include "world_state/Core/TimedOpening.h"
+#include "world_state/Shared/TimedOpening.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The in-game clock: ticks, hour and minute events across boundaries, start and stop.
 #include "engine/EngineTestSupport.h"
 #include "engine/time/Clock.h"
-#include "world_state/Core/WorldTime.h"
+#include "world_state/Shared/WorldTime.h"
 #include "world_state/Support/Fixtures.h"
 
 #include <gtest/gtest.h>

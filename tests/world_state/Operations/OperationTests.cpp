@@ -4,7 +4,6 @@
 #include "framework/Currencies/IntCurrency.h"
 #include "framework/Increments/Level.h"
 #include "framework/Values/IntValue.h"
-#include "world_state/Core/UtilityService.h"
 #include "world_state/Core/WorldState.h"
 #include "world_state/Operations/BuildHurry.h"
 #include "world_state/Operations/Construction.h"
@@ -13,6 +12,7 @@
 #include "world_state/Operations/OfflineCollection.h"
 #include "world_state/Prison/PrisonBlockState.h"
 #include "world_state/Prison/PrisonState.h"
+#include "world_state/Rooms/UtilityService.h"
 #include "world_state/Support/Fixtures.h"
 
 #include <cmath>

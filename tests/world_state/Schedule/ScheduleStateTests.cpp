@@ -1,7 +1,7 @@
 // The daily task in force follows the world clock's minutes.
 #include "engine/time/Clock.h"
-#include "world_state/Core/WorldTime.h"
 #include "world_state/Schedule/ScheduleState.h"
+#include "world_state/Shared/WorldTime.h"
 
 #include <gtest/gtest.h>
 #include <memory>

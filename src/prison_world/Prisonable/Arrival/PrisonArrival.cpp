@@ -5,7 +5,7 @@
 #include "prison_world/Prisonable/Arrival/PrisonAdmission.h"
 #include "prison_world/Prisonable/Arrival/Transportation/PrisonVanRoute.h"
 #include "prison_world/Prisonable/Arrival/Transportation/PrisonersUnloading.h"
-#include "world_state/Core/WorldTime.h"
+#include "world_state/Shared/WorldTime.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 // Does not support: metrics without a record (empty header and icon, 0 digits).
 
 #include "framework/Events/Event.h"
-#include "world_state/Core/GameConfigs.h"
+#include "world_state/Content/GameConfigs.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 #include "prison_world/Conditions/ResourceCostsCondition.h"
 #include "ui/Windows/Room/ImprovedUpgradeButton.h"
 #include "ui/Windows/Room/RoomContentDisplay.h"
-#include "world_state/Core/UtilityService.h"
 #include "world_state/Operations/ImprovementUpgrade.h"
 #include "world_state/Rooms/RoomState.h"
+#include "world_state/Rooms/UtilityService.h"
 
 namespace Game::UI::Windows::Room {
 

@@ -4,7 +4,7 @@
 // "bought/all" count.
 
 #include "framework/Events/Event.h"
-#include "world_state/Core/GameConfigs.h"
+#include "world_state/Content/GameConfigs.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "world_state/Core/GameCurrency.h"
+#include "world_state/Shared/GameCurrency.h"
 
 #include "engine/log/Log.h"
 

@@ -1,4 +1,4 @@
-#include "world_state/Core/WorldTime.h"
+#include "world_state/Shared/WorldTime.h"
 
 #include "engine/time/Time.h"
 #include "framework/Timers/TimerTicker.h"

@@ -1,4 +1,4 @@
-#include "world_state/Core/TimedOpening.h"
+#include "world_state/Shared/TimedOpening.h"
 
 #include "engine/log/Log.h"
 

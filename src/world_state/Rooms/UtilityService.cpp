@@ -1,4 +1,4 @@
-#include "world_state/Core/UtilityService.h"
+#include "world_state/Rooms/UtilityService.h"
 
 #include "framework/Values/Groups/MatchGroups.h"
 #include "world_state/Rooms/RoomStateCollection.h"
