@@ -23,6 +23,7 @@
 #include "engine/platform/PlatformEvent.h"
 #include "engine/time/Clock.h"
 #include "framework/Collections/SelectableBehaviour.h"
+#include "support/Frame.h"
 #include "world_state/Rooms/RoomState.h"
 
 #include <cmath>
@@ -33,8 +34,6 @@ namespace {
 using Engine::PlatformEvent;
 using Engine::PlatformEventType;
 using Game::Selectable::StateWindow;
-
-constexpr double Frame = 1.0 / 60.0;
 
 // Counts the selections of its object.
 class Counter final : public Vorn::Common::Selectable::SelectableBehaviour {
@@ -121,11 +120,11 @@ protected:
         for (const PlatformEvent& e : events) {
             Engine::Input::Apply(e);
         }
-        runtime.StepFrame(Frame);
-        clock.AdvanceSeconds(Frame);
+        runtime.StepFrame(Scenario::Frame);
+        clock.AdvanceSeconds(Scenario::Frame);
     }
     void Wait(double seconds) {
-        for (int i = 0; i < std::lround(seconds / Frame); ++i) {
+        for (int i = 0; i < std::lround(seconds / Scenario::Frame); ++i) {
             Step();
         }
     }
@@ -162,7 +161,7 @@ TEST_P(Taps, FollowTheTapRule) {
     Counter& target = AddTarget("Target", {0, 0, 0}, 1);
     overUi = c.OverUi;
     Step({PlatformEvent::Mouse(PlatformEventType::MouseDown, 640 - c.Moved / 2, 360)});
-    clock.AdvanceSeconds(c.Millis / 1000.0 - Frame); // the press frame moved the clock by one frame
+    clock.AdvanceSeconds(c.Millis / 1000.0 - Scenario::Frame); // the press frame moved the clock by one frame
     Step({PlatformEvent::Mouse(PlatformEventType::MouseUp, 640 + c.Moved / 2, 360)});
     EXPECT_EQ(target.Count, c.Selects ? 1 : 0);
 }

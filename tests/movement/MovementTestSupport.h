@@ -11,6 +11,7 @@
 #include "movement/Visitors/Visitor.h"
 #include "movement/Visitors/VisitorAnimation.h"
 #include "movement/Visitors/VisitorMovement.h"
+#include "support/Frame.h"
 
 #include <cmath>
 #include <functional>
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace MovementTests {
-
-constexpr double Frame = 1.0 / 60.0;
 
 inline float FlatDistance(Engine::Vector3 a, Engine::Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -80,13 +79,13 @@ public:
             if (done()) {
                 return i;
             }
-            Runtime.StepFrame(Frame);
+            Runtime.StepFrame(Scenario::Frame);
         }
         return done() ? maxFrames : -1;
     }
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) {
-            Runtime.StepFrame(Frame);
+            Runtime.StepFrame(Scenario::Frame);
         }
     }
 

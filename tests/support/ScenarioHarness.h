@@ -24,6 +24,7 @@
 #include "movement/Level/LevelRoot.h"
 #include "movement/Visitors/Visitor.h"
 #include "movement/Visitors/VisitorMovement.h"
+#include "support/Frame.h"
 
 #include <fstream>
 #include <functional>
@@ -33,9 +34,6 @@
 #include <string>
 
 namespace Scenario {
-
-// One simulated frame, seconds.
-constexpr double Frame = 1.0 / 60.0;
 
 inline std::string FixturePath(const std::string& relative) {
     return std::string(IW_TEST_FIXTURES) + "/" + relative;

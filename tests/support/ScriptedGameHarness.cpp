@@ -1,4 +1,5 @@
 #include "support/ScriptedGameHarness.h"
+#include "support/Frame.h"
 
 #include "app/automation/ScriptCommand.h"
 #include "app/scenes/GameScene.h"
@@ -16,9 +17,7 @@
 
 namespace Scenario {
 
-namespace {
-constexpr double FrameSeconds = 1.0 / 60.0;
-}
+namespace {}
 
 ScriptedGameHarness::ScriptedGameHarness(Engine::DateTime start) : clock(start) {}
 
@@ -74,8 +73,8 @@ void ScriptedGameHarness::StopGame() {
 
 void ScriptedGameHarness::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        clock.AdvanceSeconds(FrameSeconds);
-        runtime->StepFrame(FrameSeconds);
+        clock.AdvanceSeconds(Scenario::Frame);
+        runtime->StepFrame(Scenario::Frame);
     }
 }
 

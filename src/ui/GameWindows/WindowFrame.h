@@ -1,7 +1,8 @@
 #pragma once
 // The anatomy every game window shares, built once: a centred modal panel (rounded 14, soft shadow,
 // warm paper) with a dark header strip (icon, title, close button at the right), a body, and a
-// footer whose primary action sits at the right. The window pops with the centred animation.
+// footer whose primary action sits at the right. The window opens and closes with the animation the
+// designers picked for its id in "Game/Configs/WindowsConfig" (the centred pop unless they chose another).
 
 #include "engine/core/GameObject.h"
 #include "ui/Style/Icons.h"

@@ -29,6 +29,7 @@ namespace {
 using namespace Game::App::Automation;
 
 struct BadLine {
+    const char* Name; // the case's name in the test list (ctest -R BadScripts.*/UnknownCommand)
     const char* Script;
     const char* Error; // the start of the message
 };
@@ -43,19 +44,23 @@ TEST_P(BadScripts, AreRefusedNamingTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadScripts,
-    ::testing::Values(BadLine{"wait 1\njump 3", "2: unknown command 'jump'"},
-                      BadLine{"wait", "1: wait takes 1 argument(s), not 0"},
-                      BadLine{"# fine\n\nwait soon", "3: 'soon' is not a number"},
-                      BadLine{"wait -1", "1: '-1' must not be negative"},
-                      BadLine{"tap kitchen", "1: 'kitchen' is no scene object id"},
-                      BadLine{"tap service:201", "1: 'service:201' is no scene object id"},
-                      BadLine{"tap manager:one", "1: 'manager:one' is no scene object id"},
-                      BadLine{"key Enter", "1: 'Enter' is no key name"},
-                      BadLine{"expect hud/money colour red", "1: expect checks text, visible or enabled"},
-                      BadLine{"expect a/b visible maybe", "1: expect visible wants true or false"},
-                      BadLine{"click \"a b", "1: a quoted argument is not closed"},
-                      BadLine{"wheel 1 20", "1: wheel takes N, or N X Y"},
-                      BadLine{"wait nan", "1: 'nan' is not a number"}));
+    ::testing::Values(BadLine{"UnknownCommand", "wait 1\njump 3", "2: unknown command 'jump'"},
+                      BadLine{"WaitWithoutArgument", "wait", "1: wait takes 1 argument(s), not 0"},
+                      BadLine{"WaitForAWord", "# fine\n\nwait soon", "3: 'soon' is not a number"},
+                      BadLine{"NegativeWait", "wait -1", "1: '-1' must not be negative"},
+                      BadLine{"NoSceneObjectId", "tap kitchen", "1: 'kitchen' is no scene object id"},
+                      BadLine{"UnknownServiceRoom", "tap service:201",
+                              "1: 'service:201' is no scene object id"},
+                      BadLine{"ManagerByWord", "tap manager:one", "1: 'manager:one' is no scene object id"},
+                      BadLine{"UnknownKey", "key Enter", "1: 'Enter' is no key name"},
+                      BadLine{"ExpectUnknownCheck", "expect hud/money colour red",
+                              "1: expect checks text, visible or enabled"},
+                      BadLine{"VisibleNeitherTrueNorFalse", "expect a/b visible maybe",
+                              "1: expect visible wants true or false"},
+                      BadLine{"UnclosedQuote", "click \"a b", "1: a quoted argument is not closed"},
+                      BadLine{"WheelWithTwoArguments", "wheel 1 20", "1: wheel takes N, or N X Y"},
+                      BadLine{"WaitNotANumber", "wait nan", "1: 'nan' is not a number"}),
+    [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.Name); });
 
 TEST(ScriptLines, QuotesKeepSpacesAndKeysGoBySdlNames) {
     const ParsedScript script = ParseScript("expect RoomWindow/title text \"Dining hall\"\nkey F1\nkey "

@@ -20,6 +20,7 @@
 #include "prison_world/World.h"
 #include "rewards/Reward/RewardAccrual.h"
 #include "startup/Core/GameInfo.h"
+#include "support/Frame.h"
 #include "tutorial/Core/TutorialBeginner.h"
 #include "ui/Audio/Audio.h"
 #include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
@@ -33,8 +34,6 @@
 namespace {
 
 using Game::Core::World::WorldState;
-
-constexpr double FrameSeconds = 1.0 / 60.0;
 
 class GameSceneRun : public Scenario::ScriptedGameHarness {
 protected:
@@ -80,7 +79,7 @@ TEST_F(GameSceneRun, TheClocksRunABuildFinishesAndThePrisonEarnsFourTimesAGameHo
     EXPECT_TRUE(countdown.ActiveSelf());
     EXPECT_FALSE(label->Text().empty());
     EXPECT_TRUE(
-        RunUntil([&] { return dining->IsOpen(); }, int((dining->Config().OpenTime + 2) / FrameSeconds)));
+        RunUntil([&] { return dining->IsOpen(); }, int((dining->Config().OpenTime + 2) / Scenario::Frame)));
     EXPECT_FALSE(countdown.ActiveSelf());
     EXPECT_FALSE(opener->IsConstruction());
 
@@ -95,7 +94,7 @@ TEST_F(GameSceneRun, TheClocksRunABuildFinishesAndThePrisonEarnsFourTimesAGameHo
     Vorn::ScopedConnection paid =
         accrual->Accrued().Subscribe([&](double amount) { payments.push_back(amount); });
     const double money = state->Currency().Money().Value();
-    RunUntil([] { return false; }, int(60 / FrameSeconds)); // a game hour
+    RunUntil([] { return false; }, int(60 / Scenario::Frame)); // a game hour
     ASSERT_EQ(payments.size(), 4u);
     EXPECT_GT(payments.front(), 0.0);
     EXPECT_GE(state->Currency().Money().Value(), money + payments.front() * 4 - 1e-6);
@@ -118,7 +117,7 @@ TEST_F(GameSceneRun, TheVanPlaysOnArrivalAndEveryPaidRewardPlaysTheCollect) {
     arrival->SendVan();
     ASSERT_TRUE(arrival->IsVanSending());
     EXPECT_EQ(played("Audio/Van"), 0u); // on its way, not yet there
-    EXPECT_TRUE(RunUntil([&] { return played("Audio/Van") > 0; }, int(60 / FrameSeconds)));
+    EXPECT_TRUE(RunUntil([&] { return played("Audio/Van") > 0; }, int(60 / Scenario::Frame)));
     EXPECT_EQ(played("Audio/Van"), 1u);
 
     auto* rewards = Game::Purchasing::Reward::RewardAccrual::Instance();
@@ -151,7 +150,7 @@ TEST_F(GameSceneRun, EveryRegisteredTemplateBuildsAndStepsWithoutAnError) {
     Engine::GameObject& parent = runtime->CreateObject("Sweep");
     for (const std::string& name : runtime->TemplateNames()) {
         EXPECT_NE(runtime->Instantiate(name, &parent), nullptr) << name;
-        runtime->StepFrame(FrameSeconds);
+        runtime->StepFrame(Scenario::Frame);
         for (const auto& entry : log.Entries()) {
             EXPECT_NE(entry.Severity, Engine::Log::Level::Error) << name << ": " << entry.Message;
         }

@@ -15,6 +15,7 @@
 #include "prison_world/World.h"
 #include "rewards/Bonuses/FreeBuildReward.h"
 #include "startup/Core/GameInfo.h"
+#include "support/Frame.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Widgets/Button.h"
 #include "ui/Widgets/PurchaseButtons.h"
@@ -46,7 +47,6 @@ using Game::UI::Windows::Opening::RoomOpeningWindow;
 using Game::UI::Windows::Room::RoomContentItem;
 using Game::UI::Windows::Room::RoomWindow;
 
-constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr int Dining = 102, Showers = 103, Yard = 104, Power = 105, Visiting = 204, Library = 207,
               Commissary = 203;
 
@@ -88,7 +88,7 @@ protected:
     void OpenBuilt(int id) {
         Room(id).Build();
         ASSERT_TRUE(RunUntil([&] { return Room(id).IsOpen(); },
-                             int((Room(id).Config().OpenTime + 2) / FrameSeconds)));
+                             int((Room(id).Config().OpenTime + 2) / Scenario::Frame)));
     }
     RoomContentItem& Item(int index) { return *roomWindow->ContentTab().ContentDisplay()->Items().at(index); }
 
@@ -114,7 +114,7 @@ TEST_F(GameWindows, BuyingARoomPaysItsPriceOnceAndOpensItsRoomWindowWhenTheBuild
     EXPECT_DOUBLE_EQ(Money(), 1000.75 - std::floor(Room(Showers).Config().OpenPrice));
 
     ASSERT_TRUE(RunUntil([&] { return roomWindow->State() == StateWindow::Open; },
-                         int((Room(Showers).Config().OpenTime + 3) / FrameSeconds)));
+                         int((Room(Showers).Config().OpenTime + 3) / Scenario::Frame)));
     EXPECT_TRUE(Room(Showers).IsOpen());
     EXPECT_TRUE(Closed(*openingWindow));
     EXPECT_EQ(roomWindow->ShownRoom(), &Room(Showers));
@@ -353,13 +353,13 @@ TEST_F(GameWindows, HoldingTheUpgradeRepeatsOnTimeAndStopsWhenTheMoneyRunsOut) {
     button->PointerDown();
     while (held < 1.0 - 1e-9) {
         Step();
-        held += FrameSeconds;
+        held += Scenario::Frame;
     }
     button->PointerUp();
     const std::vector<double> expected{0.4, 0.6, 0.795, 0.985};
     ASSERT_EQ(at.size(), expected.size());
     for (std::size_t i = 0; i < at.size(); ++i) {
-        EXPECT_NEAR(at[i], expected[i], FrameSeconds + 1e-9) << i;
+        EXPECT_NEAR(at[i], expected[i], Scenario::Frame + 1e-9) << i;
     }
 
     // A 0.3 s press upgrades once, on release.

@@ -12,6 +12,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/spline/Spline.h"
 #include "engine/tween/Tween.h"
+#include "support/Frame.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -20,11 +21,9 @@ using namespace Engine;
 
 namespace {
 
-constexpr double Frame = 1.0 / 60.0;
-
 void Step(Runtime& runtime, double seconds) {
-    for (int i = 0, n = static_cast<int>(std::lround(seconds / Frame)); i < n; ++i) {
-        runtime.StepFrame(Frame);
+    for (int i = 0, n = static_cast<int>(std::lround(seconds / Scenario::Frame)); i < n; ++i) {
+        runtime.StepFrame(Scenario::Frame);
     }
 }
 
@@ -71,7 +70,7 @@ TEST(ObjectPoolTest, MisuseIsLoggedAndDestroyedInstancesAreForgotten) {
     EXPECT_TRUE(capture.Contains("returned twice"));
     EXPECT_EQ(pool.IdleCount("Figure"), 1u);
     runtime.Destroy(*a);
-    runtime.StepFrame(Frame);
+    runtime.StepFrame(Scenario::Frame);
     EXPECT_EQ(pool.IdleCount("Figure"), 0u);
     EXPECT_NE(pool.Take("Figure", {}, 0.0f, nullptr), nullptr);
 }
@@ -92,7 +91,7 @@ TEST(ObjectPoolTest, LookupSearchesTheSceneOncePerPool) {
         }
         EXPECT_EQ(ObjectPool::SceneSearches() - before, 1u);
         runtime.Destroy(pool.GetGameObject());
-        runtime.StepFrame(Frame);
+        runtime.StepFrame(Scenario::Frame);
         ObjectPool::Instance();
         EXPECT_EQ(ObjectPool::SceneSearches() - before, 2u);
     }
@@ -109,7 +108,7 @@ TEST(TweenTest, TurnTakesTheShortWayAndCompletesOnceAtItsEnd) {
     // Halfway from 350 to 380 (= 20) the short way: 365.
     EXPECT_NEAR(std::fmod(node.Rotation() + 360.0f, 360.0f), 5.0f, 1.0f);
     EXPECT_EQ(completed, 0);
-    Step(runtime, 0.25 + Frame);
+    Step(runtime, 0.25 + Scenario::Frame);
     EXPECT_EQ(completed, 1);
     EXPECT_FLOAT_EQ(node.Rotation(), 20.0f);
     Step(runtime, 1.0);
@@ -203,7 +202,7 @@ TEST(SplineTest, MoverRunsTheRoadBothWaysAndReportsTheEnd) {
     Step(runtime, 1.0);
     EXPECT_TRUE(mover.IsMoving());
     EXPECT_NEAR(mover.Progress(), 0.5f, 0.02f);
-    Step(runtime, 1.0 + Frame);
+    Step(runtime, 1.0 + Scenario::Frame);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(mover.IsMoving());
     EXPECT_LT(Vector3::Distance(van.Position(), {20, 0, 10}), 1e-3f);
@@ -214,7 +213,7 @@ TEST(SplineTest, MoverRunsTheRoadBothWaysAndReportsTheEnd) {
     Step(runtime, 1.0);
     EXPECT_EQ(ends, 1);
     mover.Follow(road, false, road.Length(), Ease::Linear, [&] { ++ends; });
-    Step(runtime, 1.0 + Frame);
+    Step(runtime, 1.0 + Scenario::Frame);
     EXPECT_EQ(ends, 2);
     EXPECT_LT(Vector3::Distance(van.Position(), {0, 0, 0}), 1e-3f);
 }

@@ -2,6 +2,7 @@
 #include "engine/log/Log.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "support/Frame.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@
 using namespace Engine;
 
 namespace {
-
-constexpr double Frame = 1.0 / 60.0;
 
 class NavMeshAgentTest : public ::testing::Test {
 protected:
@@ -30,7 +29,7 @@ protected:
     // Steps frames until the agent has no distance left; returns the frames used, or -1.
     int WalkUntilArrived(int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
-            _runtime.StepFrame(Frame);
+            _runtime.StepFrame(Scenario::Frame);
             if (!_agent->PathPending() && _agent->RemainingDistance() <= _agent->StoppingDistance()) {
                 return i + 1;
             }
@@ -48,14 +47,14 @@ TEST_F(NavMeshAgentTest, DestinationIsPendingUntilTheNextFrameThenWalkedAtSpeed)
     _agent->SetDestination({28, 0, 8});
     EXPECT_TRUE(_agent->PathPending());
     EXPECT_EQ(_agent->RemainingDistance(), std::numeric_limits<float>::infinity());
-    _runtime.StepFrame(Frame);
+    _runtime.StepFrame(Scenario::Frame);
     EXPECT_FALSE(_agent->PathPending());
     EXPECT_EQ(_agent->PathStatus(), NavPathStatus::Complete);
     const float length = _agent->Path().Length();
     const int frames = WalkUntilArrived(2000);
     ASSERT_GT(frames, 0);
     // Speed 5 m/s: the walk takes length / 5 seconds, give or take a frame.
-    EXPECT_NEAR(frames * Frame, length / 5.0f, 2 * Frame);
+    EXPECT_NEAR(frames * Scenario::Frame, length / 5.0f, 2 * Scenario::Frame);
     EXPECT_LT(std::hypot(Position().x - 28, Position().z - 8), 1e-3f);
 }
 
@@ -88,12 +87,12 @@ TEST_F(NavMeshAgentTest, OffMeshAndUnreachableTargetsEndAtTheNearestReachablePla
 
 TEST_F(NavMeshAgentTest, StoppedAgentKeepsItsPathAndResumes) {
     _agent->SetDestination({8, 0, 2});
-    _runtime.StepFrame(Frame);
-    _runtime.StepFrame(Frame);
+    _runtime.StepFrame(Scenario::Frame);
+    _runtime.StepFrame(Scenario::Frame);
     _agent->SetIsStopped(true);
     const Vector3 held = Position();
     for (int i = 0; i < 30; ++i) {
-        _runtime.StepFrame(Frame);
+        _runtime.StepFrame(Scenario::Frame);
     }
     EXPECT_EQ(Position(), held);
     EXPECT_TRUE(_agent->HasPath());
@@ -107,7 +106,7 @@ TEST_F(NavMeshAgentTest, PrecomputedPathIsFollowedAndFacesTheWayOfTravel) {
     ASSERT_TRUE(_mesh.CalculatePath({2, 0, 2}, {2, 0, 8}, path));
     ASSERT_TRUE(_agent->SetPath(path));
     EXPECT_FALSE(_agent->PathPending());
-    _runtime.StepFrame(Frame);
+    _runtime.StepFrame(Scenario::Frame);
     // Rotation 0 faces +z.
     EXPECT_NEAR(_agent->GetGameObject().Rotation(), 0.0f, 0.5f);
     EXPECT_GT(WalkUntilArrived(200), 0);
@@ -118,10 +117,10 @@ TEST_F(NavMeshAgentTest, PrecomputedPathIsFollowedAndFacesTheWayOfTravel) {
 
 TEST_F(NavMeshAgentTest, WarpDropsThePath) {
     _agent->SetDestination({8, 0, 8});
-    _runtime.StepFrame(Frame);
+    _runtime.StepFrame(Scenario::Frame);
     _agent->Warp({25, 0, 5});
     EXPECT_FALSE(_agent->HasPath());
-    _runtime.StepFrame(Frame);
+    _runtime.StepFrame(Scenario::Frame);
     EXPECT_EQ(Position(), (Vector3{25, 0, 5}));
     EXPECT_EQ(_agent->RemainingDistance(), 0.0f);
 }
@@ -158,7 +157,7 @@ TEST(NavMeshAgentLongWayTest, ReachesTheFarEndOfAMeshLargerThanOneSearch) {
     agent.SetDestination(bed);
     int frames = 0;
     do {
-        runtime.StepFrame(Frame);
+        runtime.StepFrame(Scenario::Frame);
     } while (++frames < 10000 && (agent.PathPending() || agent.RemainingDistance() > 0.0f));
     NavMesh::SetActive(nullptr);
     EXPECT_EQ(agent.PathStatus(), NavPathStatus::Complete);
@@ -174,7 +173,7 @@ TEST(NavMeshAgentNoMeshTest, WalksStraightWithoutAMesh) {
     agent.SetSpeed(10.0f);
     agent.SetDestination({3, 0, 4});
     for (int i = 0; i < 60; ++i) {
-        runtime.StepFrame(Frame);
+        runtime.StepFrame(Scenario::Frame);
     }
     EXPECT_EQ(agent.PathStatus(), NavPathStatus::Complete);
     EXPECT_NEAR(object.Position().x, 3.0f, 1e-4f);

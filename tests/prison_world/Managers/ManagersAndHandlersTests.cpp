@@ -9,6 +9,7 @@
 #include "prison_world/Managers/ManagerWork.h"
 #include "prison_world/Rooms/EmptyRoom.h"
 #include "prison_world/Rooms/TotalRooms.h"
+#include "support/Frame.h"
 #include "world_state/Content/ContentPack.h"
 #include "world_state/Core/GlobalBonuses.h"
 #include "world_state/Core/WorldState.h"
@@ -22,8 +23,6 @@ using namespace Game::GameWorld::Managers;
 using namespace Game::Handlers;
 using Game::Core::World::Missions::Data::MissionConfig;
 using Game::Core::World::Missions::Data::MissionType;
-
-constexpr double Frame = 1.0 / 60.0;
 
 struct Calculator final : IMoneyProfitCalculator {
     double Calculate(double multiplier) const override { return 1000.0 * multiplier; }
@@ -50,8 +49,8 @@ TEST(ManagerWork, PaysATenthOfTheProfitEachPeriodTimesTheMoneyBonusWhileItRuns) 
     manager.Setup(&calculator, &bonus, &money, &effect);
     manager.Init();
     auto run = [&](double seconds) {
-        for (int i = 0; i < int(seconds / Frame + 0.5); ++i) {
-            runtime.StepFrame(Frame);
+        for (int i = 0; i < int(seconds / Scenario::Frame + 0.5); ++i) {
+            runtime.StepFrame(Scenario::Frame);
         }
     };
     run(29);
@@ -89,7 +88,7 @@ TEST(TemporaryMoneyBonusHandler, DoublesThePrisonersProfitOnceTheGameIsLoaded) {
     Vorn::Boosters::Booster moneyBonus(2.0, true);
     auto& handler = runtime.CreateObject("Handler").AddComponent<TemporaryMoneyBonusHandler>();
     handler.Setup(&game, &moneyBonus, &bonuses);
-    runtime.StepFrame(Frame);
+    runtime.StepFrame(Scenario::Frame);
     EXPECT_FALSE(handler.IsDispatched());
     game.HasLoaded = true;
     game.LoadedEvent.Invoke();
@@ -136,7 +135,7 @@ TEST(MissionSolveHandler, LeadsToTheRoomThePlaceOrThePieceAMissionNames) {
         handler.Setup(&window, &building,
                       [&](int id) -> IRoomSelectable* { return id == 102 ? &dining : &yard; });
     }
-    runtime.StepFrame(Frame);
+    runtime.StepFrame(Scenario::Frame);
 
     struct Case {
         MissionType Type;

@@ -1,5 +1,6 @@
 // The toggle kinds that follow a state, the small animations on the fake clock (zoom, soar, the
 // world renderer's fade, the position toggle's slide) and the version text.
+#include "support/Frame.h"
 #include "ui/UiTestSupport.h"
 
 #include "engine/appinfo/AppInfo.h"
@@ -22,8 +23,6 @@ namespace {
 using Game::UI::UiElement;
 using Game::UI::Style::Icon;
 
-constexpr double Frame = 1.0 / 60.0;
-
 class Toggles : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -44,8 +43,8 @@ protected:
         return runtime.CreateObject(name);
     }
     void Wait(double seconds) {
-        for (int i = 0; i < int(seconds / Frame + 0.5); ++i) {
-            runtime.StepFrame(Frame);
+        for (int i = 0; i < int(seconds / Scenario::Frame + 0.5); ++i) {
+            runtime.StepFrame(Scenario::Frame);
         }
     }
 
@@ -79,7 +78,7 @@ TEST_F(Toggles, EachKindShowsItsOnAndOffLookAndFollowsTheState) {
         key.SetState(state);
         key.Setup(&formatted, "look.on", "look.off");
     }
-    runtime.StepFrame(Frame); // they show the state's value when they first run
+    runtime.StepFrame(Scenario::Frame); // they show the state's value when they first run
     EXPECT_EQ(panel.Rect().Y, 80);
     EXPECT_EQ(panel.Rect().H, 60); // the bottom stays
     EXPECT_EQ(image.GetIcon(), Icon::Gem);
@@ -109,12 +108,12 @@ TEST_F(Toggles, ThePositionToggleJumpsAtFirstAndThenSlidesInATenthOfASecond) {
         toggle->SetState(state);
         toggle->Setup(&knob, 30, -30);
     }
-    runtime.StepFrame(Frame);
+    runtime.StepFrame(Scenario::Frame);
     EXPECT_FLOAT_EQ(knob.OffsetX(), 30); // at once, no slide
     EXPECT_FALSE(toggle->IsMoving());
 
     state->SetState(false);
-    Wait(3 * Frame);
+    Wait(3 * Scenario::Frame);
     EXPECT_GT(knob.OffsetX(), -30);
     EXPECT_LT(knob.OffsetX(), 30);
     Wait(0.1);
@@ -122,7 +121,7 @@ TEST_F(Toggles, ThePositionToggleJumpsAtFirstAndThenSlidesInATenthOfASecond) {
     EXPECT_FALSE(toggle->IsMoving());
 
     state->SetState(true); // a slide under way ends where Set puts it
-    runtime.StepFrame(Frame);
+    runtime.StepFrame(Scenario::Frame);
     toggle->Set(false);
     EXPECT_FLOAT_EQ(knob.OffsetX(), -30);
     Wait(0.2);
@@ -138,7 +137,7 @@ TEST_F(Toggles, ZoomScalesToItsZoomOnceWhenItFirstRunsAndOnEveryStart) {
         zoom = &object.AddComponent<Vorn::Animations::ZoomAnimation>();
         zoom->Setup(&badge, 1.2f, 0.25f);
     }
-    runtime.StepFrame(Frame);
+    runtime.StepFrame(Scenario::Frame);
     EXPECT_TRUE(zoom->IsPlaying());
     Wait(0.3);
     EXPECT_FLOAT_EQ(badge.Scale(), 1.2f);
@@ -160,8 +159,8 @@ TEST_F(Toggles, SoarFloatsDownOneUnitAndBackEachSecondAndSettlesWhenDisabled) {
     Engine::GameObject& object = Object("Coin");
     object.SetLocalPosition({4, 0, 10});
     Add<Vorn::Animations::SoarAnimation>(object);
-    runtime.StepFrame(Frame);
-    Wait(1.0 - Frame); // one movement time: at the bottom
+    runtime.StepFrame(Scenario::Frame);
+    Wait(1.0 - Scenario::Frame); // one movement time: at the bottom
     EXPECT_NEAR(object.LocalPosition().z, 9.0f, 1e-3);
     Wait(0.5); // half way back, the ease symmetric
     EXPECT_NEAR(object.LocalPosition().z, 9.5f, 1e-3);
@@ -209,7 +208,7 @@ TEST_F(Toggles, TheVersionTextShowsTheAppsVersionInTheLanguageShown) {
         auto& localized = object.AddComponent<Game::UI::FormattedLocalizedTmp>("settings.version");
         object.AddComponent<Game::UI::Widgets::VersionApplication>().SetVersionText(&localized);
     }
-    runtime.StepFrame(Frame);
+    runtime.StepFrame(Scenario::Frame);
     EXPECT_EQ(text.RawText(), "Version " + Engine::AppInfo::Version());
     EXPECT_FALSE(Engine::AppInfo::Version().empty());
 }
