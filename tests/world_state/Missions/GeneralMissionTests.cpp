@@ -13,16 +13,12 @@ using Game::Purchasing::Reward::RewardType;
 
 namespace {
 
-class MissionsTest : public testing::Test {
+class MissionsTest : public WorldStateTests::WorldFixture {
 protected:
-    WorldStateTests::World world;
-    std::shared_ptr<const ContentPack> pack = WorldStateTests::FixturePack();
-    std::unique_ptr<WorldState> state;
-
     void Load(std::vector<GeneralMissionGroupStateData> groups = {}) {
         Game::Core::World::Data::WorldStateData record;
         record.Missions.GeneralMissions.Groups = std::move(groups);
-        state = std::make_unique<WorldState>(record, pack);
+        WorldFixture::Load(record);
     }
     GeneralMissionStateGroup& Group(int id) { return *state->Missions().GeneralMissions().GetItem(id); }
 };

@@ -11,15 +11,9 @@ using Game::Core::World::Prisonable::Data::PrisonSectorStateData;
 
 namespace {
 
-class Prison : public testing::Test {
+class Prison : public WorldStateTests::WorldFixture {
 protected:
-    WorldStateTests::World world;
-    std::shared_ptr<const ContentPack> pack = WorldStateTests::FixturePack();
-    std::unique_ptr<WorldState> state;
-
-    void Load(const Data::WorldStateData& record = {}) { state = std::make_unique<WorldState>(record, pack); }
     Prisonable::PrisonState& PrisonState() { return state->Business().Prison(); }
-    Rooms::RoomState& Room(int id) { return *state->Business().Rooms().GetItem(id); }
 };
 
 TEST_F(Prison, AnOpenBlockOffersTwoPlacesPerOpenCellAndMoreAsCellsOpen) {

@@ -9,14 +9,8 @@ using Game::Core::World::Rooms::Service::Data::ServicePointStateData;
 
 namespace {
 
-class Services : public testing::Test {
+class Services : public WorldStateTests::WorldFixture {
 protected:
-    WorldStateTests::World world;
-    std::shared_ptr<const ContentPack> pack = WorldStateTests::FixturePack();
-    std::unique_ptr<WorldState> state;
-
-    void Load(const Data::WorldStateData& record = {}) { state = std::make_unique<WorldState>(record, pack); }
-    Rooms::RoomState& Room(int id) { return *state->Business().Rooms().GetItem(id); }
     double Money() { return state->Currency().Money().Value(); }
 };
 

@@ -6,6 +6,9 @@
 #include "engine/time/Clock.h"
 #include "framework/Timers/TimerTicker.h"
 #include "world_state/Content/ContentPack.h"
+#include "world_state/Core/WorldState.h"
+
+#include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
@@ -45,6 +48,19 @@ public:
 private:
     Engine::Runtime _runtime;
     Vorn::Time::Timer::TimerTicker* _ticker = nullptr;
+};
+
+// A whole world state over the fixture pack, loaded by each test from a record of its own.
+class WorldFixture : public testing::Test {
+protected:
+    World world;
+    std::shared_ptr<const Game::Core::World::ContentPack> pack = FixturePack();
+    std::unique_ptr<Game::Core::World::WorldState> state;
+
+    void Load(const Game::Core::World::Data::WorldStateData& record = {}) {
+        state = std::make_unique<Game::Core::World::WorldState>(record, pack);
+    }
+    Game::Core::World::Rooms::RoomState& Room(int id) { return *state->Business().Rooms().GetItem(id); }
 };
 
 } // namespace WorldStateTests
