@@ -122,6 +122,13 @@ void VisitorMovement::Rotate(float rotation) {
     });
 }
 
+bool VisitorMovement::HasArrived() const {
+    const float remaining = _agent->RemainingDistance();
+    return !std::isinf(remaining) &&
+           remaining - _agent->StoppingDistance() <= std::numeric_limits<float>::denorm_min() &&
+           _agent->PathStatus() != Engine::NavPathStatus::Invalid;
+}
+
 Engine::Routine VisitorMovement::WaitForArrival() {
     co_await Engine::EndOfFrame{};
     while (_agent->PathPending()) {
@@ -130,12 +137,10 @@ Engine::Routine VisitorMovement::WaitForArrival() {
     _isMoving = true;
     _moved.Invoke(*_visitor);
     co_await Engine::EndOfFrame{};
-    float remaining = _agent->RemainingDistance();
-    while (std::isinf(remaining) ||
-           remaining - _agent->StoppingDistance() > std::numeric_limits<float>::denorm_min() ||
-           _agent->PathStatus() == Engine::NavPathStatus::Invalid) {
-        co_await Engine::NextFrame{};
-        remaining = _agent->RemainingDistance();
+    // Checked in the routine pass of each frame, as a loop of NextFrame would, without resuming the
+    // routine every frame of the walk.
+    if (!HasArrived()) {
+        co_await Engine::WaitUntil([this] { return HasArrived(); });
     }
     co_await Engine::NextFrame{};
     _routine = {}; // this walk is over; a Move from a Stopped handler starts a fresh one

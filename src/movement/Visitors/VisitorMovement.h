@@ -54,6 +54,7 @@ protected:
 private:
     void BeginWalk();
     Engine::Routine WaitForArrival();
+    bool HasArrived() const; // no distance left beyond the stopping distance on a path
 
     Engine::Animator* _animator = nullptr;
     Engine::NavMeshAgent* _agent = nullptr;
