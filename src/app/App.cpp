@@ -27,14 +27,17 @@
 #include "ui/Core/UiDump.h"
 #include "ui/Core/UiRecorder.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <random>
 #include <system_error>
+#include <unistd.h>
 
 namespace Game::App {
 
@@ -58,12 +61,30 @@ const char* CommandName(AppCommand command) {
     return "play";
 }
 
-void PrepareDataDir(const std::string& dataDir) {
+// Makes the data folder and proves a file can be written there. A run that cannot save would lose all
+// its progress without a word, so a folder that fails either is refused before the game starts.
+bool PrepareDataDir(const std::string& dataDir) {
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
-    if (error) {
-        Engine::Log::Warning("Cannot make the data folder '{}': {}", dataDir, error.message());
+    if (!error && !std::filesystem::is_directory(dataDir, error)) {
+        error = std::make_error_code(std::errc::not_a_directory);
     }
+    if (!error) {
+        const std::string probe = (std::filesystem::path(dataDir) / ".write-check").string();
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            error = std::error_code(errno, std::generic_category());
+        } else {
+            ::close(fd);
+            ::unlink(probe.c_str());
+        }
+    }
+    if (error) {
+        Engine::Log::Error("The data folder '{}' cannot be written ({}); choose another with --data-dir DIR",
+                           dataDir, error.message());
+        return false;
+    }
+    return true;
 }
 
 void PrepareContent(const std::string& option) {
@@ -149,9 +170,9 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
     // $XDG_DATA_HOME/idle-warden, else ~/.local/share/idle-warden, unless --data-dir names another.
     Engine::AppInfo::SetPersistentDataPath(options.DataDir);
     const std::string dataDir = Engine::AppInfo::PersistentDataPath();
-    if (options.Headless) {
-        Engine::Log::SetConsoleLevel(Engine::Log::Level::Warning); // a headless run keeps the console quiet
-    }
+    // A headless run and the save commands keep the console quiet; a windowed one too until its window is
+    // up, so a refusal before that is the only line shown. The log file has every line.
+    Engine::Log::SetConsoleLevel(Engine::Log::Level::Warning);
     PrepareContent(options.ContentDir);
     // A player's own content is checked as check-content checks it; the findings go to the log once
     // it is open, beside the lines the game's own loading writes there.
@@ -172,7 +193,12 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
             return 1;
         }
     }
-    PrepareDataDir(dataDir);
+    if (options.Command == AppCommand::ExportSave) {
+        std::error_code ignored; // only read: a folder that cannot be made has no save to export
+        std::filesystem::create_directories(dataDir, ignored);
+    } else if (!PrepareDataDir(dataDir)) {
+        return 1;
+    }
 
     // One game process per data folder: a second one would write its old state over the other's.
     Game::Core::Saving::DataFolderLock lock;
@@ -275,6 +301,9 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
     // The preload scene (the save loaded, the state built) is made while the fonts are baked.
     if (!app.Start([&runtime] { runtime.Scenes().LoadScene(PreloadSceneIndex); })) {
         return 1;
+    }
+    if (!options.Headless) {
+        Engine::Log::SetConsoleLevel(Engine::Log::Level::Info);
     }
     int exitCode = 0;
     if (options.Command == AppCommand::Balance) {

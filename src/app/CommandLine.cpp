@@ -1,11 +1,14 @@
 #include "app/CommandLine.h"
 
+#include "engine/render/PngWriter.h"
+
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 namespace Game::App {
@@ -33,6 +36,20 @@ template <class T> std::optional<T> WholeText(const std::string& text) {
     return value;
 }
 
+// A mistake is one line: the whole help would scroll the one thing that matters away.
+std::string MistakeLine(const std::string& mistake) {
+    return "idle-warden: " + mistake + "; see idle-warden --help\n";
+}
+
+// Where saves go when --data-dir names none, as this environment has it.
+std::string DefaultDataDirText() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && xdg[0] == '/') {
+        return std::string(xdg) + "/idle-warden";
+    }
+    return "~/.local/share/idle-warden";
+}
+
 } // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -54,7 +71,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     framesOption->excludes(secondsOption);
     CLI::Option* seedOption =
         app.add_option("--seed", seed, "Seed of the game's random source")->type_name("N");
-    app.add_option("--data-dir", o.DataDir, "Folder for saves and logs (default ~/.local/share/idle-warden)")
+    app.add_option("--data-dir", o.DataDir,
+                   "Folder for saves and logs (default " + DefaultDataDirText() + ")")
         ->type_name("DIR");
     app.add_option("--content", o.ContentDir, "Folder of the game's content")->type_name("DIR");
     app.add_option("--screenshot", o.ScreenshotPath, "Write the last frame as a PNG")->type_name("FILE.png");
@@ -126,7 +144,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         std::string message = e.what();
         std::replace(message.begin(), message.end(), '\n', ' ');
         result.ExitCode = 2;
-        result.Error = "idle-warden: " + message + "\n" + app.help();
+        result.Error = MistakeLine(message);
         return result;
     }
 
@@ -152,6 +170,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (bad.empty() && sizeOption->count() > 0 && !ParseSize(size, o.Width, o.Height)) {
         bad = "--size must be WIDTHxHEIGHT with each from 160 to 7680, not " + Shown(size);
+    }
+    if (bad.empty() && !o.ScreenshotPath.empty() && !Engine::IsPngPath(o.ScreenshotPath)) {
+        bad = "--screenshot writes PNG only; name a FILE.png, not " + Shown(o.ScreenshotPath);
     }
     if (bad.empty() && hoursOption->count() > 0) {
         const auto value = WholeText<double>(hours);
@@ -200,7 +221,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (!bad.empty()) {
         result.ExitCode = 2;
-        result.Error = "idle-warden: " + bad + "\n" + app.help();
+        result.Error = MistakeLine(bad);
         result.Options = AppOptions{};
         return result;
     }

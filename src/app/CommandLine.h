@@ -21,7 +21,7 @@ struct ParsedCommandLine {
     bool Run = false;   // false: print and exit with ExitCode
     int ExitCode = 0;   // 0 for --help and --version, 2 for a bad command line
     std::string Output; // for stdout (help, version)
-    std::string Error;  // for stderr: one line, then the usage
+    std::string Error;  // for stderr: one line naming the mistake and pointing at --help
     AppOptions Options;
 };
 

@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }
                  fs::permissions(s.Data, fs::perms::owner_read | fs::perms::owner_exec);
              },
-             0, "could not be saved"},
+             1, "cannot be written"},
         Case{"DataPathIsAFile",
              [](CaseFolders& s) {
                  std::ofstream(s.Root.File("plain-file")) << "a file";
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "--headless", "--frames",        "150", "--data-dir", s.Root.File("plain-file"),
                      "--content",  s.Content.string()};
              },
-             0, "could not be saved"},
+             1, "cannot be written"},
         Case{"FullDisk",
              [](CaseFolders& s) {
                  s.FileSizeLimit = 16 * 1024;                // the game's save is larger

@@ -25,11 +25,11 @@ TEST_P(CommandLineCases, RunsOrExitsWithTheRightCode) {
     EXPECT_EQ(parsed.Run, c.Run);
     EXPECT_EQ(parsed.ExitCode, c.ExitCode);
     if (c.ExitCode == 2) {
-        // One line of error, then the usage.
-        const auto newline = parsed.Error.find('\n');
-        ASSERT_NE(newline, std::string::npos);
+        // One line naming the mistake and where the help is; nothing else.
+        EXPECT_EQ(parsed.Error.find('\n'), parsed.Error.size() - 1) << parsed.Error;
         EXPECT_EQ(parsed.Error.rfind("idle-warden: ", 0), 0u) << parsed.Error;
-        EXPECT_NE(parsed.Error.find("Usage", newline), std::string::npos) << parsed.Error;
+        EXPECT_NE(parsed.Error.find("; see idle-warden --help"), std::string::npos) << parsed.Error;
+        EXPECT_EQ(parsed.Error.find("Usage"), std::string::npos) << parsed.Error;
     } else {
         EXPECT_TRUE(parsed.Error.empty()) << parsed.Error;
     }
@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"SeedPastItsRange", {"--seed", "18446744073709551616"}, false, 2},
                       Case{"FramesPastTheirRange", {"--frames", "9223372036854775808"}, false, 2},
                       Case{"FractionalFrames", {"--frames", "2.5"}, false, 2},
+                      Case{"ScreenshotNotPng", {"--screenshot", "out.jpg"}, false, 2},
+                      Case{"ScreenshotPngInCapitals", {"--screenshot", "OUT.PNG"}, true, 0},
                       Case{"TwoCommands", {"export-save", "a.json", "import-save", "b.json"}, false, 2}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
 
@@ -77,7 +79,7 @@ TEST(CommandLine, ARefusedValueIsOneShortLine) {
                    "16873817718091929988125040402618412485836"}) {
         const auto parsed = ParseCommandLine({"--seconds", value});
         const std::string line = parsed.Error.substr(0, parsed.Error.find('\n'));
-        EXPECT_LT(line.size(), 120u) << line;
+        EXPECT_LT(line.size(), 150u) << line;
         EXPECT_NE(line.find("--seconds"), std::string::npos) << line;
     }
 }

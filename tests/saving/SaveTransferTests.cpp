@@ -101,6 +101,9 @@ TEST_F(SaveTransferTest, ImportRefusesBadFilesAndChangesNothing) {
         {"huge number", R"({"SystemInfo":{"TotalPlayTime":1e30}})", "TotalPlayTime"},
         {"too young", Vorn::Saving::ToJsonText(PlayedRecord(Guid, 1, 1)), "less than 2 seconds"},
         {"empty", "", "not a save record"},
+        {"some other JSON", R"({"hello": 1})", "not a saved game: it has no SystemInfo and World record"},
+        {"no world", R"({"SystemInfo":{"TotalPlayTime":900}})", "not a saved game: it has no World record"},
+        {"a list", "[1, 2]", "not a save"},
     };
     const auto before = Snapshot(data);
     for (const auto& c : cases) {

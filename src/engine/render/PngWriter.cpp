@@ -4,10 +4,13 @@
 #define STB_IMAGE_WRITE_STATIC
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace Engine {
 
@@ -19,7 +22,21 @@ void AppendBytes(void* context, void* data, int size) {
 }
 } // namespace
 
+bool IsPngPath(const std::string& path) {
+    constexpr std::string_view Extension = ".png";
+    if (path.size() <= Extension.size()) {
+        return false;
+    }
+    const std::string_view end = std::string_view(path).substr(path.size() - Extension.size());
+    return std::equal(end.begin(), end.end(), Extension.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
 bool WritePng(const std::string& path, const Image& image, std::string& error) {
+    if (!IsPngPath(path)) {
+        error = "only PNG is written; name the file FILE.png";
+        return false;
+    }
     if (image.Empty() || image.Rgb.size() != static_cast<std::size_t>(image.Width) * image.Height * 3) {
         error = "no picture to write";
         return false;

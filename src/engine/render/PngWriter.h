@@ -10,6 +10,9 @@
 
 namespace Engine {
 
+// Whether the path ends in ".png" (any case): only PNG is written, so no other name is taken.
+bool IsPngPath(const std::string& path);
+
 // Writes the image; on failure returns false and sets `error` to one line saying why.
 bool WritePng(const std::string& path, const Image& image, std::string& error);
 

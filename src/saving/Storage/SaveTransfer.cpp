@@ -6,6 +6,8 @@
 #include "saving/Storage/LocalSaveLoad.h"
 #include "saving/Storage/StartingSavedData.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 
 namespace Game::Core::Saving {
@@ -19,6 +21,28 @@ using Vorn::Saving::LoadStatus;
 std::pair<std::string, std::string> Split(const std::string& file) {
     const fs::path path = fs::absolute(fs::path(file));
     return {path.parent_path().string(), path.filename().string()};
+}
+
+// The records without which a text is no save, though the reader fills what is absent with defaults
+// (so that older saves load): `{"hello": 1}` would read as a new game. Empty when they are there.
+std::string MissingRecords(const std::string& text) {
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        return {}; // the record reader took it; its own checks stand
+    }
+    if (!root.is_object()) {
+        return "not a saved game (a save is a JSON object)";
+    }
+    std::string missing;
+    for (const char* name : {"SystemInfo", "World"}) {
+        if (!root.contains(name)) {
+            missing += (missing.empty() ? "" : " and ") + std::string(name);
+        }
+    }
+    if (missing.empty()) {
+        return {};
+    }
+    return "not a saved game: it has no " + missing + " record";
 }
 
 } // namespace
@@ -80,7 +104,7 @@ std::string ExportSave(const std::string& folder, const std::string& file, std::
 std::string ReadRecordText(const std::string& text, GameInfoStateData& out) {
     std::string reason;
     if (Vorn::Saving::FromJsonText(text, out, &reason)) {
-        return {};
+        return MissingRecords(text);
     }
     // A save file copied out of a data folder holds cipher text; take that too.
     std::string trimmed = text;
@@ -90,7 +114,7 @@ std::string ReadRecordText(const std::string& text, GameInfoStateData& out) {
     if (auto plain = Vorn::Saving::AesEncryption::Decrypt(trimmed)) {
         std::string cipherReason;
         if (Vorn::Saving::FromJsonText(*plain, out, &cipherReason)) {
-            return {};
+            return MissingRecords(*plain);
         }
         return "not a save record: " + cipherReason;
     }

@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <dlfcn.h>
 
 namespace Engine {
 namespace {
@@ -95,13 +96,32 @@ private:
 
 namespace {
 
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+// ALSA prints its own complaints to standard error (eight lines where there is no sound card), while SDL
+// reports the same failure to us. ALSA's handler is made silent in the library SDL then loads; the
+// library stays loaded, so the handler stays.
+void SilenceAlsa() {
+    void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (alsa == nullptr) {
+        return; // no ALSA here, so no noise either
+    }
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler"))) {
+        set(&IgnoreAlsaError);
+    }
+}
+
 std::unique_ptr<IAudioBackend> OpenOnThisThread(std::string& note) {
+    SilenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        note = fmt::format("No audio device ({}); the game stays silent", SDL_GetError());
+        note = fmt::format("no sound device; playing silently ({})", SDL_GetError());
         return nullptr;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        note = fmt::format("The audio device cannot be opened ({}); the game stays silent", Mix_GetError());
+        note = fmt::format("no sound device; playing silently ({})", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

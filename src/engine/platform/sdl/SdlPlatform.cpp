@@ -101,6 +101,22 @@ int ToButton(Uint8 sdlButton) {
     }
 }
 
+constexpr const char* NoDisplayLine = "no display found; run with --headless, or set DISPLAY";
+
+bool IsInvisibleVideoDriver(const char* driver) {
+    return driver == nullptr || std::string_view(driver) == "offscreen" ||
+           std::string_view(driver) == "dummy";
+}
+
+bool HasEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+bool VideoDriverAsked() {
+    return HasEnv("SDL_VIDEODRIVER");
+}
+
 bool HasPrefix(const std::string& name, std::string_view prefix) {
     return name.compare(0, prefix.size(), prefix) == 0;
 }
@@ -214,11 +230,29 @@ bool SdlPlatform::Start() {
     const auto msSince = [](std::chrono::steady_clock::time_point t) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
     };
+    if (!VideoDriverAsked()) {
+        const bool x11 = HasEnv("DISPLAY");
+        if (!x11 && !HasEnv("WAYLAND_DISPLAY")) {
+            Log::Error("{}", NoDisplayLine);
+            return false;
+        }
+        if (!HasEnv("WAYLAND_DISPLAY")) {
+            // Outside a Wayland session its library would only print complaints before X is tried.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        }
+    }
     if (!StartVideo()) {
-        Log::Error("Cannot start the video system ({}); --headless runs without a display", SDL_GetError());
+        Log::Error("{} ({})", NoDisplayLine, SDL_GetError());
         return false;
     }
     _videoStarted = true;
+    // Where no display answers SDL falls back to a driver that shows nothing; a game nobody can see
+    // would run until killed. Those drivers are only taken when SDL_VIDEODRIVER asks for them.
+    if (IsInvisibleVideoDriver(SDL_GetCurrentVideoDriver()) && !VideoDriverAsked()) {
+        Log::Error("{}", NoDisplayLine);
+        Stop();
+        return false;
+    }
     AppInfo::SetPreferredLocales(PreferredLocales());
     // Without a GPU renderer the software one draws into the window's own surface. SDL would show
     // that surface through a GL texture where GL exists (llvmpipe without a GPU), which costs more
