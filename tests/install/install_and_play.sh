@@ -9,7 +9,7 @@ build=$(cd "$1" && pwd)
 package=${2:-}
 cmake=${CMAKE_COMMAND:-cmake}
 cpack=${CPACK_COMMAND:-cpack}
-id=org.idlewarden.IdleWarden
+id=org.idlewarden.idlewarden
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/iw-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -32,9 +32,14 @@ if [ "$package" = "--package" ]; then
   contents=$(dpkg-deb -c "$deb")
   for file in ./usr/bin/idle-warden ./usr/share/idle-warden/Game/Prison/PrisonConfig.json \
               ./usr/share/applications/$id.desktop ./usr/share/icons/hicolor/scalable/apps/$id.svg \
-              ./usr/share/metainfo/$id.metainfo.xml; do
+              ./usr/share/metainfo/$id.metainfo.xml ./usr/share/doc/idle-warden/copyright; do
     grep -qF " $file" <<<"$contents" || fail "the package lacks $file"
   done
+  dpkg-deb -x "$deb" "$work/unpacked"
+  exec_line=$(grep '^Exec=' "$work/unpacked/usr/share/applications/$id.desktop")
+  [ "$exec_line" = 'Exec="/usr/bin/idle-warden"' ] || fail "the package's menu entry runs $exec_line"
+  grep -q '^License: Expat' "$work/unpacked/usr/share/doc/idle-warden/copyright" ||
+    fail "the package's copyright file names no licence"
   echo "install test: $(basename "$deb") depends on $depends"
   exit 0
 fi
@@ -51,8 +56,17 @@ if find "$prefix/share/idle-warden" \( -name '*.py' -o -name tools -o -name READ
 fi
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "the desktop entry does not validate"
-appstreamcli validate --no-net --no-color "$prefix/share/metainfo/$id.metainfo.xml" >"$work/appstream.txt" 2>&1 ||
+# The menu entry starts the installed binary, whether or not the prefix's bin/ is on the PATH.
+exec_line=$(grep '^Exec=' "$prefix/share/applications/$id.desktop")
+[ "$exec_line" = "Exec=\"$prefix/bin/idle-warden\"" ] || fail "the menu entry runs $exec_line"
+[ -s "$prefix/share/doc/idle-warden/LICENSE" ] || fail "the licence was not installed"
+# --pedantic: not even a hint (an upper-case letter in the id was one).
+appstreamcli validate --pedantic --no-net --no-color "$prefix/share/metainfo/$id.metainfo.xml" >"$work/appstream.txt" 2>&1 ||
   { cat "$work/appstream.txt" >&2; fail "the AppStream metainfo does not validate"; }
+if grep -qE '^[EWIP]: ' "$work/appstream.txt"; then
+  cat "$work/appstream.txt" >&2
+  fail "the AppStream metainfo is not clean under --pedantic"
+fi
 
 # The installed game from somewhere else than the source tree, with nothing pointing it at content.
 (cd "$work" && env -u IW_CONTENT_DIR "$prefix/bin/idle-warden" --headless --seconds 5 --seed 7 --data-dir "$work/data") ||
