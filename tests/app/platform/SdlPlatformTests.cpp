@@ -1,6 +1,7 @@
 // The window backend on SDL's dummy video driver: it opens without a display, and SDL's events
 // come out as the same platform events the headless queue scripts.
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/sdl/WindowIcon.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -119,6 +120,21 @@ TEST_F(DummyWindow, DrawsAndReadsBackAtItsSize) {
     EXPECT_EQ(image.Rgb[2], 30);
     EXPECT_FALSE(window->IsHeadless());
     EXPECT_FALSE(window->RendererName().empty());
+}
+
+// The compiled-in icon is the badge baked from the SVG: its rounded corner clear, its centre the gold badge.
+TEST(WindowIcon, IsTheBadgeBakedFromTheSvg) {
+    const Engine::WindowIconPixels icon = Engine::DecodeWindowIcon();
+    ASSERT_EQ(icon.Width, 128);
+    ASSERT_EQ(icon.Height, 128);
+    ASSERT_EQ(icon.Rgba.size(), 128u * 128u * 4u);
+    const auto pixel = [&](int x, int y) { return &icon.Rgba[(static_cast<std::size_t>(y) * 128 + x) * 4]; };
+    EXPECT_EQ(pixel(0, 0)[3], 0) << "the corner is not clear";
+    const unsigned char* badge = pixel(64, 60);
+    EXPECT_EQ(badge[3], 255);
+    EXPECT_GT(badge[0], 150); // amber, its fill or its rim: red above green well above blue
+    EXPECT_GT(badge[0], badge[1]);
+    EXPECT_GT(badge[1], badge[2] + 60);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/notify/DesktopNotifications.h"
 #include "engine/platform/sdl/SdlAudioBackend.h"
+#include "engine/platform/sdl/WindowIcon.h"
 #include "engine/resources/Resources.h"
 
 #include <SDL.h>
@@ -265,6 +266,7 @@ bool SdlPlatform::Start() {
         Stop();
         return false;
     }
+    SetWindowIcon(_window);
     SDL_Renderer* renderer = CreateRenderer(_window);
     if (renderer == nullptr) {
         Log::Error("Cannot make a renderer: {}", SDL_GetError());
