@@ -5,11 +5,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "ui/Core/UiRecorder.h"
-#include "ui/GameWindows/WindowFrame.h"
 #include "ui/Widgets/Button.h"
 #include "ui/Widgets/ProgressBar.h"
 #include "ui/Widgets/Text.h"
 #include "ui/Windows/Window.h"
+#include "ui/Windows/WindowFrame.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

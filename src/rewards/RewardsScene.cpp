@@ -10,7 +10,7 @@
 #include "rewards/Windows/MoneyBonusWindow.h"
 #include "rewards/Windows/TemporaryMoneyBonusDisplay.h"
 #include "rewards/Windows/TemporaryMoneyBonusWindow.h"
-#include "ui/GameWindows/WindowFrame.h"
+#include "ui/Windows/WindowFrame.h"
 
 namespace Game::Purchasing {
 

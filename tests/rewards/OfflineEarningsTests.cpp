@@ -9,9 +9,9 @@
 #include "rewards/AdsButtonsState.h"
 #include "rewards/Offers/OfflineEarningsOffer.h"
 #include "rewards/Reward/Profit/MoneyProfitCalculator.h"
-#include "ui/GameWindows/WindowFrame.h"
 #include "ui/Widgets/Button.h"
 #include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
+#include "ui/Windows/WindowFrame.h"
 #include "world_state/Core/OfflineEarnings.h"
 
 namespace {

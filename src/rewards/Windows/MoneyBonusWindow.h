@@ -7,8 +7,8 @@
 // Does not support: opening while the offer is not ready (the side button's checker only opens it
 // when it is).
 
-#include "ui/GameWindows/WindowFrame.h"
 #include "ui/Windows/Window.h"
+#include "ui/Windows/WindowFrame.h"
 
 namespace Vorn::Ads::UI {
 class AdsButtonsState;

@@ -10,8 +10,8 @@
 
 #include "framework/Events/Event.h"
 #include "framework/Initialization/Interfaces.h"
-#include "ui/GameWindows/WindowFrame.h"
 #include "ui/Windows/Window.h"
+#include "ui/Windows/WindowFrame.h"
 
 #include <string>
 

@@ -7,8 +7,8 @@
 // "TemporaryMoneyBonusWindow/close"; pressing while the bonus runs (the time stacks, up to the
 // bonus's cap: the button is off while a press would pass it, saying so).
 
-#include "ui/GameWindows/WindowFrame.h"
 #include "ui/Windows/Window.h"
+#include "ui/Windows/WindowFrame.h"
 
 #include <functional>
 

@@ -8,8 +8,8 @@
 // Does not support: languages other than the ten the game ships.
 
 #include "framework/Events/Event.h"
-#include "ui/GameWindows/WindowFrame.h"
 #include "ui/Windows/Window.h"
+#include "ui/Windows/WindowFrame.h"
 
 #include <vector>
 

@@ -12,8 +12,8 @@
 
 #include "framework/Events/Event.h"
 #include "ui/Core/Canvas.h"
-#include "ui/GameWindows/WindowFrame.h"
 #include "ui/Windows/Window.h"
+#include "ui/Windows/WindowFrame.h"
 
 namespace Vorn::Switches {
 class ClickerSwitch;

@@ -11,11 +11,11 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/time/Clock.h"
 #include "ui/Core/UiRecorder.h"
-#include "ui/GameWindows/WindowFrame.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/Button.h"
 #include "ui/Widgets/Text.h"
 #include "ui/Windows/Window.h"
+#include "ui/Windows/WindowFrame.h"
 
 #include <filesystem>
 #include <fstream>

@@ -7,9 +7,9 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/Image.h"
 #include "ui/Core/Canvas.h"
-#include "ui/GameWindows/WindowFrame.h"
 #include "ui/Style/Theme.h"
 #include "ui/Windows/Window.h"
+#include "ui/Windows/WindowFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "framework/Initialization/Initializer.h"
-#include "ui/GameWindows/WindowFrame.h"
 #include "ui/Windows/Missions/MissionCompletedChecker.h"
 #include "ui/Windows/Missions/MissionsWindow.h"
+#include "ui/Windows/WindowFrame.h"
 
 namespace Game::UI::Windows::Missions {
 

@@ -14,8 +14,8 @@
 
 #include "framework/Initialization/Interfaces.h"
 #include "prison_world/Handlers/MissionSolveHandler.h"
-#include "ui/GameWindows/WindowFrame.h"
 #include "ui/Windows/Window.h"
+#include "ui/Windows/WindowFrame.h"
 
 #include <vector>
 

@@ -12,8 +12,8 @@
 // Does not support: paying twice for one opening.
 
 #include "framework/Events/Event.h"
-#include "ui/GameWindows/WindowFrame.h"
 #include "ui/Windows/Window.h"
+#include "ui/Windows/WindowFrame.h"
 
 #include <cstdint>
 #include <memory>

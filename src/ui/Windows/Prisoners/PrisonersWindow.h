@@ -13,8 +13,8 @@
 // Does not support: more than 12 needs (the designers' list is cut there).
 
 #include "framework/Initialization/Interfaces.h"
-#include "ui/GameWindows/WindowFrame.h"
 #include "ui/Windows/Window.h"
+#include "ui/Windows/WindowFrame.h"
 
 #include <string>
 #include <vector>

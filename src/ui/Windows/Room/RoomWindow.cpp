@@ -2,8 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "ui/GameWindows/WindowFrame.h"
-#include "ui/GameWindows/WindowParts.h"
 #include "ui/Localization/Localized.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/Button.h"
@@ -13,6 +11,8 @@
 #include "ui/Windows/Room/RoomContentDisplay.h"
 #include "ui/Windows/Room/RoomContentItem.h"
 #include "ui/Windows/Room/RoomTexts.h"
+#include "ui/Windows/WindowFrame.h"
+#include "ui/Windows/WindowParts.h"
 #include "world_state/Core/BusinessState.h"
 #include "world_state/Rooms/RoomState.h"
 

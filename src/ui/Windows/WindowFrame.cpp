@@ -1,9 +1,8 @@
-#include "ui/GameWindows/WindowFrame.h"
+#include "ui/Windows/WindowFrame.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "ui/Core/UiElement.h"
-#include "ui/GameWindows/WindowParts.h"
 #include "ui/GameWindows/WindowsConfig.h"
 #include "ui/Localization/Localization.h"
 #include "ui/Style/Theme.h"
@@ -17,6 +16,7 @@
 #include "ui/Windows/RetractableWindowAnimation.h"
 #include "ui/Windows/RightMoveWindowAnimation.h"
 #include "ui/Windows/Window.h"
+#include "ui/Windows/WindowParts.h"
 
 namespace Game::UI::GameWindows {
 
