@@ -61,6 +61,29 @@ def unit(uid, key, bonus_type=NULL, bonus=0.0, inc_bonus=0.0, price=0.0, coef=1.
 
 NO_ROOM = -1  # RequiredRoomId of a room that requires no other one
 
+# Seconds a prisoner spends at a content piece (before the random use factor): long enough to read
+# as eating, showering, exercising or reading, short enough that a meal's diners still find a free
+# table. A piece's level raises its bonus, not its use time. The power, water, security and
+# janitor rooms take no visitors; their pieces get a nominal check-up time.
+USE_SECONDS = {
+    "admission.detector": 3.0, "admission.guardpost": 5.0,
+    "dining.register": 2.0, "dining.tables": 15.0, "dining.kitchen": 5.0,
+    "showers.coinbox": 2.0, "showers.soap": 4.0, "showers.heater": 8.0,
+    "yard.benches": 12.0, "yard.gym": 15.0, "yard.watchtower": 6.0, "yard.court": 20.0,
+    "infirmary.pharmacy": 4.0, "infirmary.beds": 15.0, "infirmary.xray": 8.0,
+    "laundry.terminal": 3.0, "laundry.dryers": 8.0, "laundry.ironing": 10.0,
+    "commissary.shelves": 6.0, "commissary.fridge": 3.0,
+    "visiting.desk": 4.0, "visiting.playcorner": 15.0,
+    "library.bookstand": 6.0, "library.tables": 25.0,
+    "bakery.till": 3.0, "bakery.ovens": 6.0,
+    "cell.bunk": 20.0, "cell.basin": 6.0,
+}
+CHECK_UP_SECONDS = 5.0
+
+
+def use_seconds(piece):
+    return USE_SECONDS.get(piece["Icon"], CHECK_UP_SECONDS)
+
 
 def room(rid, key, open_price, open_time, required_room=NO_ROOM, prestige=0, start_open=False,
          improvement_max=1, improvement_bonus=0.0, improvement_inc=0.0, improvement_price=0.0,
@@ -79,7 +102,7 @@ def room(rid, key, open_price, open_time, required_room=NO_ROOM, prestige=0, sta
                             price=improvement_price, coef=1.25, start=1 if start_open else 0,
                             maximum=improvement_max),
         "ServicePlaces": list(places),
-        "Content": list(content),
+        "Content": [dict(c, InteractTime=c["InteractTime"] or use_seconds(c)) for c in content],
         "BonusContent": list(bonus),
         "UnlockContent": [],
     }
