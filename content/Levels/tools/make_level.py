@@ -126,10 +126,17 @@ def room(rid, r, door, facing, configs, extra=None):
         parts["Queues"].append({"Id": "%d/queue" % rid, "Points": qpoints})
     # Corners: TopLeft is the corner with the greater x and z, BottomRight the one with the lesser.
     if kind in ("WaitAreaQueueRoom", "DiningRoom", "PrisonYardRoom"):
-        # The overflow of the room's line (the yard's is the crowd at its door) stands here.
-        wz = door_z + inward * 3.0
-        ax0, ax1 = (cx + 1.0, cx + 4.0) if kind != "PrisonYardRoom" else (x0 + 1.5, cx - 2.0)
-        az0, az1 = sorted([wz, wz + inward * 4.0])
+        # The overflow of the room's line (the yard's is the crowd at its door) stands here. At a full
+        # prison's meal or shower nearly every prisoner waits at once, so a dining room's or shower's
+        # area takes its floor from the entrance to the service line, and the yard's its grass: at
+        # least 0.5 m2 each (WAIT_AREA_CHECK below). Admission waits for a van's load at most.
+        depth = z1 - z0
+        ax0, ax1, near, far = {
+            "WaitAreaQueueRoom": (cx + 1.0, cx + 4.5, 3.0, 8.0),
+            "DiningRoom": (x0 + 0.5, x1 - 0.5, 2.2, depth - 2.0),
+            "PrisonYardRoom": (x0 + 1.5, x1 - 1.5, 3.0, depth - 1.5),
+        }[kind]
+        az0, az1 = sorted([door_z + inward * near, door_z + inward * far])
         parts["WaitAreas"].append({
             "Id": "%d/wait" % rid, "TopLeft": [round(ax1, 2), round(az1, 2)],
             "BottomRight": [round(ax0, 2), round(az0, 2)], "Rotation": 0 if inward > 0 else 180,
@@ -138,8 +145,10 @@ def room(rid, r, door, facing, configs, extra=None):
         parts["QueueWaitAreas"] = [{"Id": "%d/queuewait" % rid, "Queue": "%d/queue" % rid,
                                     "WaitArea": "%d/wait" % rid}]
     if kind == "PrisonYardRoom":
+        # The yard's crowd gathers on the same grass it waits on.
         parts["GatheringZones"].append({"Id": "%d/gathering" % rid, "Kind": "Square",
-                                        "TopLeft": [x1 - 2, z1 - 2], "BottomRight": [x0 + 2, z0 + 3]})
+                                        "TopLeft": [round(ax1, 2), round(az1, 2)],
+                                        "BottomRight": [round(ax0, 2), round(az0, 2)]})
     if extra:
         parts.update(extra)
     return parts
@@ -299,6 +308,17 @@ def write_level(content, sectors=3, blocks=3, cells=10, layout="corridor"):
                               whole]
     # The warden, in the corner of admission by its desk, pays on the managers' period.
     level["Managers"] = [{"Id": "manager/1", "At": [-33.2, 15.6], "Rotation": 180}]
+
+    # WAIT_AREA_CHECK: standing area per waiting prisoner at a full prison (two per cell), when all
+    # come at once: everyone but those at the room's service points, its queue and its pieces.
+    prisoners = 2 * sum(1 for r in level["Rooms"] if r["Kind"] == "PrisonCellRoom")
+    for r in level["Rooms"]:
+        for w in r["WaitAreas"]:
+            area = (w["TopLeft"][0] - w["BottomRight"][0]) * (w["TopLeft"][1] - w["BottomRight"][1])
+            held = sum(len(p["Points"]) for p in r["ServicePlaces"]) + sum(len(q["Points"]) for q in r["Queues"])
+            held += sum(len(pl["Points"]) for c in r["Content"] for pl in c["Places"])
+            waiting = 20 - held if r["Kind"] == "WaitAreaQueueRoom" else prisoners - held  # a van brings 20
+            print("%s %.1f m2 for %d waiting: %.2f m2 each" % (w["Id"], area, waiting, area / max(1, waiting)))
 
     out = os.path.join(content, "Levels", "Prison.json")
     os.makedirs(os.path.dirname(out), exist_ok=True)
