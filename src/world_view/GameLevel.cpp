@@ -8,6 +8,8 @@
 #include "framework/Timers/TemporaryTimerDisplay.h"
 #include "movement/Level/LevelRoot.h"
 #include "prison_world/Rooms/RoomOpener.h"
+#include "world_state/Core/WorldState.h"
+#include "world_state/Rooms/RoomStateCollection.h"
 #include "world_view/DayNightLight.h"
 #include "world_view/LevelDrawing.h"
 #include "world_view/LevelViews.h"
@@ -24,18 +26,19 @@ namespace Game::WorldView {
 
 namespace {
 
-// The building timer's time left, written on the site under its name while the room is being built.
-void DrawBuildingCountdown(Engine::GameObject& roomObject, const Game::Level::RoomLayout& room) {
+// A cell is too small for a site's name and countdown: its building timer's time left is written in
+// its middle while it is being built (a larger room's site writes its own, under its name).
+void DrawCellCountdown(Engine::GameObject& roomObject, const Game::Level::RoomLayout& room) {
     auto* opener = roomObject.GetComponent<GameWorld::Rooms::Common::RoomOpener>();
     Vorn::Time::Timer::TimerDisplay* timer = opener != nullptr ? opener->GetTimerDisplay() : nullptr;
-    if (timer == nullptr) {
+    if (timer == nullptr || room.Kind != "PrisonCellRoom") {
         return;
     }
     Engine::GameObject& object = timer->GetGameObject();
-    object.SetLocalPosition({0, 0, -room.Area.Depth() / 2 + 0.5f});
+    object.SetLocalPosition({0, 0, -room.Area.Depth() * 0.2f});
     auto& label = object.AddComponent<Engine::LabelRenderer>();
-    label.SetSize(0.85f);
-    label.SetMaxWidth(room.Area.Width() * 0.9f);
+    label.SetSize(0.55f);
+    label.SetMaxWidth(room.Area.Width() - 0.4f);
     label.SetColor(Engine::Color::Hex(0x5A4A2A));
     label.SetSortingOrder(8);
     auto& text = object.AddComponent<TimerLabel>();
@@ -63,16 +66,18 @@ Game::Level::LevelRoot* BuildGameLevel(Engine::Runtime& runtime,
     return Game::Level::BuildLevel(runtime, *layout, options);
 }
 
-void DrawGameLevel(Engine::Runtime& runtime, Game::Level::LevelRoot& levelRoot) {
+void DrawGameLevel(Engine::Runtime& runtime, Game::Level::LevelRoot& levelRoot, Game::Core::World::WorldState* world) {
     Engine::Runtime::BuildScope scope(runtime);
     Game::Level::LevelRoot* level = &levelRoot;
     Engine::GameObject& root = level->GetGameObject();
 
-    static const StateRoomOffers offers; // asks the game state; holds nothing of its own
+    auto& offers = runtime.CreateObject("Room offers", &root).AddComponent<StateRoomOffers>();
+    offers.SetWorld(world);
     for (const Game::Level::RoomLayout& room : level->Layout().Rooms) {
         if (Engine::GameObject* object = level->FindRoom(room.Id)) {
-            DrawRoom(*object, room, level->Layout()).SetOffers(&offers);
-            DrawBuildingCountdown(*object, room);
+            auto* state = world != nullptr ? world->Business().Rooms().GetItem(room.Id) : nullptr;
+            DrawRoom(*object, room, level->Layout(), state).SetOffers(&offers);
+            DrawCellCountdown(*object, room);
         }
     }
     DrawFloor(root, level->Layout());

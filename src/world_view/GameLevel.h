@@ -9,6 +9,9 @@ namespace Game::Level {
 class LevelRoot;
 struct LevelLayout;
 } // namespace Game::Level
+namespace Game::Core::World {
+class WorldState;
+}
 
 #include <memory>
 #include <string>
@@ -24,6 +27,8 @@ std::string NavMeshCacheFolder();
 Game::Level::LevelRoot* BuildGameLevel(Engine::Runtime& runtime,
                                        const std::shared_ptr<const Game::Level::LevelLayout>& layout);
 // Adds the look to a built level: rooms and sites, countdowns, the service timers and the managers.
-void DrawGameLevel(Engine::Runtime& runtime, Game::Level::LevelRoot& level);
+// The look follows the given game state (nullptr: drawn as the layout says, nothing on offer); the
+// state must outlive the scene.
+void DrawGameLevel(Engine::Runtime& runtime, Game::Level::LevelRoot& level, Game::Core::World::WorldState* world);
 
 } // namespace Game::WorldView

@@ -23,15 +23,24 @@
 #include "ui/Localization/Localization.h"
 #include "ui/Localization/Localized.h"
 #include "ui/Localization/LocalizedCountdown.h"
-#include "world_state/Core/BusinessState.h"
+#include "prison_world/Decor/DecorPieceAppearance.h"
+#include "prison_world/Decor/DecorPieceCloseContent.h"
+#include "prison_world/Decor/StaticDecorPiece.h"
+#include "world_state/Improved/ImprovedState.h"
+#include "world_state/Rooms/RoomContentState.h"
 #include "world_state/Rooms/RoomState.h"
+#include "world_state/Service/ServiceState.h"
 #include "world_view/Furniture.h"
 #include "world_view/LevelViews.h"
 #include "world_view/RoomDecor.h"
+#include "world_view/UnitLook.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace Game::WorldView {
 
@@ -135,32 +144,97 @@ Engine::LabelRenderer& Label(GameObject& object, const std::string& text, Vector
     return label;
 }
 
-Game::Core::World::Rooms::RoomState* RoomStateOf(int roomId) {
-    auto* business = Game::Core::World::BusinessState::Instance();
-    return business != nullptr ? business->Rooms().GetItem(roomId) : nullptr;
+// A unit of the room (a service place or a content piece) as the field shows it: its look while
+// bought, the next level's look (a preview of level 1 before it is bought) while the room window
+// picks it, and a faint outline of where it will stand while it is neither.
+struct UnitNodes {
+    GameObject* Piece = nullptr;   // shown while bought or picked
+    GameObject* Look = nullptr;    // the bought look
+    GameObject* Preview = nullptr; // the next level's look
+    GameObject* Closed = nullptr;  // where it will stand
+    LayoutRect Area;
+};
+
+// The preview reads as the piece one level on: brighter, with a gold rim and a spark at a corner.
+void DrawPreview(GameObject& preview, const LayoutRect& area) {
+    std::vector<ShapeRenderer*> shapes;
+    preview.GetComponents<ShapeRenderer>(shapes);
+    for (ShapeRenderer* shape : shapes) {
+        const Color c = shape->FillColor();
+        shape->SetColor({std::min(1.0f, c.r * 1.08f + 0.06f), std::min(1.0f, c.g * 1.08f + 0.06f),
+                         std::min(1.0f, c.b * 1.08f + 0.06f), c.a});
+    }
+    Border(preview, Grow(area, 0.12f), 0.1f, Color::Hex(0xF2C230), 7);
+    auto& spark = preview.AddComponent<ShapeRenderer>();
+    spark.SetPolygon({{0, 0, 0.32f}, {0.1f, 0, 0.1f}, {0.32f, 0, 0}, {0.1f, 0, -0.1f},
+                      {0, 0, -0.32f}, {-0.1f, 0, -0.1f}, {-0.32f, 0, 0}, {-0.1f, 0, 0.1f}});
+    spark.SetOffset(Vector3{area.MaxX, 0, area.MaxZ} - preview.Position());
+    spark.SetColor(Color::Hex(0xFFE27A));
+    spark.SetSortingOrder(7);
 }
 
-// The room's name key from its configuration; empty without a game state (the layout's name shows).
-std::string RoomNameKey(int roomId) {
-    auto* state = RoomStateOf(roomId);
-    return state != nullptr ? state->Config().Name : std::string();
+UnitNodes AddUnitNodes(GameObject& finished, const std::string& name, const LayoutRect& area,
+                       const std::function<void(GameObject&)>& draw) {
+    Engine::Runtime& runtime = finished.GetRuntime();
+    UnitNodes nodes;
+    nodes.Area = area;
+    nodes.Piece = &runtime.CreateObject(name, &finished);
+    nodes.Look = &runtime.CreateObject("Look", nodes.Piece);
+    draw(*nodes.Look);
+    nodes.Preview = &runtime.CreateObject("Preview", nodes.Piece);
+    draw(*nodes.Preview);
+    DrawPreview(*nodes.Preview, area);
+    nodes.Preview->SetActive(false);
+    nodes.Closed = &runtime.CreateObject(name + " (not bought)", &finished);
+    Border(*nodes.Closed, Grow(area, -0.05f), 0.06f, Color::Hex(0xFFFFFF, 0.5f), 4);
+    nodes.Closed->SetActive(false);
+    return nodes;
+}
+
+// Binds the unit's nodes to its state: the look follows the level and the room window's pick (the
+// selector comes with the field's selection, LevelSelection.h). Without a state the unit stays drawn
+// as bought.
+void BindUnit(GameObject& roomObject, RoomView& view, bool servicePlace, int id, Improved::ImprovedState* unit,
+              const UnitNodes& nodes) {
+    if (unit == nullptr) {
+        return;
+    }
+    GameObject& holder = roomObject.GetRuntime().CreateObject(
+        (servicePlace ? "Service place " : "Piece ") + std::to_string(id) + " look", &roomObject);
+    auto& decor = holder.AddComponent<Decor::StaticDecorPiece>();
+    decor.Setup(nodes.Look, nodes.Preview);
+    auto& appearance = holder.AddComponent<Decor::DecorPieceAppearance>();
+    appearance.SetContent(nodes.Piece);
+    appearance.SetDecorPieces({&decor});
+    appearance.SetSelector(nullptr, nullptr, unit);
+    holder.AddComponent<Decor::DecorPieceCloseContent>().Setup(&appearance, nodes.Closed);
+    auto& look = holder.AddComponent<UnitLook>();
+    look.Setup(unit, &appearance, &view, nodes.Area);
+    view.AddUnitLook(servicePlace, id, &look);
+    // The state's look from the first picture on, before the behaviours start.
+    nodes.Piece->SetActive(unit->IsOpen());
+    nodes.Closed->SetActive(!unit->IsOpen());
 }
 
 } // namespace
 
 // [SECTION] Rooms
-RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLayout& level) {
+RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLayout& level,
+                   Game::Core::World::Rooms::RoomState* state) {
     Engine::Runtime& runtime = roomObject.GetRuntime();
-    // Walls: a dark slab under the floor, showing as a rim around it.
-    Rect(roomObject, Grow(room.Area, WallThickness), WallColor, 1).SetShadow(Shadow(0.35f, 0.6f));
+    const bool cell = room.Kind == "PrisonCellRoom";
+    // Walls: a dark slab under the floor, showing as a rim around it. A cell keeps its walls and the
+    // rest of it apart, so a cell not yet on offer can hide both (PrisonCellViewing).
+    GameObject& walls = cell ? runtime.CreateObject("Walls", &roomObject) : roomObject;
+    GameObject& body = cell ? runtime.CreateObject("Cell", &roomObject) : roomObject;
+    Rect(walls, Grow(room.Area, WallThickness), WallColor, 1).SetShadow(Shadow(0.35f, 0.6f));
     for (const LayoutRect& door : room.Doors) {
-        Rect(roomObject, door, DoorColor, 3);
+        Rect(walls, door, DoorColor, 3);
     }
 
-    GameObject& finished = runtime.CreateObject("Finished", &roomObject);
+    GameObject& finished = runtime.CreateObject("Finished", &body);
     const Color floorColor = RoomFloor(room.Kind);
     Rect(finished, room.Area, floorColor, 2);
-    const bool cell = room.Kind == "PrisonCellRoom";
     if (!cell && room.Kind != "PrisonYardRoom") {
         // Floor tiles: faint joints every metre and a half.
         const Color joint{floorColor.r * 0.93f, floorColor.g * 0.93f, floorColor.b * 0.93f, 1.0f};
@@ -178,25 +252,40 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
                  3);
         }
     }
+    std::vector<std::pair<bool, UnitNodes>> units; // (service place, nodes) in the order of `unitIds`
+    std::vector<int> unitIds;
     if (cell) {
+        // The beds are the cell's own; the bunk piece makes them up (blankets and pillows), the
+        // basin piece is the steel wash basin.
         for (const LayoutPoint& bed : room.BedPoints) {
             LayoutRect r{bed.At.x - 0.45f, bed.At.z - 0.95f, bed.At.x + 0.45f, bed.At.z + 0.95f};
             Rect(finished, r, Color::Hex(0xF3F0E8), 5).SetShadow(Shadow(0.08f, 0.15f));
-            LayoutRect pillow{r.MinX + 0.1f, r.MaxZ - 0.45f, r.MaxX - 0.1f, r.MaxZ - 0.1f};
-            Rect(finished, pillow, Color::Hex(0xFFFFFF), 6);
-            LayoutRect blanket{r.MinX, r.MinZ, r.MaxX, r.MinZ + 1.1f};
-            Rect(finished, blanket, Color::Hex(0xE07A45), 6);
+        }
+        if (!room.Content.empty()) {
+            const LayoutRect area = room.Content[0].Area;
+            units.emplace_back(false, AddUnitNodes(finished, "Bunk", area, [&room](GameObject& o) {
+                                   for (const LayoutPoint& bed : room.BedPoints) {
+                                       LayoutRect r{bed.At.x - 0.45f, bed.At.z - 0.95f, bed.At.x + 0.45f,
+                                                    bed.At.z + 0.95f};
+                                       Rect(o, {r.MinX + 0.1f, r.MaxZ - 0.45f, r.MaxX - 0.1f, r.MaxZ - 0.1f},
+                                            Color::Hex(0xFFFFFF), 6);
+                                       Rect(o, {r.MinX, r.MinZ, r.MaxX, r.MinZ + 1.1f}, Color::Hex(0xE07A45), 6);
+                                   }
+                               }));
+            unitIds.push_back(room.Content[0].Id);
         }
         if (room.Content.size() > 1) {
-            // The wash basin: a steel bowl with its tap.
-            const LayoutRect& basin = room.Content[1].Area;
-            Rect(finished, basin, Color::Hex(0xC7CDD3), 5).SetShadow(Shadow(0.06f, 0.1f));
-            Rect(finished, Grow(basin, -0.1f), Color::Hex(0xE9EEF2), 6);
-            auto& tap = finished.AddComponent<ShapeRenderer>();
-            tap.SetCircle(0.06f);
-            tap.SetOffset(Vector3{basin.Center().x, 0, basin.MaxZ - 0.12f} - finished.Position());
-            tap.SetColor(Color::Hex(0x5C646E));
-            tap.SetSortingOrder(6);
+            const LayoutRect basin = room.Content[1].Area;
+            units.emplace_back(false, AddUnitNodes(finished, "Basin", basin, [&basin](GameObject& o) {
+                                   Rect(o, basin, Color::Hex(0xC7CDD3), 5).SetShadow(Shadow(0.06f, 0.1f));
+                                   Rect(o, Grow(basin, -0.1f), Color::Hex(0xE9EEF2), 6);
+                                   auto& tap = o.AddComponent<ShapeRenderer>();
+                                   tap.SetCircle(0.06f);
+                                   tap.SetOffset(Vector3{basin.Center().x, 0, basin.MaxZ - 0.12f} - o.Position());
+                                   tap.SetColor(Color::Hex(0x5C646E));
+                                   tap.SetSortingOrder(6);
+                               }));
+            unitIds.push_back(room.Content[1].Id);
         }
         // Bars along the door's wall.
         const float front = room.Doors.empty() ? room.Area.MinZ : room.Doors.front().Center().z;
@@ -215,12 +304,26 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
             DrawDecor(finished, piece);
         }
         for (const ContentPieceLayout& piece : room.Content) {
-            DrawFurniture(finished, piece);
+            units.emplace_back(false, AddUnitNodes(finished, "Piece " + std::to_string(piece.Id), piece.Area,
+                                                   [&piece](GameObject& o) { DrawFurniture(o, piece); }));
+            unitIds.push_back(piece.Id);
         }
         for (const ServicePlaceLayout& place : room.ServicePlaces) {
-            for (const LayoutPoint& p : place.Points) {
-                DrawServicePoint(finished, p, room.Name);
+            if (place.Points.empty()) {
+                continue;
             }
+            LayoutRect area{1e9f, 1e9f, -1e9f, -1e9f};
+            for (const LayoutPoint& p : place.Points) {
+                area = {std::min(area.MinX, p.At.x - 0.6f), std::min(area.MinZ, p.At.z - 0.9f),
+                        std::max(area.MaxX, p.At.x + 0.6f), std::max(area.MaxZ, p.At.z + 0.9f)};
+            }
+            units.emplace_back(true, AddUnitNodes(finished, "Service place " + std::to_string(place.Id), area,
+                                                  [&place, &room](GameObject& o) {
+                                                      for (const LayoutPoint& p : place.Points) {
+                                                          DrawServicePoint(o, p, room.Name);
+                                                      }
+                                                  }));
+            unitIds.push_back(place.Id);
         }
         for (const WaitAreaLayout& wait : room.WaitAreas) {
             // A painted waiting zone: a faint yellow floor inside a hazard-yellow border.
@@ -304,13 +407,13 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
         name.SetBold(true);
         name.SetMaxWidth(nameArea.Width());
         name.SetPlateColor(Color::Hex(0xFFFFFF, 0.55f));
-        if (const std::string key = RoomNameKey(room.Id); !key.empty()) {
-            finished.AddComponent<Game::UI::LocalizedTmp>(key);
+        if (state != nullptr) {
+            finished.AddComponent<Game::UI::LocalizedTmp>(state->Config().Name);
         }
     }
 
     // Building site: bare ground, tape along the walls, crates.
-    GameObject& site = runtime.CreateObject("Building site", &roomObject);
+    GameObject& site = runtime.CreateObject("Building site", &body);
     Rect(site, room.Area, SiteFloor, 2);
     const LayoutRect inner = Grow(room.Area, -0.25f);
     Border(site, inner, 0.18f, SiteTape, 4);
@@ -364,7 +467,7 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
         siteName.SetBold(true);
         siteName.SetMaxWidth(room.Area.Width() - 1.0f);
         site.AddComponent<Game::UI::LocalizedTmp>(Game::UI::Loc("room.building_site"));
-        if (auto* state = RoomStateOf(room.Id)) { // the time left while it is being built
+        if (state != nullptr) { // the time left while it is being built
             GameObject& countdown = runtime.CreateObject("Countdown", &site);
             Label(countdown, "", {0, 0, -room.Area.Depth() / 2 + 2.7f}, 0.9f, Color::Hex(0x5A4A2A), 8)
                 .SetMaxWidth(room.Area.Width() - 1.0f);
@@ -382,7 +485,7 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
 
     // Marks drawn each frame over the static room: the arrow over a site on offer, the outline of
     // the selected room.
-    GameObject& arrow = runtime.CreateObject("Offer arrow", &roomObject);
+    GameObject& arrow = runtime.CreateObject("Offer arrow", &body);
     arrow.SetPosition(
         Vector3{room.Area.Center().x, 0, room.Area.MaxZ - std::min(2.2f, room.Area.Depth() * 0.3f)});
     {
@@ -405,7 +508,7 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
         shine.SetColor(Color::Hex(0x8CC276));
         shine.SetSortingOrder(13);
     }
-    GameObject& outline = runtime.CreateObject("Selected outline", &roomObject);
+    GameObject& outline = runtime.CreateObject("Selected outline", &body);
     {
         auto& line = Rect(outline, Grow(room.Area, WallThickness * 0.5f), Color::Hex(0xF2C230), 11);
         line.SetFilled(false);
@@ -414,9 +517,26 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
 
     auto& view = roomObject.AddComponent<RoomView>();
     view.SetParts(&finished, &site);
+    if (cell) {
+        view.SetCellParts(&walls, &body);
+    }
+    view.SetArea(room.Area);
+    if (!cell) {
+        view.SetNameArea(RoomNameArea(room));
+    }
     view.SetMarks(&arrow, &outline);
     view.SetBuilt(room.OpenAtStart);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const auto& [servicePlace, nodes] = units[i];
+        Improved::ImprovedState* unit = nullptr;
+        if (state != nullptr) {
+            unit = servicePlace ? static_cast<Improved::ImprovedState*>(state->Service().GetItem(unitIds[i]))
+                                : static_cast<Improved::ImprovedState*>(state->Content().GetItem(unitIds[i]));
+        }
+        BindUnit(roomObject, view, servicePlace, unitIds[i], unit, nodes);
+    }
     view.SetRoomId(room.Id);
+    view.SetRoom(state);
     return view;
 }
 
@@ -517,8 +637,12 @@ void DrawFloor(GameObject& root, const LevelLayout& layout) {
                 Color::Hex(0xC2B9A6), 4);
         }
     }
-    // Room doors cut through corridor walls as well.
+    // Room doors cut through corridor walls as well; a cell's goes with its walls (hidden while the
+    // cell is not on offer).
     for (const RoomLayout& room : layout.Rooms) {
+        if (room.Kind == "PrisonCellRoom") {
+            continue;
+        }
         for (const LayoutRect& door : room.Doors) {
             Rect(floor, door, DoorColor, 3);
         }

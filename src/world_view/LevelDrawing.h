@@ -16,6 +16,10 @@ struct LevelLayout;
 struct RoomLayout;
 } // namespace Game::Level
 
+namespace Game::Core::World::Rooms {
+class RoomState;
+}
+
 namespace Game::WorldView {
 
 using Game::Level::FigureKind;
@@ -23,8 +27,11 @@ using Game::Level::LevelLayout;
 using Game::Level::RoomLayout;
 class RoomView;
 
-// The room, furnished (RoomDecor.h) clear of what the level's people use.
-RoomView& DrawRoom(Engine::GameObject& roomObject, const RoomLayout& room, const LevelLayout& level);
+// The room, furnished (RoomDecor.h) clear of what the level's people use; its service places and
+// pieces follow the room's state (shown once bought, previewed while picked). Without a state
+// (nullptr: tests, a layout preview) everything is drawn as bought.
+RoomView& DrawRoom(Engine::GameObject& roomObject, const RoomLayout& room, const LevelLayout& level,
+                   Game::Core::World::Rooms::RoomState* state);
 void DrawFloor(Engine::GameObject& root, const LevelLayout& layout);
 void DrawRoad(Engine::GameObject& root, const Engine::Spline& road);
 void DrawVan(Engine::GameObject& van);

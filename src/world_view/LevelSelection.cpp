@@ -16,15 +16,17 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "movement/Level/LevelRoot.h"
+#include "prison_world/Prisonable/Cells/PrisonCellViewing.h"
 #include "ui/GameWindows/WindowsConfig.h"
 #include "ui/Style/Theme.h"
-#include "world_state/Core/BusinessState.h"
+#include "world_state/Core/WorldState.h"
 #include "world_state/Improved/ImprovedState.h"
 #include "world_state/Prison/PrisonBlockState.h"
 #include "world_state/Prison/PrisonState.h"
 #include "world_state/Rooms/RoomState.h"
 #include "world_state/Rooms/RoomStateCollection.h"
 #include "world_view/LevelViews.h"
+#include "world_view/UnitLook.h"
 #include "world_view/WorkPlaces.h"
 
 #include <algorithm>
@@ -153,8 +155,15 @@ Improved::ImprovedPlaceSelector* AddUnit(Engine::Runtime& runtime, Engine::GameO
 }
 
 // The room's service places (around their first point) and furniture as pickable units.
+// The unit's look on the field follows its pick: the next level's look, or a preview while unbought.
+void ConnectLook(RoomView* view, bool servicePlace, int id, Improved::ImprovedPlaceSelector& selector) {
+    if (UnitLook* look = view != nullptr ? view->FindUnitLook(servicePlace, id) : nullptr) {
+        look->SetSelector(&selector.Selected(), &selector.Deselected());
+    }
+}
+
 void AddUnits(Engine::Runtime& runtime, Engine::GameObject& object, const Game::Level::RoomLayout& room,
-              Core::World::Rooms::RoomState* state, Selectable::RoomSelectable& selectable) {
+              Core::World::Rooms::RoomState* state, Selectable::RoomSelectable& selectable, RoomView* view) {
     if (state == nullptr) {
         return;
     }
@@ -168,11 +177,13 @@ void AddUnits(Engine::Runtime& runtime, Engine::GameObject& object, const Game::
         const LayoutRect area{at.x - 1.0f, at.z - 1.0f, at.x + 1.0f, at.z + 1.0f};
         if (auto* selector = AddUnit(runtime, object, area, state->Service().GetItem(place.Id))) {
             services.push_back(selector);
+            ConnectLook(view, true, place.Id, *selector);
         }
     }
     for (const Game::Level::ContentPieceLayout& piece : room.Content) {
         if (auto* selector = AddUnit(runtime, object, piece.Area, state->Content().GetItem(piece.Id))) {
             content.push_back(selector);
+            ConnectLook(view, false, piece.Id, *selector);
         }
     }
     selectable.SetPlaces(std::move(services), std::move(content));
@@ -206,7 +217,8 @@ void LevelSelection::ConnectWindows(Selectable::ISelectionWindow* roomOpeningWin
     }
 }
 
-LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelRoot& level) {
+LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelRoot& level,
+                                   Core::World::WorldState* world) {
     Engine::Runtime::BuildScope scope(runtime);
     LevelSelection selection;
     Engine::GameObject& root = level.GetGameObject();
@@ -257,7 +269,7 @@ LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelR
     tap.SetCamera(&camera);
 
     // Rooms, blocks, sectors
-    auto* business = Core::World::BusinessState::Instance();
+    Core::World::BusinessState* business = world != nullptr ? &world->Business() : nullptr;
     Engine::GameObject& tappables = runtime.CreateObject("Tappables", &root);
     for (const Game::Level::RoomLayout& room : layout.Rooms) {
         // Cells too: the next closed cell of an open block is bought by a tap on it, as any room.
@@ -270,9 +282,17 @@ LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelR
         selectable.SetRoom(state);
         selectable.SetCameraMovement(&movement);
         selectable.SetClosedRoomCameraTargetPoint(&AddTarget(runtime, object, room.Area));
-        AddUnits(runtime, object, room, state, selectable);
-        if (Engine::GameObject* drawn = level.FindRoom(room.Id)) {
-            object.AddComponent<RoomOutlineFollower>().Setup(&selectable, drawn->GetComponent<RoomView>());
+        Engine::GameObject* drawn = level.FindRoom(room.Id);
+        RoomView* view = drawn != nullptr ? drawn->GetComponent<RoomView>() : nullptr;
+        AddUnits(runtime, object, room, state, selectable, view);
+        if (view != nullptr) {
+            object.AddComponent<RoomOutlineFollower>().Setup(&selectable, view);
+        }
+        // A cell is drawn and tappable only while open or next on offer (its block's cells in order).
+        auto* viewing =
+            drawn != nullptr ? drawn->GetComponent<GameWorld::Prisonable::Cells::PrisonCellViewing>() : nullptr;
+        if (viewing != nullptr && view != nullptr) {
+            viewing->Setup(view->Walls(), view->Body(), &object);
         }
         selection.Rooms[room.Id] = &selectable;
     }

@@ -22,6 +22,10 @@ class PrisonPartSelectable;
 class RoomSelectable;
 } // namespace Game::Selectable
 
+namespace Game::Core::World {
+class WorldState;
+}
+
 namespace Game::WorldView {
 
 struct LevelSelection {
@@ -42,6 +46,9 @@ struct LevelSelection {
                         Selectable::ISelectionWindow* sectorOpeningWindow) const;
 };
 
-LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelRoot& level);
+// The camera, the taps and the tappable rooms, blocks and sectors of the given game state (nullptr:
+// tappable, bound to nothing); the state must outlive the scene.
+LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelRoot& level,
+                                   Core::World::WorldState* world);
 
 } // namespace Game::WorldView

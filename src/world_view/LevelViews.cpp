@@ -8,11 +8,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/time/Time.h"
-#include "world_state/Core/BusinessState.h"
+#include "world_state/Rooms/RoomState.h"
+#include "world_view/FieldEffect.h"
 #include "world_view/IRoomOffers.h"
 
 #include <algorithm>
@@ -22,11 +24,55 @@
 namespace Game::WorldView {
 
 // [SECTION] RoomView
-void RoomView::SetRoomId(int roomId) {
-    _roomId = roomId;
+void RoomView::SetRoom(Game::Core::World::Rooms::RoomState* room) {
+    _room = room;
+    if (room != nullptr) {
+        _roomId = room->Id();
+    }
     if (IsActiveAndEnabled()) {
         FollowRoom();
     }
+}
+
+FieldEffect& RoomView::IdleEffect() {
+    for (FieldEffect* effect : _effects) {
+        if (!effect->IsPlaying()) {
+            return *effect;
+        }
+    }
+    Engine::GameObject& object = GetGameObject().GetRuntime().CreateObject("Effect", &GetGameObject());
+    _effects.push_back(&object.AddComponent<FieldEffect>());
+    return *_effects.back();
+}
+
+void RoomView::PlayPurchase(const Game::Level::LayoutRect& unitArea) {
+    IdleEffect().Play(unitArea, Engine::Color::Hex(0xF2C230), 0.55f, 0.9f);
+    if (_nameArea.Width() > 0) {
+        IdleEffect().Play(_nameArea, Engine::Color::Hex(0xFFFFFF, 0.0f), 0.6f, 0.0f);
+    }
+}
+
+void RoomView::PlayBuilt() {
+    if (_area.Width() > 0) {
+        IdleEffect().Play(_area, Engine::Color::Hex(0xF2C230), 0.5f, 1.5f);
+    }
+}
+
+int RoomView::EffectsPlaying() const {
+    int playing = 0;
+    for (const FieldEffect* effect : _effects) {
+        playing += effect->IsPlaying() ? 1 : 0;
+    }
+    return playing;
+}
+
+UnitLook* RoomView::FindUnitLook(bool servicePlace, int id) const {
+    for (const Unit& unit : _units) {
+        if (unit.ServicePlace == servicePlace && unit.Id == id) {
+            return unit.Look;
+        }
+    }
+    return nullptr;
 }
 
 void RoomView::OnEnable() {
@@ -35,13 +81,17 @@ void RoomView::OnEnable() {
 
 void RoomView::FollowRoom() {
     _openChanged.Disconnect();
-    auto* business = Game::Core::World::BusinessState::Instance();
-    auto* room = business != nullptr && _roomId != 0 ? business->Rooms().GetItem(_roomId) : nullptr;
-    if (room == nullptr) {
+    if (_room == nullptr) {
         return;
     }
-    SetBuilt(room->IsOpen());
-    _openChanged = room->OpenChanged().Subscribe([this](auto&, bool isOpen) { SetBuilt(isOpen); });
+    SetBuilt(_room->IsOpen());
+    _openChanged = _room->OpenChanged().Subscribe([this](auto&, bool isOpen) {
+        const bool finished = isOpen && !_built;
+        SetBuilt(isOpen);
+        if (finished) {
+            PlayBuilt();
+        }
+    });
 }
 
 void RoomView::OnDisable() {

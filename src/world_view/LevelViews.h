@@ -8,9 +8,13 @@
 #include "engine/core/Vector3.h"
 #include "engine/render/Color.h"
 #include "framework/Events/Event.h"
+#include "movement/Level/LevelLayout.h"
 
 #include <vector>
 
+namespace Game::Core::World::Rooms {
+class RoomState;
+}
 namespace Engine {
 class Animator;
 class Renderer;
@@ -20,7 +24,9 @@ class GameObject;
 
 namespace Game::WorldView {
 
+class FieldEffect;
 class IRoomOffers;
+class UnitLook;
 
 class RoomView : public Engine::Behaviour {
 public:
@@ -28,6 +34,14 @@ public:
         _finished = finished;
         _site = site;
     }
+    void SetArea(const Game::Level::LayoutRect& area) { _area = area; }
+    // A cell's walls and the rest of it (its floor, site and marks), which its viewing shows and hides.
+    void SetCellParts(Engine::GameObject* walls, Engine::GameObject* body) {
+        _walls = walls;
+        _body = body;
+    }
+    Engine::GameObject* Walls() const { return _walls; }
+    Engine::GameObject* Body() const { return _body; }
     // The green arrow shown over the building site while the room can be bought, and the outline
     // shown while the room is selected.
     void SetMarks(Engine::GameObject* offerArrow, Engine::GameObject* outline);
@@ -37,7 +51,21 @@ public:
     bool IsSelected() const { return _selected; }
     // The room of the game state this view follows while enabled; without a game state (tests, a
     // layout preview) the view keeps the look it was given.
-    void SetRoomId(int roomId);
+    void SetRoom(Game::Core::World::Rooms::RoomState* room);
+    // The id the offers are asked about (the state's, once given).
+    void SetRoomId(int roomId) { _roomId = roomId; }
+    int RoomId() const { return _roomId; }
+    // Where the room's name is written: it lights up with every purchase in the room.
+    void SetNameArea(const Game::Level::LayoutRect& area) { _nameArea = area; }
+    // The answer to a purchase on the field: the unit's area pops and the room's name lights up;
+    // the site turning into its room lights the whole room. Effects are made on first use and reused.
+    void PlayPurchase(const Game::Level::LayoutRect& unitArea);
+    void PlayBuilt();
+    // Effects playing now (tests, benches).
+    int EffectsPlaying() const;
+    // The looks of the room's service places and content pieces, by kind and id.
+    void AddUnitLook(bool servicePlace, int id, UnitLook* look) { _units.push_back({servicePlace, id, look}); }
+    UnitLook* FindUnitLook(bool servicePlace, int id) const;
     // A bought room shows its floor and furniture; one not yet bought shows a building site.
     void SetBuilt(bool built);
     bool IsBuilt() const { return _built; }
@@ -49,13 +77,26 @@ protected:
 
 private:
     void FollowRoom();
+    FieldEffect& IdleEffect();
     void ShowOffer(bool shown);
 
     Engine::GameObject* _finished = nullptr;
     Engine::GameObject* _site = nullptr;
     Engine::GameObject* _arrow = nullptr;
+    Engine::GameObject* _walls = nullptr;
+    Engine::GameObject* _body = nullptr;
     Engine::GameObject* _outline = nullptr;
     const IRoomOffers* _offers = nullptr;
+    Game::Core::World::Rooms::RoomState* _room = nullptr;
+    Game::Level::LayoutRect _area;
+    Game::Level::LayoutRect _nameArea;
+    std::vector<FieldEffect*> _effects;
+    struct Unit {
+        bool ServicePlace;
+        int Id;
+        UnitLook* Look;
+    };
+    std::vector<Unit> _units;
     Engine::Vector3 _arrowBase;
     bool _built = true;
     bool _selected = false;

@@ -1,16 +1,16 @@
 #include "world_view/StateRoomOffers.h"
 
-#include "world_state/Core/BusinessState.h"
-#include "world_state/Shared/GameCurrency.h"
+#include "world_state/Core/WorldState.h"
+#include "world_state/Rooms/RoomStateCollection.h"
 
 namespace Game::WorldView {
 
 bool StateRoomOffers::CanBuyNow(int roomId) const {
-    auto* business = Game::Core::World::BusinessState::Instance();
-    auto* currency = Game::Core::World::GameCurrency::Instance();
-    if (business == nullptr || currency == nullptr) {
+    if (_world == nullptr) {
         return false;
     }
+    auto* business = &_world->Business();
+    auto* currency = &_world->Currency();
     auto* room = business->Rooms().GetItem(roomId);
     if (room == nullptr || room->IsOpen() || room->OpenTimer().IsActive()) {
         return false;

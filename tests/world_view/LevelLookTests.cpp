@@ -95,7 +95,9 @@ TEST(StateRoomOffers, OffersARoomTheMoneyCoversUntilItIsBought) {
     using namespace Game::Core::World;
     FolderContentSource source(IW_SOURCE_CONTENT_DIR);
     WorldState world(Data::WorldStateData{}, std::make_shared<const ContentPack>(ContentPack::Load(source)));
-    Game::WorldView::StateRoomOffers offers;
+    Engine::Runtime runtime;
+    auto& offers = runtime.CreateObject("Offers").AddComponent<Game::WorldView::StateRoomOffers>();
+    offers.SetWorld(&world);
     Rooms::RoomState* room = world.Business().Rooms().GetItem(201);
     ASSERT_NE(room, nullptr);
     ASSERT_FALSE(room->IsOpen());

@@ -25,7 +25,7 @@ TEST(RoomView, FollowsItsRoomFromBuildingSiteToFinishedRoom) {
     auto& view = object.AddComponent<Game::WorldView::RoomView>();
     view.SetParts(&finished, &site);
     view.SetBuilt(true); // the layout's guess; the state overrides it
-    view.SetRoomId(201);
+    view.SetRoom(room);
     EXPECT_FALSE(view.IsBuilt());
     EXPECT_TRUE(site.ActiveSelf());
 

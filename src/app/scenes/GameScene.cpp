@@ -1,6 +1,7 @@
 #include "app/scenes/GameScene.h"
 
 #include "app/StartupWarmup.h"
+#include "app/scenes/FigureAnimationsSetting.h"
 #include "app/scenes/GameSoundsWiring.h"
 #include "app/scenes/GameWindowsWiring.h"
 #include "app/scenes/RewardWindows.h"
@@ -8,6 +9,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "framework/Initialization/Initializer.h"
+#include "movement/Level/LevelRoot.h"
+#include "movement/Visitors/VisitorAnimation.h"
 #include "prison_world/PrisonWorld.h"
 #include "startup/Core/GameInfo.h"
 #include "startup/StartupScene.h"
@@ -40,8 +43,9 @@ void BuildGameScene(Engine::Runtime& runtime) {
     } else {
         Engine::Log::Error("[Game] The game state is not loaded; the prison is not bound to it");
     }
-    WorldView::DrawGameLevel(runtime, *level);
-    const WorldView::LevelSelection selection = WorldView::BuildLevelSelection(runtime, *level);
+    Core::World::WorldState* world = gameInfo != nullptr ? gameInfo->World() : nullptr;
+    WorldView::DrawGameLevel(runtime, *level, world);
+    const WorldView::LevelSelection selection = WorldView::BuildLevelSelection(runtime, *level, world);
     const UI::GameWindows::GameUi ui =
         UI::GameWindows::BuildGameUi(runtime, &Vorn::Initialization::Initializer::Initialized());
     WireGameWindows(runtime, ui, selection);
@@ -49,6 +53,10 @@ void BuildGameScene(Engine::Runtime& runtime) {
         BuildRewardWindows(runtime, *gameInfo, ui, selection);
     }
     WireGameSounds(runtime);
+    // The figures walk with the player's character-animations setting.
+    level->GetGameObject()
+        .AddComponent<FigureAnimationsSetting>()
+        .SetHandler(runtime.FindObjectOfType<Visitors::VisitorsAnimatorHandler>(true));
     UI::GameWindows::WindowsConfig::Current().ReportUnknownAnimationIds(runtime);
 }
 

@@ -295,8 +295,9 @@ struct LevelBuildSteps {
         c.People->AddComponent<Visitors::PrisonerCreator>().Setup({"Prisoner"}, &prisoners);
         GameObject& visitors = c.Runtime.CreateObject("Visitors", c.People);
         c.People->AddComponent<Visitors::VisitorCreator>().Setup({"Visitor"}, &visitors);
-        // Figures animate until the player's setting is bound.
-        c.People->AddComponent<Visitors::VisitorsAnimatorHandler>().SetPlaceholder(true);
+        // Figures stand still until the player's character-animations setting is bound (the game
+        // scene binds it once the settings are loaded).
+        c.People->AddComponent<Visitors::VisitorsAnimatorHandler>();
     }
 
     // Van roads, each with a van standing by for the prison world's arrival (hidden until a trip).

@@ -32,6 +32,7 @@ void DecorPieceAppearance::ShowContent(bool shown) {
     if (_content != nullptr) {
         _content->SetActive(shown);
     }
+    _lookChanged.Invoke();
 }
 
 void DecorPieceAppearance::SetLevels(bool isSelect, int level) {

@@ -30,6 +30,8 @@ public:
     const std::vector<DecorPiece*>& DecorPieces() const { return _decorPieces; }
 
     Vorn::Sink<bool>& Selected() { return _selectedChanged; }
+    // Fired whenever the piece's shown look changes (bought, upgraded, selected, deselected).
+    Vorn::Sink<>& LookChanged() { return _lookChanged; }
     bool IsSelect() const { return _isSelect; }
     bool IsOpen() const;
     int LevelValue() const;
@@ -57,6 +59,7 @@ private:
     Engine::GameObject* _content = nullptr;
     std::vector<DecorPiece*> _decorPieces;
     Vorn::Event<bool> _selectedChanged;
+    Vorn::Event<> _lookChanged;
     bool _isSelect = false;
     Vorn::ScopedConnection _onSelected;
     Vorn::ScopedConnection _onDeselected;

@@ -15,12 +15,14 @@ void DecorPieceCloseContent::Refresh() {
 void DecorPieceCloseContent::OnEnable() {
     if (_decorPieceAppearance != nullptr) {
         _onSelected = _decorPieceAppearance->Selected().Subscribe([this](bool) { Refresh(); });
+        _onLook = _decorPieceAppearance->LookChanged().Subscribe([this] { Refresh(); });
     }
     Refresh();
 }
 
 void DecorPieceCloseContent::OnDisable() {
     _onSelected.Disconnect();
+    _onLook.Disconnect();
 }
 
 } // namespace Game::Decor

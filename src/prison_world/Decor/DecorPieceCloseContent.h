@@ -1,6 +1,7 @@
 #pragma once
 // DecorPieceCloseContent: the look of a piece not yet bought (an outline on the floor), hidden while
-// the piece is selected (its preview shows instead) and once it is bought.
+// the piece is selected (its preview shows instead) and once it is bought (also when bought with no
+// window open: a tutorial step, a reward).
 
 #include "engine/core/Behaviour.h"
 #include "framework/Events/Event.h"
@@ -36,6 +37,7 @@ private:
     DecorPieceAppearance* _decorPieceAppearance = nullptr;
     Engine::GameObject* _closeContent = nullptr;
     Vorn::ScopedConnection _onSelected;
+    Vorn::ScopedConnection _onLook;
 };
 
 } // namespace Game::Decor

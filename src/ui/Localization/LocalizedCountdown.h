@@ -25,6 +25,7 @@ class FormattedLocalizedTmp;
 class LocalizedCountdown final : public Engine::Behaviour {
 public:
     void SetTimer(Vorn::Time::Timer::ITimer* timer);
+    Vorn::Time::Timer::ITimer* Timer() const { return _timer; }
 
 protected:
     void OnEnable() override;

@@ -8,10 +8,14 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/animation/Animator.h"
 #include "engine/time/Clock.h"
 #include "framework/Initialization/Initializer.h"
 #include "framework/Timers/TemporaryTimerDisplay.h"
 #include "framework/Timers/TimerTicker.h"
+#include "camera_input/Selectable/RoomSelectable.h"
+#include "movement/Level/LevelRoot.h"
+#include "movement/Visitors/VisitorAnimation.h"
 #include "prison_world/Acruals/ProfitAccrual.h"
 #include "prison_world/Prisonable/Arrival/PrisonArrival.h"
 #include "prison_world/Prisonable/PrisonSector.h"
@@ -23,9 +27,13 @@
 #include "support/Frame.h"
 #include "tutorial/Core/TutorialBeginner.h"
 #include "ui/Audio/Audio.h"
+#include "ui/Localization/LocalizedCountdown.h"
+#include "ui/Settings/GameSettings.h"
 #include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
 #include "ui/Windows/Window.h"
 #include "world_state/Core/WorldState.h"
+#include "world_state/Rooms/RoomStateCollection.h"
+#include "world_view/LevelViews.h"
 
 #include "support/ScriptedGameHarness.h"
 #include <filesystem>
@@ -67,20 +75,32 @@ TEST_F(GameSceneRun, TheClocksRunABuildFinishesAndThePrisonEarnsFourTimesAGameHo
     ASSERT_FALSE(dining->IsOpen());
     dining->Build();
     RunUntil([] { return false; }, 30);
-    // Meanwhile its site shows the time left; the countdown goes with the site.
+    // Meanwhile its site shows the time left, once and inside the site; the countdown goes with it.
     Game::GameWorld::Rooms::Common::RoomOpener* opener = nullptr;
     for (auto* candidate : runtime->FindObjectsOfType<Game::GameWorld::Rooms::Common::RoomOpener>()) {
         opener = candidate->GetRoom()->Id() == 102 ? candidate : opener;
     }
     ASSERT_TRUE(opener != nullptr && opener->GetTimerDisplay() != nullptr);
-    Engine::GameObject& countdown = opener->GetTimerDisplay()->GetGameObject();
+    EXPECT_EQ(opener->GetTimerDisplay()->GetGameObject().GetComponent<Engine::LabelRenderer>(), nullptr);
+    Engine::GameObject* shown = nullptr;
+    int countdowns = 0;
+    for (auto* candidate : runtime->FindObjectsOfType<Game::UI::LocalizedCountdown>()) {
+        if (candidate->Timer() == &dining->OpenTimer()) {
+            shown = &candidate->GetGameObject();
+            ++countdowns;
+        }
+    }
+    ASSERT_EQ(countdowns, 1);
+    Engine::GameObject& countdown = *shown;
     auto* label = countdown.GetComponent<Engine::LabelRenderer>();
     ASSERT_NE(label, nullptr);
-    EXPECT_TRUE(countdown.ActiveSelf());
+    EXPECT_TRUE(countdown.ActiveInHierarchy());
     EXPECT_FALSE(label->Text().empty());
+    const Engine::Vector3 at = countdown.Position() + label->Offset();
+    EXPECT_GT(at.z, opener->GetGameObject().Position().z - 6.0f); // the dining room is 12 m deep
     EXPECT_TRUE(
         RunUntil([&] { return dining->IsOpen(); }, int((dining->Config().OpenTime + 2) / Scenario::Frame)));
-    EXPECT_FALSE(countdown.ActiveSelf());
+    EXPECT_FALSE(countdown.ActiveInHierarchy());
     EXPECT_FALSE(opener->IsConstruction());
 
     // With prisoners in the cells, money comes in four payments per game hour.
@@ -176,6 +196,66 @@ TEST_F(GameSceneRun, EveryWindowOpensAndClosesWithoutAnError) {
         EXPECT_FALSE(window->GetGameObject().ActiveSelf()) << window->TypeName();
     }
     EXPECT_EQ(log.Count(Engine::Log::Level::Error), 0u);
+}
+
+// Only a block's next closed cell is drawn and tappable; a bought cell stays shown and the one after
+// it comes forward.
+TEST_F(GameSceneRun, OnlyTheNextClosedCellOfABlockIsShownAndTappable) {
+    StartNewGame();
+    RunUntil([] { return false; }, 30); // the prison's cells are set up over the first frames
+    auto* level = runtime->FindObjectOfType<Game::Level::LevelRoot>();
+    ASSERT_NE(level, nullptr);
+    const auto shown = [&](int id) {
+        Engine::GameObject* drawn = level->FindRoom(id);
+        auto* view = drawn != nullptr ? drawn->GetComponent<Game::WorldView::RoomView>() : nullptr;
+        if (view == nullptr || view->Body() == nullptr || view->Walls() == nullptr) {
+            ADD_FAILURE() << "cell " << id << " is not drawn as a cell";
+            return false;
+        }
+        EXPECT_EQ(view->Body()->ActiveSelf(), view->Walls()->ActiveSelf()) << id;
+        bool tappable = false;
+        for (auto* selectable : runtime->FindObjectsOfType<Game::Selectable::RoomSelectable>(true)) {
+            tappable = tappable || (selectable->CheckRoom(id) && selectable->GetGameObject().ActiveInHierarchy());
+        }
+        EXPECT_EQ(tappable, view->Body()->ActiveSelf()) << id;
+        return view->Body()->ActiveSelf();
+    };
+    auto* state = Game::Core::GameInfo::Instance()->World();
+    auto* next = state->Business().Rooms().GetItem(305);
+    ASSERT_TRUE(next != nullptr && !next->IsOpen());
+    EXPECT_TRUE(shown(304)); // open at start
+    EXPECT_TRUE(shown(305)); // next on offer
+    EXPECT_FALSE(shown(306));
+    EXPECT_FALSE(shown(310));
+    next->Improvement().Upgradable().Upgrade();
+    EXPECT_TRUE(shown(305));
+    EXPECT_TRUE(shown(306));
+    EXPECT_FALSE(shown(307));
+}
+
+// The character-animations setting starts and stops every figure's walk cycle at once.
+TEST_F(GameSceneRun, TheAnimationsSettingStartsAndStopsTheWalkCycles) {
+    StartNewGame();
+    RunUntil([] { return false; }, 30);
+    auto* settings = Game::Settings::GameSettings::Instance();
+    ASSERT_TRUE(settings != nullptr && Game::Settings::GameSettings::IsLoaded());
+    const auto animating = [&] {
+        int on = 0, off = 0;
+        for (auto* animation : runtime->FindObjectsOfType<Game::Visitors::VisitorAnimation>(true)) {
+            if (animation->Animator() != nullptr) {
+                (animation->Animator()->Enabled() ? on : off) += 1;
+            }
+        }
+        return std::pair{on, off};
+    };
+    ASSERT_TRUE(settings->Animations().Value());
+    EXPECT_GT(animating().first, 0);
+    EXPECT_EQ(animating().second, 0);
+    settings->Animations().Set(false);
+    EXPECT_EQ(animating().first, 0);
+    EXPECT_GT(animating().second, 0);
+    settings->Animations().Set(true);
+    EXPECT_EQ(animating().second, 0);
 }
 
 } // namespace

@@ -9,12 +9,16 @@ namespace Game::GameWorld::Prisonable::Cells {
 
 class PrisonCellViewing final : public Engine::Behaviour {
 public:
-    // Scene data; any part may be missing.
+    // Scene data; any part may be missing. Parts given after the cells were shown or hidden take
+    // that look at once (the field is drawn after the prison is built).
     void Setup(Engine::GameObject* walls, Engine::GameObject* constructionParent,
                Engine::GameObject* selectPanel) {
         _walls = walls;
         _constructionParent = constructionParent;
         _selectPanel = selectPanel;
+        if (_decided) {
+            Show(_isShown);
+        }
     }
     bool IsShown() const { return _isShown; }
     void Preview() { Show(true); }
@@ -23,6 +27,7 @@ public:
 private:
     void Show(bool shown) {
         _isShown = shown;
+        _decided = true;
         for (Engine::GameObject* part : {_walls, _constructionParent, _selectPanel}) {
             if (part != nullptr) {
                 part->SetActive(shown);
@@ -34,6 +39,7 @@ private:
     Engine::GameObject* _constructionParent = nullptr;
     Engine::GameObject* _selectPanel = nullptr;
     bool _isShown = false;
+    bool _decided = false; // Preview or Hide was called
 };
 
 } // namespace Game::GameWorld::Prisonable::Cells
