@@ -41,8 +41,8 @@ private:
     Engine::ShapeRenderer* _light = nullptr;
     Engine::Color _ringColor;
     float _lightAlpha = 0;
-    float _radius = 1; // metres: the ring's start
-    float _grow = 1;   // metres
+    float _radius = 1;   // metres: the ring's start
+    float _grow = 1;     // metres
     double _elapsed = 0; // seconds since Play
     bool _playing = false;
     int _plays = 0;

@@ -66,7 +66,8 @@ Game::Level::LevelRoot* BuildGameLevel(Engine::Runtime& runtime,
     return Game::Level::BuildLevel(runtime, *layout, options);
 }
 
-void DrawGameLevel(Engine::Runtime& runtime, Game::Level::LevelRoot& levelRoot, Game::Core::World::WorldState* world) {
+void DrawGameLevel(Engine::Runtime& runtime, Game::Level::LevelRoot& levelRoot,
+                   Game::Core::World::WorldState* world) {
     Engine::Runtime::BuildScope scope(runtime);
     Game::Level::LevelRoot* level = &levelRoot;
     Engine::GameObject& root = level->GetGameObject();

@@ -29,6 +29,7 @@ Game::Level::LevelRoot* BuildGameLevel(Engine::Runtime& runtime,
 // Adds the look to a built level: rooms and sites, countdowns, the service timers and the managers.
 // The look follows the given game state (nullptr: drawn as the layout says, nothing on offer); the
 // state must outlive the scene.
-void DrawGameLevel(Engine::Runtime& runtime, Game::Level::LevelRoot& level, Game::Core::World::WorldState* world);
+void DrawGameLevel(Engine::Runtime& runtime, Game::Level::LevelRoot& level,
+                   Game::Core::World::WorldState* world);
 
 } // namespace Game::WorldView

@@ -20,12 +20,12 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/spline/Spline.h"
 #include "movement/Level/LevelLayout.h"
-#include "ui/Localization/Localization.h"
-#include "ui/Localization/Localized.h"
-#include "ui/Localization/LocalizedCountdown.h"
 #include "prison_world/Decor/DecorPieceAppearance.h"
 #include "prison_world/Decor/DecorPieceCloseContent.h"
 #include "prison_world/Decor/StaticDecorPiece.h"
+#include "ui/Localization/Localization.h"
+#include "ui/Localization/Localized.h"
+#include "ui/Localization/LocalizedCountdown.h"
 #include "world_state/Improved/ImprovedState.h"
 #include "world_state/Rooms/RoomContentState.h"
 #include "world_state/Rooms/RoomState.h"
@@ -166,8 +166,14 @@ void DrawPreview(GameObject& preview, const LayoutRect& area) {
     }
     Border(preview, Grow(area, 0.12f), 0.1f, Color::Hex(0xF2C230), 7);
     auto& spark = preview.AddComponent<ShapeRenderer>();
-    spark.SetPolygon({{0, 0, 0.32f}, {0.1f, 0, 0.1f}, {0.32f, 0, 0}, {0.1f, 0, -0.1f},
-                      {0, 0, -0.32f}, {-0.1f, 0, -0.1f}, {-0.32f, 0, 0}, {-0.1f, 0, 0.1f}});
+    spark.SetPolygon({{0, 0, 0.32f},
+                      {0.1f, 0, 0.1f},
+                      {0.32f, 0, 0},
+                      {0.1f, 0, -0.1f},
+                      {0, 0, -0.32f},
+                      {-0.1f, 0, -0.1f},
+                      {-0.32f, 0, 0},
+                      {-0.1f, 0, 0.1f}});
     spark.SetOffset(Vector3{area.MaxX, 0, area.MaxZ} - preview.Position());
     spark.SetColor(Color::Hex(0xFFE27A));
     spark.SetSortingOrder(7);
@@ -194,8 +200,8 @@ UnitNodes AddUnitNodes(GameObject& finished, const std::string& name, const Layo
 // Binds the unit's nodes to its state: the look follows the level and the room window's pick (the
 // selector comes with the field's selection, LevelSelection.h). Without a state the unit stays drawn
 // as bought.
-void BindUnit(GameObject& roomObject, RoomView& view, bool servicePlace, int id, Improved::ImprovedState* unit,
-              const UnitNodes& nodes) {
+void BindUnit(GameObject& roomObject, RoomView& view, bool servicePlace, int id,
+              Improved::ImprovedState* unit, const UnitNodes& nodes) {
     if (unit == nullptr) {
         return;
     }
@@ -263,28 +269,29 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
         }
         if (!room.Content.empty()) {
             const LayoutRect area = room.Content[0].Area;
-            units.emplace_back(false, AddUnitNodes(finished, "Bunk", area, [&room](GameObject& o) {
-                                   for (const LayoutPoint& bed : room.BedPoints) {
-                                       LayoutRect r{bed.At.x - 0.45f, bed.At.z - 0.95f, bed.At.x + 0.45f,
-                                                    bed.At.z + 0.95f};
-                                       Rect(o, {r.MinX + 0.1f, r.MaxZ - 0.45f, r.MaxX - 0.1f, r.MaxZ - 0.1f},
-                                            Color::Hex(0xFFFFFF), 6);
-                                       Rect(o, {r.MinX, r.MinZ, r.MaxX, r.MinZ + 1.1f}, Color::Hex(0xE07A45), 6);
-                                   }
-                               }));
+            units.emplace_back(
+                false, AddUnitNodes(finished, "Bunk", area, [&room](GameObject& o) {
+                    for (const LayoutPoint& bed : room.BedPoints) {
+                        LayoutRect r{bed.At.x - 0.45f, bed.At.z - 0.95f, bed.At.x + 0.45f, bed.At.z + 0.95f};
+                        Rect(o, {r.MinX + 0.1f, r.MaxZ - 0.45f, r.MaxX - 0.1f, r.MaxZ - 0.1f},
+                             Color::Hex(0xFFFFFF), 6);
+                        Rect(o, {r.MinX, r.MinZ, r.MaxX, r.MinZ + 1.1f}, Color::Hex(0xE07A45), 6);
+                    }
+                }));
             unitIds.push_back(room.Content[0].Id);
         }
         if (room.Content.size() > 1) {
             const LayoutRect basin = room.Content[1].Area;
-            units.emplace_back(false, AddUnitNodes(finished, "Basin", basin, [&basin](GameObject& o) {
-                                   Rect(o, basin, Color::Hex(0xC7CDD3), 5).SetShadow(Shadow(0.06f, 0.1f));
-                                   Rect(o, Grow(basin, -0.1f), Color::Hex(0xE9EEF2), 6);
-                                   auto& tap = o.AddComponent<ShapeRenderer>();
-                                   tap.SetCircle(0.06f);
-                                   tap.SetOffset(Vector3{basin.Center().x, 0, basin.MaxZ - 0.12f} - o.Position());
-                                   tap.SetColor(Color::Hex(0x5C646E));
-                                   tap.SetSortingOrder(6);
-                               }));
+            units.emplace_back(
+                false, AddUnitNodes(finished, "Basin", basin, [&basin](GameObject& o) {
+                    Rect(o, basin, Color::Hex(0xC7CDD3), 5).SetShadow(Shadow(0.06f, 0.1f));
+                    Rect(o, Grow(basin, -0.1f), Color::Hex(0xE9EEF2), 6);
+                    auto& tap = o.AddComponent<ShapeRenderer>();
+                    tap.SetCircle(0.06f);
+                    tap.SetOffset(Vector3{basin.Center().x, 0, basin.MaxZ - 0.12f} - o.Position());
+                    tap.SetColor(Color::Hex(0x5C646E));
+                    tap.SetSortingOrder(6);
+                }));
             unitIds.push_back(room.Content[1].Id);
         }
         // Bars along the door's wall.

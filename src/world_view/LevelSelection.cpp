@@ -289,8 +289,9 @@ LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelR
             object.AddComponent<RoomOutlineFollower>().Setup(&selectable, view);
         }
         // A cell is drawn and tappable only while open or next on offer (its block's cells in order).
-        auto* viewing =
-            drawn != nullptr ? drawn->GetComponent<GameWorld::Prisonable::Cells::PrisonCellViewing>() : nullptr;
+        auto* viewing = drawn != nullptr
+                            ? drawn->GetComponent<GameWorld::Prisonable::Cells::PrisonCellViewing>()
+                            : nullptr;
         if (viewing != nullptr && view != nullptr) {
             viewing->Setup(view->Walls(), view->Body(), &object);
         }

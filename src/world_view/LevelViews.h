@@ -64,7 +64,9 @@ public:
     // Effects playing now (tests, benches).
     int EffectsPlaying() const;
     // The looks of the room's service places and content pieces, by kind and id.
-    void AddUnitLook(bool servicePlace, int id, UnitLook* look) { _units.push_back({servicePlace, id, look}); }
+    void AddUnitLook(bool servicePlace, int id, UnitLook* look) {
+        _units.push_back({servicePlace, id, look});
+    }
     UnitLook* FindUnitLook(bool servicePlace, int id) const;
     // A bought room shows its floor and furniture; one not yet bought shows a building site.
     void SetBuilt(bool built);

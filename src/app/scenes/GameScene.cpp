@@ -54,9 +54,8 @@ void BuildGameScene(Engine::Runtime& runtime) {
     }
     WireGameSounds(runtime);
     // The figures walk with the player's character-animations setting.
-    level->GetGameObject()
-        .AddComponent<FigureAnimationsSetting>()
-        .SetHandler(runtime.FindObjectOfType<Visitors::VisitorsAnimatorHandler>(true));
+    level->GetGameObject().AddComponent<FigureAnimationsSetting>().SetHandler(
+        runtime.FindObjectOfType<Visitors::VisitorsAnimatorHandler>(true));
     UI::GameWindows::WindowsConfig::Current().ReportUnknownAnimationIds(runtime);
 }
 

@@ -2,18 +2,18 @@
 // player starts it: the clocks run, builds finish, the prison earns, every template builds cleanly.
 #include "app/scenes/GameScene.h"
 #include "app/scenes/PreloadScene.h"
+#include "camera_input/Selectable/RoomSelectable.h"
+#include "engine/animation/Animator.h"
 #include "engine/appinfo/AppInfo.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/animation/Animator.h"
 #include "engine/time/Clock.h"
 #include "framework/Initialization/Initializer.h"
 #include "framework/Timers/TemporaryTimerDisplay.h"
 #include "framework/Timers/TimerTicker.h"
-#include "camera_input/Selectable/RoomSelectable.h"
 #include "movement/Level/LevelRoot.h"
 #include "movement/Visitors/VisitorAnimation.h"
 #include "prison_world/Acruals/ProfitAccrual.h"
@@ -215,7 +215,8 @@ TEST_F(GameSceneRun, OnlyTheNextClosedCellOfABlockIsShownAndTappable) {
         EXPECT_EQ(view->Body()->ActiveSelf(), view->Walls()->ActiveSelf()) << id;
         bool tappable = false;
         for (auto* selectable : runtime->FindObjectsOfType<Game::Selectable::RoomSelectable>(true)) {
-            tappable = tappable || (selectable->CheckRoom(id) && selectable->GetGameObject().ActiveInHierarchy());
+            tappable =
+                tappable || (selectable->CheckRoom(id) && selectable->GetGameObject().ActiveInHierarchy());
         }
         EXPECT_EQ(tappable, view->Body()->ActiveSelf()) << id;
         return view->Body()->ActiveSelf();
