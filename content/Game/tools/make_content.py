@@ -202,7 +202,7 @@ def core_rooms():
         unit(1, "commissary.shelves", SERVICE_PROFIT, 50, 20, price=5000, coef=1.16, maximum=25),
         unit(2, "commissary.fridge", MOOD, 18, 7, price=8000, coef=1.17, maximum=25, energy=3, inc_energy=1),
     ]))
-    rooms.append(room(204, "room.visiting", 15000, 1800, required_room=201, prestige=260, improvement_max=10,
+    rooms.append(room(204, "room.visiting", 15000, 1800, required_room=201, prestige=200, improvement_max=10,
                       improvement_inc=40, improvement_price=20000, places=[
         service_place(i, "visiting.booth%d" % i, 1, 25.0, -0.8, [8000, 30000, 120000][i - 1], energy=1,
                       inc_energy=0) for i in range(1, 4)
@@ -221,14 +221,14 @@ def core_rooms():
         unit(2, "janitor.scrubber", CLEANLINESS, 14, 6, price=6000, coef=1.17, maximum=25, energy=2, inc_energy=1,
              water=2, inc_water=1),
     ]))
-    rooms.append(room(207, "room.library", 80000, 3600, required_room=204, prestige=550, improvement_max=10,
+    rooms.append(room(207, "room.library", 60000, 3600, required_room=204, prestige=420, improvement_max=10,
                       improvement_inc=150, improvement_price=40000, places=[
         service_place(1, "library.desk", 2, 30.0, -1.0, 20000, energy=2, inc_energy=1),
     ], content=[
         unit(1, "library.bookstand", SERVICE_PROFIT, 400, 150, price=25000, coef=1.16, maximum=25),
         unit(2, "library.tables", MOOD, 40, 15, price=35000, coef=1.17, maximum=25, energy=1, inc_energy=1),
     ]))
-    rooms.append(room(208, "room.bakery", 200000, 7200, required_room=102, prestige=750, improvement_max=10,
+    rooms.append(room(208, "room.bakery", 80000, 7200, required_room=102, prestige=520, improvement_max=10,
                       improvement_inc=300, improvement_price=100000, places=[
         service_place(1, "bakery.counter1", 1, 18.0, -0.6, 40000, energy=3, inc_energy=1, water=2, inc_water=1),
         service_place(2, "bakery.counter2", 1, 18.0, -0.6, 160000, energy=3, inc_energy=1, water=2, inc_water=1),
@@ -242,8 +242,8 @@ def core_rooms():
 SECTORS = [
     # (sector id, open, price, seconds, prestige, [(block id, open, price, seconds, prestige)])
     (1, True, 0, 0, 0, [(1, True, 0, 0, 0), (2, False, 2000, 300, 30), (3, False, 10000, 900, 120)]),
-    (2, False, 100000, 1800, 500, [(4, False, 30000, 1800, 500), (5, False, 150000, 3600, 650),
-                                   (6, False, 400000, 7200, 800)]),
+    (2, False, 25000, 1800, 330, [(4, False, 15000, 1800, 330), (5, False, 90000, 3600, 480),
+                                   (6, False, 220000, 7200, 620)]),
     (3, False, 3000000, 14400, 900, [(7, False, 600000, 14400, 900), (8, False, 2000000, 28800, 1050),
                                     (9, False, 5000000, 43200, 1200)]),
 ]
@@ -417,16 +417,16 @@ def missions():
 
     groups = {
         1: [buy(102, 50), up(102, 1, 2, 60), up(102, 2, 3, 100), play(300, 150), buy_cell(1, 5, 150), buy(103, 300),
-            up(103, 2, 3, 300), up(104, 1, 5, 400), buy_cell(1, 6, 300), up(105, 1, 5, 600), play(1800, 5, HARD)],
-        2: [up(101, 1, 3, 200), buy(206, 500), up(206, 1, 5, 800), buy(201, 1200), up(201, 2, 5, 2000),
-            buy(205, 2500), up(205, 1, 5, 3000), play(3600, 10, HARD), buy(202, 6000), up(202, 2, 8, 9000),
+            up(103, 2, 3, 300), up(104, 1, 5, 400), buy_cell(1, 6, 300), up(105, 1, 5, 600), play(1800, 50, HARD)],
+        2: [up(101, 1, 3, 200), buy(206, 500), up(206, 1, 5, 40, HARD), buy(201, 1200), up(201, 2, 5, 2000),
+            buy(205, 2500), up(205, 1, 5, 3000), play(3600, 100, HARD), buy(202, 6000), up(202, 2, 8, 9000),
             up(106, 2, 5, 8000)],
         3: [buy_cell(2, 1, 3000), up(102, 3, 10, 8000), buy(203, 12000), up(203, 2, 10, 20000), buy_cell(3, 1, 20000),
-            buy(204, 35000), up(204, 2, 10, 60000), up(105, 2, 10, 50000), play(10800, 25, HARD),
+            buy(204, 100, HARD), up(204, 2, 10, 60000), up(105, 2, 10, 50000), play(10800, 200, HARD),
             up(103, 3, 15, 90000), up(104, 4, 5, 120000)],
-        4: [buy_cell(4, 1, 30000), buy(207, 50000), up(207, 2, 10, 80000), buy(208, 100000),
+        4: [buy_cell(4, 1, 30000), buy(207, 150, HARD), up(207, 2, 10, 80000), buy(208, 100000),
             up(208, 2, 10, 150000), buy_cell(5, 1, 120000), up(105, 3, 10, 250000), buy_cell(6, 1, 300000),
-            play(36000, 50, HARD), buy_cell(7, 1, 600000), up(205, 3, 20, 1000000), play(86400, 100, HARD)],
+            play(36000, 400, HARD), buy_cell(7, 1, 600000), up(205, 3, 20, 1000000), play(86400, 800, HARD)],
     }
     # Past the shipped blocks, the last group asks for a cell in each new block, paid its price.
     cells = {r["Id"]: r for r in cell_rooms()}

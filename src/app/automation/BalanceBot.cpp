@@ -410,6 +410,33 @@ double TimeLeft(const std::string& object) {
 
 } // namespace
 
+namespace {
+
+// The name of the unit a room window's card upgrades ("yard.gym"), as news.csv names it; empty for
+// the room's own improvement and cards that do not exist.
+std::string UnitName(Core::World::WorldState& world, const Purchase& p) {
+    auto* room = world.Business().Rooms().GetItem(p.Id);
+    if (room == nullptr || p.Item <= 0) {
+        return {};
+    }
+    int card = 1;
+    std::string name;
+    auto visit = [&](auto& unit) {
+        if (card++ == p.Item && unit.CurrentLevel() == 0) {
+            name = unit.Config().Name;
+        }
+    };
+    for (auto& place : room->Service()) {
+        visit(place);
+    }
+    for (auto& content : room->Content()) {
+        visit(content);
+    }
+    return name.size() > 5 && name.ends_with(".name") ? name.substr(0, name.size() - 5) : name;
+}
+
+} // namespace
+
 bool BalanceBot::Buy(const Purchase& p) {
     const double before = Money();
     const int progress = Progress(p);
@@ -483,9 +510,13 @@ void BalanceBot::BuyWhatPays() {
         // What comes in per game hour from every source, as the last hours showed it.
         const double income =
             std::max({1.0, world->Business().Prison().PrisonersProfit().Value(), _earnedLastHour});
+        // The small buys go by the prisoners' steady profit: the lumps (the money bonus, a return's offline
+        // earnings) in the recent hours' mean would spend what the saving needs.
+        const double steady = std::max(1.0, world->Business().Prison().PrisonersProfit().Value());
         const Purchase* best = nullptr;
         const Purchase* bestAffordable = nullptr;
-        const Purchase* goal = nullptr; // the cheapest new room, block or sector on offer
+        const Purchase* goal = nullptr;    // the cheapest new room, block or sector on offer
+        const Purchase* newUnit = nullptr; // the cheapest first level of a kind of unit not had yet
         for (const Purchase& p : candidates) {
             const std::string key = p.Object + "/" + std::to_string(p.Item);
             if (failed.count(key) != 0 || TapOnField::Tappable::Find(p.Object) == nullptr) {
@@ -494,6 +525,13 @@ void BalanceBot::BuyWhatPays() {
             const bool opening = p.Kind != PurchaseKind::Unit && p.Object.rfind("room:3", 0) != 0;
             if (opening && (goal == nullptr || p.Price < goal->Price)) {
                 goal = &p;
+            }
+            if (p.Kind == PurchaseKind::Unit && p.Price <= money && p.Price <= steady * NewUnitHours &&
+                (newUnit == nullptr || p.Price < newUnit->Price)) {
+                const std::string name = UnitName(*world, p);
+                if (!name.empty() && _new.count("unit:" + name) == 0) {
+                    newUnit = &p;
+                }
             }
             if (p.Gain <= 0) {
                 continue;
@@ -504,6 +542,13 @@ void BalanceBot::BuyWhatPays() {
             if (p.Price <= money && (bestAffordable == nullptr || p.Ratio() > bestAffordable->Ratio())) {
                 bestAffordable = &p;
             }
+        }
+        // A kind of furniture or place the prison has not had is tried as soon as it is cheap.
+        if (newUnit != nullptr && (goal == nullptr || goal->Price > money)) {
+            if (!Buy(*newUnit)) {
+                failed.insert(newUnit->Object + "/" + std::to_string(newUnit->Item));
+            }
+            continue;
         }
         // Something new is what a player saves for, once it is in reach.
         if (goal != nullptr && goal->Price <= money) {
@@ -533,7 +578,7 @@ void BalanceBot::BuyWhatPays() {
                 continue;
             }
             // Saving, but the prison is kept up: one small buy a minute.
-            if (n > 0 || bestAffordable == nullptr || bestAffordable->Price > income * SmallBuyHours) {
+            if (n > 0 || bestAffordable == nullptr || bestAffordable->Price > steady * SmallBuyHours) {
                 break;
             }
             if (!Buy(*bestAffordable)) {

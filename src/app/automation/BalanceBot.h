@@ -5,19 +5,19 @@
 // Supports: waiting for the first screen; following the tutorial's hand (its target tapped or
 // clicked, its dialogs clicked on) while the UI dump says one runs; then once per game minute:
 // taking the offline offer (doubled, it is free), the money bonus and finished missions, and buying:
-// the cheapest new room, block or sector on offer once it is affordable (saving for it while it is at
-// most GoalHours of income away or nothing else pays back within PaybackHours, and on until it is bought,
-// income as the last RecentHours game hours brought in, with one buy a minute of at most SmallBuyHours of
-// income meanwhile), otherwise the affordable purchase with the best estimated gain per price
-// (BalanceChoice), saving instead for a better one that is at most SaveHours of income away; a building room,
-// block or sector takes the free reward (30 minutes off). The double profit is switched on whenever it is off
-// (its reward button is free); gems finish a build that has at least GemsFromSeconds left once they cover its
-// price, the longest build first. Sessions: PLAY seconds of play, then AWAY in the background (the app pause
-// path, so offline earnings and building timers apply), repeated. The rate-the-game prompt is rated the first
-// time (its gems and double profit). Writes OUT/balance.csv, OUT/milestones.csv, OUT/news.csv (the
-// first purchase of each room, block, sector and unit) and OUT/waits.csv (what keeps each opening from
-// being bought), columns in docs/balance.md. Does not support: the offline offer's triple for gems (gems go
-// to the builds), settings.
+// the first level of a kind of unit not had yet once it costs at most NewUnitHours of income; the cheapest
+// new room, block or sector on offer once it is affordable (saving for it while it is at most GoalHours of
+// income away or nothing else pays back within PaybackHours, and on until it is bought, income as the last
+// RecentHours game hours brought in, with one buy a minute of at most SmallBuyHours of income meanwhile),
+// otherwise the affordable purchase with the best estimated gain per price (BalanceChoice), saving instead
+// for a better one that is at most SaveHours of income away; a building room, block or sector takes the free
+// reward (30 minutes off). The double profit is switched on whenever it is off (its reward button is free);
+// gems finish a build that has at least GemsFromSeconds left once they cover its price, the longest build
+// first. Sessions: PLAY seconds of play, then AWAY in the background (the app pause path, so offline earnings
+// and building timers apply), repeated. The rate-the-game prompt is rated the first time (its gems and double
+// profit). Writes OUT/balance.csv, OUT/milestones.csv, OUT/news.csv (the first purchase of each room, block,
+// sector and unit) and OUT/waits.csv (what keeps each opening from being bought), columns in docs/balance.md.
+// Does not support: the offline offer's triple for gems (gems go to the builds), settings.
 
 #include "app/AppOptions.h"
 #include "app/automation/BalanceChoice.h"
@@ -41,6 +41,7 @@ public:
     static constexpr double PaybackHours = 500;       // or when nothing else pays back within this
     static constexpr std::size_t RecentHours = 24;    // income is the average of this many game hours
     static constexpr double SmallBuyHours = 0.25;     // while saving, one buy a minute up to this much income
+    static constexpr double NewUnitHours = 1;         // a kind of unit not had yet is tried up to this price
     static constexpr int MostPurchasesPerMinute = 12; // a game minute is one real second by day
     static constexpr double TutorialSeconds = 600;    // the longest the bot follows the tutorial
     static constexpr double GemsFromSeconds = 120;    // a build this long or longer is worth gems

@@ -15,7 +15,7 @@ namespace Game::Purchasing::Bonuses {
 
 class FreeBuildReward final {
 public:
-    static constexpr double CooldownSeconds = 1200; // 20 minutes between two free rewards
+    static constexpr double CooldownSeconds = 600; // 10 minutes between two free rewards
 
     explicit FreeBuildReward(const Data::FreeBuildRewardStateData& record);
     FreeBuildReward(const FreeBuildReward&) = delete;
