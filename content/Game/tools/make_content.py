@@ -221,7 +221,7 @@ def core_rooms():
         unit(2, "janitor.scrubber", CLEANLINESS, 14, 6, price=6000, coef=1.17, maximum=25, energy=2, inc_energy=1,
              water=2, inc_water=1),
     ]))
-    rooms.append(room(207, "room.library", 60000, 3600, required_room=204, prestige=420, improvement_max=10,
+    rooms.append(room(207, "room.library", 40000, 3600, required_room=204, prestige=380, improvement_max=10,
                       improvement_inc=150, improvement_price=40000, places=[
         service_place(1, "library.desk", 2, 30.0, -1.0, 20000, energy=2, inc_energy=1),
     ], content=[
@@ -245,7 +245,7 @@ SECTORS = [
     (2, False, 25000, 1800, 330, [(4, False, 15000, 1800, 330), (5, False, 90000, 3600, 480),
                                    (6, False, 220000, 7200, 620)]),
     (3, False, 3000000, 14400, 900, [(7, False, 600000, 14400, 900), (8, False, 2000000, 28800, 1050),
-                                    (9, False, 5000000, 43200, 1200)]),
+                                    (9, False, 8000000, 43200, 1200)]),
 ]
 CELLS_PER_BLOCK = 10
 OPEN_CELLS_AT_START = 4
