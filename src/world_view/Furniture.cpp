@@ -12,6 +12,7 @@
 #include "world_view/Furniture.h"
 
 #include "world_view/RoomDecor.h"
+#include "world_view/WorldPalette.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderComponents.h"
@@ -34,23 +35,25 @@ using Engine::Vector3;
 namespace {
 
 // [SECTION] Palette
-const Color Wood = Color::Hex(0xB98A5A);
-const Color WoodLight = Color::Hex(0xD2A877);
-const Color WoodDark = Color::Hex(0x8A6240);
-const Color Steel = Color::Hex(0x9AA3AD);
-const Color SteelLight = Color::Hex(0xC7CDD3);
-const Color SteelDark = Color::Hex(0x5C646E);
-const Color Screen = Color::Hex(0x2B3B55);
-const Color ScreenGlow = Color::Hex(0x6FB6E8);
-const Color Sheet = Color::Hex(0xF3F0E8);
-const Color Tile = Color::Hex(0xDCE8EC);
-const Color Hazard = Color::Hex(0xF2C230);
-const Color Dark = Color::Hex(0x2B2D36);
-const Color Green = Color::Hex(0x5E9E4A);
-const Color Red = Color::Hex(0xD9534F);
-const Color Water = Color::Hex(0x4A90C8);
-const Color Items[] = {Color::Hex(0xD9534F), Color::Hex(0x4A90C8), Color::Hex(0xF2C230),
-                       Color::Hex(0x5E9E4A), Color::Hex(0x9A7BB8), Color::Hex(0xE07A45)};
+// The colours are WorldPalette.h's, under the short names the drawings use.
+using Palette::Dark;
+using Palette::Hazard;
+using Palette::Red;
+using Palette::Screen;
+using Palette::ScreenGlow;
+using Palette::Sheet;
+using Palette::Steel;
+using Palette::SteelDark;
+using Palette::SteelLight;
+using Palette::Tile;
+using Palette::Water;
+using Palette::Wood;
+using Palette::WoodDark;
+using Palette::WoodLight;
+constexpr Color Green = Palette::Offer;
+// The small things on shelves and racks.
+constexpr Color Items[] = {Palette::Red,   Palette::Water,       Palette::Hazard,
+                           Palette::Offer, Color::Hex(0x9A7BB8), Palette::Blanket};
 
 Engine::SoftShadow Shadow(float offset, float softness) {
     Engine::SoftShadow s;
@@ -182,8 +185,8 @@ void Gym(const Pen& p) {
 
 void Hoop(const Pen& p) {
     p.Box(0.5f, 0.12f, 0.6f, 0.08f, Sheet, 5, true);
-    p.Ring(0.5f, 0.3f, 0.25f, Color::Hex(0xE07A45), 6, 3);
-    p.Disc(0.6f, 0.7f, 0.16f, Color::Hex(0xE07A45), 6, true);
+    p.Ring(0.5f, 0.3f, 0.25f, Palette::Blanket, 6, 3);
+    p.Disc(0.6f, 0.7f, 0.16f, Palette::Blanket, 6, true);
 }
 
 void Tower(const Pen& p) {
@@ -197,7 +200,7 @@ void Beds(const Pen& p) {
     for (float u : {0.27f, 0.73f}) {
         p.Box(u, 0.5f, 0.38f, 0.9f, SteelLight, 5, true);
         p.Box(u, 0.5f, 0.34f, 0.84f, Sheet, 6);
-        p.Box(u, 0.17f, 0.26f, 0.14f, Color::Hex(0xFFFFFF), 7);
+        p.Box(u, 0.17f, 0.26f, 0.14f, Palette::White, 7);
         p.Box(u, 0.62f, 0.06f, 0.24f, Red, 7);
         p.Box(u, 0.62f, 0.2f, 0.07f, Red, 7);
     }
@@ -221,7 +224,7 @@ void Stove(const Pen& p, bool ovens) {
     if (ovens) {
         for (float u : {0.27f, 0.73f}) {
             p.Box(u, 0.5f, 0.36f, 0.36f, Dark, 7);
-            p.Box(u, 0.5f, 0.28f, 0.24f, Color::Hex(0xE07A45), 7);
+            p.Box(u, 0.5f, 0.28f, 0.24f, Palette::Blanket, 7);
         }
         return;
     }
@@ -318,7 +321,7 @@ void Soap(const Pen& p) {
     for (float u : {0.25f, 0.5f, 0.75f}) {
         p.Box(u, 0.2f, 0.12f, 0.1f, Color::Hex(0x9ED8C4), 6);
     }
-    p.Box(0.5f, 0.62f, 0.7f, 0.36f, Color::Hex(0xFFFFFF), 5, true);
+    p.Box(0.5f, 0.62f, 0.7f, 0.36f, Palette::White, 5, true);
     p.Box(0.5f, 0.62f, 0.6f, 0.06f, Water, 6);
 }
 
@@ -420,7 +423,7 @@ void Lockers(const Pen& p) {
 
 void Towels(const Pen& p) {
     p.Box(0.5f, 0.3f, 1.0f, 0.2f, SteelLight, 5);
-    const Color colours[] = {Color::Hex(0xFFFFFF), Color::Hex(0x9ED8C4), Color::Hex(0xF1C7D0)};
+    const Color colours[] = {Palette::White, Color::Hex(0x9ED8C4), Color::Hex(0xF1C7D0)};
     for (int k = 0; k < 3; ++k) {
         p.Box(0.2f + k * 0.3f, 0.55f, 0.24f, 0.7f, colours[k], 6, true);
     }
@@ -559,7 +562,7 @@ void Filter(const Pen& p) {
 void SickBed(const Pen& p) {
     p.Box(0.5f, 0.5f, 1.0f, 1.0f, SteelLight, 5, true);
     p.Box(0.5f, 0.52f, 0.88f, 0.9f, Sheet, 6);
-    p.Box(0.5f, 0.13f, 0.7f, 0.12f, Color::Hex(0xFFFFFF), 7);
+    p.Box(0.5f, 0.13f, 0.7f, 0.12f, Palette::White, 7);
     p.Box(0.5f, 0.64f, 0.88f, 0.5f, Color::Hex(0x9FC7E0), 7);
 }
 
@@ -645,7 +648,7 @@ void Meeting(const Pen& p) {
 
 void Sink(const Pen& p) {
     p.Box(0.5f, 0.5f, 1.0f, 1.0f, SteelLight, 5, true);
-    p.Box(0.5f, 0.58f, 0.76f, 0.66f, Color::Hex(0xE9EEF2), 6);
+    p.Box(0.5f, 0.58f, 0.76f, 0.66f, Palette::SteelPale, 6);
     p.Disc(0.5f, 0.14f, p.D(0.1f), SteelDark, 7);
 }
 
@@ -658,7 +661,7 @@ void Oven(const Pen& p) {
     p.Box(0.5f, 0.5f, 1.0f, 1.0f, SteelDark, 5, true);
     p.Box(0.5f, 0.5f, 0.92f, 0.86f, Steel, 6);
     p.Box(0.5f, 0.62f, 0.7f, 0.46f, Dark, 7);
-    p.Box(0.5f, 0.62f, 0.6f, 0.3f, Color::Hex(0xE07A45), 7);
+    p.Box(0.5f, 0.62f, 0.6f, 0.3f, Palette::Blanket, 7);
     for (float u : {0.25f, 0.5f, 0.75f}) {
         p.Disc(u, 0.18f, p.D(0.06f), Dark, 7);
     }
@@ -690,7 +693,7 @@ void Sacks(const Pen& p) {
 void Toilet(const Pen& p) {
     p.Box(0.5f, 0.16f, 0.9f, 0.3f, SteelLight, 5, true);
     p.Disc(0.5f, 0.6f, p.W(0.42f), SteelLight, 5, true);
-    p.Disc(0.5f, 0.6f, p.W(0.28f), Color::Hex(0xE9EEF2), 6);
+    p.Disc(0.5f, 0.6f, p.W(0.28f), Palette::SteelPale, 6);
 }
 
 using DecorDrawer = std::function<void(const Pen&)>;

@@ -18,6 +18,7 @@
 #include "world_view/StateRoomOffers.h"
 #include "world_view/TimerLabel.h"
 #include "world_view/WorkPlaces.h"
+#include "world_view/WorldPalette.h"
 
 #include <memory>
 #include <vector>
@@ -39,7 +40,7 @@ void DrawCellCountdown(Engine::GameObject& roomObject, const Game::Level::RoomLa
     auto& label = object.AddComponent<Engine::LabelRenderer>();
     label.SetSize(0.55f);
     label.SetMaxWidth(room.Area.Width() - 0.4f);
-    label.SetColor(Engine::Color::Hex(0x5A4A2A));
+    label.SetColor(Palette::SiteText);
     label.SetSortingOrder(8);
     auto& text = object.AddComponent<TimerLabel>();
     text.SetLabel(&label);

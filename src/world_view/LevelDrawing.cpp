@@ -34,6 +34,7 @@
 #include "world_view/LevelViews.h"
 #include "world_view/RoomDecor.h"
 #include "world_view/UnitLook.h"
+#include "world_view/WorldPalette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,30 +54,21 @@ using Engine::Vector3;
 namespace {
 
 // [SECTION] Palette
+// The colours are WorldPalette.h's; what the drawing sizes by is here.
 constexpr float WallThickness = 0.6f; // metres
-const Color WallColor = Color::Hex(0x3D4150);
-const Color CorridorFloor = Color::Hex(0xD9D3C7);
-const Color ForecourtFloor = Color::Hex(0xA39C8A);
-const Color DoorColor = Color::Hex(0xB08A5B);
-const Color SiteFloor = Color::Hex(0xC8B48A);
-const Color SiteTape = Color::Hex(0xF2C230);
-const Color SiteCrate = Color::Hex(0x9C7447);
-const Color LabelDark = Color::Hex(0x2B2D36);
-const Color RoadColor = Color::Hex(0x54575E);
-const Color RoadLine = Color::Hex(0xE8E2CF);
 
 Color RoomFloor(const std::string& kind) {
     if (kind == "PrisonCellRoom")
-        return Color::Hex(0xA9B7C6);
+        return Palette::CellFloor;
     if (kind == "PrisonYardRoom")
-        return Color::Hex(0x8DB36B);
+        return Palette::YardGrass;
     if (kind == "DiningRoom")
-        return Color::Hex(0xE6C79C);
+        return Palette::DiningFloor;
     if (kind == "WaitAreaQueueRoom")
-        return Color::Hex(0xB9D3DC);
+        return Palette::AdmissionFloor;
     if (kind == "QueueRoom")
-        return Color::Hex(0xE3D5EA);
-    return Color::Hex(0xCFCABD);
+        return Palette::QueueRoomFloor;
+    return Palette::PlainRoomFloor;
 }
 
 Engine::SoftShadow Shadow(float offset, float softness, float alpha = 0.35f) {
@@ -164,7 +156,7 @@ void DrawPreview(GameObject& preview, const LayoutRect& area) {
         shape->SetColor({std::min(1.0f, c.r * 1.08f + 0.06f), std::min(1.0f, c.g * 1.08f + 0.06f),
                          std::min(1.0f, c.b * 1.08f + 0.06f), c.a});
     }
-    Border(preview, Grow(area, 0.12f), 0.1f, Color::Hex(0xF2C230), 7);
+    Border(preview, Grow(area, 0.12f), 0.1f, Palette::Hazard, 7);
     auto& spark = preview.AddComponent<ShapeRenderer>();
     spark.SetPolygon({{0, 0, 0.32f},
                       {0.1f, 0, 0.1f},
@@ -175,7 +167,7 @@ void DrawPreview(GameObject& preview, const LayoutRect& area) {
                       {-0.32f, 0, 0},
                       {-0.1f, 0, 0.1f}});
     spark.SetOffset(Vector3{area.MaxX, 0, area.MaxZ} - preview.Position());
-    spark.SetColor(Color::Hex(0xFFE27A));
+    spark.SetColor(Palette::Spark);
     spark.SetSortingOrder(7);
 }
 
@@ -192,7 +184,7 @@ UnitNodes AddUnitNodes(GameObject& finished, const std::string& name, const Layo
     DrawPreview(*nodes.Preview, area);
     nodes.Preview->SetActive(false);
     nodes.Closed = &runtime.CreateObject(name + " (not bought)", &finished);
-    Border(*nodes.Closed, Grow(area, -0.05f), 0.06f, Color::Hex(0xFFFFFF, 0.5f), 4);
+    Border(*nodes.Closed, Grow(area, -0.05f), 0.06f, Palette::White.WithAlpha(0.5f), 4);
     nodes.Closed->SetActive(false);
     return nodes;
 }
@@ -233,9 +225,9 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
     // rest of it apart, so a cell not yet on offer can hide both (PrisonCellViewing).
     GameObject& walls = cell ? runtime.CreateObject("Walls", &roomObject) : roomObject;
     GameObject& body = cell ? runtime.CreateObject("Cell", &roomObject) : roomObject;
-    Rect(walls, Grow(room.Area, WallThickness), WallColor, 1).SetShadow(Shadow(0.35f, 0.6f));
+    Rect(walls, Grow(room.Area, WallThickness), Palette::Wall, 1).SetShadow(Shadow(0.35f, 0.6f));
     for (const LayoutRect& door : room.Doors) {
-        Rect(walls, door, DoorColor, 3);
+        Rect(walls, door, Palette::Door, 3);
     }
 
     GameObject& finished = runtime.CreateObject("Finished", &body);
@@ -265,7 +257,7 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
         // basin piece is the steel wash basin.
         for (const LayoutPoint& bed : room.BedPoints) {
             LayoutRect r{bed.At.x - 0.45f, bed.At.z - 0.95f, bed.At.x + 0.45f, bed.At.z + 0.95f};
-            Rect(finished, r, Color::Hex(0xF3F0E8), 5).SetShadow(Shadow(0.08f, 0.15f));
+            Rect(finished, r, Palette::Sheet, 5).SetShadow(Shadow(0.08f, 0.15f));
         }
         if (!room.Content.empty()) {
             const LayoutRect area = room.Content[0].Area;
@@ -273,9 +265,9 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
                 false, AddUnitNodes(finished, "Bunk", area, [&room](GameObject& o) {
                     for (const LayoutPoint& bed : room.BedPoints) {
                         LayoutRect r{bed.At.x - 0.45f, bed.At.z - 0.95f, bed.At.x + 0.45f, bed.At.z + 0.95f};
-                        Rect(o, {r.MinX + 0.1f, r.MaxZ - 0.45f, r.MaxX - 0.1f, r.MaxZ - 0.1f},
-                             Color::Hex(0xFFFFFF), 6);
-                        Rect(o, {r.MinX, r.MinZ, r.MaxX, r.MinZ + 1.1f}, Color::Hex(0xE07A45), 6);
+                        Rect(o, {r.MinX + 0.1f, r.MaxZ - 0.45f, r.MaxX - 0.1f, r.MaxZ - 0.1f}, Palette::White,
+                             6);
+                        Rect(o, {r.MinX, r.MinZ, r.MaxX, r.MinZ + 1.1f}, Palette::Blanket, 6);
                     }
                 }));
             unitIds.push_back(room.Content[0].Id);
@@ -284,12 +276,12 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
             const LayoutRect basin = room.Content[1].Area;
             units.emplace_back(
                 false, AddUnitNodes(finished, "Basin", basin, [&basin](GameObject& o) {
-                    Rect(o, basin, Color::Hex(0xC7CDD3), 5).SetShadow(Shadow(0.06f, 0.1f));
-                    Rect(o, Grow(basin, -0.1f), Color::Hex(0xE9EEF2), 6);
+                    Rect(o, basin, Palette::SteelLight, 5).SetShadow(Shadow(0.06f, 0.1f));
+                    Rect(o, Grow(basin, -0.1f), Palette::SteelPale, 6);
                     auto& tap = o.AddComponent<ShapeRenderer>();
                     tap.SetCircle(0.06f);
                     tap.SetOffset(Vector3{basin.Center().x, 0, basin.MaxZ - 0.12f} - o.Position());
-                    tap.SetColor(Color::Hex(0x5C646E));
+                    tap.SetColor(Palette::SteelDark);
                     tap.SetSortingOrder(6);
                 }));
             unitIds.push_back(room.Content[1].Id);
@@ -303,7 +295,7 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
             auto& bar = finished.AddComponent<ShapeRenderer>();
             bar.SetCircle(0.05f);
             bar.SetOffset(Vector3{x, 0, z} - finished.Position());
-            bar.SetColor(Color::Hex(0x5C5F66));
+            bar.SetColor(Palette::CellBars);
             bar.SetSortingOrder(4);
         }
     } else {
@@ -337,13 +329,13 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
             LayoutRect area{
                 std::min(wait.TopLeft.x, wait.BottomRight.x), std::min(wait.TopLeft.z, wait.BottomRight.z),
                 std::max(wait.TopLeft.x, wait.BottomRight.x), std::max(wait.TopLeft.z, wait.BottomRight.z)};
-            Rect(finished, area, Color::Hex(0xF2C230, 0.22f), 3);
-            Border(finished, area, 0.14f, Color::Hex(0xE0A91E), 4);
+            Rect(finished, area, Palette::Hazard.WithAlpha(0.22f), 3);
+            Border(finished, area, 0.14f, Palette::HazardEdge, 4);
         }
         for (const QueueLayout& queue : room.Queues) {
             // Stanchions either side of the line with a rope between them, and a mark on each spot.
-            const Color rope = Color::Hex(0xB0413A);
-            const Color post = Color::Hex(0x5C646E);
+            const Color rope = Palette::Rope;
+            const Color post = Palette::SteelDark;
             for (std::size_t i = 0; i < queue.Points.size(); ++i) {
                 const Vector3 at = queue.Points[i].At;
                 const bool last = i + 1 == queue.Points.size();
@@ -357,7 +349,7 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
                 auto& dot = finished.AddComponent<ShapeRenderer>();
                 dot.SetCircle(0.14f);
                 dot.SetOffset(at - finished.Position());
-                dot.SetColor(Color::Hex(0xFFFFFF, 0.55f));
+                dot.SetColor(Palette::White.WithAlpha(0.55f));
                 dot.SetSortingOrder(4);
                 for (float s : {-1.0f, 1.0f}) {
                     if (!last) {
@@ -377,9 +369,9 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
             LayoutRect court = Grow(room.Area, -3.0f);
             court.MinX = court.Center().x - 3.5f;
             court.MaxX = court.Center().x + 3.5f;
-            Rect(finished, Grow(court, 0.3f), Color::Hex(0xB8643C), 3).SetShadow(Shadow(0.05f, 0.1f, 0.2f));
-            Rect(finished, court, Color::Hex(0xC97A4A), 3);
-            const Color line = Color::Hex(0xFFFFFF, 0.85f);
+            Rect(finished, Grow(court, 0.3f), Palette::CourtEdge, 3).SetShadow(Shadow(0.05f, 0.1f, 0.2f));
+            Rect(finished, court, Palette::Court, 3);
+            const Color line = Palette::White.WithAlpha(0.85f);
             Border(finished, court, 0.1f, line, 4);
             const Vector3 mid = court.Center();
             Bar(finished, {court.MinX, 0, mid.z}, {court.MaxX, 0, mid.z}, 0.1f, line, 4);
@@ -394,15 +386,15 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
                 const float inward = z < mid.z ? 1.0f : -1.0f;
                 LayoutRect key{mid.x - 1.2f, std::min(z - 0.5f * inward, z + 3.0f * inward), mid.x + 1.2f,
                                std::max(z - 0.5f * inward, z + 3.0f * inward)};
-                Rect(finished, key, Color::Hex(0xB8643C), 4);
-                Rect(finished, {mid.x - 0.9f, z - 0.06f, mid.x + 0.9f, z + 0.06f}, Color::Hex(0xF3F0E8), 6)
+                Rect(finished, key, Palette::CourtEdge, 4);
+                Rect(finished, {mid.x - 0.9f, z - 0.06f, mid.x + 0.9f, z + 0.06f}, Palette::Sheet, 6)
                     .SetShadow(Shadow(0.1f, 0.15f));
                 auto& ring = finished.AddComponent<ShapeRenderer>();
                 ring.SetCircle(0.28f);
                 ring.SetOffset(Vector3{mid.x, 0, z + 0.35f * inward} - finished.Position());
                 ring.SetFilled(false);
                 ring.SetOutlineWidth(3);
-                ring.SetColor(Color::Hex(0xE07A45));
+                ring.SetColor(Palette::Blanket);
                 ring.SetSortingOrder(6);
             }
         }
@@ -410,10 +402,10 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
         // large as the room allows, so it reads at the usual zooms.
         const LayoutRect nameArea = RoomNameArea(room);
         auto& name = Label(finished, room.Name, nameArea.Center() - finished.Position(), nameArea.Depth(),
-                           LabelDark, 8);
+                           Palette::LabelDark, 8);
         name.SetBold(true);
         name.SetMaxWidth(nameArea.Width());
-        name.SetPlateColor(Color::Hex(0xFFFFFF, 0.55f));
+        name.SetPlateColor(Palette::White.WithAlpha(0.55f));
         if (state != nullptr) {
             finished.AddComponent<Game::UI::LocalizedTmp>(state->Config().Name);
         }
@@ -421,9 +413,9 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
 
     // Building site: bare ground, tape along the walls, crates.
     GameObject& site = runtime.CreateObject("Building site", &body);
-    Rect(site, room.Area, SiteFloor, 2);
+    Rect(site, room.Area, Palette::SiteFloor, 2);
     const LayoutRect inner = Grow(room.Area, -0.25f);
-    Border(site, inner, 0.18f, SiteTape, 4);
+    Border(site, inner, 0.18f, Palette::Hazard, 4);
     if (!cell) {
         // Building things: a stack of crates, a sand heap, planks, a cement mixer and cones at the
         // corners, in the part of the site its name and countdown leave free.
@@ -442,41 +434,41 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
             const float dx = (k - 1) * 1.6f * s;
             LayoutRect crate{c.x + dx - 0.55f * s, c.z - 0.55f * s + (k % 2) * 0.8f * s, c.x + dx + 0.55f * s,
                              c.z + 0.55f * s + (k % 2) * 0.8f * s};
-            Rect(site, crate, SiteCrate, 5).SetShadow(Shadow(0.12f, 0.25f));
-            Rect(site, Grow(crate, -0.12f * s), Color::Hex(0xB38857), 6);
+            Rect(site, crate, Palette::SiteCrate, 5).SetShadow(Shadow(0.12f, 0.25f));
+            Rect(site, Grow(crate, -0.12f * s), Palette::SiteCrateLid, 6);
             Bar(site, {crate.MinX + 0.15f * s, 0, crate.MinZ + 0.15f * s},
-                {crate.MaxX - 0.15f * s, 0, crate.MaxZ - 0.15f * s}, 0.1f * s, SiteCrate, 6);
+                {crate.MaxX - 0.15f * s, 0, crate.MaxZ - 0.15f * s}, 0.1f * s, Palette::SiteCrate, 6);
         }
         const Vector3 heap = c + Vector3{-a.Width() * 0.3f, 0, -0.4f * s};
-        disc(heap, 1.3f * s, Color::Hex(0xD9B878), 4).SetShadow(Shadow(0.1f, 0.3f, 0.25f));
-        disc(heap + Vector3{-0.2f, 0, 0.2f} * s, 0.75f * s, Color::Hex(0xE6CB94), 4);
+        disc(heap, 1.3f * s, Palette::Sand, 4).SetShadow(Shadow(0.1f, 0.3f, 0.25f));
+        disc(heap + Vector3{-0.2f, 0, 0.2f} * s, 0.75f * s, Palette::SandLight, 4);
         const Vector3 mixer = c + Vector3{a.Width() * 0.3f, 0, -0.3f * s};
-        disc(mixer, 0.75f * s, Color::Hex(0xE07A45), 5).SetShadow(Shadow(0.1f, 0.2f));
-        disc(mixer, 0.45f * s, Color::Hex(0x5C646E), 6);
+        disc(mixer, 0.75f * s, Palette::Blanket, 5).SetShadow(Shadow(0.1f, 0.2f));
+        disc(mixer, 0.45f * s, Palette::SteelDark, 6);
         Bar(site, mixer + Vector3{0.3f, 0, -0.5f} * s, mixer + Vector3{0.9f, 0, -1.1f} * s, 0.14f * s,
-            Color::Hex(0x5C646E), 5);
+            Palette::SteelDark, 5);
         for (int k = 0; k < 3; ++k) {
             const float z = c.z - (1.3f + k * 0.22f) * s;
             Bar(site, {c.x - 1.9f * s, 0, z}, {c.x + 1.3f * s, 0, z + 0.05f}, 0.18f * s,
-                k % 2 == 0 ? Color::Hex(0xC99A5E) : Color::Hex(0xB3864F), 5)
+                k % 2 == 0 ? Palette::Plank : Palette::PlankDark, 5)
                 .SetShadow(Shadow(0.05f, 0.1f, 0.25f));
         }
         const LayoutRect corners = Grow(a, -0.75f);
         for (const Vector3 at :
              {Vector3{corners.MinX, 0, corners.MinZ}, Vector3{corners.MaxX, 0, corners.MinZ},
               Vector3{corners.MinX, 0, corners.MaxZ}, Vector3{corners.MaxX, 0, corners.MaxZ}}) {
-            disc(at, 0.3f, Color::Hex(0xF08A24), 5).SetShadow(Shadow(0.05f, 0.1f));
-            disc(at, 0.16f, Color::Hex(0xFFFFFF), 6);
-            disc(at, 0.08f, Color::Hex(0xF08A24), 6);
+            disc(at, 0.3f, Palette::SafetyOrange, 5).SetShadow(Shadow(0.05f, 0.1f));
+            disc(at, 0.16f, Palette::White, 6);
+            disc(at, 0.08f, Palette::SafetyOrange, 6);
         }
         auto& siteName = Label(site, "Building site", {0, 0, -room.Area.Depth() / 2 + 1.4f},
-                               std::clamp(room.Area.Width() * 0.095f, 0.9f, 1.3f), Color::Hex(0x5A4A2A), 8);
+                               std::clamp(room.Area.Width() * 0.095f, 0.9f, 1.3f), Palette::SiteText, 8);
         siteName.SetBold(true);
         siteName.SetMaxWidth(room.Area.Width() - 1.0f);
         site.AddComponent<Game::UI::LocalizedTmp>(Game::UI::Loc("room.building_site"));
         if (state != nullptr) { // the time left while it is being built
             GameObject& countdown = runtime.CreateObject("Countdown", &site);
-            Label(countdown, "", {0, 0, -room.Area.Depth() / 2 + 2.7f}, 0.9f, Color::Hex(0x5A4A2A), 8)
+            Label(countdown, "", {0, 0, -room.Area.Depth() / 2 + 2.7f}, 0.9f, Palette::SiteText, 8)
                 .SetMaxWidth(room.Area.Width() - 1.0f);
             countdown.AddComponent<Game::UI::FormattedLocalizedTmp>(Game::UI::Loc("room.build_countdown"));
             countdown.AddComponent<Game::UI::LocalizedCountdown>().SetTimer(&state->OpenTimer());
@@ -485,7 +477,7 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
         LayoutRect crate = Grow(LayoutRect{room.Area.Center().x - 0.4f, room.Area.Center().z - 0.4f,
                                            room.Area.Center().x + 0.4f, room.Area.Center().z + 0.4f},
                                 0);
-        Rect(site, crate, SiteCrate, 5).SetShadow(Shadow(0.08f, 0.15f));
+        Rect(site, crate, Palette::SiteCrate, 5).SetShadow(Shadow(0.08f, 0.15f));
     }
 
     MarkStatic(roomObject);
@@ -496,7 +488,7 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
     arrow.SetPosition(
         Vector3{room.Area.Center().x, 0, room.Area.MaxZ - std::min(2.2f, room.Area.Depth() * 0.3f)});
     {
-        const Color green = Color::Hex(0x5E9E4A);
+        const Color green = Palette::Offer;
         const float s = std::clamp(std::min(room.Area.Width(), room.Area.Depth()) * 0.12f, 0.45f, 1.1f);
         auto& head = arrow.AddComponent<ShapeRenderer>();
         head.SetPolygon({{-1.0f * s, 0, 0}, {0, 0, 1.1f * s}, {1.0f * s, 0, 0}});
@@ -512,12 +504,12 @@ RoomView& DrawRoom(GameObject& roomObject, const RoomLayout& room, const LevelLa
         auto& shine = arrow.AddComponent<ShapeRenderer>();
         shine.SetRectangle(0.25f * s, 0.7f * s);
         shine.SetOffset({-0.12f * s, 0, -0.35f * s});
-        shine.SetColor(Color::Hex(0x8CC276));
+        shine.SetColor(Palette::OfferShine);
         shine.SetSortingOrder(13);
     }
     GameObject& outline = runtime.CreateObject("Selected outline", &body);
     {
-        auto& line = Rect(outline, Grow(room.Area, WallThickness * 0.5f), Color::Hex(0xF2C230), 11);
+        auto& line = Rect(outline, Grow(room.Area, WallThickness * 0.5f), Palette::Hazard, 11);
         line.SetFilled(false);
         line.SetOutlineWidth(4);
     }
@@ -567,15 +559,14 @@ void DrawGrounds(GameObject& root, const LevelLayout& layout) {
         return;
     }
     const LayoutRect yard = Grow(bounds, 5.0f);
-    Rect(grounds, yard, Color::Hex(0xB5AC98), -2);
+    Rect(grounds, yard, Palette::Gravel, -2);
     // Fence posts every few metres along a dark wire line.
     const Vector3 c[] = {{yard.MinX, 0, yard.MinZ},
                          {yard.MaxX, 0, yard.MinZ},
                          {yard.MaxX, 0, yard.MaxZ},
                          {yard.MinX, 0, yard.MaxZ}};
     for (int k = 0; k < 4; ++k) {
-        Bar(grounds, c[k], c[(k + 1) % 4], 0.25f, Color::Hex(0x5C5F66), -1)
-            .SetShadow(Shadow(0.2f, 0.3f, 0.25f));
+        Bar(grounds, c[k], c[(k + 1) % 4], 0.25f, Palette::CellBars, -1).SetShadow(Shadow(0.2f, 0.3f, 0.25f));
         const Vector3 a = c[k];
         const Vector3 b = c[(k + 1) % 4];
         const float length = Vector3::Distance(a, b);
@@ -583,7 +574,7 @@ void DrawGrounds(GameObject& root, const LevelLayout& layout) {
             auto& post = grounds.AddComponent<ShapeRenderer>();
             post.SetCircle(0.22f);
             post.SetOffset(Vector3::Lerp(a, b, d / length) - grounds.Position());
-            post.SetColor(Color::Hex(0x3B3E45));
+            post.SetColor(Palette::FencePost);
             post.SetSortingOrder(-1);
         }
     }
@@ -591,13 +582,13 @@ void DrawGrounds(GameObject& root, const LevelLayout& layout) {
         auto& tower = grounds.AddComponent<ShapeRenderer>();
         tower.SetRectangle(3.2f, 3.2f);
         tower.SetOffset(corner - grounds.Position());
-        tower.SetColor(Color::Hex(0x7A5C3E));
+        tower.SetColor(Palette::TowerWood);
         tower.SetSortingOrder(7);
         tower.SetShadow(Shadow(0.6f, 0.8f, 0.4f));
         auto& roof = grounds.AddComponent<ShapeRenderer>();
         roof.SetRectangle(2.2f, 2.2f);
         roof.SetOffset(corner - grounds.Position());
-        roof.SetColor(Color::Hex(0x9B7650));
+        roof.SetColor(Palette::TowerRoof);
         roof.SetSortingOrder(7);
     }
     // Trees: a fixed scatter (a hash of the index, so the picture never changes) outside the fence.
@@ -616,13 +607,13 @@ void DrawGrounds(GameObject& root, const LevelLayout& layout) {
         auto& crown = grounds.AddComponent<ShapeRenderer>();
         crown.SetCircle(r);
         crown.SetOffset(at - grounds.Position());
-        crown.SetColor(h % 3 == 0 ? Color::Hex(0x3F6B3A) : Color::Hex(0x4C7D43));
+        crown.SetColor(h % 3 == 0 ? Palette::TreeDark : Palette::Tree);
         crown.SetSortingOrder(9);
         crown.SetShadow(Shadow(0.5f, 0.9f, 0.35f));
         auto& light = grounds.AddComponent<ShapeRenderer>();
         light.SetCircle(r * 0.55f);
         light.SetOffset(at + Vector3{-r * 0.2f, 0, r * 0.2f} - grounds.Position());
-        light.SetColor(Color::Hex(0x6A9A58));
+        light.SetColor(Palette::TreeLight);
         light.SetSortingOrder(9);
     }
     MarkStatic(grounds);
@@ -634,14 +625,14 @@ void DrawFloor(GameObject& root, const LevelLayout& layout) {
     for (const FloorPiece& piece : layout.Floor) {
         const bool outside = piece.Name == "Forecourt";
         if (!outside) {
-            Rect(floor, Grow(piece.Area, WallThickness), WallColor, 1).SetShadow(Shadow(0.35f, 0.6f));
+            Rect(floor, Grow(piece.Area, WallThickness), Palette::Wall, 1).SetShadow(Shadow(0.35f, 0.6f));
         }
-        Rect(floor, piece.Area, outside ? ForecourtFloor : CorridorFloor, 2);
+        Rect(floor, piece.Area, outside ? Palette::ForecourtFloor : Palette::CorridorFloor, 2);
         if (!outside && piece.Area.Width() > piece.Area.Depth() * 4) {
             // A painted guide line down long corridors.
             const Vector3 c = piece.Area.Center();
             Bar(floor, {piece.Area.MinX + 0.5f, 0, c.z}, {piece.Area.MaxX - 0.5f, 0, c.z}, 0.08f,
-                Color::Hex(0xC2B9A6), 4);
+                Palette::CorridorLine, 4);
         }
     }
     // Room doors cut through corridor walls as well; a cell's goes with its walls (hidden while the
@@ -651,7 +642,7 @@ void DrawFloor(GameObject& root, const LevelLayout& layout) {
             continue;
         }
         for (const LayoutRect& door : room.Doors) {
-            Rect(floor, door, DoorColor, 3);
+            Rect(floor, door, Palette::Door, 3);
         }
     }
     MarkStatic(floor);
@@ -663,9 +654,10 @@ void DrawRoad(GameObject& root, const Engine::Spline& road) {
     for (float d = 0; d < road.Length(); d += step) {
         const Vector3 a = road.PointAtDistance(d);
         const Vector3 b = road.PointAtDistance(std::min(road.Length(), d + step + 0.3f));
-        Bar(object, a, b, 5.0f, RoadColor, 0);
+        Bar(object, a, b, 5.0f, Palette::Road, 0);
         if (static_cast<int>(d / step) % 2 == 0) {
-            Bar(object, a, road.PointAtDistance(std::min(road.Length(), d + step * 0.6f)), 0.2f, RoadLine, 0);
+            Bar(object, a, road.PointAtDistance(std::min(road.Length(), d + step * 0.6f)), 0.2f,
+                Palette::RoadLine, 0);
         }
     }
     MarkStatic(object);
@@ -674,18 +666,18 @@ void DrawRoad(GameObject& root, const Engine::Spline& road) {
 void DrawVan(GameObject& van) {
     auto& body = van.AddComponent<ShapeRenderer>();
     body.SetRectangle(2.2f, 5.0f);
-    body.SetColor(Color::Hex(0xE8E8EC));
+    body.SetColor(Palette::Van);
     body.SetSortingOrder(15);
     body.SetShadow(Shadow(0.3f, 0.5f, 0.4f));
     auto& cab = van.AddComponent<ShapeRenderer>();
     cab.SetRectangle(2.0f, 1.2f);
     cab.SetOffset({0, 0, 1.8f});
-    cab.SetColor(Color::Hex(0x3B5C8C));
+    cab.SetColor(Palette::VanCab);
     cab.SetSortingOrder(16);
     auto& stripe = van.AddComponent<ShapeRenderer>();
     stripe.SetRectangle(2.22f, 0.35f);
     stripe.SetOffset({0, 0, -0.6f});
-    stripe.SetColor(Color::Hex(0x2E4A7D));
+    stripe.SetColor(Palette::VanStripe);
     stripe.SetSortingOrder(16);
 }
 
@@ -694,14 +686,14 @@ void DrawVan(GameObject& van) {
 // head with hair or a cap, the legs that swing under it. About a metre across the shoulders, so a
 // person reads as one at the start zoom.
 void DrawFigure(GameObject& model, Engine::Animator& animator, FigureKind kind) {
-    const Color body = kind == FigureKind::Prisoner ? Color::Hex(0xF08A24)
-                       : kind == FigureKind::Guard  ? Color::Hex(0x2E5A9E)
-                                                    : Color::Hex(0x2A9D8F);
-    const Color limbs = kind == FigureKind::Prisoner ? Color::Hex(0xC96A12)
-                        : kind == FigureKind::Guard  ? Color::Hex(0x1D3566)
-                                                     : Color::Hex(0x1E7267);
-    const Color rim = Color::Hex(0x2B2D36);
-    const Color skin = Color::Hex(0xE7BE94);
+    const Color body = kind == FigureKind::Prisoner ? Palette::Prisoner
+                       : kind == FigureKind::Guard  ? Palette::Guard
+                                                    : Palette::Visitor;
+    const Color limbs = kind == FigureKind::Prisoner ? Palette::PrisonerLimbs
+                        : kind == FigureKind::Guard  ? Palette::GuardLimbs
+                                                     : Palette::VisitorLimbs;
+    const Color rim = Palette::FigureRim;
+    const Color skin = Palette::Skin;
     auto circle = [&](float r, Vector3 offset, Color c, int order) -> ShapeRenderer& {
         auto& s = model.AddComponent<ShapeRenderer>();
         s.SetCircle(r);
@@ -733,14 +725,14 @@ void DrawFigure(GameObject& model, Engine::Animator& animator, FigureKind kind) 
     circle(0.3f, {0, 0, 0.03f}, rim, 24); // the head's rim
     circle(0.26f, {0, 0, 0.03f}, skin, 24);
     if (kind == FigureKind::Guard) {
-        circle(0.23f, {0, 0, 0.f}, Color::Hex(0x1B2436), 25); // cap
-        box(0.38f, 0.14f, {0, 0, 0.24f}, Color::Hex(0x1B2436), 25);
-        box(0.12f, 0.08f, {0, 0, 0.08f}, Color::Hex(0xF2C230), 25); // badge
+        circle(0.23f, {0, 0, 0.f}, Palette::GuardCap, 25); // cap
+        box(0.38f, 0.14f, {0, 0, 0.24f}, Palette::GuardCap, 25);
+        box(0.12f, 0.08f, {0, 0, 0.08f}, Palette::Hazard, 25); // badge
     } else if (kind == FigureKind::Prisoner) {
         circle(0.18f, {0, 0, -0.04f}, Color::Hex(0x5A3A22), 25); // cropped hair
     } else {
-        circle(0.21f, {0, 0, -0.03f}, Color::Hex(0x8A5A2B), 25);      // hair
-        box(0.06f, 0.44f, {0, 0, 0}, Color::Hex(0xFFFFFF, 0.7f), 23); // a shirt's front
+        circle(0.21f, {0, 0, -0.03f}, Color::Hex(0x8A5A2B), 25);          // hair
+        box(0.06f, 0.44f, {0, 0, 0}, Palette::White.WithAlpha(0.7f), 23); // a shirt's front
     }
     model.AddComponent<FigureView>().SetParts(&animator, std::move(legs), std::move(arms));
 }

@@ -28,6 +28,7 @@
 #include "world_view/LevelViews.h"
 #include "world_view/UnitLook.h"
 #include "world_view/WorkPlaces.h"
+#include "world_view/WorldPalette.h"
 
 #include <algorithm>
 #include <string>
@@ -227,7 +228,7 @@ LevelSelection BuildLevelSelection(Engine::Runtime& runtime, Game::Level::LevelR
     // Camera
     Engine::GameObject& cameraObject = runtime.CreateObject("Main Camera", &root);
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.SetBackgroundColor(Engine::Color::Hex(0x5B7F4A)); // grass beyond the walls
+    camera.SetBackgroundColor(Palette::Grass); // grass beyond the walls
     auto& controller = cameraObject.AddComponent<CameraControl::TouchCameraController>();
     controller.SetBounds(-80.0f, -50.0f, 170.0f, 40.0f);
     if (!layout.Rooms.empty()) {

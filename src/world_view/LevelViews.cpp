@@ -16,6 +16,7 @@
 #include "world_state/Rooms/RoomState.h"
 #include "world_view/FieldEffect.h"
 #include "world_view/IRoomOffers.h"
+#include "world_view/WorldPalette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,15 +47,15 @@ FieldEffect& RoomView::IdleEffect() {
 }
 
 void RoomView::PlayPurchase(const Game::Level::LayoutRect& unitArea) {
-    IdleEffect().Play(unitArea, Engine::Color::Hex(0xF2C230), 0.55f, 0.9f);
+    IdleEffect().Play(unitArea, Palette::Hazard, 0.55f, 0.9f);
     if (_nameArea.Width() > 0) {
-        IdleEffect().Play(_nameArea, Engine::Color::Hex(0xFFFFFF, 0.0f), 0.6f, 0.0f);
+        IdleEffect().Play(_nameArea, Palette::White.WithAlpha(0.0f), 0.6f, 0.0f);
     }
 }
 
 void RoomView::PlayBuilt() {
     if (_area.Width() > 0) {
-        IdleEffect().Play(_area, Engine::Color::Hex(0xF2C230), 0.5f, 1.5f);
+        IdleEffect().Play(_area, Palette::Hazard, 0.5f, 1.5f);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "prison_world/Prisonable/PrisonBlockOpener.h"
 #include "prison_world/Prisonable/PrisonSectorOpener.h"
 #include "world_view/TimerLabel.h"
+#include "world_view/WorldPalette.h"
 
 #include <algorithm>
 #include <optional>
@@ -50,7 +51,7 @@ template <class Opener> void DrawCountdown(Opener& opener, const LayoutRect& are
     object.SetPosition(area.Center());
     auto& label = object.AddComponent<Engine::LabelRenderer>();
     label.SetSize(size);
-    label.SetColor(Engine::Color::Hex(0x5A4A2A));
+    label.SetColor(Palette::SiteText);
     label.SetSortingOrder(9);
     auto& text = object.AddComponent<TimerLabel>();
     text.SetLabel(&label);

@@ -10,6 +10,7 @@
 #include "prison_world/Rooms/Service/ServicePlaceTimerDisplay.h"
 #include "prison_world/Rooms/Service/ServicePoint.h"
 #include "world_view/ServicePointTap.h"
+#include "world_view/WorldPalette.h"
 #include "world_view/WorldProgressBar.h"
 
 #include <string>
@@ -67,7 +68,7 @@ void DrawManager(Engine::GameObject& object) {
     body.SetColor(Engine::Color::Hex(0x3A3F4B));
     body.SetSortingOrder(23);
     circle(0.09f, {0.2f, 0, 0.06f}, Engine::Color::Hex(0xE8C33A), 24);
-    circle(0.25f, {0, 0, 0}, Engine::Color::Hex(0xE7BE94), 25);
+    circle(0.25f, {0, 0, 0}, Palette::Skin, 25);
     circle(0.25f, {0, 0, -0.07f}, Engine::Color::Hex(0x4A3322), 24); // hair behind the head
 }
 

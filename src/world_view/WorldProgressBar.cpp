@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderComponents.h"
+#include "world_view/WorldPalette.h"
 
 #include <algorithm>
 
@@ -11,10 +12,10 @@ void WorldProgressBar::Build(float width, float depth, int sortingOrder) {
     _width = width;
     auto& back = GetGameObject().AddComponent<Engine::ShapeRenderer>();
     back.SetRectangle(width + 0.12f, depth + 0.12f);
-    back.SetColor(Engine::Color::Hex(0x3D4150, 0.85f));
+    back.SetColor(Palette::Wall.WithAlpha(0.85f));
     back.SetSortingOrder(sortingOrder);
     _fill = &GetGameObject().AddComponent<Engine::ShapeRenderer>();
-    _fill->SetColor(Engine::Color::Hex(0x5E9E4A));
+    _fill->SetColor(Palette::Offer);
     _fill->SetSortingOrder(sortingOrder + 1);
     _fill->SetRectangle(0.0f, depth);
     _fill->SetVisible(false);
