@@ -4,6 +4,7 @@
 #include "app/scenes/FigureAnimationsSetting.h"
 #include "app/scenes/GameSoundsWiring.h"
 #include "app/scenes/GameWindowsWiring.h"
+#include "app/scenes/HudAnswers.h"
 #include "app/scenes/RewardWindows.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Runtime.h"
@@ -11,16 +12,42 @@
 #include "framework/Initialization/Initializer.h"
 #include "movement/Level/LevelRoot.h"
 #include "movement/Visitors/VisitorAnimation.h"
+#include "prison_world/Acruals/ProfitAccrual.h"
 #include "prison_world/PrisonWorld.h"
 #include "startup/Core/GameInfo.h"
 #include "startup/StartupScene.h"
 #include "ui/GameWindows/GameUi.h"
 #include "ui/GameWindows/WindowsConfig.h"
+#include "ui/Hud/Hud.h"
+#include "ui/Hud/ProfitAccrualDisplay.h"
+#include "ui/Widgets/Animations.h"
 #include "world_state/Core/WorldState.h"
 #include "world_view/GameLevel.h"
 #include "world_view/LevelSelection.h"
 
 namespace Game::App {
+
+namespace {
+
+// Money coming in flies to the HUD's money: the prisoners' payments from the prison, rewards with
+// their coins; the money's pill pulses as each lands.
+void WireMoneyAnswers(Engine::Runtime& runtime, const UI::GameWindows::GameUi& ui) {
+    if (ui.Hud == nullptr) {
+        return;
+    }
+    Engine::GameObject& object = runtime.CreateObject("Money answers", &ui.Hud->GetGameObject());
+    auto& pulse = object.AddComponent<Vorn::Animations::ScaleAnimation>();
+    pulse.SetTarget(ui.Hud->Money());
+    pulse.Setup(0.12f, 1.0f, 1.1f); // 1 to 1.1 and back: a quarter second
+    auto& display = object.AddComponent<UI::Hud::ProfitAccrualDisplay>();
+    display.Setup(ui.Hud->Money(), &pulse);
+    if (auto* accrual = runtime.FindObjectOfType<Acruals::ProfitAccrual>(true)) {
+        display.Listen(&accrual->Accrued());
+    }
+    object.AddComponent<HudAnswers>().SetDisplay(&display);
+}
+
+} // namespace
 
 void BuildGameScene(Engine::Runtime& runtime) {
     Startup::BuildGameSceneStartup(runtime);
@@ -53,6 +80,7 @@ void BuildGameScene(Engine::Runtime& runtime) {
         BuildRewardWindows(runtime, *gameInfo, ui, selection);
     }
     WireGameSounds(runtime);
+    WireMoneyAnswers(runtime, ui);
     // The figures walk with the player's character-animations setting.
     level->GetGameObject().AddComponent<FigureAnimationsSetting>().SetHandler(
         runtime.FindObjectOfType<Visitors::VisitorsAnimatorHandler>(true));

@@ -50,6 +50,8 @@ public:
     // Makes the HUD's pieces under this object.
     void Build(Engine::Runtime& runtime);
     void Refresh();
+    // The money's value (the payments and rewards fly to it).
+    HudValue* Money() const { return _money; }
 
 protected:
     void Update() override { Refresh(); }

@@ -27,6 +27,7 @@
 #include "support/Frame.h"
 #include "tutorial/Core/TutorialBeginner.h"
 #include "ui/Audio/Audio.h"
+#include "ui/Hud/ProfitAccrualDisplay.h"
 #include "ui/Localization/LocalizedCountdown.h"
 #include "ui/Settings/GameSettings.h"
 #include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
@@ -114,8 +115,12 @@ TEST_F(GameSceneRun, TheClocksRunABuildFinishesAndThePrisonEarnsFourTimesAGameHo
     Vorn::ScopedConnection paid =
         accrual->Accrued().Subscribe([&](double amount) { payments.push_back(amount); });
     const double money = state->Currency().Money().Value();
+    auto* display = runtime->FindObjectOfType<Game::UI::Hud::ProfitAccrualDisplay>();
+    ASSERT_NE(display, nullptr);
+    const int played = display->PlayCount();
     RunUntil([] { return false; }, int(60 / Scenario::Frame)); // a game hour
     ASSERT_EQ(payments.size(), 4u);
+    EXPECT_EQ(display->PlayCount() - played, 4); // each payment flies to the money once
     EXPECT_GT(payments.front(), 0.0);
     EXPECT_GE(state->Currency().Money().Value(), money + payments.front() * 4 - 1e-6);
     EXPECT_EQ(log.Count(Engine::Log::Level::Error), 0u);
