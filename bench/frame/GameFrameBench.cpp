@@ -1,18 +1,22 @@
 // Frames of the game scene with the full prison (every room open, a prisoner per bed walking):
 //  - headless, no screenshot: what a fast-forward pays per frame (nothing for drawing);
 //  - headless with the picture drawn (the --screenshot path);
+//  - the full prison at a meal (MealPrison.h: every prisoner in the dining hall under the schedule),
+//    in the window at 1280x720 and 1920x1080;
 //  - the window path at 1280x720 and 1920x1080, by day and in the night's light (needs a display:
 //    run under Xvfb; SDL_RENDER_DRIVER=software for SDL's software renderer, unset for llvmpipe
 //    through OpenGL);
 //  - start-up: real time from opening the window to the preload window gone, beyond its fixed waits;
 //    headless, the waits are frames of the fixed step and cost no real time, so the whole of it counts.
 #include "FullPrison.h"
+#include "MealPrison.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Image.h"
 #include "engine/time/Time.h"
+#include "movement/Visitors/Prisoner.h"
 #include "startup/Preloading/PreloadWindow.h"
 #include "world_view/DayNightLight.h"
 
@@ -112,6 +116,46 @@ BENCHMARK(WindowGameFrame)
     ->Args({1920, 1080, 0})
     ->Args({1280, 720, 1})
     ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The full prison at lunch: the whole prison standing and queueing in the dining hall, the rest of the
+// prison drawn around it, measured in the window (the camera at its start, over the core rooms).
+void WindowMealFrame(benchmark::State& state) {
+    if (!HasDisplay()) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    std::string folder, error;
+    if (!Bench::MakeMealPrisonSave(folder, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    {
+        Bench::FullPrison game;
+        game.DataDir = folder;
+        const int width = static_cast<int>(state.range(0));
+        const int height = static_cast<int>(state.range(1));
+        if (!Bench::StartGame(game, std::make_unique<Engine::SdlPlatform>("Idle Warden", width, height),
+                              error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        Engine::Time::SetTargetFrameRate(0); // measure the frame, not the pacing
+        for (int i = 0; i < 120; ++i) {
+            game.App->RunFrame(); // the diners settle into the hall
+        }
+        for (auto _ : state) {
+            game.App->RunFrame();
+        }
+        state.counters["prisoners"] = static_cast<double>(
+            game.Runtime.FindObjectsOfType<Game::Visitors::Detainable::Prisoner>().size());
+        state.SetLabel(game.App->Platform().RendererName());
+    }
+}
+BENCHMARK(WindowMealFrame)
+    ->ArgNames({"w", "h"})
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond);
 
 using PlatformMaker = std::unique_ptr<Engine::IPlatform> (*)();
