@@ -14,6 +14,7 @@
 #include "tutorial/Parts/BigDialogPart.h"
 #include "tutorial/Parts/ClickButtonPart.h"
 #include "tutorial/Parts/WaitClosedWindowPart.h"
+#include "tutorial/Script/TutorialBuilder.h"
 #include "tutorial/Script/TutorialScript.h"
 #include "tutorial/Sequences/BuyRoom.h"
 #include "ui/Core/Canvas.h"
@@ -24,6 +25,7 @@
 #include "world_state/Content/ContentPack.h"
 #include "world_state/Core/BusinessState.h"
 #include "world_state/Core/WorldState.h"
+#include "world_state/Prison/PrisonState.h"
 #include "world_state/Rooms/RoomState.h"
 #include "world_state/Rooms/RoomStateCollection.h"
 #include "world_state/Shared/GameCurrency.h"
@@ -45,6 +47,17 @@ public:
     bool IsCompleted() override { return Done; }
     const char* KindName() const override { return "ManualPart"; }
     void Complete() { FinishTutorial(); }
+};
+
+// A sequence with a goal the test sets, as BuyRoom's room being bought.
+class GoalSequence final : public SequenceTutorial {
+public:
+    bool Goal = false;
+    bool IsCompleted() override { return Goal; }
+    const char* KindName() const override { return "GoalSequence"; }
+
+protected:
+    bool RunsAgainUntilDone() const override { return true; }
 };
 
 class FakeProgress final : public ITutorialProgress {
@@ -146,6 +159,34 @@ TEST_F(Tutorial, RunsItsPartsInOrderSkipsWhatIsDoneAndStartsTheClockOnlyAtItsEnd
     h.Step();
     EXPECT_EQ(TutorialBeginner::Current(), nullptr); // the tutorial removed itself
     EXPECT_FALSE(ReportTutorial().Active);
+}
+
+// Parts that gave up (their window was closed under the player) leave the goal unmet: the steps run
+// again, a bounded number of times, instead of the tutorial going on without it.
+TEST_F(Tutorial, ASequenceWhoseGoalIsNotMetRunsItsPartsAgain) {
+    auto goal = [this](ManualPart& step) -> GoalSequence& {
+        auto& sequence = h.Runtime.CreateObject("goal").AddComponent<GoalSequence>();
+        sequence.SetParts({&step});
+        return sequence;
+    };
+    ManualPart& first = Part("first");
+    ManualPart& second = Part("second");
+    GoalSequence& reached = goal(first);
+    GoalSequence& never = goal(second); // its goal is never reached
+    ManualPart& after = Part("after");
+    TutorialBeginner& root = Root({&reached, &never, &after});
+    Initialize(root);
+    first.Complete(); // gave up: the goal is not met
+    EXPECT_EQ(first.Starts, 2);
+    reached.Goal = true;
+    first.Complete();
+    EXPECT_EQ(first.Starts, 2);
+    EXPECT_EQ(second.Starts, 1);
+    for (int run = 1; run <= SequenceTutorial::MaxRuns; ++run) {
+        second.Complete();
+    }
+    EXPECT_EQ(second.Starts, SequenceTutorial::MaxRuns); // then it moves on
+    EXPECT_EQ(after.Starts, 1);
 }
 
 TEST_F(Tutorial, ACompletedOrSkippedTutorialRunsOnlyItsFinishingStepAtEveryStart) {
@@ -372,6 +413,23 @@ TEST(TutorialScriptChecks, TheShippedScriptMeetsItsPreconditions) {
     const nlohmann::json script = TutorialScript::Load(&world, &problems);
     EXPECT_TRUE(problems.empty()) << problems.front();
     EXPECT_FALSE(script["Parts"].empty());
+}
+
+// A played game's full prison is no fault of a tutorial that will not run: its checks of the game
+// state are made (and logged) only when it is to run.
+TEST_F(Tutorial, ChecksTheGameStateOnlyWhenItIsToRun) {
+    auto& prison = world->Business().Prison();
+    prison.VisitorCount().Set(prison.PlaceCounter().Value()); // no free place
+    for (const bool completed : {true, false}) {
+        Engine::Log::Capture log;
+        progress.Completed = completed;
+        TutorialBeginner& root = BuildTutorial(h.Runtime, {world.get(), &progress});
+        Initialize(root);
+        EXPECT_EQ(log.Count(Engine::Log::Level::Error), completed ? 0u : 1u) << completed;
+        if (!completed) {
+            h.Runtime.Destroy(root.GetGameObject());
+        }
+    }
 }
 
 TEST(TutorialScriptChecks, ALockedOpeningWindowIsUnlockedAfterTheBuyAndBrokenPartsAreDropped) {

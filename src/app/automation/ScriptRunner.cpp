@@ -61,6 +61,9 @@ bool ScriptRunner::Frame(std::vector<PlatformEvent> events) {
         _app.Inject(std::move(e));
     }
     _pending.clear();
+    if (_beforeFrame) {
+        _beforeFrame(_frames + 1, events);
+    }
     for (PlatformEvent& e : events) {
         _app.Inject(std::move(e));
     }

@@ -52,6 +52,10 @@ public:
     void SetStateDumper(std::function<std::string()> dumper) { _stateDumper = std::move(dumper); }
     bool Stopped() const { return _stopped; }
     std::int64_t Frames() const { return _frames; }
+    // Called before each frame with its number and its input, which it may add to (a test that
+    // presses a key at an exact frame, whatever command runs it).
+    using FrameHook = std::function<void(std::int64_t frame, std::vector<Engine::PlatformEvent>& events)>;
+    void SetBeforeFrame(FrameHook hook) { _beforeFrame = std::move(hook); }
 
 private:
     bool Frame(std::vector<Engine::PlatformEvent> events = {});
@@ -68,6 +72,7 @@ private:
     Engine::FakeClock& _clock;
     std::vector<Engine::PlatformEvent> _pending; // key and wheel events for the next frame
     std::function<std::string()> _stateDumper;
+    FrameHook _beforeFrame;
     bool _stopped = false;
     std::int64_t _frames = 0;
 };

@@ -1,12 +1,15 @@
 #include "tutorial/Core/SequenceTutorial.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 
 namespace Game::Tutorial {
 
 void SequenceTutorial::StartTutorial() {
+    _runs = 1;
+    _partRan = false;
     if (_parts.empty()) {
         FinishTutorial();
         return;
@@ -26,6 +29,7 @@ void SequenceTutorial::StartPart(std::size_t index) {
         OnPartCompleted(part);
         return;
     }
+    _partRan = true;
     part.Run();
 }
 
@@ -35,6 +39,15 @@ void SequenceTutorial::OnPartCompleted(PartTutorial& part) {
     const std::size_t next = it == _parts.end() ? _parts.size() : std::size_t(it - _parts.begin()) + 1;
     if (next < _parts.size()) {
         StartPart(next);
+        return;
+    }
+    if (RunsAgainUntilDone() && _partRan && _runs < MaxRuns && !IsCompleted()) {
+        ++_runs;
+        _partRan = false;
+        Engine::Log::Warning(
+            "[Tutorial] {} '{}': its goal is not met after its last part; run {} of its parts", KindName(),
+            Name(), _runs);
+        StartPart(0);
         return;
     }
     _current = nullptr;

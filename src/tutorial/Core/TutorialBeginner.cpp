@@ -23,6 +23,9 @@ void TutorialBeginner::OnInitialized() {
     if (IsCompleted()) {
         FinishTutorial();
     } else {
+        if (_beforeRun) {
+            _beforeRun();
+        }
         Run();
     }
 }

@@ -18,6 +18,7 @@
 #include "framework/Initialization/Interfaces.h"
 #include "tutorial/Core/SequenceTutorial.h"
 
+#include <functional>
 #include <vector>
 
 namespace Vorn::Switches {
@@ -40,6 +41,8 @@ public:
     // Scene data: the game state it runs over and the switches it sets while it runs.
     void Setup(TutorialContext context) { _ownContext = context; }
     void SetSwitches(std::vector<SwitchActiveData> switches) { _switches = std::move(switches); }
+    // Called once right before the parts start (not for a completed or skipped tutorial).
+    void SetBeforeRun(std::function<void()> beforeRun) { _beforeRun = std::move(beforeRun); }
     // The dialog, hand and block panels the parts use (for the UI dump).
     void SetOverlay(TutorialOverlay* overlay) { _overlay = overlay; }
     TutorialOverlay* Overlay() const { return _overlay; }
@@ -77,6 +80,7 @@ private:
     TutorialContext _ownContext;
     std::vector<SwitchActiveData> _switches;
     TutorialOverlay* _overlay = nullptr;
+    std::function<void()> _beforeRun;
     Vorn::Event<> _ended;
     Vorn::ScopedConnection _initialized;
     bool _started = false;

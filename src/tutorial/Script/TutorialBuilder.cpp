@@ -288,7 +288,12 @@ private:
 } // namespace
 
 TutorialBeginner& BuildTutorial(Engine::Runtime& runtime, TutorialContext context) {
-    return BuildTutorial(runtime, context, TutorialScript::Load(context.World));
+    // The game state is checked only when the tutorial is to run: a finished one reports nothing.
+    nlohmann::json script = TutorialScript::Load(nullptr);
+    TutorialBeginner& beginner = BuildTutorial(runtime, context, script);
+    beginner.SetBeforeRun(
+        [script = std::move(script), world = context.World] { TutorialScript::CheckWorld(script, world); });
+    return beginner;
 }
 
 TutorialBeginner& BuildTutorial(Engine::Runtime& runtime, TutorialContext context,

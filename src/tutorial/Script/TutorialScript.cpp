@@ -54,6 +54,25 @@ std::vector<const char*> RequiredFields(std::string_view kind) {
     return {};
 }
 
+// The room of the first BuyRoom in script order (0: none).
+int FirstRoomOf(const Json& parts) {
+    if (!parts.is_array()) {
+        return 0;
+    }
+    for (const Json& part : parts) {
+        if (!part.is_object()) {
+            continue;
+        }
+        if (part.value("Kind", std::string()) == "BuyRoom") {
+            return part.value("Room", 0);
+        }
+        if (const int room = FirstRoomOf(part.value("Parts", Json::array())); room != 0) {
+            return room;
+        }
+    }
+    return 0;
+}
+
 struct Checker {
     Core::World::WorldState* World = nullptr;
     std::vector<std::string> Problems;
@@ -160,6 +179,10 @@ struct Checker {
                 }
             }
         }
+    }
+
+    // What the game state must give for the tutorial to finish; read only when it is to run.
+    void CheckWorld() {
         if (World == nullptr) {
             return;
         }
@@ -218,10 +241,22 @@ nlohmann::json TutorialScript::Read(std::string_view text, Core::World::WorldSta
     checker.Walk(script["Parts"], "Parts");
     checker.MendLock();
     checker.CheckContent(script);
+    checker.CheckWorld();
     if (problems != nullptr) {
         *problems = std::move(checker.Problems);
     }
     return script;
+}
+
+void TutorialScript::CheckWorld(const nlohmann::json& script, Core::World::WorldState* world,
+                                std::vector<std::string>* problems) {
+    Checker checker;
+    checker.World = world;
+    checker.FirstRoom = FirstRoomOf(script.value("Parts", Json::array()));
+    checker.CheckWorld();
+    if (problems != nullptr) {
+        *problems = std::move(checker.Problems);
+    }
 }
 
 nlohmann::json TutorialScript::Load(Core::World::WorldState* world, std::vector<std::string>* problems) {

@@ -39,6 +39,10 @@ public:
     // Problems go to the log and to `problems`; a text that is not a script gives an empty one.
     static nlohmann::json Read(std::string_view text, Core::World::WorldState* world,
                                std::vector<std::string>* problems = nullptr);
+    // The checks of the game state alone (the first room, the free places); Read makes them too when
+    // given a world. The game makes them only when the tutorial is to run: a finished one needs none.
+    static void CheckWorld(const nlohmann::json& script, Core::World::WorldState* world,
+                           std::vector<std::string>* problems = nullptr);
     // Reads the shipped script (an empty one when the file is missing).
     static nlohmann::json Load(Core::World::WorldState* world, std::vector<std::string>* problems = nullptr);
 

@@ -1,5 +1,6 @@
 #pragma once
-// BuyRoom: the steps that buy a room. Skipped when the room is open or being built. Before its steps
+// BuyRoom: the steps that buy a room. Skipped when the room is open or being built; run again while
+// it is neither after its last step. Before its steps
 // run the money is topped up to 1.5 times the price of the room's own improvement at its level (the
 // value the buy steps were tuned with), if it is below; money above is left alone.
 //
@@ -25,6 +26,9 @@ public:
     bool IsCompleted() override;
     void StartTutorial() override;
     const char* KindName() const override { return "BuyRoom"; }
+
+protected:
+    bool RunsAgainUntilDone() const override { return true; }
 
 private:
     int _roomId = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // BuyRoomContent: the steps that buy one unit of a room (a service place or a content piece, by id,
-// default 1). Skipped when that unit is bought; any other kind of unit counts as done.
+// default 1). Skipped when that unit is bought (run again while it is not after its last step); any
+// other kind of unit counts as done.
 
 #include "tutorial/Core/SequenceTutorial.h"
 #include "tutorial/Parts/ContentType.h"
@@ -22,6 +23,9 @@ public:
     void Init(TutorialContext& context) override;
     bool IsCompleted() override;
     const char* KindName() const override { return "BuyRoomContent"; }
+
+protected:
+    bool RunsAgainUntilDone() const override { return true; }
 
 private:
     int _roomId = 0;

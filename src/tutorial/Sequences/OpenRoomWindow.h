@@ -1,6 +1,7 @@
 #pragma once
 // OpenRoomWindow: the steps that bring the player into a room's window. Skipped when the unit the
-// following steps buy (by id, default 1) is bought already, or when the window is opening or open.
+// following steps buy (by id, default 1) is bought already, or when the window is opening or open;
+// run again while neither holds after its last step.
 
 #include "tutorial/Core/SequenceTutorial.h"
 #include "tutorial/Parts/ContentType.h"
@@ -28,6 +29,9 @@ public:
     void Init(TutorialContext& context) override;
     bool IsCompleted() override;
     const char* KindName() const override { return "OpenRoomWindow"; }
+
+protected:
+    bool RunsAgainUntilDone() const override { return true; }
 
 private:
     std::string _windowId = "RoomWindow";

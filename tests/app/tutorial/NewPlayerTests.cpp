@@ -13,10 +13,14 @@
 #include "engine/time/Clock.h"
 #include "startup/Core/GameInfo.h"
 #include "tutorial/Core/TutorialBeginner.h"
+#include "tutorial/Core/TutorialTargets.h"
+#include "tutorial/Parts/ContentType.h"
 #include "ui/Core/UiDump.h"
 #include "ui/Core/UiRecorder.h"
+#include "ui/Windows/Window.h"
 #include "world_state/Core/BusinessState.h"
 #include "world_state/Core/WorldState.h"
+#include "world_state/Improved/ImprovedState.h"
 #include "world_state/Prison/PrisonState.h"
 #include "world_state/Rooms/RoomState.h"
 #include "world_state/Rooms/RoomStateCollection.h"
@@ -32,9 +36,9 @@ namespace {
 using namespace Game::App::Automation;
 
 // The game as `--headless --script` runs it, in this process.
-class NewPlayer : public Scenario::ScriptedGameHarness {
+class NewPlayerBase : public Scenario::ScriptedGameHarness {
 protected:
-    NewPlayer()
+    NewPlayerBase()
         : ScriptedGameHarness(
               Engine::DateTime::FromParts(2026, 5, 4, 12, 0, 0, 0, Engine::DateTimeKind::Utc)) {}
     void SetUp() override {
@@ -71,7 +75,23 @@ protected:
         Run("wait 0.1");
         return true;
     }
+
+    // The end of the tutorial: the dining hall built, its cash register bought, the clock running.
+    void ExpectFinished() {
+        auto* world = Game::Core::World::WorldState::Instance();
+        ASSERT_NE(world, nullptr);
+        auto* room = world->Business().Rooms().GetItem(102);
+        EXPECT_TRUE(room->IsOpen());
+        Game::Improved::ImprovedState* reg =
+            Game::Tutorial::FindContentTarget(room, Game::Tutorial::ContentType::RoomContent, 1);
+        ASSERT_NE(reg, nullptr);
+        EXPECT_TRUE(reg->IsOpen());
+        EXPECT_TRUE(world->WorldTime().IsActive());
+        EXPECT_TRUE(Game::Core::GameInfo::Instance()->TutorialInfo()->IsTutorialCompleted());
+    }
 };
+
+using NewPlayer = NewPlayerBase;
 
 TEST_F(NewPlayer, FollowsTheHandToARunningPrisonWithItsFirstRoomAndPrisoners) {
     ASSERT_TRUE(Run("wait-until hud/money 20").Ok);
@@ -130,5 +150,48 @@ TEST_F(NewPlayer, TheButtonsTheTutorialHidesNeverShowBeforeItStarts) {
     EXPECT_GT(hudFrames, 0); // the HUD was drawn before the tutorial started
     EXPECT_TRUE(Game::Tutorial::TutorialBeginner::Current()->IsStarted());
 }
+
+// The Back key pressed at one moment after every opening of the tutorial's windows: each frame of
+// the opening animation (about 12 frames), then a few moments later. A press while the dining hall's
+// opening window came in closed it before the tutorial pinned it, and the tutorial then waited for
+// ever for a room window that could no longer come.
+class NewPlayerPressingBack : public NewPlayerBase, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NewPlayerPressingBack, StillFinishesTheTutorial) {
+    const int offset = GetParam(); // frames after the frame a window started opening in
+    ASSERT_TRUE(Run("wait-until hud/money 20").Ok);
+    std::vector<std::int64_t> pressAt;
+    std::vector<Vorn::ScopedConnection> openings;
+    for (const char* id : {"RoomOpeningWindow", "RoomWindow"}) {
+        Game::UI::Windows::Window* window = Game::Tutorial::TutorialTargets::FindWindow(id);
+        ASSERT_NE(window, nullptr) << id;
+        openings.emplace_back(window->Opening().Subscribe([&](Game::UI::Windows::Window&) {
+            pressAt.push_back(runner->Frames() + 1 + offset); // Frames(): the frames already run
+        }));
+    }
+    int presses = 0;
+    runner->SetBeforeFrame([&](std::int64_t frame, std::vector<Engine::PlatformEvent>& events) {
+        if (std::find(pressAt.begin(), pressAt.end(), frame) != pressAt.end()) {
+            events.push_back(
+                Engine::PlatformEvent::KeyEvent(Engine::PlatformEventType::KeyDown, Engine::Key::Escape));
+            events.push_back(
+                Engine::PlatformEvent::KeyEvent(Engine::PlatformEventType::KeyUp, Engine::Key::Escape));
+            ++presses;
+        }
+    });
+    std::vector<std::string> seen;
+    int moves = 0;
+    while (Step(seen) && ++moves < 600) {
+    }
+    runner->SetBeforeFrame({});
+    ASSERT_LT(moves, 600) << "the tutorial did not end; last part " << (seen.empty() ? "" : seen.back());
+    EXPECT_GE(presses, 2); // at least the opening window and the room window were pressed at
+    Run("wait 2");
+    ExpectFinished();
+}
+
+// Every frame of the opening animation, then half a second, a second and a half and three seconds on.
+INSTANTIATE_TEST_SUITE_P(AtEachFrameOfTheOpeningAndBetween, NewPlayerPressingBack,
+                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 30, 90, 180));
 
 } // namespace
