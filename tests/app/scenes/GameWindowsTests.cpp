@@ -11,12 +11,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "framework/Formatting/ScientificNotationExtension.h"
 #include "movement/Level/LevelRoot.h"
 #include "prison_world/World.h"
 #include "rewards/Bonuses/FreeBuildReward.h"
 #include "startup/Core/GameInfo.h"
 #include "support/Frame.h"
 #include "ui/Localization/Localization.h"
+#include "ui/Localization/TextFormat.h"
 #include "ui/Widgets/Button.h"
 #include "ui/Widgets/PurchaseButtons.h"
 #include "ui/Widgets/Text.h"
@@ -226,6 +228,48 @@ TEST_F(GameWindows, ACardIsLockedOnlyWhileItCannotBeBoughtAndTheDetailsSayWhatTh
     ASSERT_NE(tower.Config().IncreaseEnergy, 0);
     const std::string label = Game::UI::Windows::Room::Tr("metric.energy.head") + ": ";
     EXPECT_EQ(ImprovementStateDisplay::EnergyText(tower).rfind(label, 0), 0u);
+}
+
+// Buying a unit not bought yet: the preview says what the purchase gives (its first level's bonus,
+// not the later levels' step), and the details stop asking to buy it at once.
+TEST_F(GameWindows, TheFirstPurchaseShowsItsGainAndTheDetailsFollowIt) {
+    using Game::Improved::Data::ImprovedBonusType;
+    using Game::UI::Windows::Room::ImprovementStateDisplay;
+    SetMoney(1e12);
+    Tap(Yard);
+    int checked = 0;
+    for (std::size_t i = 0; i < roomWindow->ContentTab().ContentDisplay()->Items().size(); ++i) {
+        if (Item(int(i)).GetImprovedState() == nullptr) {
+            continue; // a card of the pool not in use
+        }
+        auto& unit = *Item(int(i)).GetImprovedState();
+        const auto& config = unit.Config();
+        if (unit.CurrentLevel() != 0 || config.CloseDescription.empty() ||
+            config.Bonus == config.IncreaseBonus) {
+            continue;
+        }
+        SCOPED_TRACE(config.Name);
+        Item(int(i)).GetButton()->Click();
+        auto& details = roomWindow->ContentTab().SelectedContentDisplay();
+        ASSERT_EQ(details.Shown(), &unit);
+        EXPECT_EQ(details.Description()->RawText(), Game::UI::Windows::Room::Tr(config.CloseDescription));
+        const std::string preview = ImprovementStateDisplay::IncreaseText(unit, {});
+        const double before = unit.Bonus().Value();
+        roomWindow->UpgradeButton()->Upgrade();
+        ASSERT_EQ(unit.CurrentLevel(), 1);
+        const double gain = unit.Bonus().Value() - before;
+        const std::string shown = config.BonusType == ImprovedBonusType::ProfitBonus
+                                      ? Vorn::ScientificNotation::ToScnString(gain * 100, 0)
+                                  : config.BonusType == ImprovedBonusType::ProfitByPeriod ||
+                                          config.BonusType == ImprovedBonusType::ServiceProfit ||
+                                          config.BonusType == ImprovedBonusType::Flow
+                                      ? Vorn::ScientificNotation::ToScnString(gain, 0)
+                                      : Game::UI::TextFormat::NumberText(gain);
+        EXPECT_NE(preview.find("+" + shown), std::string::npos) << preview << " for a gain of " << gain;
+        EXPECT_EQ(details.Description()->RawText(), Game::UI::Windows::Room::Tr(config.Description));
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(GameWindows, AnEnergyShortageTurnsTheButtonOffShowsTheAmountAndLeadsToThePowerRoom) {

@@ -104,25 +104,27 @@ std::string ImprovementStateDisplay::IncreaseText(Improved::ImprovedState& state
     if (state.Level().IsMax()) {
         return {};
     }
+    // What the purchase gives: a unit not bought yet goes from nothing to its first level's bonus.
+    const double gain = state.CurrentLevel() == 0 ? config.Bonus : config.IncreaseBonus;
     switch (FormOf(config.BonusType)) {
     case Form::Plain:
-        return Coloured("+", TextFormat::NumberText(config.IncreaseBonus));
+        return Coloured("+", TextFormat::NumberText(gain));
     case Form::Abbreviated:
-        return Coloured("+", ToScnString(config.IncreaseBonus, metric.RoundUpTo));
+        return Coloured("+", ToScnString(gain, metric.RoundUpTo));
     case Form::Time:
         if (state.CurrentLevel() == 0) {
             return {};
         }
         return Coloured("", SignedDuration(config.IncreaseInteractTime));
     case Form::Percent:
-        return Coloured("+", ToScnString(config.IncreaseBonus * 100, metric.RoundUpTo), "%");
+        return Coloured("+", ToScnString(gain * 100, metric.RoundUpTo), "%");
     case Form::Level:
         return {};
     case Form::Other:
         break;
     }
     std::string other = " ";
-    other.append(ToScnString(config.IncreaseBonus, 0));
+    other.append(ToScnString(gain, 0));
     return other;
 }
 

@@ -14,18 +14,25 @@ void RoomSelectedContentDisplay::Set(Improved::ImprovedState& state) {
     if (_name != nullptr) {
         _name->SetText(Tr(state.Config().Name));
     }
-    if (_description != nullptr) {
-        // A unit not bought yet tells what buying it does, when the designers wrote that.
-        const std::string& key = state.CurrentLevel() == 0 && !state.Config().CloseDescription.empty()
-                                     ? state.Config().CloseDescription
-                                     : state.Config().Description;
-        _description->SetText(Tr(key));
-    }
     _stateDisplay.Set(state);
     if (_upgradeButton != nullptr) {
         _upgradeButton->Set(&state);
     }
-    _levelChanged = state.Level().ValueChanged().Subscribe([this](int) { ShowMaxLevel(); });
+    // A purchase changes what the details say: the maximum mark, and a unit just bought no longer
+    // asks to be bought.
+    _levelChanged = state.Level().ValueChanged().Subscribe([this](int) { ShowLevel(); });
+    ShowLevel();
+}
+
+void RoomSelectedContentDisplay::ShowLevel() {
+    if (_description != nullptr && _improvedState != nullptr) {
+        // A unit not bought yet tells what buying it does, when the designers wrote that.
+        const auto& config = _improvedState->Config();
+        const std::string& key = _improvedState->CurrentLevel() == 0 && !config.CloseDescription.empty()
+                                     ? config.CloseDescription
+                                     : config.Description;
+        _description->SetText(Tr(key));
+    }
     ShowMaxLevel();
 }
 

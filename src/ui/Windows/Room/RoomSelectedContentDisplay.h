@@ -26,11 +26,13 @@ public:
     ImprovedUpgradeButton* UpgradeButton() const { return _upgradeButton; }
     Improved::ImprovedState* Shown() const { return _improvedState; }
     bool IsMaxLevel() const { return _isMaxLevel; }
+    Widgets::Text* Description() const { return _description; }
 
     void Set(Improved::ImprovedState& state);
     void Disable();
 
 private:
+    void ShowLevel();
     void ShowMaxLevel();
 
     Widgets::Text* _name = nullptr;
