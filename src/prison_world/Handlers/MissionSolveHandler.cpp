@@ -23,8 +23,7 @@ void MissionSolveHandler::OnSolved(const Core::World::Missions::Data::MissionCon
     const bool room = type == MissionType::PurchaseRoom;
     const bool service =
         type == MissionType::PurchaseServicePlace || type == MissionType::UpgradeServicePlace;
-    const bool content = type == MissionType::PurchaseContent || type == MissionType::UpgradeContent;
-    if (!room && !service && !content) {
+    if (!Core::World::Missions::Data::LeadsToAPlace(type)) {
         return;
     }
     GameWorld::Rooms::Room* target = nullptr;

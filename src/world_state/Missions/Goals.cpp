@@ -152,11 +152,13 @@ UpgradeContentsGoal::UpgradeContentsGoal(const Data::MissionConfig& config, Room
     }
     _levelConnection =
         _improvedState->Level().ValueChanged().Subscribe([this](int level) { OnLevelChanged(level); });
-    OnLevelChanged(config.TargetProgress);
+    OnLevelChanged(_improvedState->CurrentLevel());
 }
 
-void UpgradeContentsGoal::OnLevelChanged(int level) {
-    if (level < _config.TargetProgress || _improvedState == nullptr) {
+// The progress follows every level change, capped at the target, the same at the start and in play:
+// a counter that stands still below the target reads as a fault.
+void UpgradeContentsGoal::OnLevelChanged(int /*level*/) {
+    if (_improvedState == nullptr) {
         return;
     }
     _progress = std::min<double>(_config.TargetProgress, _improvedState->CurrentLevel());

@@ -3,7 +3,8 @@
 //   EmptyGoal          0 of 0: reached at once (every mission kind without a real goal)
 //   PlayTimeGoal       seconds of play (ticker time), resumed from the saved progress
 //   PurchaseRoomGoal   1 when the room is open
-//   UpgradeContentsGoal the level of one content item of a room, reported at set and at the target
+//   UpgradeContentsGoal the level of one content item of a room, reported at set and at every level change,
+//   capped at the target
 // A goal whose room or item is missing stays at 0 (and logs once); it never completes.
 
 #include "framework/Events/Event.h"

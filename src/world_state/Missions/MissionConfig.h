@@ -35,6 +35,14 @@ enum class MissionType : std::int32_t {
     VisitorServed = 10,
 };
 
+// Whether "Go" has a place to take the player to: the room, or the unit in its room window. A goal
+// such as play time has none, so the missions window shows no "Go" for it.
+inline bool LeadsToAPlace(MissionType type) {
+    return type == MissionType::PurchaseRoom || type == MissionType::PurchaseServicePlace ||
+           type == MissionType::UpgradeServicePlace || type == MissionType::PurchaseContent ||
+           type == MissionType::UpgradeContent;
+}
+
 struct MissionConfig {
     int GroupId = 0; // carried; the folder decides the group
     int Id = 0;

@@ -89,3 +89,21 @@ TEST(MissionsWindow, SolveClosesTheWindowThenHandsTheMissionOn) {
     ASSERT_EQ(solved.size(), 1u);
     EXPECT_EQ(solved[0], w.Group(1).Mission().Config());
 }
+
+// "Go" on a goal with nowhere to go (play for a while) did nothing: it is not shown there.
+TEST(MissionsWindow, GoShowsOnlyForAGoalWithAPlaceToGoTo) {
+    using Game::Core::World::Missions::Data::MissionConfig;
+    using Game::Core::World::Missions::Data::MissionType;
+    MissionsWorld w;
+    auto& window = *w.Ui.Window;
+    window.Open();
+    w.Step(30);
+    for (const MissionType type : {MissionType::PlayTime, MissionType::UpgradeContent}) {
+        const MissionConfig config{
+            3, 9, type, 102, 1, 0, 1800, "m", Game::Purchasing::Reward::RewardType::SoftCurrency, 5};
+        w.Group(3).Mission().Set(config);
+        w.Step(); // the window refreshes every frame
+        ASSERT_FALSE(w.Group(3).Mission().IsCompleted());
+        EXPECT_EQ(window.SolveButton(2)->GetGameObject().ActiveSelf(), type != MissionType::PlayTime);
+    }
+}

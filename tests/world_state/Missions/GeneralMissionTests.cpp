@@ -78,7 +78,9 @@ TEST_F(MissionsTest, CollectBeforeCompletionDoesNothing) {
     EXPECT_EQ(group.Mission().ProgressToString(), "1/1");
 }
 
-TEST_F(MissionsTest, UpgradeContentsReportsAtSetAndAtTheTarget) {
+// The counter follows every level, as it reads after a restart: it stood at "1/3" while the item
+// was at level 2.
+TEST_F(MissionsTest, UpgradeContentsFollowsEveryLevelUpToTheTarget) {
     Load({{1, 2, {}}});
     auto& group = Group(1);
     group.SetMission(); // room 104 item 2 (level 1) to level 3
@@ -87,12 +89,13 @@ TEST_F(MissionsTest, UpgradeContentsReportsAtSetAndAtTheTarget) {
     auto c = mission.ProgressChanged().Subscribe([&](double p, double t) { progress.emplace_back(p, t); });
     EXPECT_EQ(mission.ProgressToString(), "1/3");
     auto& item = *state->Business().Rooms().GetItem(104)->Content().GetItem(2);
-    item.Upgradable().Upgrade(); // 2: below the target, not reported
-    EXPECT_EQ(mission.ProgressToString(), "1/3");
-    EXPECT_TRUE(progress.empty());
+    item.Upgradable().Upgrade(); // 2: below the target, shown
+    EXPECT_EQ(mission.ProgressToString(), "2/3");
+    EXPECT_FALSE(mission.IsCompleted());
     item.Upgradable().Upgrade(); // 3
     EXPECT_TRUE(mission.IsCompleted());
-    EXPECT_EQ(progress, (std::vector<std::pair<double, double>>{{3, 3}}));
+    EXPECT_EQ(mission.ProgressToString(), "3/3");
+    EXPECT_EQ(progress, (std::vector<std::pair<double, double>>{{2, 3}, {3, 3}}));
 }
 
 TEST_F(MissionsTest, PlayTimeResumesFromTheSavedProgressAndCountsTickerTime) {

@@ -123,7 +123,9 @@ void MissionsWindow::Refresh() {
         slot.Description->GetGameObject().SetActive(!allDone);
         slot.Progress->GetGameObject().SetActive(!allDone);
         slot.Reward->GetGameObject().SetActive(!allDone);
-        slot.Solve->GetGameObject().SetActive(!allDone && !mission.IsCompleted());
+        slot.Solve->GetGameObject().SetActive(
+            !allDone && !mission.IsCompleted() && mission.Config() != nullptr &&
+            Core::World::Missions::Data::LeadsToAPlace(mission.Config()->MissionType));
         slot.Collect->GetGameObject().SetActive(!allDone && mission.IsCompleted());
         if (allDone) {
             continue;
