@@ -43,10 +43,10 @@ void TemporaryMoneyBonusWindow::Build(Engine::Runtime& runtime,
     _bonusDisplay = &runtime.CreateObject("Bonus", &card.GetGameObject()).AddComponent<Widgets::Text>();
     _bonusDisplay->SetRect(20, 16, frame.BodyWidth - 40, 56);
     _bonusDisplay->SetWidgetId("bonus");
-    // The minutes one press adds ("20").
-    _bonusDisplay->SetText(
-        Tr(Loc("doubleprofit.text"),
-           Vorn::ScientificNotation::ToScnString(Bonuses::TemporaryMoneyBonus::BonusTime / 60.0, 0)));
+    // The minutes one press adds ("20"), in the language picked later too.
+    _bonusDisplay->GetGameObject()
+        .AddComponent<Game::UI::FormattedLocalizedTmp>(Loc("doubleprofit.text"))
+        .SetValue(Vorn::ScientificNotation::ToScnString(Bonuses::TemporaryMoneyBonus::BonusTime / 60.0, 0));
     _timerDisplay = &runtime.CreateObject("Timer", &card.GetGameObject()).AddComponent<Widgets::Text>();
     _timerDisplay->SetRect(20, 80, frame.BodyWidth - 40, 48);
     _timerDisplay->SetStyle(Style::TextStyle::Big);
@@ -110,13 +110,15 @@ void TemporaryMoneyBonusWindow::Refresh() {
                                               Bonuses::TemporaryMoneyBonus::MaxStackedSeconds / 3600.0, 0)));
         }
     }
-    if (seconds == _shownSeconds && active == _shownActive) {
+    // "Not active" is compared as shown, so a language picked while it shows reaches it.
+    std::string inactive = active ? std::string() : Tr(Loc("doubleprofit.inactive"));
+    if (seconds == _shownSeconds && active == _shownActive && inactive == _shownInactive) {
         return;
     }
     _shownSeconds = seconds;
     _shownActive = active;
-    _timerDisplay->SetText(active ? Vorn::Time::TimeConvertor::GetStringTime(seconds)
-                                  : Tr(Loc("doubleprofit.inactive")));
+    _shownInactive = inactive;
+    _timerDisplay->SetText(active ? Vorn::Time::TimeConvertor::GetStringTime(seconds) : std::move(inactive));
     _timerDisplay->SetRgb(active ? Game::UI::Style::Palette::Primary
                                  : Game::UI::Style::Palette::TextSecondary);
 }

@@ -46,6 +46,7 @@ private:
     Vorn::ScopedConnection _watched;
     int _shownSeconds = -1;
     bool _shownActive = false;
+    std::string _shownInactive;
 };
 
 } // namespace Game::Purchasing::UI::Windows
