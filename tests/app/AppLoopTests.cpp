@@ -1,4 +1,5 @@
-// The app loop driven headless: quit paths, app pause on focus, scripted input, screenshots.
+// The app loop driven headless: quit paths, the background (focus, minimise), scripted input,
+// screenshots.
 #include "app/App.h"
 #include "engine/app/Application.h"
 #include "engine/appinfo/AppInfo.h"
@@ -116,23 +117,31 @@ INSTANTIATE_TEST_SUITE_P(All, QuitPaths,
                          ::testing::Values(QuitBy::WindowClose, QuitBy::Signal, QuitBy::Game,
                                            QuitBy::FrameBudget));
 
-TEST_F(AppLoop, FocusAndMinimiseArePauseAndResume) {
+// An idle game runs beside other work: unfocused, covered or minimised it plays on (it stood still,
+// then paid the time at the offline rate), drawing at a low rate, and nothing while minimised.
+TEST_F(AppLoop, TheGamePlaysOnUnfocusedAndMinimisedDrawingLessOrNothing) {
     Open(12);
     Calls calls;
-    AddRecorder(calls);
+    Recorder& recorder = AddRecorder(calls);
+    std::vector<std::string> frames;
+    recorder.OnUpdate = [&](Recorder&) {
+        frames.push_back(std::to_string(app->PacedFrameRate()) + (app->Draws() ? "" : " undrawn"));
+    };
     platform->Script(2, PlatformEvent::Of(PlatformEventType::FocusLost));
     platform->Script(5, PlatformEvent::Of(PlatformEventType::FocusGained));
     platform->Script(7, PlatformEvent::Of(PlatformEventType::Minimized));
-    platform->Script(8, PlatformEvent::Of(PlatformEventType::FocusLost)); // already paused: no second call
-    platform->Script(9, PlatformEvent::Of(PlatformEventType::Restored));  // still without focus
+    platform->Script(8, PlatformEvent::Of(PlatformEventType::FocusLost));
+    platform->Script(9, PlatformEvent::Of(PlatformEventType::Restored)); // still without focus
     platform->Script(10, PlatformEvent::Of(PlatformEventType::FocusGained));
 
     app->Run();
-    EXPECT_EQ(calls.Log, (std::vector<std::string>{"pause", "resume", "pause", "resume"}));
-    // No frame calls while paused: frames 0-1, 5-6 and 10-11 ran.
-    EXPECT_EQ(calls.Updates, 6);
-    EXPECT_EQ(app->FramesRun(), 12);
-    EXPECT_DOUBLE_EQ(app->FrameTimeRun(), 6.0 / 60.0);
+    EXPECT_TRUE(calls.Log.empty()); // no app pause
+    EXPECT_EQ(calls.Updates, 12);   // every frame ran
+    EXPECT_DOUBLE_EQ(app->FrameTimeRun(), 12.0 / 60.0);
+    const std::string fps = std::to_string(Engine::Time::TargetFrameRate());
+    const std::string low = std::to_string(Engine::Application::BackgroundFrameRate);
+    const std::string min = std::to_string(Engine::Application::MinimizedFrameRate) + " undrawn";
+    EXPECT_EQ(frames, (std::vector<std::string>{fps, fps, low, low, low, fps, fps, min, min, low, fps, fps}));
     app->Shutdown();
     EXPECT_EQ(calls.Log.back(), "quit");
 }

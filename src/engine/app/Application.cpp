@@ -148,16 +148,16 @@ void Application::HandleEvent(const PlatformEvent& event) {
     _gui->Feed(event);
 }
 
-void Application::UpdatePause() {
-    const bool paused = !_focused || _minimized;
-    if (paused == _paused) {
-        return;
+void Application::UpdateBackground() {
+    _background = !_focused || _minimized;
+}
+
+int Application::PacedFrameRate() const {
+    if (_minimized) {
+        return MinimizedFrameRate;
     }
-    _paused = paused;
-    _runtime.SetApplicationPaused(paused);
-    if (!paused) {
-        _timing = false; // the time spent away is no frame time
-    }
+    const int fps = Time::TargetFrameRate();
+    return _background && (fps <= 0 || fps > BackgroundFrameRate) ? BackgroundFrameRate : std::max(0, fps);
 }
 
 double Application::NextDelta() {
@@ -178,18 +178,16 @@ void Application::Pace() {
     if (_platform->IsHeadless()) {
         return;
     }
-    if (_paused) {
-        _platform->Idle(50); // nothing runs; wake for the next event
-        return;
-    }
-    _platform->SetVSync(Time::VSync());
-    const int fps = Time::TargetFrameRate();
+    // In the background vsync no longer paces (a covered window is not presented): the cap does.
+    const bool vsync = Time::VSync() && !_background;
+    _platform->SetVSync(vsync);
+    const int fps = PacedFrameRate();
     if (fps <= 0) {
         return; // no cap asked for
     }
     // With vsync the display paces the frames; a renderer that cannot wait for it (software) would
     // spin, so the cap then stays at twice the target as a backstop.
-    const double seconds = Time::VSync() ? 0.5 / fps : 1.0 / fps;
+    const double seconds = vsync ? 0.5 / fps : 1.0 / fps;
     const auto due = _frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                        std::chrono::duration<double>(seconds));
     std::this_thread::sleep_until(due);
@@ -226,7 +224,7 @@ bool Application::RunFrame() {
     _events.insert(_events.end(), _injected.begin(), _injected.end());
     _injected.clear();
     const bool hasEvents = !_events.empty();
-    const bool buildUi = UiWanted(hasEvents);
+    const bool uiWanted = UiWanted(hasEvents);
     if (hasEvents) {
         _uiFramesAfterInput = UiFramesAfterInput;
         // The input lands on the windows as they are now, not as they were when last built.
@@ -244,9 +242,11 @@ bool Application::RunFrame() {
     if (_quit) {
         return false;
     }
-    UpdatePause();
-    // Due notifications are shown while the game is away; a click on one brings the window back.
-    Notifications::Update(_paused);
+    UpdateBackground();
+    const bool buildUi = uiWanted && Draws(); // a minimised window shows nothing
+    // Due notifications are shown while the game is in the background; a click on one brings the
+    // window back.
+    Notifications::Update(_background);
     if (Notifications::TakeRaiseRequest()) {
         _platform->Raise();
     }
@@ -258,10 +258,8 @@ bool Application::RunFrame() {
         _gui->NewFrame(delta, size.Width, size.Height);
     }
 
-    if (!_paused) {
-        _runtime.StepFrame(delta);
-        _frameTime += delta;
-    }
+    _runtime.StepFrame(delta);
+    _frameTime += delta;
 
     // The UI, then the world under every UI window (the UI sets the world's light: a modal window
     // dims the field). Headless, nothing is shown, so the world waits until a picture is asked for.
@@ -279,7 +277,7 @@ bool Application::RunFrame() {
         Gui::DrawAll();
     }
     const WorldLook lit = ApplyWorldLight();
-    _worldUndrawn = _platform->IsHeadless();
+    _worldUndrawn = _platform->IsHeadless() || !Draws();
     if (!_worldUndrawn) {
         _world.Draw(*ImGui::GetBackgroundDrawList(), view, lit);
     }

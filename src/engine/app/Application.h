@@ -8,8 +8,10 @@
 //    starts so the pointer-over-UI test is this frame's) -> Runtime::StepFrame(dt) -> world drawing ->
 //    UI drawers -> end of the ImGui frame -> present (or keep offscreen) -> frame pacing (window:
 //    target frame rate or vsync; headless: none);
-//  - app pause while the window has lost focus or is minimised (OnApplicationPause(true) once, no
-//    frame calls while paused, OnApplicationPause(false) on return);
+//  - the window in the background (unfocused, covered or minimised): an idle game runs beside other
+//    work, so every frame is still run; the window draws at BackgroundFrameRate, and a minimised one
+//    draws nothing and steps at MinimizedFrameRate, to save power. The app pause is for leaving for
+//    good (quit), not for the background;
 //  - quit from the window's close, SIGINT/SIGTERM, the game (Runtime::Quit) or a frame budget; every
 //    behaviour gets its quit call exactly once, at shutdown;
 //  - writing the last frame as a PNG, headless too;
@@ -78,7 +80,14 @@ public:
 
     void RequestQuit() { _quit = true; }
     bool ShouldStop() const;
-    bool IsPaused() const { return _paused; }
+    static constexpr int BackgroundFrameRate = 20; // frames per second of an unfocused window
+    static constexpr int MinimizedFrameRate = 10;  // steps per second of a minimised one
+    // The window is unfocused or minimised (the game plays on).
+    bool InBackground() const { return _background; }
+    // Whether this frame's picture is made at all (not while minimised).
+    bool Draws() const { return !_minimized; }
+    // The frame rate a window frame is paced to now (0: no cap).
+    int PacedFrameRate() const;
     std::int64_t FramesRun() const { return _frames; }
     double FrameTimeRun() const { return _frameTime; } // seconds
 
@@ -103,7 +112,7 @@ public:
 
 private:
     void HandleEvent(const PlatformEvent& event);
-    void UpdatePause();
+    void UpdateBackground();
     double NextDelta();
     void Pace();
     bool UiWanted(bool hasEvents) const;
@@ -127,7 +136,7 @@ private:
     bool _quit = false;
     bool _focused = true;
     bool _minimized = false;
-    bool _paused = false;
+    bool _background = false;
     std::int64_t _frames = 0;
     double _frameTime = 0; // seconds
     std::chrono::steady_clock::time_point _frameStart{};
