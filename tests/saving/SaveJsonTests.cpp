@@ -21,7 +21,7 @@ const std::string AllZeroText =
     R"("TotalPlayTime":0,"IsGameRated":false,"FPS":0,"LastUniqueId":0},)"
     R"("Settings":{"IsInitialized":false,"FPS":0,"IsMusicOn":false,"IsSoundOn":false,)"
     R"("CharacterAnimations":{"IsInitialized":false,"IsAuto":false,"Value":false},"IsAutoLanguage":false,)"
-    R"("Langauge":0,"UiScale":0.0},"TutorialInfo":{"IsTutorialCompleted":false},"OfflineEarnings":{"Multiplier":0.0,"Time":0},)"
+    R"("Langauge":0,"UiScale":0.0,"CameraX":0.0,"CameraZ":0.0,"CameraSize":0.0},"TutorialInfo":{"IsTutorialCompleted":false},"OfflineEarnings":{"Multiplier":0.0,"Time":0},)"
     R"("World":{"WorldTime":{"Value":0},"Currency":{"Gems":0,"Money":{"Mantissa":0.0,"Order":0},)"
     R"("Reputation":{"Mantissa":0.0,"Order":0}},"Business":{"Rooms":{"Content":[]},)"
     R"("Prison":{"AdmissionVisitorCount":0,"Content":[]}},"Missions":{"GeneralMissions":{"Groups":[]}}},)"

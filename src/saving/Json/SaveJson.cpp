@@ -77,6 +77,9 @@ void Fields(V& v, R& d) {
     v("IsAutoLanguage", d.IsAutoLanguage);
     v("Langauge", d.Langauge);
     v("UiScale", d.UiScale);
+    v("CameraX", d.CameraX);
+    v("CameraZ", d.CameraZ);
+    v("CameraSize", d.CameraSize);
 }
 template <class V, class R>
 requires std::is_same_v<std::remove_const_t<R>, GD::SettingsBoolValueData>

@@ -24,6 +24,11 @@ struct GameSettingsData {
     // The player's factor on the interface's size (0: never chosen, the normal size). Files written
     // before it existed read as 0; older builds skip it.
     double UiScale = 0;
+    // Where the player left the camera: its ground point and zoom (CameraSize 0: never saved, the
+    // scene's start place). Older files read as 0.
+    double CameraX = 0;
+    double CameraZ = 0;
+    double CameraSize = 0;
 
     friend bool operator==(const GameSettingsData&, const GameSettingsData&) = default;
 };

@@ -25,6 +25,7 @@ GameSettings::~GameSettings() {
     if (g_loaded == this) {
         g_loaded = nullptr;
         Game::UI::Style::UiScale::SetSetting(1.0f); // the next settings object starts from the normal size
+        CameraControl::CameraStartPosition::Remember(std::nullopt); // and from the scene's camera place
     }
 }
 
@@ -52,6 +53,7 @@ void GameSettings::Init(const Data::GameSettingsData& data) {
     }
     _animations.Load(data.CharacterAnimations);
     LoadUiScale(data.IsInitialized ? data.UiScale : 0.0);
+    LoadCamera(data);
     _isLoaded = true;
     g_loaded = this;
     LoadedEvent().Invoke(*this);
@@ -67,7 +69,31 @@ Data::GameSettingsData GameSettings::GetData() const {
     data.IsAutoLanguage = _isAutoLanguage;
     data.Langauge = _language;
     data.UiScale = _uiScale;
+    // The live camera's place, or the one loaded while no scene has a camera.
+    const std::optional<CameraControl::CameraPlace> live = CameraControl::CameraStartPosition::CurrentPlace();
+    const std::optional<CameraControl::CameraPlace> place = live ? live : _camera;
+    if (place) {
+        data.CameraX = place->X;
+        data.CameraZ = place->Z;
+        data.CameraSize = place->Size;
+    }
     return data;
+}
+
+void GameSettings::LoadCamera(const Data::GameSettingsData& data) {
+    _camera.reset();
+    if (data.IsInitialized && data.CameraSize != 0) {
+        if (std::isfinite(data.CameraX) && std::isfinite(data.CameraZ) && std::isfinite(data.CameraSize) &&
+            data.CameraSize > 0) {
+            _camera =
+                CameraControl::CameraPlace{float(data.CameraX), float(data.CameraZ), float(data.CameraSize)};
+        } else {
+            Engine::Log::Warning("[Settings] The saved camera place ({}, {}, size {}) is not usable; the "
+                                 "camera starts at the scene's place",
+                                 data.CameraX, data.CameraZ, data.CameraSize);
+        }
+    }
+    CameraControl::CameraStartPosition::Remember(_camera);
 }
 
 void GameSettings::LoadUiScale(double saved) {

@@ -6,10 +6,12 @@
 // and sounds on, automatic language in the device's language, animations on and automatic, the
 // normal interface size), then IsLoaded and the static Loaded event; GetData for the save
 // (IsInitialized always true); the interface size (UiScale), applied at once to the interface and
-// kept within 0.75..1.5 (a saved value out of that range is logged and brought into it).
+// kept within 0.75..1.5 (a saved value out of that range is logged and brought into it); the place
+// the player left the camera in (zoom and ground point), handed to the camera at the next start.
 // Does not support: applying FPS to the frame rate (kept and saved only), saving by itself (the game
 // save writes it).
 
+#include "camera_input/CameraControl/CameraStartPosition.h"
 #include "framework/Events/Event.h"
 #include "framework/Update/SingletonBehaviour.h"
 #include "saving/Records/SettingsRecords.h"
@@ -56,6 +58,7 @@ public:
 
 private:
     void LoadUiScale(double saved);
+    void LoadCamera(const Data::GameSettingsData& data);
 
     std::int32_t _fps = DefaultFPS;
     bool _isMusicOn = true;
@@ -64,6 +67,7 @@ private:
     bool _isAutoLanguage = true;
     std::int32_t _language = 10;
     float _uiScale = 1.0f;
+    std::optional<CameraControl::CameraPlace> _camera; // as loaded
     Vorn::Event<float> _uiScaleChanged;
     bool _isLoaded = false;
 };

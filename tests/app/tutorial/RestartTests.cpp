@@ -6,6 +6,7 @@
 #include "app/scenes/PreloadScene.h"
 #include "engine/app/Application.h"
 #include "engine/appinfo/AppInfo.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -133,6 +134,28 @@ TEST_F(TutorialRestarts, TheFirstArrivalBringsAllFourPrisonersWhenItsPartIsGoneA
     Run("wait 2");
     EXPECT_EQ(arrival.Brought(), 4);
     EXPECT_EQ(prison.AdmissionVisitorCount().Value() + prison.VisitorCount().Value(), before + 4);
+}
+
+// The camera's zoom and place reset at every start: they are kept with the settings.
+TEST_F(TutorialRestarts, TheCameraStartsWhereThePlayerLeftIt) {
+    Game::Tutorial::TutorialBeginner::SetSkipped(true);
+    Start();
+    ASSERT_TRUE(Run("wheel 3 640 360").Ok);
+    ASSERT_TRUE(Run("drag 600 400 500 330 0.3").Ok);
+    Run("wait 0.5");
+    const Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const Engine::Vector3 left = camera->GetGameObject().Position();
+    const float size = camera->OrthographicSize();
+    StopGame();
+
+    Start();
+    camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const Engine::Vector3 at = camera->GetGameObject().Position();
+    EXPECT_NEAR(camera->OrthographicSize(), size, 1e-3);
+    EXPECT_NEAR(at.x, left.x, 1e-3);
+    EXPECT_NEAR(at.z, left.z, 1e-3);
 }
 
 } // namespace
