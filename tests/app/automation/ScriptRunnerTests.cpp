@@ -443,7 +443,7 @@ TEST(ScriptedGame, APickedLanguageReachesAWindowBuiltBeforeIt) {
                                           "expect MissionsWindow/title text Aufträge\n"
                                           "expect MissionsWindow/dismiss text Schließen\n"
                                           "expect MissionsWindow/solve/1 text Los\n"
-                                          "expect MissionsWindow/reward/1 text \"+200 Geld\"\n";
+                                          "expect MissionsWindow/reward/1 text +200\n";
     Game::App::AppOptions options;
     options.Headless = true;
     options.DataDir = (dir / "data").string();

@@ -5,6 +5,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/time/Clock.h"
 #include "ui/Widgets/Button.h"
+#include "ui/Widgets/Image.h"
+#include "ui/Widgets/Text.h"
 #include "ui/Windows/Missions/MissionCompletedChecker.h"
 #include "ui/Windows/Missions/MissionsUi.h"
 #include "ui/Windows/Missions/MissionsWindow.h"
@@ -105,5 +107,25 @@ TEST(MissionsWindow, GoShowsOnlyForAGoalWithAPlaceToGoTo) {
         w.Step(); // the window refreshes every frame
         ASSERT_FALSE(w.Group(3).Mission().IsCompleted());
         EXPECT_EQ(window.SolveButton(2)->GetGameObject().ActiveSelf(), type != MissionType::PlayTime);
+    }
+}
+
+// The reward shows as its icon and amount, not as the words "money" or "gems".
+TEST(MissionsWindow, TheRewardIsItsIconAndAmount) {
+    using Game::Core::World::Missions::Data::MissionConfig;
+    using Game::Core::World::Missions::Data::MissionType;
+    using Game::Purchasing::Reward::RewardType;
+    using Game::UI::Style::Icon;
+    MissionsWorld w;
+    auto& window = *w.Ui.Window;
+    window.Open();
+    for (const auto& [type, icon] :
+         {std::pair{RewardType::SoftCurrency, Icon::Money}, std::pair{RewardType::HardCurrency, Icon::Gem}}) {
+        const MissionConfig config{3, 9, MissionType::PlayTime, 0, 0, 0, 1800, "m", type, 25};
+        w.Group(3).Mission().Set(config);
+        w.Step();
+        EXPECT_EQ(window.RewardIcon(2)->GetIcon(), icon);
+        EXPECT_TRUE(window.RewardIcon(2)->GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(window.RewardText(2)->RawText(), "+25");
     }
 }

@@ -6,6 +6,7 @@
 #include "ui/Localization/Localized.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/Button.h"
+#include "ui/Widgets/Image.h"
 #include "ui/Widgets/Text.h"
 #include "ui/Widgets/ValueDisplays.h"
 #include "world_state/Missions/GeneralMissions.h"
@@ -14,10 +15,6 @@
 namespace Game::UI::Windows::Missions {
 
 namespace {
-std::string Tr(const char* key) {
-    auto* localization = Localization::Instance();
-    return localization != nullptr ? localization->GetValue(key) : std::string(key);
-}
 constexpr float SlotHeight = 98, SlotGap = 10; // layout units: four groups fit at 720
 } // namespace
 
@@ -49,8 +46,12 @@ void MissionsWindow::Build(Engine::Runtime& runtime, const GameWindows::WindowFr
         slot.Progress->SetRect(18, 58, 200, 32);
         slot.Progress->SetRgb(Palette::TextSecondary);
         slot.Progress->SetWidgetId("progress/" + n);
+        // The reward as its icon and amount.
+        slot.RewardIcon = &runtime.CreateObject("Reward icon", &parent).AddComponent<Widgets::Image>();
+        slot.RewardIcon->SetRect(230, 60, 28, 28);
+        slot.RewardIcon->SetWidgetId("reward_icon/" + n);
         slot.Reward = &runtime.CreateObject("Reward", &parent).AddComponent<Widgets::Text>();
-        slot.Reward->SetRect(230, 58, 200, 32);
+        slot.Reward->SetRect(264, 58, 170, 32);
         slot.Reward->SetWidgetId("reward/" + n);
         slot.AllDone = &runtime.CreateObject("All done", &parent).AddComponent<Widgets::Text>();
         slot.AllDone->SetRect(18, 23, frame.BodyWidth - 36, 52);
@@ -123,6 +124,7 @@ void MissionsWindow::Refresh() {
         slot.Description->GetGameObject().SetActive(!allDone);
         slot.Progress->GetGameObject().SetActive(!allDone);
         slot.Reward->GetGameObject().SetActive(!allDone);
+        slot.RewardIcon->GetGameObject().SetActive(!allDone);
         slot.Solve->GetGameObject().SetActive(
             !allDone && !mission.IsCompleted() && mission.Config() != nullptr &&
             Core::World::Missions::Data::LeadsToAPlace(mission.Config()->MissionType));
@@ -140,11 +142,10 @@ void MissionsWindow::Refresh() {
             slot.Progress->SetText(progress);
             slot.ShownProgress = std::move(progress);
         }
-        // Compared as shown, so a language picked since the last refresh is shown too.
         const int reward = mission.Config()->RewardCount;
         const bool gems = mission.Config()->RewardType == Purchasing::Reward::RewardType::HardCurrency;
-        std::string rewardText = std::string("+") + Vorn::UI::IntValueDisplay::Format(reward) + " " +
-                                 Tr(gems ? Loc("missions.reward_gems") : Loc("missions.reward_money"));
+        slot.RewardIcon->SetIcon(gems ? Style::Icon::Gem : Style::Icon::Money);
+        std::string rewardText = std::string("+") + Vorn::UI::IntValueDisplay::Format(reward);
         if (rewardText != slot.ShownReward) {
             slot.Reward->SetText(rewardText);
             slot.ShownReward = std::move(rewardText);
