@@ -20,6 +20,8 @@
 #include "ui/Widgets/State.h"
 #include "ui/Widgets/Text.h"
 #include "ui/Widgets/VersionApplication.h"
+#include "ui/Windows/HidingAnimation.h"
+#include "ui/Windows/WindowHidingTracking.h"
 
 #include <cmath>
 #include <cstdio>
@@ -294,6 +296,11 @@ SettingsUi BuildSettingsUi(Engine::Runtime& runtime) {
     ui.Settings = &GameWindows::AddFramedWindow<SettingsWindow>(
         runtime, "SettingsWindow", Style::Icon::Settings, SettingsWidth, SettingsHeight, settingsFrame);
     ui.Settings->Build(runtime, settingsFrame, ui.Language);
+    // The settings window fades out while the language window lies over it (an object of its own,
+    // always active: the tracker listens while the settings window is closed too).
+    runtime.CreateObject("Settings under language")
+        .AddComponent<WindowHidingTracking>()
+        .SetWindows(ui.Settings, ui.Language);
     ui.Button = &runtime.CreateObject("Settings button").AddComponent<SettingsButton>();
     ui.Button->Build(runtime, ui.Settings);
     return ui;

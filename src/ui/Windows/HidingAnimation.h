@@ -21,6 +21,7 @@ public:
     void Hide() { Start(1, 0); }
     void Show() { Start(0, 1); }
     bool IsFading() const { return _running; }
+    UiElement* CanvasGroup() const { return _canvasGroup; }
 
 protected:
     void Update() override;

@@ -10,6 +10,7 @@
 #include "ui/Widgets/Button.h"
 #include "ui/Widgets/State.h"
 #include "ui/Widgets/Text.h"
+#include "ui/Windows/HidingAnimation.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,23 @@ TEST_F(SettingsWindowTest, LanguageItemsPickALanguageOrTheSystemOne) {
     EXPECT_TRUE(state->Settings->IsAutoLanguage());
     EXPECT_EQ(state->Localization->Language(), 30); // the device's at once
     EXPECT_TRUE(ui.Language->SystemItem()->SelectButton()->IsOn());
+}
+
+// The settings window stayed bright under the language window opened from it: it fades out while
+// the language window lies over it and comes back as that one starts closing.
+TEST_F(SettingsWindowTest, TheSettingsWindowFadesUnderTheLanguageWindow) {
+    Open(*ui.Settings);
+    auto* hiding = ui.Settings->HidingController();
+    ASSERT_NE(hiding, nullptr);
+    ASSERT_NE(hiding->CanvasGroup(), nullptr);
+    EXPECT_FLOAT_EQ(hiding->CanvasGroup()->Alpha(), 1.0f);
+    Open(*ui.Language);
+    EXPECT_FLOAT_EQ(hiding->CanvasGroup()->Alpha(), 0.0f);
+    ui.Language->Close();
+    for (int i = 0; i < 30; ++i) {
+        runtime.StepFrame(1.0 / 60);
+    }
+    EXPECT_FLOAT_EQ(hiding->CanvasGroup()->Alpha(), 1.0f);
 }
 
 } // namespace
