@@ -1,5 +1,7 @@
 #include "ui/Localization/TextFormat.h"
 
+#include "framework/Formatting/ScientificNotationExtension.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -92,6 +94,19 @@ std::optional<std::string> Formatted(const FormatArg& value, std::string_view pa
 }
 
 } // namespace
+
+std::string TextFormat::PriceText(double price) {
+    if (std::isfinite(price) && std::fabs(price) < 1000.0) {
+        return Vorn::ScientificNotation::ToScnString(std::floor(price), 0);
+    }
+    return Vorn::ScientificNotation::ToScnString(price);
+}
+
+std::string TextFormat::PercentText(double percent) {
+    std::string text = Vorn::ScientificNotation::ToScnString(percent, 1);
+    text.push_back('%');
+    return text;
+}
 
 std::string TextFormat::NumberText(std::int64_t value) {
     return fmt::format("{}", value);

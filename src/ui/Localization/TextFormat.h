@@ -26,6 +26,11 @@ public:
     // A number's default text (what SetValue of a number shows): "5", "-12", "2.5", "1e+20".
     static std::string NumberText(std::int64_t value);
     static std::string NumberText(double value);
+    // The number forms every window shows the same way: a price (what the wallet takes, which drops
+    // the fraction) whole below 1,000 and abbreviated above ("240", "1.5K"); a percentage with at
+    // most one decimal ("22.9%").
+    static std::string PriceText(double price);
+    static std::string PercentText(double percent);
     // The format markers of a text as written ("{0}", "{1:F0}"), sorted, so a translation that
     // reorders them still matches (for the translation checks).
     static std::vector<std::string> Markers(std::string_view format);

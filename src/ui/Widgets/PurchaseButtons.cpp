@@ -4,6 +4,7 @@
 //   IntBuyButton
 
 #include "ui/Widgets/PurchaseButtons.h"
+#include "ui/Localization/TextFormat.h"
 
 #include "framework/Conditions/ICondition.h"
 #include "framework/Currencies/ICurrency.h"
@@ -103,7 +104,7 @@ void DoubleBuyButton::SetOperation(Game::Operations::IOperation* operation) {
 void DoubleBuyButton::SetPrice(double price) {
     _price = price;
     if (_priceTmp != nullptr) {
-        _priceTmp->SetText(Vorn::ScientificNotation::ToScnString(price, 2));
+        _priceTmp->SetText(Game::UI::TextFormat::PriceText(price));
     }
     Check();
 }

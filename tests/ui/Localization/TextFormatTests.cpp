@@ -1,3 +1,4 @@
+#include "framework/Formatting/ScientificNotationExtension.h"
 #include "ui/Localization/TextFormat.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,22 @@ TEST(TextFormat, NumbersAreWrittenTheSameEverywhere) {
     EXPECT_EQ(TextFormat::NumberText(-0.0), "0");
     EXPECT_EQ(TextFormat::NumberText(0.1), "0.1");
     EXPECT_EQ(TextFormat::Markers("{1:F0} of {0}, {{2}}"), (std::vector<std::string>{"{0}", "{1:F0}"}));
+}
+
+// Prices showed cents ("Needs 240.24") and percentages two decimals ("22.92%"): a price is what the
+// wallet takes (whole), a percentage has at most one decimal, in every window.
+TEST(TextFormat, PricesAreWholeBelowAThousandAndPercentagesHaveOneDecimal) {
+    const std::pair<double, const char*> prices[] = {
+        {240.24, "240"}, {999.99, "999"}, {0.5, "0"}, {12, "12"}};
+    for (const auto& [price, shown] : prices) {
+        EXPECT_EQ(TextFormat::PriceText(price), shown) << price;
+    }
+    EXPECT_EQ(TextFormat::PriceText(1500), Vorn::ScientificNotation::ToScnString(1500.0)); // abbreviated
+    const std::pair<double, const char*> percents[] = {
+        {22.92, "22.9%"}, {5, "5%"}, {0.04, "0%"}, {150, "150%"}};
+    for (const auto& [percent, shown] : percents) {
+        EXPECT_EQ(TextFormat::PercentText(percent), shown) << percent;
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "framework/Formatting/TimeConvertor.h"
 #include "framework/Timers/TimeTimer.h"
 #include "ui/Localization/Localized.h"
+#include "ui/Localization/TextFormat.h"
 #include "ui/Style/Theme.h"
 #include "ui/Widgets/AdsWatching.h"
 #include "ui/Widgets/Button.h"
@@ -202,7 +203,7 @@ void OpeningWindow::ShowTargetData(const Target& target) {
     }
     _descriptionDisplay->SetText(target.DescriptionKey.empty() ? std::string() : Tr(target.DescriptionKey));
     _buyButton->SetPrice(target.OpenPrice);
-    _priceDisplay->SetText(Vorn::ScientificNotation::ToScnString(target.OpenPrice, 2));
+    _priceDisplay->SetText(TextFormat::PriceText(target.OpenPrice));
     _timerTimeDisplay->SetText(Duration(target.OpenTime));
     _prestigeCondition->SetTarget(target.RequiredPrestige);
     _idleCondition->Follow(target.OpenTimer);
@@ -246,7 +247,7 @@ void OpeningWindow::Refresh() {
         TrFormat(Loc("opening.prestige_gate"), {std::int64_t{_target.RequiredPrestige}, prestige}));
     const bool on = CanBuy();
     _buy->SetInteractable(on);
-    _buy->SetText(Tr(Loc("ui.build")) + "  " + Vorn::ScientificNotation::ToScnString(_target.OpenPrice, 2));
+    _buy->SetText(Tr(Loc("ui.build")) + "  " + TextFormat::PriceText(_target.OpenPrice));
     std::string reason;
     if (!on) {
         const Operations::Refusal refusal = QueryTarget().Reason;
@@ -256,7 +257,7 @@ void OpeningWindow::Refresh() {
             reason = ExtraRefusal();
         }
         if (reason.empty()) {
-            reason = TrFormat(Loc("ui.needs"), {Vorn::ScientificNotation::ToScnString(_target.OpenPrice, 2)});
+            reason = TrFormat(Loc("ui.needs"), {TextFormat::PriceText(_target.OpenPrice)});
         }
     }
     _buy->SetDisabledReason(reason);

@@ -36,8 +36,9 @@ std::string Format(const char* key, std::vector<FormatArg> values) {
     return TextFormat::Format(Tr(key), values);
 }
 
+// At most one decimal, as every percentage the windows show.
 std::string Percent(double share) {
-    return Format(Loc("prisoners.percent"), {Vorn::ScientificNotation::ToScnString(share * 100.0, 2)});
+    return Format(Loc("prisoners.percent"), {Vorn::ScientificNotation::ToScnString(share * 100.0, 1)});
 }
 
 // The language file's name of a need.

@@ -2,6 +2,7 @@
 
 #include "framework/Currencies/ICurrency.h"
 #include "framework/Formatting/ScientificNotationExtension.h"
+#include "ui/Localization/TextFormat.h"
 #include "ui/Widgets/Button.h"
 #include "ui/Windows/Room/RoomTexts.h"
 #include "world_state/Improved/ImprovedState.h"
@@ -64,7 +65,7 @@ void ImprovedUpgradeButton::Follow() {
 
 void ImprovedUpgradeButton::ShowPrice() {
     if (Button() != nullptr) {
-        Button()->SetText(Tr(Loc("room.upgrade")) + "  " + Vorn::ScientificNotation::ToScnString(Price(), 2));
+        Button()->SetText(Tr(Loc("room.upgrade")) + "  " + TextFormat::PriceText(Price()));
     }
     Check();
 }
@@ -86,7 +87,7 @@ void ImprovedUpgradeButton::Check() {
             reason = Tr(Loc("room.reason_water"));
             break;
         case Operations::Refusal::Price:
-            reason = TrFormat(Loc("ui.needs"), {Vorn::ScientificNotation::ToScnString(answer.Price, 2)});
+            reason = TrFormat(Loc("ui.needs"), {TextFormat::PriceText(answer.Price)});
             break;
         default:
             break;

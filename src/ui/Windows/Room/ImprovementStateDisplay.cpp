@@ -86,7 +86,7 @@ std::string ImprovementStateDisplay::ValueText(Improved::ImprovedState& state,
     case Form::Time:
         return Duration(state.CurrentLevel() == 0 ? config.InteractTime : state.InteractTime().Value());
     case Form::Percent:
-        return ToScnString(state.Bonus().Value() * 100, metric.RoundUpTo) + "%";
+        return TextFormat::PercentText(state.Bonus().Value() * 100);
     case Form::Level: {
         std::string level = std::to_string(state.CurrentLevel());
         level.append("/").append(std::to_string(state.MaximumLevel()));
@@ -117,7 +117,7 @@ std::string ImprovementStateDisplay::IncreaseText(Improved::ImprovedState& state
         }
         return Coloured("", SignedDuration(config.IncreaseInteractTime));
     case Form::Percent:
-        return Coloured("+", ToScnString(gain * 100, metric.RoundUpTo), "%");
+        return Coloured("+", TextFormat::PercentText(gain * 100));
     case Form::Level:
         return {};
     case Form::Other:
