@@ -57,8 +57,8 @@ void ScriptedGameHarness::LaunchApp() {
     Engine::AppConfig config;
     config.Headless = true;
     config.FixedStep = true;
-    app = std::make_unique<Engine::Application>(*runtime, config,
-                                                std::make_unique<Engine::HeadlessPlatform>(1280, 720));
+    app = std::make_unique<Engine::Application>(
+        *runtime, config, std::make_unique<Engine::HeadlessPlatform>(screenWidth, screenHeight));
     ASSERT_TRUE(app->Start());
     runtime->Scenes().LoadScene(Game::App::PreloadSceneIndex);
     runner = std::make_unique<Game::App::Automation::ScriptRunner>(*app, clock);

@@ -56,6 +56,7 @@ protected:
     int RunScript(const std::string& text);
 
     std::string folder;
+    int screenWidth = 1280, screenHeight = 720; // pixels, for LaunchApp
     Engine::FakeClock clock;
     std::unique_ptr<Engine::Runtime> runtime;
     std::unique_ptr<Engine::Application> app;

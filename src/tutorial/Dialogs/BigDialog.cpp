@@ -9,6 +9,11 @@
 #include "ui/Style/Theme.h"
 #include "ui/Tutorial/DialogPanel.h"
 #include "ui/Widgets/Button.h"
+#include "ui/Windows/Window.h"
+#include "ui/Windows/WindowActivity.h"
+
+#include <optional>
+#include <vector>
 
 namespace Game::Tutorial {
 
@@ -127,23 +132,84 @@ void BigDialog::LateUpdate() {
     PlacePanel();
 }
 
+namespace {
+
+bool Overlaps(const UI::ScreenRect& a, const UI::ScreenRect& b) {
+    return a.W > 0 && a.H > 0 && b.W > 0 && b.H > 0 && a.X < b.X + b.W && b.X < a.X + a.W &&
+           a.Y < b.Y + b.H && b.Y < a.Y + a.H;
+}
+
+// The last drawn rectangle of a framed window's part ("Header", "Footer"), if it was drawn.
+std::optional<UI::ScreenRect> PartRect(const UI::Windows::Window& window, const char* part) {
+    const Engine::GameObject* panel = window.GetGameObject().FindChild("Panel");
+    const Engine::GameObject* child = panel != nullptr ? panel->FindChild(part) : nullptr;
+    const UI::UiElement* element = child != nullptr ? child->GetComponent<UI::UiElement>() : nullptr;
+    if (element == nullptr || element->LastScreenRect().W <= 0) {
+        return std::nullopt;
+    }
+    return element->LastScreenRect();
+}
+
+} // namespace
+
 void BigDialog::PlacePanel() {
     if (_panel == nullptr) {
         return;
     }
-    // At the bottom, unless that would cover what the hand points at.
-    bool top = false;
+    using UI::Tutorial::DialogPanel;
+    const float scale = UI::Style::UiScale::Current();
+    const float screenW = float(Engine::AppInfo::ScreenWidth());
+    const float screenH = float(Engine::AppInfo::ScreenHeight());
+    const float w = DialogPanel::Width * scale, h = DialogPanel::Height * scale;
+    const float x = (screenW - w) / 2;
+    // What the panel must leave clear: what the hand points at, and each open window's title bar
+    // and footer (its main buttons).
+    std::vector<UI::ScreenRect> clear;
     if (_hand != nullptr) {
         if (const auto target = _hand->TargetRect()) {
-            const float scale = UI::Style::UiScale::Current();
-            const float screenH = float(Engine::AppInfo::ScreenHeight());
-            const float panelTop =
-                screenH - (UI::Tutorial::DialogPanel::Height + UI::Tutorial::DialogPanel::Margin) * scale;
-            top = target->Y + target->H > panelTop;
+            clear.push_back(*target);
         }
     }
-    if (top != _panel->AtTop()) {
-        _panel->PlaceAtTop(top);
+    std::optional<float> overY; // the middle of the top window's body, where the panel fits there
+    if (auto* activity = UI::Windows::WindowActivity::Instance()) {
+        for (const UI::Windows::Window* window : activity->Windows()) {
+            if (window == nullptr || !window->GetGameObject().ActiveInHierarchy()) {
+                continue;
+            }
+            const auto header = PartRect(*window, "Header");
+            const auto footer = PartRect(*window, "Footer");
+            for (const auto& part : {header, footer}) {
+                if (part) {
+                    clear.push_back(*part);
+                }
+            }
+            if (header && footer && footer->Y - (header->Y + header->H) >= h) {
+                overY = (header->Y + header->H + footer->Y) / 2;
+            }
+        }
+    }
+    const auto free = [&](float y) {
+        const UI::ScreenRect at{x, y, w, h};
+        for (const UI::ScreenRect& r : clear) {
+            if (Overlaps(at, r)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // At the bottom, else at the top, else over the window's body (between its title and buttons).
+    const float bottomY = screenH - (DialogPanel::Height + DialogPanel::Margin) * scale;
+    const float topY = DialogPanel::Margin * scale;
+    if (free(bottomY) || (!free(topY) && !(overY && free(*overY - h / 2)))) {
+        if (_panel->IsOver() || _panel->AtTop()) {
+            _panel->PlaceAtTop(false);
+        }
+    } else if (free(topY)) {
+        if (!_panel->AtTop()) {
+            _panel->PlaceAtTop(true);
+        }
+    } else {
+        _panel->PlaceOver(*overY / scale);
     }
 }
 

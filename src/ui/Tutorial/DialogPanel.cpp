@@ -90,8 +90,16 @@ std::vector<Line> WrapLines(ImFont* font, float pixels, const std::string& plain
 
 void DialogPanel::PlaceAtTop(bool top) {
     _top = top;
+    _over = false;
     SetAnchor(0.5f, top ? 0.0f : 1.0f);
     SetRect(0, top ? Margin : -Margin, Width, Height);
+}
+
+void DialogPanel::PlaceOver(float centreY) {
+    _over = true;
+    _overY = std::round(centreY - Height / 2); // on whole units, as the other places
+    SetAnchor(0.5f, 0.0f);
+    SetRect(0, _overY, Width, Height);
 }
 
 std::string DialogPanel::ShownText() const {

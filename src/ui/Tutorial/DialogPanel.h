@@ -5,7 +5,8 @@
 //
 // Supports: the text as the reveal writes it ("Hello<alpha=#00> world": what follows the alpha tag
 // is laid out but not drawn), the speaker's name, the continue mark, a place at the top of the screen
-// instead (while the bottom would cover what the player must tap); in the UI dump it is a button whose
+// or over a window's body instead (while the bottom would cover what the player must tap, or a
+// window's title and buttons); in the UI dump it is a button whose
 // text is what is shown, tags stripped (the tap itself is taken by the next button laid over it).
 // Does not support: portraits other than the warden's, text longer than three lines at its size.
 
@@ -22,7 +23,11 @@ public:
 
     // Places the panel at the bottom centre (or the top) of the screen.
     void PlaceAtTop(bool top);
-    bool AtTop() const { return _top; }
+    bool AtTop() const { return _top && !_over; }
+    // Places the panel centred on a height of the screen (layout units from its top): over the body
+    // of a window whose title and buttons the bottom and the top would both cover.
+    void PlaceOver(float centreY);
+    bool IsOver() const { return _over; }
 
     void SetText(std::string text) { _text = std::move(text); }
     const std::string& RawText() const { return _text; }
@@ -43,6 +48,8 @@ private:
     bool _continue = false;
     bool _tapEnabled = true;
     bool _top = false;
+    bool _over = false;
+    float _overY = 0;
 };
 
 } // namespace Game::UI::Tutorial

@@ -190,6 +190,54 @@ TEST_P(NewPlayerPressingBack, StillFinishesTheTutorial) {
     ExpectFinished();
 }
 
+// The dialog covered half the room window's title and its Upgrade button at 1280x720: at every size
+// it leaves the window's title, its buttons and what the hand points at clear.
+class NewPlayerAtASize : public NewPlayerBase, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        screenWidth = GetParam().first;
+        screenHeight = GetParam().second;
+        NewPlayerBase::SetUp();
+    }
+};
+
+TEST_P(NewPlayerAtASize, TheDialogLeavesTheRoomWindowsTitleAndButtonsClear) {
+    ASSERT_TRUE(Run("wait-until hud/money 20").Ok);
+    auto* roomWindow = Game::Tutorial::TutorialTargets::FindWindow("RoomWindow");
+    ASSERT_NE(roomWindow, nullptr);
+    std::vector<std::string> seen;
+    int checked = 0;
+    for (int moves = 0; moves < 400 && Step(seen); ++moves) {
+        const nlohmann::json ui = nlohmann::json::parse(Game::UI::UiDumpJson()); // built for now
+        if (roomWindow->State() != Game::UI::Windows::StateWindow::Open ||
+            !ui["tutorial"].value("dialog", false)) {
+            continue;
+        }
+        Game::UI::WidgetRecord dialog;
+        if (!Game::UI::UiRecorder::Find("Tutorial/dialog", dialog) || !dialog.Visible) {
+            continue;
+        }
+        const std::string target = ui["tutorial"].value("target", std::string());
+        for (const std::string& id : {std::string("RoomWindow/title"), std::string("RoomWindow/upgrade"),
+                                      std::string("RoomWindow/close"), target}) {
+            Game::UI::WidgetRecord other;
+            if (id.empty() || id.find(':') != std::string::npos || !Game::UI::UiRecorder::Find(id, other)) {
+                continue;
+            }
+            const auto& a = dialog.Rect;
+            const auto& b = other.Rect;
+            const bool overlap = a.X < b.X + b.W && b.X < a.X + a.W && a.Y < b.Y + b.H && b.Y < a.Y + a.H;
+            EXPECT_FALSE(overlap) << "the dialog covers " << id << " (part " << seen.back() << ")";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheCommonSizes, NewPlayerAtASize,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{1920, 1080},
+                                           std::pair{1024, 768}));
+
 // Every frame of the opening animation, then half a second, a second and a half and three seconds on.
 INSTANTIATE_TEST_SUITE_P(AtEachFrameOfTheOpeningAndBetween, NewPlayerPressingBack,
                          ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 30, 90, 180));
