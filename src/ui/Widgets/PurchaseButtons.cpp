@@ -4,14 +4,16 @@
 //   IntBuyButton
 
 #include "ui/Widgets/PurchaseButtons.h"
-#include "ui/Localization/TextFormat.h"
 
 #include "framework/Conditions/ICondition.h"
 #include "framework/Currencies/ICurrency.h"
 #include "framework/Formatting/ScientificNotationExtension.h"
 #include "framework/Timers/ITimer.h"
 #include "framework/Values/IntValue.h"
+#include "ui/Localization/Localization.h"
 #include "ui/Localization/Localized.h"
+#include "ui/Localization/TextFormat.h"
+#include "ui/Style/Theme.h"
 #include "ui/Widgets/Button.h"
 #include "world_state/Operations/BuildHurry.h"
 #include "world_state/Operations/IOperation.h"
@@ -22,6 +24,7 @@ namespace Vorn::Purchased {
 
 void PurchaseButton::SetButton(Game::UI::Widgets::Button* button) {
     _click.Disconnect();
+    _button = button;
     if (button != nullptr) {
         _click = button->Clicked().Subscribe([this] { Purchase(); });
     }
@@ -58,20 +61,47 @@ void ReduceTimeButton::OnDisable() {
 void ReduceTimeButton::NoTimer() {
     _reduce = 0;
     _priceValue = 0;
+    _missing = 0;
     ShowPrice();
 }
 
 void ReduceTimeButton::OnTick(double remaining) {
     _reduce = remaining;
-    _priceValue =
-        _operation != nullptr && _timer != nullptr ? _operation->QueryFinishWithGems(*_timer).Price : 0;
+    _priceValue = 0;
+    _missing = 0;
+    if (_operation != nullptr && _timer != nullptr) {
+        const Game::Operations::OperationAnswer answer = _operation->QueryFinishWithGems(*_timer);
+        _priceValue = answer.Price;
+        if (answer.Reason == Game::Operations::Refusal::NoGems) {
+            _missing = std::max(1, static_cast<int>(answer.Price) - _operation->Gems());
+        }
+    }
     ShowPrice();
 }
 
+// Too few gems show as a money shortage does: the button off, the price in the shortage colour,
+// and what it says when tapped is how many gems are missing.
 void ReduceTimeButton::ShowPrice() {
     if (_price != nullptr) {
         _price->SetText(std::to_string(static_cast<long long>(_priceValue)));
     }
+    Game::UI::Widgets::Button* button = GetButton();
+    if (button == nullptr) {
+        return;
+    }
+    const bool shortOfGems = _missing > 0;
+    button->SetInteractable(!shortOfGems);
+    button->SetTextColor(Engine::Color::Hex(shortOfGems ? Game::UI::Style::Palette::Warning
+                                                        : Game::UI::Style::Palette::TextOnDark));
+    std::string reason;
+    if (shortOfGems) {
+        auto* localization = Game::UI::Localization::Instance();
+        const std::string format = localization != nullptr ? localization->GetValue("ui.gems_missing")
+                                                           : std::string("ui.gems_missing");
+        const Game::UI::FormatArg values[] = {std::int64_t{_missing}};
+        reason = Game::UI::TextFormat::Format(format, values);
+    }
+    button->SetDisabledReason(std::move(reason));
 }
 
 void ReduceTimeButton::Purchase() {

@@ -4,7 +4,8 @@
 //
 // Supports: PurchaseButton (the click calls the purchase of the kind), FreePurchaseButton (just
 // Purchased), ReduceTimeButton (finish a running timer with gems through BuildHurry: the price it answers, 0
-// and nothing to buy while no timer runs), DoubleBuyButton (a money price shown with two digits; on while its
+// and nothing to buy while no timer runs; too few gems turn it off, the price in the shortage colour, saying
+// how many are missing), DoubleBuyButton (a money price shown with two digits; on while its
 // operation allows), ConditionDoubleBuyButton (and every condition holds; the conditions' changes check
 // again), IntBuyButton (a gem price; always on, or while the operation allows). Does not support: partial
 // payments.
@@ -54,10 +55,12 @@ public:
 protected:
     virtual void Purchase() = 0;
     void FirePurchased() { _purchased.Invoke(); }
+    Game::UI::Widgets::Button* GetButton() const { return _button; }
 
 private:
     Vorn::Event<> _purchased;
     Vorn::ScopedConnection _click;
+    Game::UI::Widgets::Button* _button = nullptr;
 };
 
 class FreePurchaseButton final : public PurchaseButton {
@@ -72,6 +75,8 @@ public:
     void SetPriceText(Game::UI::ILocalizedText* text) { _price = text; }
     double Reduce() const { return _reduce; }
     double Price() const { return _priceValue; }
+    // Gems still missing for the price (0: enough, or nothing to buy).
+    int Missing() const { return _missing; }
     void Purchase() override;
 
 protected:
@@ -86,6 +91,7 @@ private:
     Game::UI::ILocalizedText* _price = nullptr;
     double _reduce = 0;     // seconds
     double _priceValue = 0; // gems
+    int _missing = 0;       // gems
     Vorn::Time::Timer::ITimer* _timer = nullptr;
     Game::Operations::BuildHurry* _operation = nullptr;
     Vorn::ScopedConnection _started, _tick, _stopped;

@@ -37,6 +37,10 @@ OperationAnswer BuildHurry::QueryFinishWithGems(const Vorn::Time::Timer::ITimer&
     return answer;
 }
 
+int BuildHurry::Gems() const {
+    return _gems.Value();
+}
+
 OperationAnswer BuildHurry::FinishWithGems(Vorn::Time::Timer::ITimer& building) {
     OperationAnswer answer = QueryFinishWithGems(building);
     if (!answer.Allowed()) {

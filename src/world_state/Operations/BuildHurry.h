@@ -25,6 +25,8 @@ public:
     static OperationAnswer QueryTakeTimeOff(const Vorn::Time::Timer::ITimer& building);
     static OperationAnswer TakeTimeOff(Vorn::Time::Timer::ITimer& building, double seconds);
     OperationAnswer QueryFinishWithGems(const Vorn::Time::Timer::ITimer& building) const;
+    // The gems there are to pay with.
+    int Gems() const;
     OperationAnswer FinishWithGems(Vorn::Time::Timer::ITimer& building);
 
 private:

@@ -330,6 +330,31 @@ TEST_F(GameWindows, TheGemFinishCostsOneGemPerSevenPointTwoSecondsLeftAndOpensTh
     }
 }
 
+// The gem button was live with 0 gems and a click did nothing: too few gems show as a money shortage
+// does, and the button says how many gems are missing.
+TEST_F(GameWindows, TooFewGemsTurnTheGemButtonOffAndSayHowManyAreMissing) {
+    OpenBuilt(Dining);
+    SetMoney(1e9);
+    ASSERT_EQ(state->Currency().Gems().Value(), 0);
+    Tap(Showers);
+    openingWindow->BuyButton()->Click();
+    auto& timer = Room(Showers).OpenTimer();
+    timer.Reduce(timer.LeftTime() - 60); // 60 s left: 8 gems
+    const int price = int(openingWindow->ReduceTime()->Price());
+    ASSERT_GT(price, 0);
+    auto* gems = openingWindow->GemsButton();
+    EXPECT_FALSE(gems->Interactable());
+    EXPECT_EQ(openingWindow->ReduceTime()->Missing(), price);
+    const Game::UI::FormatArg missing[] = {std::int64_t{price}};
+    EXPECT_EQ(gems->ShownText(),
+              Game::UI::TextFormat::Format(Game::UI::Windows::Room::Tr("ui.gems_missing"), missing));
+    gems->Click();
+    EXPECT_TRUE(timer.IsActive()); // nothing bought
+    state->Currency().Gems().Add(price + 5);
+    ASSERT_TRUE(RunUntil([&] { return gems->Interactable(); }, 120));
+    EXPECT_EQ(openingWindow->ReduceTime()->Missing(), 0);
+}
+
 TEST_F(GameWindows, TheRewardButtonTakesThirtyMinutesOffTheBuildThenWaits) {
     SetMoney(1e12);
     state->Business().Prestige().SetValue(100000);
