@@ -39,6 +39,7 @@ void MoneyBonusWindow::Build(Engine::Runtime& runtime, const Game::UI::GameWindo
     take.SetAnchor(1, 0);
     take.SetRect(0, 0, 250, 56);
     take.SetIcon(Style::Icon::Reward);
+    take.SetLook(Widgets::ButtonLook::Reward); // the same amber as every free bonus button
     take.GetGameObject().AddComponent<Game::UI::LocalizedTmp>(Loc("moneybonus.take"));
     take.SetWidgetId("take");
     _take = &take;

@@ -58,6 +58,7 @@ void TemporaryMoneyBonusWindow::Build(Engine::Runtime& runtime,
     activate.SetAnchor(1, 0);
     activate.SetRect(0, 0, 250, 56);
     activate.SetIcon(Style::Icon::Reward);
+    activate.SetLook(Widgets::ButtonLook::Reward); // the same amber as every free bonus button
     activate.GetGameObject().AddComponent<Game::UI::LocalizedTmp>(Loc("doubleprofit.activate"));
     activate.SetWidgetId("activate");
     _activate = &activate;

@@ -32,6 +32,7 @@ public:
     void SetLook(ButtonLook look) { _look = look; }
     ButtonLook Look() const { return _look; }
     void SetIcon(Style::Icon icon) { _icon = icon; }
+    Style::Icon GetIcon() const { return _icon; }
     // Shown instead of the text while the button is not interactable ("Needs 1.20K").
     void SetDisabledReason(std::string reason) { _reason = std::move(reason); }
     // A tab or toggle button shows its selected look.

@@ -355,6 +355,20 @@ TEST_F(GameWindows, TooFewGemsTurnTheGemButtonOffAndSayHowManyAreMissing) {
     EXPECT_EQ(openingWindow->ReduceTime()->Missing(), 0);
 }
 
+// The free bonus buttons were amber in some windows and green in others: every button that shows
+// the reward's icon has the reward look.
+TEST_F(GameWindows, EveryRewardButtonHasTheRewardLook) {
+    int rewards = 0;
+    for (auto* button : runtime->FindObjectsOfType<Game::UI::Widgets::Button>(true)) {
+        if (button->GetIcon() == Game::UI::Style::Icon::Reward) {
+            EXPECT_EQ(button->Look(), Game::UI::Widgets::ButtonLook::Reward)
+                << button->WidgetId() << " " << button->GetGameObject().Name();
+            ++rewards;
+        }
+    }
+    EXPECT_GE(rewards, 4);
+}
+
 TEST_F(GameWindows, TheRewardButtonTakesThirtyMinutesOffTheBuildThenWaits) {
     SetMoney(1e12);
     state->Business().Prestige().SetValue(100000);
