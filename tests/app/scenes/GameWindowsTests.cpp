@@ -369,6 +369,20 @@ TEST_F(GameWindows, EveryRewardButtonHasTheRewardLook) {
     EXPECT_GE(rewards, 4);
 }
 
+// A room's window opened on its renovation card even at its maximum: it opens on the first unit
+// the player can act on.
+TEST_F(GameWindows, ARoomWindowOpensOnTheFirstUnitThePlayerCanActOn) {
+    auto& renovation = Room(Yard).Improvement();
+    renovation.Level().Set(renovation.MaximumLevel());
+    SetMoney(1e12);
+    Tap(Yard);
+    auto* shown = roomWindow->ContentTab().SelectedContentDisplay().Shown();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown, &renovation);
+    EXPECT_FALSE(shown->Level().IsMax());
+    EXPECT_EQ(shown, Item(1).GetImprovedState()); // the first one the money buys
+}
+
 TEST_F(GameWindows, TheRewardButtonTakesThirtyMinutesOffTheBuildThenWaits) {
     SetMoney(1e12);
     state->Business().Prestige().SetValue(100000);

@@ -66,7 +66,20 @@ void RoomContentDisplay::Set(Core::World::Rooms::RoomState& roomState) {
         _items[i]->Disable();
     }
     _shown = int(units.size());
-    SelectItem(*_items.front());
+    // The window opens on the first unit the player can act on (one the money buys now), else the
+    // first below its maximum, else the first: not on a renovation at its maximum.
+    RoomContentItem* open = nullptr;
+    RoomContentItem* belowMax = nullptr;
+    for (int i = 0; i < _shown && open == nullptr; ++i) {
+        RoomContentItem& item = *_items[std::size_t(i)];
+        Improved::ImprovedState* unit = item.GetImprovedState();
+        if (item.IsAvailable()) {
+            open = &item;
+        } else if (belowMax == nullptr && unit != nullptr && !unit->Level().IsMax()) {
+            belowMax = &item;
+        }
+    }
+    SelectItem(open != nullptr ? *open : belowMax != nullptr ? *belowMax : *_items.front());
 }
 
 void RoomContentDisplay::SelectItem(RoomContentItem& item) {
