@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "ui/Widgets/Button.h"
 #include "ui/Windows/Room/RoomContentItem.h"
+#include "world_state/Improved/ImprovedState.h"
 #include "world_state/Rooms/RoomState.h"
 #include "world_state/Rooms/RoomStateCollection.h"
 
