@@ -296,10 +296,12 @@ CommandResult ScriptRunner::Execute(const ScriptCommand& c) {
         return {};
     }
     if (n == "pause") {
-        // The app pause path: the window loses focus, the time passes, it comes back.
-        Frame({PlatformEvent::Of(PlatformEventType::FocusLost)});
+        // The app pause path: the game leaves the screen, the time passes, it comes back.
+        _app.SetSuspended(true);
+        Frame();
         _clock.AdvanceSeconds(number(0));
-        Frame({PlatformEvent::Of(PlatformEventType::FocusGained)});
+        _app.SetSuspended(false);
+        Frame();
         return {};
     }
     if (n == "quit") {

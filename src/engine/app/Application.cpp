@@ -152,6 +152,17 @@ void Application::UpdateBackground() {
     _background = !_focused || _minimized;
 }
 
+void Application::SetSuspended(bool suspended) {
+    if (suspended == _suspended) {
+        return;
+    }
+    _suspended = suspended;
+    _runtime.SetApplicationPaused(suspended);
+    if (!suspended) {
+        _timing = false; // the time spent away is no frame time
+    }
+}
+
 int Application::PacedFrameRate() const {
     if (_minimized) {
         return MinimizedFrameRate;
@@ -258,8 +269,10 @@ bool Application::RunFrame() {
         _gui->NewFrame(delta, size.Width, size.Height);
     }
 
-    _runtime.StepFrame(delta);
-    _frameTime += delta;
+    if (!_suspended) {
+        _runtime.StepFrame(delta);
+        _frameTime += delta;
+    }
 
     // The UI, then the world under every UI window (the UI sets the world's light: a modal window
     // dims the field). Headless, nothing is shown, so the world waits until a picture is asked for.

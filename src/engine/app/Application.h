@@ -10,8 +10,8 @@
 //    target frame rate or vsync; headless: none);
 //  - the window in the background (unfocused, covered or minimised): an idle game runs beside other
 //    work, so every frame is still run; the window draws at BackgroundFrameRate, and a minimised one
-//    draws nothing and steps at MinimizedFrameRate, to save power. The app pause is for leaving for
-//    good (quit), not for the background;
+//    draws nothing and steps at MinimizedFrameRate, to save power. The app pause (SetSuspended) is
+//    for leaving the screen for good, not for the background;
 //  - quit from the window's close, SIGINT/SIGTERM, the game (Runtime::Quit) or a frame budget; every
 //    behaviour gets its quit call exactly once, at shutdown;
 //  - writing the last frame as a PNG, headless too;
@@ -80,6 +80,10 @@ public:
 
     void RequestQuit() { _quit = true; }
     bool ShouldStop() const;
+    // The app pause, for the game leaving the screen for good (a system sleep; a script's `pause`):
+    // OnApplicationPause(true) once, no frames stepped until resumed, OnApplicationPause(false).
+    void SetSuspended(bool suspended);
+    bool IsSuspended() const { return _suspended; }
     static constexpr int BackgroundFrameRate = 20; // frames per second of an unfocused window
     static constexpr int MinimizedFrameRate = 10;  // steps per second of a minimised one
     // The window is unfocused or minimised (the game plays on).
@@ -137,6 +141,7 @@ private:
     bool _focused = true;
     bool _minimized = false;
     bool _background = false;
+    bool _suspended = false;
     std::int64_t _frames = 0;
     double _frameTime = 0; // seconds
     std::chrono::steady_clock::time_point _frameStart{};

@@ -51,10 +51,12 @@ TEST(GameSettings, SurviveASaveAndLoadWithTheRecordsFields) {
         record.Settings = state.Settings->GetData();
     }
     const std::string text = Vorn::Saving::ToJsonText(record);
-    EXPECT_NE(text.find(R"("Settings":{"IsInitialized":true,"FPS":30,"IsMusicOn":false,"IsSoundOn":true,)"
-                        R"("CharacterAnimations":{"IsInitialized":true,"IsAuto":false,"Value":false},)"
-                        R"("IsAutoLanguage":false,"Langauge":28,"UiScale":1.25})"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            R"("Settings":{"IsInitialized":true,"FPS":30,"IsMusicOn":false,"IsSoundOn":true,)"
+            R"("CharacterAnimations":{"IsInitialized":true,"IsAuto":false,"Value":false},)"
+            R"("IsAutoLanguage":false,"Langauge":28,"UiScale":1.25,"CameraX":0.0,"CameraZ":0.0,"CameraSize":0.0})"),
+        std::string::npos)
         << text;
     Game::Core::Data::GameInfoStateData read;
     ASSERT_TRUE(Vorn::Saving::FromJsonText(text, read));
