@@ -132,8 +132,10 @@ TEST_F(GameWindows, TheListShowsTheRoomItsPlacesAndItsPiecesSelectsTheRoomAndLoa
     const int expected = 1 + Room(Yard).Service().Count() + Room(Yard).Content().Count();
     EXPECT_EQ(display.ShownCount(), expected);
     EXPECT_EQ(Item(0).GetImprovedState(), &Room(Yard).Improvement());
-    EXPECT_TRUE(Item(0).Toggle());
-    EXPECT_EQ(roomWindow->ContentTab().SelectedContentDisplay().Shown(), &Room(Yard).Improvement());
+    // It opens on the first card below its maximum (the yard's renovation is at its own).
+    const int first = Room(Yard).Improvement().Level().IsMax() ? 1 : 0;
+    EXPECT_TRUE(Item(first).Toggle());
+    EXPECT_EQ(roomWindow->ContentTab().SelectedContentDisplay().Shown(), Item(first).GetImprovedState());
     // The title names the room, not its renovation (item 0's own name).
     EXPECT_EQ(roomWindow->TitleDisplay()->ShownText(), Game::UI::Windows::Room::Tr(Room(Yard).Config().Name));
     EXPECT_NE(roomWindow->TitleDisplay()->ShownText(),
@@ -380,7 +382,7 @@ TEST_F(GameWindows, ARoomWindowOpensOnTheFirstUnitThePlayerCanActOn) {
     ASSERT_NE(shown, nullptr);
     EXPECT_NE(shown, &renovation);
     EXPECT_FALSE(shown->Level().IsMax());
-    EXPECT_EQ(shown, Item(1).GetImprovedState()); // the first one the money buys
+    EXPECT_EQ(shown, Item(1).GetImprovedState()); // the first one below its maximum
 }
 
 TEST_F(GameWindows, TheRewardButtonTakesThirtyMinutesOffTheBuildThenWaits) {

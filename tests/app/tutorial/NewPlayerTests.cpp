@@ -213,11 +213,16 @@ TEST_P(NewPlayerAtASize, TheDialogLeavesTheRoomWindowsTitleAndButtonsClear) {
             !ui["tutorial"].value("dialog", false)) {
             continue;
         }
+        // Where the dialog settles, once it has flown in (it is placed from what the interface last
+        // drew).
+        ASSERT_TRUE(Run("wait 0.5").Ok);
+        const nlohmann::json now = nlohmann::json::parse(Game::UI::UiDumpJson());
         Game::UI::WidgetRecord dialog;
-        if (!Game::UI::UiRecorder::Find("Tutorial/dialog", dialog) || !dialog.Visible) {
+        if (!now["tutorial"].value("dialog", false) ||
+            !Game::UI::UiRecorder::Find("Tutorial/dialog", dialog) || !dialog.Visible) {
             continue;
         }
-        const std::string target = ui["tutorial"].value("target", std::string());
+        const std::string target = now["tutorial"].value("target", std::string());
         for (const std::string& id : {std::string("RoomWindow/title"), std::string("RoomWindow/upgrade"),
                                       std::string("RoomWindow/close"), target}) {
             Game::UI::WidgetRecord other;
@@ -227,7 +232,9 @@ TEST_P(NewPlayerAtASize, TheDialogLeavesTheRoomWindowsTitleAndButtonsClear) {
             const auto& a = dialog.Rect;
             const auto& b = other.Rect;
             const bool overlap = a.X < b.X + b.W && b.X < a.X + a.W && a.Y < b.Y + b.H && b.Y < a.Y + a.H;
-            EXPECT_FALSE(overlap) << "the dialog covers " << id << " (part " << seen.back() << ")";
+            EXPECT_FALSE(overlap) << "the dialog covers " << id << " (part " << seen.back() << ") at " << a.Y
+                                  << "+" << a.H << " vs " << b.Y << "+" << b.H << " "
+                                  << now["tutorial"].dump();
             ++checked;
         }
     }

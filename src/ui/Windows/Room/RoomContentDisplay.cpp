@@ -67,20 +67,17 @@ void RoomContentDisplay::Set(Core::World::Rooms::RoomState& roomState) {
         _items[i]->Disable();
     }
     _shown = int(units.size());
-    // The window opens on the first unit the player can act on (one the money buys now), else the
-    // first below its maximum, else the first: not on a renovation at its maximum.
-    RoomContentItem* open = nullptr;
-    RoomContentItem* belowMax = nullptr;
-    for (int i = 0; i < _shown && open == nullptr; ++i) {
-        RoomContentItem& item = *_items[std::size_t(i)];
-        Improved::ImprovedState* unit = item.GetImprovedState();
-        if (item.IsAvailable()) {
-            open = &item;
-        } else if (belowMax == nullptr && unit != nullptr && !unit->Level().IsMax()) {
-            belowMax = &item;
+    // The window opens on the first unit the player can act on (below its maximum), not on a
+    // renovation at its maximum; the first card when every unit is at its maximum.
+    RoomContentItem* open = _items.front();
+    for (int i = 0; i < _shown; ++i) {
+        Improved::ImprovedState* unit = _items[std::size_t(i)]->GetImprovedState();
+        if (unit != nullptr && !unit->Level().IsMax()) {
+            open = _items[std::size_t(i)];
+            break;
         }
     }
-    SelectItem(open != nullptr ? *open : belowMax != nullptr ? *belowMax : *_items.front());
+    SelectItem(*open);
 }
 
 void RoomContentDisplay::SelectItem(RoomContentItem& item) {
