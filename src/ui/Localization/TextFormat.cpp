@@ -1,6 +1,7 @@
 #include "ui/Localization/TextFormat.h"
 
 #include "framework/Formatting/ScientificNotationExtension.h"
+#include "ui/Localization/Localization.h"
 
 #include <algorithm>
 #include <charconv>
@@ -106,6 +107,36 @@ std::string TextFormat::PercentText(double percent) {
     std::string text = Vorn::ScientificNotation::ToScnString(percent, 1);
     text.push_back('%');
     return text;
+}
+
+std::string TextFormat::DurationText(double seconds) {
+    const auto unit = [](const char* key, const char* fallback) {
+        auto* localization = Localization::Instance();
+        return localization != nullptr ? localization->GetValue(key) : std::string(fallback);
+    };
+    const std::int64_t t =
+        std::isfinite(seconds) && seconds > 0 ? std::int64_t(std::ceil(seconds - 1e-9)) : 0;
+    const auto part = [&](std::int64_t n, const char* key, const char* fallback) {
+        return fmt::format("{} {}", n, unit(key, fallback));
+    };
+    const auto two = [&](std::int64_t a, const char* aKey, const char* aFallback, std::int64_t b,
+                         const char* bKey, const char* bFallback) {
+        std::string text = part(a, aKey, aFallback);
+        if (b > 0) {
+            text.append(" ").append(part(b, bKey, bFallback));
+        }
+        return text;
+    };
+    if (t < 60) {
+        return part(t, "short.second", "s");
+    }
+    if (t < 3600) {
+        return two(t / 60, "medium.minute", "min", t % 60, "short.second", "s");
+    }
+    if (t < 86400) {
+        return two(t / 3600, "short.hour", "h", t / 60 % 60, "medium.minute", "min");
+    }
+    return two(t / 86400, "short.day", "d", t / 3600 % 24, "short.hour", "h");
 }
 
 std::string TextFormat::NumberText(std::int64_t value) {

@@ -31,6 +31,9 @@ public:
     // most one decimal ("22.9%").
     static std::string PriceText(double price);
     static std::string PercentText(double percent);
+    // A duration as a player reads it, its two largest parts in the language's units ("45 s",
+    // "2 min", "2 min 30 s", "3 h 20 min", "2 d 5 h"); a live countdown keeps its clock form.
+    static std::string DurationText(double seconds);
     // The format markers of a text as written ("{0}", "{1:F0}"), sorted, so a translation that
     // reorders them still matches (for the translation checks).
     static std::vector<std::string> Markers(std::string_view format);

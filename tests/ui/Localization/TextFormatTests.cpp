@@ -62,4 +62,14 @@ TEST(TextFormat, PricesAreWholeBelowAThousandAndPercentagesHaveOneDecimal) {
     }
 }
 
+// Timers read "02m : 00s": a duration reads as a player says it, its two largest parts.
+TEST(TextFormat, DurationsReadAsAPlayerSaysThem) {
+    const std::pair<double, const char*> cases[] = {
+        {45, "45 s"},        {120, "2 min"}, {150, "2 min 30 s"}, {12000, "3 h 20 min"},
+        {190800, "2 d 5 h"}, {0, "0 s"},     {59.4, "1 min"}};
+    for (const auto& [seconds, shown] : cases) {
+        EXPECT_EQ(TextFormat::DurationText(seconds), shown) << seconds;
+    }
+}
+
 } // namespace

@@ -63,8 +63,9 @@ private:
 };
 
 namespace {
+// As a player reads it ("2 min"), in every window the same.
 std::string Duration(double seconds) {
-    return Vorn::Time::TimeConvertor::ToString(seconds, Vorn::Time::TimeFormat::UpToTwoValuesWithText);
+    return TextFormat::DurationText(seconds);
 }
 } // namespace
 
