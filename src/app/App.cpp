@@ -136,10 +136,9 @@ void SeedRandom(const std::optional<std::uint64_t>& seed) {
 } // namespace
 
 bool WriteUiDump(const std::string& path) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << UI::UiDumpJson() << "\n";
-    if (!file) {
-        Engine::Log::Error("Cannot write the UI dump '{}'", path);
+    if (const std::string error = WriteOutput(path, UI::UiDumpJson() + "\n"); !error.empty()) {
+        Engine::Log::Error("Cannot write the UI dump '{}': {}", path, error);
+        std::fprintf(stderr, "--dump-ui: %s\n", error.c_str());
         return false;
     }
     return true;
@@ -233,7 +232,7 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
         return ExportSaveCommand(dataDir, options.SaveFile);
     }
     if (options.Command == AppCommand::ImportSave) {
-        return ImportSaveCommand(dataDir, options.SaveFile);
+        return ImportSaveCommand(dataDir, options.SaveFile, options.ImportKeptAside);
     }
     if (options.Command != AppCommand::Play && options.Command != AppCommand::Balance) {
         Engine::Log::Error("{} is not available in this build", CommandName(options.Command));
@@ -315,7 +314,12 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
         app.Run();
     }
 
-    if (!options.ScreenshotPath.empty() && !app.WriteScreenshot(options.ScreenshotPath) && exitCode == 0) {
+    if (const std::string refused = RefusedOutput(options.ScreenshotPath);
+        !options.ScreenshotPath.empty() && !refused.empty()) {
+        Engine::Log::Error("--screenshot: {}", refused);
+        exitCode = exitCode == 0 ? 1 : exitCode;
+    } else if (!options.ScreenshotPath.empty() && !app.WriteScreenshot(options.ScreenshotPath) &&
+               exitCode == 0) {
         exitCode = 1;
     }
     if (!options.DumpUiPath.empty() && !WriteUiDump(options.DumpUiPath) && exitCode == 0) {

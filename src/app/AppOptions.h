@@ -44,6 +44,7 @@ struct AppOptions {
     std::string ContentDir;             // --content; empty: the default content folder
     std::string ScreenshotPath;         // --screenshot FILE.png; empty: none
     std::string CheckContentDir;        // the DIR of check-content
+    bool ImportKeptAside = false;       // import-save --kept-aside: repair values that cannot be read
     std::string SaveFile;               // the FILE of export-save / import-save (may be empty for export)
     std::string DumpStatePath;          // --dump-state FILE; empty: none
     std::string ScriptPath;             // --script FILE, or "-" for commands from standard input

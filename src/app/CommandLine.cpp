@@ -94,6 +94,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     exportSave->add_option("FILE", o.SaveFile, "Where to write it");
     CLI::App* importSave = app.add_subcommand("import-save", "Replace the save with a plain JSON file");
     importSave->add_option("FILE", o.SaveFile, "The JSON file")->required();
+    importSave->add_flag("--kept-aside", o.ImportKeptAside,
+                         "FILE is a save file kept aside as unreadable: values that cannot be read take "
+                         "their defaults (each one named)");
     // `idle-warden export-save out.json --data-dir D` reads as naturally as with the option first.
     CLI::App* balance =
         app.add_subcommand("balance", "Let the balance bot play a new game headless and write CSV reports");

@@ -9,7 +9,6 @@
 #include "startup/Core/GameInfo.h"
 
 #include <cstdio>
-#include <filesystem>
 
 namespace Game::App {
 namespace {
@@ -33,11 +32,16 @@ int ExportSaveCommand(const std::string& dataDir, const std::string& file) {
     return 0;
 }
 
-int ImportSaveCommand(const std::string& dataDir, const std::string& file) {
+int ImportSaveCommand(const std::string& dataDir, const std::string& file, bool keptAside) {
     if (file.empty()) {
         return Fail("import-save", "a FILE to import is required");
     }
-    if (std::string error = Game::Core::Saving::ImportSave(dataDir, file); !error.empty()) {
+    std::vector<std::string> repairs;
+    const std::string error = Game::Core::Saving::ImportSave(dataDir, file, keptAside ? &repairs : nullptr);
+    for (const std::string& repair : repairs) {
+        std::fprintf(stderr, "import-save: %s\n", repair.c_str());
+    }
+    if (!error.empty()) {
         return Fail("import-save", error);
     }
     return 0;
@@ -64,20 +68,32 @@ std::string StateDumpText() {
     return json;
 }
 
+std::string WriteOutput(const std::string& file, const std::string& text) {
+    if (std::string refused = RefusedOutput(file); !refused.empty()) {
+        return refused;
+    }
+    try {
+        Vorn::Saving::WriteUserFile(file, text);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+std::string RefusedOutput(const std::string& file) {
+    if (Game::Core::Saving::IsSaveFilePath(Engine::AppInfo::PersistentDataPath(), file)) {
+        return "will not write over the save file " + file;
+    }
+    return {};
+}
+
 int DumpStateCommand(const std::string& file) {
     std::string json = StateDumpText();
     if (json.empty()) {
         return Fail("--dump-state", "the game state was not loaded");
     }
-    if (Game::Core::Saving::IsSaveFilePath(Engine::AppInfo::PersistentDataPath(), file)) {
-        return Fail("--dump-state", "will not write over the save file " + file);
-    }
-    json += "\n";
-    try {
-        const std::filesystem::path path = std::filesystem::absolute(file);
-        Vorn::Saving::FileSaveLoad(path.parent_path().string()).Save(json, path.filename().string());
-    } catch (const std::exception& e) {
-        return Fail("--dump-state", e.what());
+    if (std::string error = WriteOutput(file, json + "\n"); !error.empty()) {
+        return Fail("--dump-state", error);
     }
     return 0;
 }

@@ -570,7 +570,10 @@ void DrawGrounds(GameObject& root, const LevelLayout& layout) {
         const Vector3 a = c[k];
         const Vector3 b = c[(k + 1) % 4];
         const float length = Vector3::Distance(a, b);
-        for (float d = 0; d < length; d += 4.0f) {
+        // Counted in whole posts: a float sum stops growing on a long enough edge.
+        const int posts = static_cast<int>(std::ceil(length / 4.0f));
+        for (int i = 0; i < posts; ++i) {
+            const float d = static_cast<float>(i) * 4.0f;
             auto& post = grounds.AddComponent<ShapeRenderer>();
             post.SetCircle(0.22f);
             post.SetOffset(Vector3::Lerp(a, b, d / length) - grounds.Position());

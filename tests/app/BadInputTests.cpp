@@ -3,12 +3,14 @@
 // bad flag values, a second instance. Each case runs the real program headless in a child process
 // (long enough to reach the game scene) and must end on its own (no crash, no hang: a watchdog alarm ends a
 // hung child), leave a log line that names the fault, and keep the existing save.
+#include "saving/Json/SaveJson.h"
 #include "saving/SavingTestSupport.h"
 #include "saving/Storage/DataFolderLock.h"
 #include "saving/Storage/LocalSaveLoad.h"
 #include "saving/Storage/SaveTransfer.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <fcntl.h>
@@ -38,7 +40,8 @@ struct Outcome {
 // Runs the game program with `args`; its standard error goes to `errorFile`. A positive
 // `fileSizeLimit` makes every write past that many bytes fail, as on a full disk.
 Outcome RunProgram(const std::vector<std::string>& args, const std::string& errorFile,
-                   rlim_t fileSizeLimit = 0) {
+                   rlim_t fileSizeLimit = 0, const std::string& inputFile = "",
+                   const std::string& outputFile = "/dev/null") {
     std::vector<std::string> all{IW_GAME_PROGRAM};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -50,9 +53,10 @@ Outcome RunProgram(const std::vector<std::string>& args, const std::string& erro
     if (pid == 0) {
         // Only system calls between fork and exec.
         const int err = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int null = ::open("/dev/null", O_RDWR);
-        ::dup2(null, 0);
-        ::dup2(null, 1);
+        const int input = ::open(inputFile.empty() ? "/dev/null" : inputFile.c_str(), O_RDONLY);
+        const int output = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(input, 0);
+        ::dup2(output, 1);
         ::dup2(err, 2);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::alarm(WatchdogSeconds); // survives exec: a hung child ends by SIGALRM
@@ -91,12 +95,41 @@ void Truncate(const fs::path& path) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text.substr(0, text.size() / 2);
 }
 
+// Changes a JSON file of the content copy in place.
+void EditJson(const fs::path& path, const std::function<void(nlohmann::ordered_json&)>& edit) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::parse(ReadFile(path));
+    edit(j);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << j.dump(1);
+}
+
+// A save file's text of `record` after `damage` changed its JSON (a value no reader can take).
+std::string DamagedSave(const GameInfoStateData& record,
+                        const std::function<void(nlohmann::ordered_json&)>& damage) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::parse(Vorn::Saving::ToJsonText(record));
+    damage(j);
+    return Vorn::Saving::AesEncryption::Encrypt(j.dump());
+}
+
+// The planted game, saved later and with more play, with the dining room's level and the money
+// unreadable: a repair would lose both.
+std::string LaterRepairableSave(const GameInfoStateData& planted) {
+    GameInfoStateData later = planted;
+    later.SystemInfo.DateSaved += 1000000000;
+    later.SystemInfo.TotalPlayTime += 100;
+    return DamagedSave(later, [](nlohmann::ordered_json& j) {
+        j["World"]["Currency"]["Money"]["Mantissa"] = "NaN";
+        j["World"]["Business"]["Rooms"]["Content"][0]["Improvement"]["Level"] = "one";
+    });
+}
+
 // One case's folders: the data folder with a good save of a played game, and a copy of the content.
 struct CaseFolders {
     SavingTests::TempFolder Root;
     fs::path Data = fs::path(Root.Path()) / "data";
     fs::path Content = fs::path(Root.Path()) / "content";
     std::string GoodSave; // the bytes of the planted save
+    GameInfoStateData Planted;
+    std::string Input; // what the program reads on standard input (none when empty)
     std::vector<std::string> ExtraArgs;
     rlim_t FileSizeLimit = 0;
     Game::Core::Saving::DataFolderLock HeldLock; // held by the case: another game runs
@@ -112,6 +145,7 @@ struct Case {
     const char* LogLine;  // in the log file or on standard error
     bool SaveKept = true; // the planted game still loads, no older than planted
     bool NoTempFiles = false;
+    std::function<void(const CaseFolders&, const GameInfoStateData&)> Check = {}; // with the loaded save
 };
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.Name;
@@ -129,6 +163,9 @@ TEST_P(BadInput, NoCrashNoHangALogLineAndTheSaveKept) {
     dining.Id = 102;
     dining.Improvement = {102, 1}; // bought
     played.World.Business.Rooms.Content.push_back(dining);
+    played.World.Missions.GeneralMissions.Groups.push_back({1, 3, {3, 0.0}}); // group 1 at mission 3
+    played.World.Currency.Money = {5.0, 6};                                   // 5,000,000
+    setup.Planted = played;
     LocalSaveLoad(setup.Data.string()).Save(played);
     setup.GoodSave = ReadFile(setup.Main());
     c.Prepare(setup);
@@ -143,12 +180,18 @@ TEST_P(BadInput, NoCrashNoHangALogLineAndTheSaveKept) {
         args = setup.ExtraArgs;
     }
     const std::string errors = setup.Root.File("stderr.txt");
-    const Outcome outcome = RunProgram(args, errors, setup.FileSizeLimit);
+    const std::string output = setup.Root.File("stdout.txt");
+    std::string input;
+    if (!setup.Input.empty()) {
+        input = setup.Root.File("stdin.txt");
+        std::ofstream(input, std::ios::binary) << setup.Input;
+    }
+    const Outcome outcome = RunProgram(args, errors, setup.FileSizeLimit, input, output);
     setup.HeldLock.Release();
     ASSERT_EQ(outcome.Signal, 0) << "the program crashed or hung (signal " << outcome.Signal << ")";
     EXPECT_EQ(outcome.ExitCode, c.ExitCode);
 
-    const std::string log = ReadFile(setup.Data / "idle-warden.log") + ReadFile(errors);
+    const std::string log = ReadFile(setup.Data / "idle-warden.log") + ReadFile(errors) + ReadFile(output);
     EXPECT_NE(log.find(c.LogLine), std::string::npos) << "no line with \"" << c.LogLine << "\" in:\n" << log;
     EXPECT_EQ(log.find("AddressSanitizer"), std::string::npos) << log;
     EXPECT_EQ(log.find("runtime error"), std::string::npos) << log;
@@ -165,6 +208,11 @@ TEST_P(BadInput, NoCrashNoHangALogLineAndTheSaveKept) {
             diningKept = diningKept || (room.Id == 102 && room.Improvement.Level == 1);
         }
         EXPECT_TRUE(diningKept) << "the dining room's progress was lost";
+        if (c.Check) {
+            c.Check(setup, loaded);
+        }
+    } else if (c.Check) {
+        c.Check(setup, GameInfoStateData{});
     }
     if (c.NoTempFiles && fs::is_directory(setup.Data)) {
         for (const auto& entry : fs::directory_iterator(setup.Data)) {
@@ -183,6 +231,123 @@ std::vector<std::string> Play(const CaseFolders& s, std::vector<std::string> mor
 INSTANTIATE_TEST_SUITE_P(
     Program, BadInput,
     testing::Values(
+        Case{"MainNeedingRepairBesideAGoodBackup",
+             [](CaseFolders& s) {
+                 std::ofstream(s.Main(), std::ios::binary | std::ios::trunc)
+                     << LaterRepairableSave(s.Planted);
+             },
+             0, "the record that reads cleanly is loaded", true, false,
+             [](const CaseFolders&, const GameInfoStateData& loaded) {
+                 EXPECT_GE(loaded.World.Currency.Money.ToDouble(), 4e6) << "the money took its default";
+             }},
+        Case{"EveryFileNeedsRepair",
+             [](CaseFolders& s) {
+                 const std::string damaged = LaterRepairableSave(s.Planted);
+                 std::ofstream(s.Main(), std::ios::binary | std::ios::trunc) << damaged;
+                 std::ofstream(s.Backup(), std::ios::binary | std::ios::trunc) << damaged;
+                 s.GoodSave = damaged;
+             },
+             0, "the backup is not replaced", false, false,
+             [](const CaseFolders& s, const GameInfoStateData&) {
+                 EXPECT_EQ(ReadFile(s.Backup()), s.GoodSave)
+                     << "the backup followed a repaired record at once";
+             }},
+        Case{"KeptAsideFileImported",
+             [](CaseFolders& s) {
+                 GameInfoStateData later = s.Planted;
+                 later.SystemInfo.TotalPlayTime += 100;
+                 std::ofstream(s.Root.File("kept.vorn"), std::ios::binary)
+                     << DamagedSave(later, [](nlohmann::ordered_json& j) {
+                            j["World"]["Currency"]["Money"]["Mantissa"] = "NaN";
+                        });
+                 s.ExtraArgs = {"import-save", s.Root.File("kept.vorn"), "--kept-aside", "--data-dir",
+                                s.Data.string()};
+             },
+             0, "World.Currency.Money.Mantissa"},
+        Case{"RoomWithAMillionServicePoints",
+             [](CaseFolders& s) {
+                 EditJson(s.Content / "Game/Rooms/102.json",
+                          [](auto& j) { j["ServicePlaces"][0]["PointsCount"] = 1000000; });
+             },
+             0, "Game/Rooms/102: ServicePlaces[0].PointsCount is more than"},
+        Case{"MissionFileMissing", [](CaseFolders& s) { fs::remove(s.Content / "Data/Missions/1/03.json"); },
+             0, "Data/Missions/1: Id jumps from 2 to 4", true, false,
+             [](const CaseFolders&, const GameInfoStateData& loaded) {
+                 ASSERT_FALSE(loaded.World.Missions.GeneralMissions.Groups.empty());
+                 EXPECT_EQ(loaded.World.Missions.GeneralMissions.Groups[0].MissionId, 3)
+                     << "group 1 moved on past the missing mission";
+             }},
+        Case{"RoomFileMissingKeepsMissions",
+             [](CaseFolders& s) { fs::remove(s.Content / "Game/Rooms/102.json"); }, 0,
+             "saved items they would name are kept", true, false,
+             [](const CaseFolders&, const GameInfoStateData& loaded) {
+                 ASSERT_FALSE(loaded.World.Missions.GeneralMissions.Groups.empty());
+                 EXPECT_EQ(loaded.World.Missions.GeneralMissions.Groups[0].MissionId, 3);
+             }},
+        Case{"StepModeCommandOfInvalidUtf8",
+             [](CaseFolders& s) {
+                 s.Input = "wait 1\nclick \xff\xfe\nquit\n";
+                 s.ExtraArgs = Play(s, {"--script", "-"});
+             },
+             0, "\"ok\":false"},
+        Case{"UiDumpOverTheMainSave",
+             [](CaseFolders& s) {
+                 s.ExtraArgs = Play(s, {"--frames", "150", "--dump-ui", s.Main().string()});
+             },
+             1, "will not write over the save file"},
+        Case{"ScreenshotOverTheLockFile",
+             [](CaseFolders& s) {
+                 s.ExtraArgs =
+                     Play(s, {"--frames", "150", "--screenshot", (s.Data / "idle-warden.lock").string()});
+             },
+             1, "will not write over the save file"},
+        Case{"ScriptDumpOverTheBackup",
+             [](CaseFolders& s) {
+                 std::ofstream(s.Root.File("dump.txt")) << "wait 1\ndump-state " << s.Backup().string()
+                                                        << "\ndump-ui " << s.Main().string() << "\n";
+                 s.ExtraArgs = Play(s, {"--script", s.Root.File("dump.txt")});
+             },
+             3, "will not write over the save file"},
+        Case{"NegativeRoomOpenPrice",
+             [](CaseFolders& s) {
+                 EditJson(s.Content / "Game/Rooms/103.json", [](auto& j) { j["OpenPrice"] = -1e6; });
+             },
+             0, "Game/Rooms/103: OpenPrice is negative; 0 is used"},
+        Case{"RequiredRoomsInARing",
+             [](CaseFolders& s) {
+                 EditJson(s.Content / "Game/Rooms/103.json", [](auto& j) { j["RequiredRoomId"] = 104; });
+                 EditJson(s.Content / "Game/Rooms/104.json", [](auto& j) { j["RequiredRoomId"] = 103; });
+             },
+             0, "Game/Rooms/103: RequiredRoomId closes a ring of required rooms (103 needs 104 needs 103)"},
+        Case{"ReleaseIntervalOfZero",
+             [](CaseFolders& s) {
+                 EditJson(s.Content / "Game/Schedule/ScheduleConfig.json",
+                          [](auto& j) { j["PrisonersRelease"]["ReleaseInterval"] = 0; });
+             },
+             0, "PrisonersRelease.ReleaseInterval is not a positive number of minutes"},
+        Case{"LevelFloorIsAString",
+             [](CaseFolders& s) {
+                 EditJson(s.Content / "Levels/Prison.json", [](auto& j) { j["Floor"] = "floor"; });
+             },
+             0, "Floor is not a list of floor pieces"},
+        Case{"LevelRectOfOneNumber",
+             [](CaseFolders& s) {
+                 EditJson(s.Content / "Levels/Prison.json", [](auto& j) { j["Rooms"][1]["Rect"] = {3}; });
+             },
+             0, "The room 102.Rect is not four numbers"},
+        Case{"LevelFloorPieceOfNoArea",
+             [](CaseFolders& s) {
+                 EditJson(s.Content / "Levels/Prison.json", [](auto& j) {
+                     j["Floor"][1]["Rect"] = {1, 1, 1, 5};
+                 });
+             },
+             0, "covers no area"},
+        Case{"LevelCoordinateFarAway",
+             [](CaseFolders& s) {
+                 EditJson(s.Content / "Levels/Prison.json",
+                          [](auto& j) { j["Floor"][1]["Rect"][0] = -1e30; });
+             },
+             0, "lie beyond 20000 m of the origin"},
         Case{"MainDamagedBesideAGoodBackup",
              [](CaseFolders& s) { std::ofstream(s.Main()) << "not a save at all"; }, 0, "cannot be read"},
         Case{"MainTruncatedBesideAGoodBackup", [](CaseFolders& s) { Truncate(s.Main()); }, 0,

@@ -428,3 +428,18 @@ TEST(DataFolderLock, OneHolderAtATimeAndFreeAgainWhenReleased) {
 }
 
 } // namespace
+
+// The game never writes a record its own reader refuses: the next start would begin a new game.
+TEST_F(LocalSaveLoadTest, ARecordTooLargeToReadBackIsNotWritten) {
+    LocalSaveLoad store(folder.Path());
+    store.Load();
+    store.Save(PlayedRecord(GuidA, 400));
+    const std::string before = folder.Read(MainName);
+    GameInfoStateData huge = PlayedRecord(GuidA, 500);
+    huge.SystemInfo.Guid = std::string(Vorn::Saving::MaxRecordTextBytes, 'g');
+    EXPECT_THROW(store.Save(huge), std::runtime_error);
+    EXPECT_THROW(store.Queue(huge), std::runtime_error);
+    store.Flush();
+    EXPECT_EQ(folder.Read(MainName), before);
+    EXPECT_EQ(folder.Read(BackupName), before);
+}

@@ -1,5 +1,6 @@
 #include "app/automation/ScriptRunner.h"
 
+#include "app/SaveCommands.h"
 #include "camera_input/TapOnField/Tappable.h"
 #include "engine/app/Application.h"
 #include "engine/appinfo/AppInfo.h"
@@ -11,7 +12,6 @@
 #include "ui/Widgets/Button.h"
 
 #include <cmath>
-#include <fstream>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -40,13 +40,8 @@ bool OnScreen(float x, float y) {
 }
 
 bool WriteText(const std::string& path, const std::string& text, std::string& error) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        error = "cannot write " + path;
-        return false;
-    }
-    file << text << "\n";
-    return static_cast<bool>(file);
+    error = WriteOutput(path, text + "\n");
+    return error.empty();
 }
 
 } // namespace
@@ -273,6 +268,9 @@ CommandResult ScriptRunner::Execute(const ScriptCommand& c) {
         return {};
     }
     if (n == "screenshot") {
+        if (std::string refused = RefusedOutput(c.Args[0]); !refused.empty()) {
+            return Fail(refused);
+        }
         if (!_app.WriteScreenshot(c.Args[0])) {
             return Fail("cannot write the screenshot " + c.Args[0]);
         }
@@ -330,7 +328,9 @@ int ScriptRunner::RunFile(const std::vector<ScriptCommand>& commands, const std:
 
 std::string ScriptRunner::Answer(const CommandResult& result) {
     if (!result.Ok) {
-        return nlohmann::ordered_json{{"ok", false}, {"error", result.Error}}.dump();
+        // A script's bytes echoed in the error need not be UTF-8: they are replaced, never thrown on.
+        return nlohmann::ordered_json{{"ok", false}, {"error", result.Error}}.dump(
+            -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
     if (!result.PayloadKey.empty()) {
         return "{\"ok\":true,\"" + result.PayloadKey + "\":" + result.Payload + "}";

@@ -16,6 +16,10 @@
 
 namespace Game::Level {
 
+// How far from the origin a level's coordinates may lie (metres): five times a 30-fold prison of 4 km,
+// near enough that a float still steps by millimetres. A coordinate beyond is moved to the bound.
+inline constexpr float MaxLevelExtent = 20000.0f;
+
 struct LayoutRect {
     float MinX = 0, MinZ = 0, MaxX = 0, MaxZ = 0; // metres
     float Width() const { return MaxX - MinX; }

@@ -13,6 +13,7 @@
 #include "movement/Level/LevelLayout.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
@@ -57,15 +58,28 @@ std::vector<std::string> Strings(const Json& j, const char* key) {
     }
     return out;
 }
+// Coordinates past the level's bound that the level being parsed held (logged once per level).
+thread_local int ClampedCoordinates = 0;
+
+// A coordinate within the bound: far larger than any prison, small enough that a float still steps.
+float Coordinate(const Json& n) {
+    const double value = n.get<double>();
+    if (!(value >= -MaxLevelExtent && value <= MaxLevelExtent)) {
+        ++ClampedCoordinates;
+        return value < 0 ? -MaxLevelExtent : MaxLevelExtent;
+    }
+    return static_cast<float>(value);
+}
+
 // [x, z] or [x, y, z].
 bool ReadVector(const Json& j, Engine::Vector3& out) {
     if (!j.is_array() || j.size() < 2 || !j[0].is_number() || !j[1].is_number()) {
         return false;
     }
     if (j.size() >= 3 && j[2].is_number()) {
-        out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+        out = {Coordinate(j[0]), Coordinate(j[1]), Coordinate(j[2])};
     } else {
-        out = {j[0].get<float>(), 0.0f, j[1].get<float>()};
+        out = {Coordinate(j[0]), 0.0f, Coordinate(j[1])};
     }
     return true;
 }
@@ -76,20 +90,30 @@ Engine::Vector3 Vec(const Json& j, const char* key) {
     }
     return v;
 }
-LayoutRect ReadRect(const Json& j) {
+LayoutRect ReadRect(const Json& j, const std::string& owner) {
     LayoutRect r;
     if (j.is_array() && j.size() == 4 &&
         std::all_of(j.begin(), j.end(), [](const Json& n) { return n.is_number(); })) {
-        r.MinX = std::min(j[0].get<float>(), j[2].get<float>());
-        r.MinZ = std::min(j[1].get<float>(), j[3].get<float>());
-        r.MaxX = std::max(j[0].get<float>(), j[2].get<float>());
-        r.MaxZ = std::max(j[1].get<float>(), j[3].get<float>());
+        const float x1 = Coordinate(j[0]), z1 = Coordinate(j[1]), x2 = Coordinate(j[2]),
+                    z2 = Coordinate(j[3]);
+        r.MinX = std::min(x1, x2);
+        r.MinZ = std::min(z1, z2);
+        r.MaxX = std::max(x1, x2);
+        r.MaxZ = std::max(z1, z2);
+    } else {
+        Engine::Log::Warning("[Level] {} is not four numbers [x1, z1, x2, z2]; an empty rect is used", owner);
     }
     return r;
 }
-LayoutRect RectAt(const Json& j, const char* key) {
+LayoutRect RectAt(const Json& j, const char* key, const std::string& owner) {
     auto it = j.find(key);
-    return it != j.end() ? ReadRect(*it) : LayoutRect{};
+    return it != j.end() ? ReadRect(*it, owner + "." + key) : LayoutRect{};
+}
+// A rect that covers nothing: nobody can stand in it and nothing of it is drawn.
+void CheckArea(const LayoutRect& r, const std::string& owner) {
+    if (!(r.MaxX > r.MinX && r.MaxZ > r.MinZ)) {
+        Engine::Log::Warning("[Level] {} covers no area (width or depth 0)", owner);
+    }
 }
 
 // A point: {"Id", "At", "Rotation"}, a bare [x, z] (named after its owner and index), or, where
@@ -216,13 +240,16 @@ RoomLayout ReadRoom(const Json& j) {
     const std::string owner = std::to_string(room.Id);
     room.Kind = Str(j, "Kind", "EmptyRoom");
     room.Name = Str(j, "Name", "Room " + owner);
-    room.Area = RectAt(j, "Rect");
+    room.Area = RectAt(j, "Rect", "The room " + owner);
+    if (j.contains("Rect")) {
+        CheckArea(room.Area, "The room " + owner + " Rect");
+    }
     for (const Json& d : Arr(j, "Doors")) {
-        room.Doors.push_back(ReadRect(d));
+        room.Doors.push_back(ReadRect(d, "A door of the room " + owner));
     }
     room.OpenAtStart = Bool(j, "OpenAtStart");
     if (auto it = j.find("Entrance"); it != j.end() && it->is_object()) {
-        room.EntranceZone = RectAt(*it, "Zone");
+        room.EntranceZone = RectAt(*it, "Zone", "The entrance of the room " + owner);
         if (auto p = it->find("Point"); p != it->end()) {
             room.EntrancePoint = ReadPoint(*p, owner + "/entrance").Point;
         }
@@ -237,7 +264,8 @@ RoomLayout ReadRoom(const Json& j) {
         room.ServicePlaces.push_back(std::move(place));
     }
     for (const Json& c : Arr(j, "Content")) {
-        ContentPieceLayout piece{Int(c, "Id"), Str(c, "Name"), RectAt(c, "Rect"), {}};
+        ContentPieceLayout piece{
+            Int(c, "Id"), Str(c, "Name"), RectAt(c, "Rect", "A content piece of the room " + owner), {}};
         for (const Json& p : Arr(c, "Places")) {
             ContentPlaceLayout place;
             place.PlaceCount = std::max(0, Int(p, "PlaceCount", 1));
@@ -597,6 +625,17 @@ std::optional<LevelLayout> ParseLevel(std::string_view text, std::string_view so
         return std::nullopt;
     }
     LevelLayout level;
+    ClampedCoordinates = 0;
+    struct ReportClamped {
+        std::string_view Source;
+        ~ReportClamped() {
+            if (ClampedCoordinates > 0) {
+                Engine::Log::Warning("[Level] '{}': {} coordinate(s) lie beyond {} m of the origin; they are "
+                                     "moved to that bound",
+                                     Source, ClampedCoordinates, MaxLevelExtent);
+            }
+        }
+    } reportClamped{source};
     level.Name = Str(root, "Name", std::string(source));
     if (auto it = root.find("Navigation"); it != root.end() && it->is_object()) {
         const float cellSize = Num(*it, "CellSize", level.Navigation.CellSize);
@@ -607,8 +646,14 @@ std::optional<LevelLayout> ParseLevel(std::string_view text, std::string_view so
         level.Navigation.CellSize = std::max(0.02f, cellSize);
         level.Navigation.AgentRadius = std::max(0.0f, Num(*it, "AgentRadius", level.Navigation.AgentRadius));
     }
+    if (auto it = root.find("Floor"); it != root.end() && !it->is_array()) {
+        Engine::Log::Warning("[Level] '{}': Floor is not a list of floor pieces; the level has no floor",
+                             source);
+    }
     for (const Json& f : Arr(root, "Floor")) {
-        level.Floor.push_back({Str(f, "Name"), RectAt(f, "Rect")});
+        const std::string owner = fmt::format("'{}': the floor piece '{}'", source, Str(f, "Name"));
+        level.Floor.push_back({Str(f, "Name"), RectAt(f, "Rect", owner)});
+        CheckArea(level.Floor.back().Area, owner);
     }
     level.Points = Points(root, "Points", "point");
     for (const Json& r : Arr(root, "Rooms")) {

@@ -100,6 +100,45 @@ void WriteAtomically(const std::string& folder, const std::string& path, const s
 
 } // namespace
 
+void WriteUserFile(const std::string& path, const std::string& data) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) {
+        const fs::path full = fs::absolute(fs::path(path));
+        WriteAtomically(full.parent_path().string(), full.string(), data);
+        return;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        Raise("Cannot write", path, EISDIR);
+    }
+    // Non-blocking, so a pipe without a reader is refused rather than waited on.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        Raise("Cannot open", path, errno);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) {
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    }
+    const char* at = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, left);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            const int error = n < 0 ? errno : EIO;
+            ::close(fd);
+            Raise("Cannot write", path, error);
+        }
+        at += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        Raise("Cannot close", path, errno);
+    }
+}
+
 FileSaveLoad::FileSaveLoad(std::string pathApplication) : _pathApplication(std::move(pathApplication)) {}
 
 std::string FileSaveLoad::GetPath(const std::string& fileName) const {

@@ -45,4 +45,10 @@ private:
     const std::string _pathApplication;
 };
 
+// Writes a file the user named (an export, a dump): a new or regular file atomically, as Save does;
+// a path that exists and is no regular file (a link, a device, a pipe) is written through, opened and
+// truncated, so the link or node stays what it is. Raises std::runtime_error with the path and the
+// system's reason when any step fails.
+void WriteUserFile(const std::string& path, const std::string& data);
+
 } // namespace Vorn::Saving

@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "saving/Json/SaveJson.h"
+#include "saving/Storage/AesEncryption.h"
 #include "saving/Storage/StartingSavedData.h"
 
 #include <fmt/format.h>
@@ -60,6 +62,34 @@ ChosenSave LocalSaveLoad::Choose(const GameInfoStateData& main, const GameInfoSt
     return ChosenSave::Main;
 }
 
+const GameInfoStateData& LocalSaveLoad::ChooseLoaded(const Result& main, const Result& backup,
+                                                     const Result& spare) {
+    const GameInfoStateData& chosen = ChooseRecord(main.Data, backup.Data, spare.Data);
+    const Result* results[] = {&main, &backup, &spare};
+    const Result* winner = nullptr;
+    for (const Result* r : results) {
+        winner = &r->Data == &chosen ? r : winner;
+    }
+    if (winner == nullptr || winner->Repairs.empty()) {
+        return chosen;
+    }
+    // A record that needed repair never wins over a clean one of the same game: its defaults would
+    // replace real progress, and the backup would follow them at the next save.
+    static const GameInfoStateData none{};
+    auto clean = [&](const Result& r) -> const GameInfoStateData& {
+        const bool usable = r.Status == LoadStatus::Loaded && r.Repairs.empty() &&
+                            r.Data.SystemInfo.TotalPlayTime > 0 &&
+                            r.Data.SystemInfo.Guid == chosen.SystemInfo.Guid;
+        return usable ? r.Data : none;
+    };
+    const GameInfoStateData& cleanChosen = ChooseRecord(clean(main), clean(backup), clean(spare));
+    return &cleanChosen == &none ? chosen : cleanChosen;
+}
+
+bool LocalSaveLoad::NeedsRepair(const Result& result, const GameInfoStateData& chosen) {
+    return &result.Data == &chosen && !result.Repairs.empty();
+}
+
 const GameInfoStateData& LocalSaveLoad::ChooseRecord(const GameInfoStateData& main,
                                                      const GameInfoStateData& backup,
                                                      const GameInfoStateData& spare) {
@@ -87,7 +117,8 @@ void LocalSaveLoad::WriteNotes() {
 }
 
 LocalSaveLoad::Header LocalSaveLoad::HeaderOf(const GameInfoStateData& data) {
-    return Header{true, data.SystemInfo.IsNew, data.SystemInfo.Guid, data.SystemInfo.DateSaved};
+    return Header{true, data.SystemInfo.IsNew, data.SystemInfo.Guid, data.SystemInfo.DateSaved,
+                  data.SystemInfo.TotalPlayTime};
 }
 
 LocalSaveLoad::Result LocalSaveLoad::ReadAndKeepAside(const Store& store, bool& protectedFlag) {
@@ -132,7 +163,18 @@ GameInfoStateData LocalSaveLoad::Load() {
     _checked = true;
     _spareOnDisk = spare.Status != LoadStatus::Missing;
     _backupHeader = HeaderOf(backup.Data);
-    const GameInfoStateData& chosen = ChooseRecord(main.Data, backup.Data, spare.Data);
+    const GameInfoStateData& chosen = ChooseLoaded(main, backup, spare);
+    if (NeedsRepair(main, chosen) || NeedsRepair(backup, chosen) || NeedsRepair(spare, chosen)) {
+        // No clean record of this game: the repaired one is played, but the backup keeps what it holds
+        // until the repaired record has proven itself.
+        _repairedHoldUntil = chosen.SystemInfo.TotalPlayTime + RepairedBackupHoldSeconds;
+        Engine::Log::Warning("[Saving] No save file of this game reads cleanly; the repaired record is "
+                             "loaded and the backup is not replaced before {} more seconds of play",
+                             RepairedBackupHoldSeconds);
+    } else if ((main.Status == LoadStatus::Loaded && !main.Repairs.empty()) ||
+               (backup.Status == LoadStatus::Loaded && !backup.Repairs.empty())) {
+        Engine::Log::Warning("[Saving] A save file needs repair; the record that reads cleanly is loaded");
+    }
     if (&chosen == &backup.Data) {
         Engine::Log::Info("[Saving] Loaded the backup save");
     } else if (&chosen == &spare.Data) {
@@ -218,7 +260,14 @@ void LocalSaveLoad::Write(const Job& job) {
         backupError = "it cannot be read and could not be kept aside, so it is not overwritten";
     } else if (!ShouldRefreshBackup(job.Record)) {
         backupHolds = mainError.empty();
+    } else if (_repairedHoldUntil > 0 && job.Record.PlayTime < _repairedHoldUntil) {
+        backupHolds = mainError.empty(); // the repaired record has not proven itself yet
     } else {
+        if (_repairedHoldUntil > 0) {
+            _repairedHoldUntil = 0;
+            Note(Engine::Log::Level::Info,
+                 "[Saving] The repaired record has been played long enough; the backup follows it again");
+        }
         try {
             _backupSaveLoad.SaveText(job.Text);
             _backupHeader = job.Record;
@@ -263,15 +312,32 @@ void LocalSaveLoad::Write(const Job& job) {
     }
 }
 
+std::string LocalSaveLoad::EncryptReadable(const GameInfoStateData& data) {
+    const std::string json = Vorn::Saving::ToJsonText(data);
+    // The game never writes what its own reader refuses: the next start would lose the game.
+    if (json.size() > Vorn::Saving::MaxRecordTextBytes) {
+        throw std::runtime_error(fmt::format("the record is {} bytes, more than the {} a save may hold; "
+                                             "the previous save files are kept",
+                                             json.size(), Vorn::Saving::MaxRecordTextBytes));
+    }
+    std::string text = Vorn::Saving::AesEncryption::Encrypt(json);
+    if (text.size() > Vorn::Saving::FileSaveLoad::MaxFileBytes) {
+        throw std::runtime_error(fmt::format("the save file would be {} bytes, more than the {} a save "
+                                             "file may hold; the previous save files are kept",
+                                             text.size(), Vorn::Saving::FileSaveLoad::MaxFileBytes));
+    }
+    return text;
+}
+
 void LocalSaveLoad::Save(const GameInfoStateData& data) {
     // One encryption serves both files.
-    const Job job{Store::Encrypt(data), HeaderOf(data)};
+    const Job job{EncryptReadable(data), HeaderOf(data)};
     Flush();
     Write(job);
 }
 
 void LocalSaveLoad::Queue(const GameInfoStateData& data) {
-    Job job{Store::Encrypt(data), HeaderOf(data)};
+    Job job{EncryptReadable(data), HeaderOf(data)}; // raises before anything is queued
     {
         std::lock_guard lock(_mutex);
         _pending = std::move(job); // only the newest state matters

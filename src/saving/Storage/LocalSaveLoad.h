@@ -8,7 +8,10 @@
 // the previous main kept as the backup; a file that exists but cannot be read, decrypted or parsed is
 // logged and copied aside ("<name>.unreadable-<date>") before anything may overwrite it. A record with
 // values that cannot be read loads the rest (those values at their defaults, each logged with its
-// path) and its file is copied aside the same way.
+// path) and its file is copied aside the same way; such a record never wins over one of the same game
+// that reads cleanly, and when it is loaded (no clean one exists) the backup keeps its file until the
+// repaired record has RepairedBackupHoldSeconds more play. A record larger than the reader takes is
+// refused before any file is written.
 // When one of the two files cannot be used (unreadable and not copied aside, or its write fails), a
 // spare file ("saved.data_spare.vorn") stands in for it, so the progress is still on disk twice; the
 // load weighs the spare like the backup, and the spare is deleted once both files take a save again.
@@ -63,6 +66,14 @@ public:
                  const Game::Core::Data::GameInfoStateData& backup,
                  const Game::Core::Data::GameInfoStateData& spare);
 
+    // Play on a repaired record (no clean one of the game was on disk) before the backup follows it.
+    static constexpr std::int64_t RepairedBackupHoldSeconds = 600;
+
+    using Result = Vorn::Saving::LoadResult<Game::Core::Data::GameInfoStateData>;
+    // ChooseRecord, except that a record that needed repair loses to a clean one of the same game.
+    static const Game::Core::Data::GameInfoStateData& ChooseLoaded(const Result& main, const Result& backup,
+                                                                   const Result& spare);
+
     Game::Core::Data::GameInfoStateData Load();
     // Raises std::runtime_error when the main file cannot be written; a failed backup refresh is only
     // logged (the main file already holds the record) and tried again at the next save.
@@ -99,10 +110,10 @@ private:
         bool IsNew = false;
         std::string Guid;
         std::int64_t DateSaved = 0;
+        std::int64_t PlayTime = 0;
     };
 
     using Store = Vorn::Saving::LocalSaveLoad<Game::Core::Data::GameInfoStateData>;
-    using Result = Vorn::Saving::LoadResult<Game::Core::Data::GameInfoStateData>;
 
     struct Job {
         std::string Text;
@@ -121,9 +132,12 @@ private:
     void WriteNotes();
 
     Result ReadAndKeepAside(const Store& store, bool& protectedFlag);
+    static bool NeedsRepair(const Result& result, const Game::Core::Data::GameInfoStateData& chosen);
     void CheckFilesOnce();
     bool ShouldRefreshBackup(const Header& data) const;
     static Header HeaderOf(const Game::Core::Data::GameInfoStateData& data);
+    // The file text of `data`; raises when the reader would refuse it (too large).
+    static std::string EncryptReadable(const Game::Core::Data::GameInfoStateData& data);
 
     Store _saveLoad;
     Store _backupSaveLoad;
@@ -138,6 +152,9 @@ private:
     bool _mainOutOfUse = false;
     bool _backupOutOfUse = false;
     Header _backupHeader;
+    // While above 0: the loaded record was repaired, and the backup keeps its file until a save with
+    // this much play.
+    std::int64_t _repairedHoldUntil = 0;
 
     // Guards the fields below; the file state above belongs to the writer while it is busy and to the
     // caller once Flush() returned.

@@ -2,6 +2,7 @@
 
 #include "saving/Json/SaveJson.h"
 #include "saving/Storage/AesEncryption.h"
+#include "saving/Storage/DataFolderLock.h"
 #include "saving/Storage/FileSaveLoad.h"
 #include "saving/Storage/LocalSaveLoad.h"
 #include "saving/Storage/StartingSavedData.h"
@@ -49,8 +50,8 @@ std::string MissingRecords(const std::string& text) {
 
 bool IsSaveFilePath(const std::string& folder, const std::string& file) {
     std::error_code ec;
-    for (const char* name :
-         {LocalSaveLoad::FileName, LocalSaveLoad::BackupFileName, LocalSaveLoad::SpareFileName}) {
+    for (const char* name : {LocalSaveLoad::FileName, LocalSaveLoad::BackupFileName,
+                             LocalSaveLoad::SpareFileName, DataFolderLock::FileName}) {
         const fs::path save = fs::path(folder) / name;
         if (fs::exists(save, ec) && fs::exists(file, ec) && fs::equivalent(save, file, ec)) {
             return true;
@@ -67,7 +68,7 @@ std::string PeekSave(const std::string& folder, GameInfoStateData& out) {
     const auto main = store.Main().TryLoad();
     const auto backup = store.Backup().TryLoad();
     const auto spare = store.Spare().TryLoad();
-    const GameInfoStateData& chosen = LocalSaveLoad::ChooseRecord(main.Data, backup.Data, spare.Data);
+    const GameInfoStateData& chosen = LocalSaveLoad::ChooseLoaded(main, backup, spare);
     if (chosen.SystemInfo.TotalPlayTime < SaveLoadDataConvertor::MinimumPlayTime) {
         std::string error = "no saved game in " + folder;
         if (main.Status == LoadStatus::Unreadable) {
@@ -93,17 +94,17 @@ std::string ExportSave(const std::string& folder, const std::string& file, std::
         return "will not write over the save file " + file;
     }
     try {
-        const auto [parent, name] = Split(file);
-        Vorn::Saving::FileSaveLoad(parent).Save(json, name);
+        Vorn::Saving::WriteUserFile(file, json);
     } catch (const std::exception& e) {
         return e.what();
     }
     return {};
 }
 
-std::string ReadRecordText(const std::string& text, GameInfoStateData& out) {
+std::string ReadRecordText(const std::string& text, GameInfoStateData& out,
+                           std::vector<std::string>* repairs) {
     std::string reason;
-    if (Vorn::Saving::FromJsonText(text, out, &reason)) {
+    if (Vorn::Saving::FromJsonText(text, out, &reason, repairs)) {
         return MissingRecords(text);
     }
     // A save file copied out of a data folder holds cipher text; take that too.
@@ -113,7 +114,10 @@ std::string ReadRecordText(const std::string& text, GameInfoStateData& out) {
     }
     if (auto plain = Vorn::Saving::AesEncryption::Decrypt(trimmed)) {
         std::string cipherReason;
-        if (Vorn::Saving::FromJsonText(*plain, out, &cipherReason)) {
+        if (repairs != nullptr) {
+            repairs->clear();
+        }
+        if (Vorn::Saving::FromJsonText(*plain, out, &cipherReason, repairs)) {
             return MissingRecords(*plain);
         }
         return "not a save record: " + cipherReason;
@@ -121,7 +125,8 @@ std::string ReadRecordText(const std::string& text, GameInfoStateData& out) {
     return "not a save record: " + reason;
 }
 
-std::string ImportSave(const std::string& folder, const std::string& file) {
+std::string ImportSave(const std::string& folder, const std::string& file,
+                       std::vector<std::string>* repairs) {
     std::optional<std::string> text;
     try {
         const auto [parent, name] = Split(file);
@@ -133,7 +138,7 @@ std::string ImportSave(const std::string& folder, const std::string& file) {
         return "no such file: " + file;
     }
     GameInfoStateData record;
-    if (std::string error = ReadRecordText(*text, record); !error.empty()) {
+    if (std::string error = ReadRecordText(*text, record, repairs); !error.empty()) {
         return file + " is " + error;
     }
     if (record.SystemInfo.TotalPlayTime < SaveLoadDataConvertor::MinimumPlayTime) {

@@ -10,6 +10,7 @@
 #include "saving/Records/GameInfoStateData.h"
 
 #include <string>
+#include <vector>
 
 namespace Game::Core::Saving {
 
@@ -19,13 +20,19 @@ std::string PeekSave(const std::string& folder, Game::Core::Data::GameInfoStateD
 // Writes the readable JSON of the save a start would load to `file`, or into `text` when `file` is empty.
 std::string ExportSave(const std::string& folder, const std::string& file, std::string& text);
 
-// Checks that `file` holds a save record of the right shape and makes it the main save.
-std::string ImportSave(const std::string& folder, const std::string& file);
+// Checks that `file` holds a save record of the right shape and makes it the main save. Strict unless
+// `repairs` is given: then values that cannot be read (a file kept aside as unreadable) take their
+// defaults and are listed there.
+std::string ImportSave(const std::string& folder, const std::string& file,
+                       std::vector<std::string>* repairs = nullptr);
 
-// True when `file` names the main, backup or spare save file of `folder`.
+// True when `file` names the main, backup or spare save file of `folder`, or its lock file: no output
+// may be written over them.
 bool IsSaveFilePath(const std::string& folder, const std::string& file);
 
-// Reads a record from readable JSON or from a save file's cipher text.
-std::string ReadRecordText(const std::string& text, Game::Core::Data::GameInfoStateData& out);
+// Reads a record from readable JSON or from a save file's cipher text (repairing as FromJsonText does
+// when `repairs` is given).
+std::string ReadRecordText(const std::string& text, Game::Core::Data::GameInfoStateData& out,
+                           std::vector<std::string>* repairs = nullptr);
 
 } // namespace Game::Core::Saving

@@ -44,8 +44,15 @@ struct Where {
     Where At(std::size_t index) const { return {File, Field + "[" + std::to_string(index) + "]"}; }
 };
 
+// The problem lines of the pack being loaded (set by ContentPack::Load like the failed assets below).
+thread_local std::vector<std::string>* CurrentProblems = nullptr;
+
 void Problem(const Where& where, const std::string& text) {
-    Engine::Log::Warning("[Content] {}: {} {}", where.File, where.Field, text);
+    std::string line = where.File + ": " + where.Field + " " + text;
+    Engine::Log::Warning("[Content] {}", line);
+    if (CurrentProblems != nullptr) {
+        CurrentProblems->push_back(std::move(line));
+    }
 }
 
 // The failed assets of the pack being loaded (ContentPack::Load sets it while it runs), per thread: the
@@ -146,7 +153,12 @@ std::vector<T> ReadList(const json& object, const char* name, const Where& where
         return items;
     }
     const Where list = where.Sub(name);
-    for (std::size_t i = 0; i < v->size(); ++i) {
+    if (v->size() > ContentPack::MaxListItems) {
+        Problem(list, "has " + std::to_string(v->size()) + " items, more than the " +
+                          std::to_string(ContentPack::MaxListItems) +
+                          " a list may hold; the rest are skipped");
+    }
+    for (std::size_t i = 0; i < v->size() && i < ContentPack::MaxListItems; ++i) {
         const Where at = list.At(i);
         if (!(*v)[i].is_object()) {
             Problem(at, "is not a record; it is skipped");
@@ -390,6 +402,14 @@ std::optional<json> ParseAsset(const std::string& path, const std::optional<std:
 
 // [SECTION] Checks
 
+// A negative price would pay the player for a purchase.
+void CheckPrice(double& price, const Where& w) {
+    if (price < 0) {
+        Problem(w, "is negative; 0 is used");
+        price = 0;
+    }
+}
+
 void CheckUnit(ImprovedConfig& unit, const Where& w, bool isServicePlace) {
     auto& level = unit.UpgradeLevelData;
     const Where lw = w.Sub("UpgradeLevelData");
@@ -405,9 +425,12 @@ void CheckUnit(ImprovedConfig& unit, const Where& w, bool isServicePlace) {
         Problem(lw.Sub("CoefPrice"), "is not above 1; 1.15 is used");
         level.CoefPrice = 1.15;
     }
-    if (level.UpgradePrice < 0) {
-        Problem(lw.Sub("UpgradePrice"), "is negative; 0 is used");
-        level.UpgradePrice = 0;
+    CheckPrice(level.UpgradePrice, lw.Sub("UpgradePrice"));
+    CheckPrice(level.OpenPrice, lw.Sub("OpenPrice"));
+    if (unit.PointsCount > ContentPack::MaxPointsCount) {
+        Problem(w.Sub("PointsCount"), "is more than the " + std::to_string(ContentPack::MaxPointsCount) +
+                                          " points a place may have; that maximum is used");
+        unit.PointsCount = ContentPack::MaxPointsCount;
     }
     const bool timed = isServicePlace || unit.BonusType == ImprovedBonusType::ServiceTime ||
                        unit.BonusType == ImprovedBonusType::Flow;
@@ -450,6 +473,10 @@ void CheckRoom(RoomConfig& room, const std::string& file) {
         Problem(w.Sub("OpenTime"), "is negative; 0 is used");
         room.OpenTime = 0;
     }
+    CheckPrice(room.OpenPrice, w.Sub("OpenPrice"));
+    for (std::size_t i = 0; i < room.BonusContent.size(); ++i) {
+        CheckPrice(room.BonusContent[i].OpenPrice, w.Sub("BonusContent").At(i).Sub("OpenPrice"));
+    }
     DropDuplicateIds(room.ServicePlaces, w.Sub("ServicePlaces"),
                      [](const ImprovedConfig& c) { return c.Id; });
     DropDuplicateIds(room.Content, w.Sub("Content"), [](const ImprovedConfig& c) { return c.Id; });
@@ -464,6 +491,36 @@ void CheckRoom(RoomConfig& room, const std::string& file) {
     }
     for (std::size_t i = 0; i < room.Content.size(); ++i) {
         CheckUnit(room.Content[i], w.Sub("Content").At(i), false);
+    }
+}
+
+// Rooms that require each other in a ring (103 needs 104, 104 needs 103) could never be bought: the
+// first room of the ring found in load order requires none.
+void CheckRequiredRoomCycles(std::vector<RoomConfig>& rooms) {
+    std::map<int, RoomConfig*> byId;
+    for (RoomConfig& room : rooms) {
+        byId[room.Id] = &room;
+    }
+    for (RoomConfig& room : rooms) {
+        std::set<int> seen{room.Id};
+        std::string ring = std::to_string(room.Id);
+        for (int next = room.RequiredRoomId; next != RoomConfig::NoRequiredRoom;) {
+            const auto it = byId.find(next);
+            if (it == byId.end()) {
+                break;
+            }
+            ring += " needs " + std::to_string(next);
+            if (next == room.Id) {
+                Problem(Where{std::string(RoomsPath) + std::to_string(room.Id), "RequiredRoomId"},
+                        "closes a ring of required rooms (" + ring + "); no room is required");
+                room.RequiredRoomId = RoomConfig::NoRequiredRoom;
+                break;
+            }
+            if (!seen.insert(next).second) {
+                break; // a ring further on, reported at its own rooms
+            }
+            next = it->second->RequiredRoomId;
+        }
     }
 }
 
@@ -484,6 +541,27 @@ void CheckRequiredRooms(std::vector<RoomConfig>& rooms, const std::set<int>& roo
         }
         room.RequiredRoomId = RoomConfig::NoRequiredRoom;
     }
+    CheckRequiredRoomCycles(rooms);
+}
+
+// Every service point is a saved record: the whole pack's points are bounded, so a save of it stays far
+// below what the save reader takes.
+void CheckPointBudget(std::vector<RoomConfig>& rooms) {
+    long long total = 0;
+    for (RoomConfig& room : rooms) {
+        for (std::size_t i = 0; i < room.ServicePlaces.size(); ++i) {
+            int& points = room.ServicePlaces[i].PointsCount;
+            const long long left = std::max(0LL, ContentPack::MaxPackPoints - total);
+            if (points > left) {
+                Problem(Where{std::string(RoomsPath) + std::to_string(room.Id),
+                              "ServicePlaces[" + std::to_string(i) + "].PointsCount"},
+                        "takes the pack past " + std::to_string(ContentPack::MaxPackPoints) +
+                            " service points; " + std::to_string(left) + " are used");
+                points = static_cast<int>(left);
+            }
+            total += points;
+        }
+    }
 }
 
 void CheckPrison(PrisonConfig& prison, const ContentPack& pack, bool loaded) {
@@ -498,8 +576,10 @@ void CheckPrison(PrisonConfig& prison, const ContentPack& pack, bool loaded) {
         auto& sector = prison.Sectors[s];
         const Where sw = w.Sub("Sectors").At(s);
         DropDuplicateIds(sector.Blocks, sw.Sub("Blocks"), [](const PrisonBlockConfig& b) { return b.Id; });
+        CheckPrice(sector.OpenPrice, sw.Sub("OpenPrice"));
         for (std::size_t b = 0; b < sector.Blocks.size(); ++b) {
             auto& block = sector.Blocks[b];
+            CheckPrice(block.OpenPrice, sw.Sub("Blocks").At(b).Sub("OpenPrice"));
             const Where bw = sw.Sub("Blocks").At(b).Sub("CellIds");
             int first = 0;
             int last = 0;
@@ -539,6 +619,11 @@ void CheckPrison(PrisonConfig& prison, const ContentPack& pack, bool loaded) {
 void CheckSchedule(ScheduleConfig& schedule) {
     const std::string file = ScheduleConfigPath;
     const Where w{file, ""};
+    if (schedule.PrisonersRelease.ReleaseInterval <= 0) {
+        Problem(w.Sub("PrisonersRelease").Sub("ReleaseInterval"),
+                "is not a positive number of minutes; 60 is used");
+        schedule.PrisonersRelease.ReleaseInterval = 60;
+    }
     if (schedule.Tasks.empty()) {
         Problem(w.Sub("Tasks"), "is empty; one rest-in-cell task from midnight is used");
         schedule.Tasks.push_back({1, "schedule.rest", 0, ScheduleTaskType::RestInCell});
@@ -591,6 +676,23 @@ void CheckMissions(std::vector<MissionConfig>& missions, int group, const Conten
         kept.push_back(m);
     }
     missions = std::move(kept);
+    // Missions follow each other by Id; a gap is a deleted or broken mission file, and a group that
+    // skipped it would move on for good.
+    std::vector<int> ids;
+    for (const auto& m : missions) {
+        ids.push_back(m.Id);
+    }
+    std::sort(ids.begin(), ids.end());
+    const std::string folder = std::string(MissionsPath) + std::to_string(group);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const int expected = i == 0 ? 1 : ids[i - 1] + 1;
+        if (ids[i] > expected) {
+            Problem(Where{folder, "Id"}, "jumps from " + std::to_string(expected - 1) + " to " +
+                                             std::to_string(ids[i]) +
+                                             "; a mission file is missing or did not load");
+            AssetFailed(folder + "/" + std::to_string(expected));
+        }
+    }
 }
 
 void CheckPrestige(ContentPack& pack) {
@@ -664,6 +766,10 @@ ContentPack ContentPack::Load(IContentSource& source) {
         explicit Collect(std::vector<std::string>* list) { CurrentFailedAssets = list; }
         ~Collect() { CurrentFailedAssets = nullptr; }
     } collect(&pack.FailedAssets);
+    struct CollectProblems {
+        explicit CollectProblems(std::vector<std::string>* list) { CurrentProblems = list; }
+        ~CollectProblems() { CurrentProblems = nullptr; }
+    } collectProblems(&pack.Problems);
     std::set<int> roomIds;
     for (const auto& [path, text] : source.LoadAll(RoomsPath)) {
         const auto parsed = ParseAsset(path, text, true);
@@ -684,6 +790,7 @@ ContentPack ContentPack::Load(IContentSource& source) {
         AssetFailed(RoomsPath);
     }
     CheckRequiredRooms(pack.Rooms, roomIds);
+    CheckPointBudget(pack.Rooms);
 
     const auto prison = ParseAsset(PrisonConfigPath, source.Load(PrisonConfigPath), true);
     if (prison) {

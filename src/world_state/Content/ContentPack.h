@@ -2,13 +2,14 @@
 // The configuration assets the world state is built from, loaded and checked once.
 //
 // Supports: loading every asset of the pack from a content source (the engine's resources, or a
-// folder for tests), checking it (duplicate ids, cell ranges, missing rooms and content, service
+// folder for tests), checking it (duplicate ids, cell ranges, missing rooms and content, rings of
+// required rooms, negative prices, counts beyond their bounds, gaps in the missions, service
 // times, price coefficients, unreachable prestige, empty needs and schedules) with one developer
-// message per problem naming the asset and the field, and a safe fallback for each; the list of
-// assets that failed to load (FailedAssets), so that a broken pack never costs saved progress.
-// A pack loaded elsewhere (the start-up's worker) can be handed in as pending: the first Current()
-// waits for it instead of loading the pack a second time.
-// Does not support: reloading while a world is alive (states point into the pack they were built from).
+// message per problem naming the asset and the field (kept in Problems), and a safe fallback for each; the
+// list of assets that failed to load (FailedAssets), so that a broken pack never costs saved progress. A pack
+// loaded elsewhere (the start-up's worker) can be handed in as pending: the first Current() waits for it
+// instead of loading the pack a second time. Does not support: reloading while a world is alive (states point
+// into the pack they were built from).
 
 #include "world_state/Content/GameConfigs.h"
 #include "world_state/Missions/MissionConfig.h"
@@ -76,6 +77,14 @@ struct ContentPack {
     // Resource paths of the assets that failed to load (missing, not a JSON record, a list that is no
     // list). While any did, the pack is not whole: saved items it does not name are carried through.
     std::vector<std::string> FailedAssets;
+
+    // Every problem the checks found, one line each naming the asset and the field (also logged).
+    std::vector<std::string> Problems;
+
+    // Bounds of content counts: far above a large prison, far below what a save could not hold.
+    static constexpr int MaxPointsCount = 10000;       // service points of one place
+    static constexpr long long MaxPackPoints = 200000; // service points of all rooms together
+    static constexpr std::size_t MaxListItems = 10000; // items of one list in an asset
 
     bool IsWhole() const { return FailedAssets.empty(); }
 

@@ -44,6 +44,8 @@ Data::WorldStateData WorldState::GetStateData() const {
     data.Missions.GeneralMissions.Groups = _missions->GetStateData();
     if (_carried) {
         CarryUnconfigured(*_carried, data);
+        // A mission that did not load would be skipped over for good: positions stay as loaded.
+        data.Missions.GeneralMissions.Groups = _carried->Missions.GeneralMissions.Groups;
     }
     return data;
 }
