@@ -404,10 +404,15 @@ TEST_F(LocalSaveLoadTest, AFileWithABadValueLoadsTheRestAndIsKeptAsItWas) {
         ASSERT_EQ(aside.size(), 1u) << name;
         EXPECT_EQ(folder.Read(aside[0]), bytes);
     }
-    // The next save writes the record whole again; the copies stay.
+    // The next save writes the record whole again; the copies stay. No clean record was there, so the
+    // backup keeps its file until the repaired game has ten more minutes of play.
     store.Save(PlayedRecord(GuidA, 600, 3700, 0));
+    EXPECT_EQ(folder.Read(BackupName), bytes);
+    store.Save(PlayedRecord(GuidA, 700, 3600 + LocalSaveLoad::RepairedBackupHoldSeconds, 0));
+    EXPECT_TRUE(log.Contains("the backup follows it again"));
     log.Clear();
-    EXPECT_EQ(LocalSaveLoad(folder.Path()).Load(), PlayedRecord(GuidA, 600, 3700, 0));
+    EXPECT_EQ(LocalSaveLoad(folder.Path()).Load(),
+              PlayedRecord(GuidA, 700, 3600 + LocalSaveLoad::RepairedBackupHoldSeconds, 0));
     EXPECT_FALSE(log.Contains("cannot be read"));
     EXPECT_EQ(folder.Names(MainName + ".unreadable-").size(), 1u);
 }

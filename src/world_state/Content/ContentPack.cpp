@@ -643,6 +643,23 @@ void CheckSchedule(ScheduleConfig& schedule) {
 
 void CheckMissions(std::vector<MissionConfig>& missions, int group, const ContentPack& pack,
                    const std::vector<std::string>& files) {
+    // Missions follow each other by Id; a gap is a deleted or broken mission file, and a group that
+    // skipped it would move on for good.
+    std::vector<int> ids;
+    for (const auto& m : missions) {
+        ids.push_back(m.Id);
+    }
+    std::sort(ids.begin(), ids.end());
+    const std::string folder = std::string(MissionsPath) + std::to_string(group);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const int expected = i == 0 ? 1 : ids[i - 1] + 1;
+        if (ids[i] > expected) {
+            Problem(Where{folder, "Id"}, "jumps from " + std::to_string(expected - 1) + " to " +
+                                             std::to_string(ids[i]) +
+                                             "; a mission file is missing or did not load");
+            AssetFailed(folder + "/" + std::to_string(expected));
+        }
+    }
     std::set<int> seen;
     std::vector<MissionConfig> kept;
     for (std::size_t i = 0; i < missions.size(); ++i) {
@@ -676,23 +693,6 @@ void CheckMissions(std::vector<MissionConfig>& missions, int group, const Conten
         kept.push_back(m);
     }
     missions = std::move(kept);
-    // Missions follow each other by Id; a gap is a deleted or broken mission file, and a group that
-    // skipped it would move on for good.
-    std::vector<int> ids;
-    for (const auto& m : missions) {
-        ids.push_back(m.Id);
-    }
-    std::sort(ids.begin(), ids.end());
-    const std::string folder = std::string(MissionsPath) + std::to_string(group);
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        const int expected = i == 0 ? 1 : ids[i - 1] + 1;
-        if (ids[i] > expected) {
-            Problem(Where{folder, "Id"}, "jumps from " + std::to_string(expected - 1) + " to " +
-                                             std::to_string(ids[i]) +
-                                             "; a mission file is missing or did not load");
-            AssetFailed(folder + "/" + std::to_string(expected));
-        }
-    }
 }
 
 void CheckPrestige(ContentPack& pack) {
