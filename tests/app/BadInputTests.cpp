@@ -348,6 +348,84 @@ INSTANTIATE_TEST_SUITE_P(
                           [](auto& j) { j["Floor"][1]["Rect"][0] = -1e30; });
              },
              0, "lie beyond 20000 m of the origin"},
+        Case{"ScriptIsEndless",
+             [](CaseFolders& s) {
+                 s.ExtraArgs = Play(s, {"--script", "/dev/zero"});
+             },
+             2, "is larger than 16 MB"},
+        Case{"ScriptIsAFolder",
+             [](CaseFolders& s) {
+                 s.ExtraArgs = Play(s, {"--script", s.Root.Path()});
+             },
+             2, "is a folder, not a file"},
+        Case{"ScriptWaitsTooLong",
+             [](CaseFolders& s) {
+                 std::ofstream(s.Root.File("long.txt")) << "wait 1\nwait 1e9\n";
+                 s.ExtraArgs = Play(s, {"--script", s.Root.File("long.txt")});
+             },
+             2, "long.txt:2: '1e9' is more than the 10000000 seconds a wait may last"},
+        Case{"ScriptCommandOfAMegabyte",
+             [](CaseFolders& s) {
+                 std::ofstream(s.Root.File("huge.txt")) << std::string(60000, 'x') << "\n";
+                 s.ExtraArgs = Play(s, {"--script", s.Root.File("huge.txt")});
+             },
+             2, "xxx...' (60000 bytes)", true, false,
+             [](const CaseFolders& s, const GameInfoStateData&) {
+                 EXPECT_LT(ReadFile(s.Root.File("stderr.txt")).size(), 2000u)
+                     << "the command was echoed whole";
+             }},
+        Case{"StateDumpToAFullDevice",
+             [](CaseFolders& s) {
+                 if (!fs::exists("/dev/full")) {
+                     GTEST_SKIP() << "no /dev/full here";
+                 }
+                 s.ExtraArgs = Play(s, {"--frames", "150", "--dump-state", "/dev/full"});
+             },
+             1, "No space left on device", true, false,
+             [](const CaseFolders&, const GameInfoStateData&) {
+                 EXPECT_TRUE(fs::is_character_file("/dev/full")) << "the device node was replaced";
+             }},
+        Case{"UiDumpToAFullDevice",
+             [](CaseFolders& s) {
+                 if (!fs::exists("/dev/full")) {
+                     GTEST_SKIP() << "no /dev/full here";
+                 }
+                 s.ExtraArgs = Play(s, {"--frames", "150", "--dump-ui", "/dev/full"});
+             },
+             1, "No space left on device"},
+        Case{"StateDumpThroughALink",
+             [](CaseFolders& s) {
+                 std::ofstream(s.Root.File("target.json")) << "old";
+                 fs::create_symlink(s.Root.File("target.json"), s.Root.File("link.json"));
+                 s.ExtraArgs = Play(s, {"--frames", "150", "--dump-state", s.Root.File("link.json")});
+             },
+             0, "", true, false,
+             [](const CaseFolders& s, const GameInfoStateData&) {
+                 EXPECT_TRUE(fs::is_symlink(s.Root.File("link.json"))) << "the link became a file";
+                 EXPECT_NE(ReadFile(s.Root.File("target.json")).find("\"Scene\""), std::string::npos);
+             }},
+        Case{"MissionTextWithAnOversizedMarker",
+             [](CaseFolders& s) {
+                 EditJson(s.Content / "Localization/English.json", [](auto& j) {
+                     std::function<void(nlohmann::ordered_json&)> visit = [&](nlohmann::ordered_json& n) {
+                         if (n.is_object() && n.contains("Key") && n["Key"].is_string() &&
+                             n["Key"].template get<std::string>().rfind("mission.", 0) == 0) {
+                             n["Value"] = "Build the {99999999999999999999999}";
+                         }
+                         for (auto& child : n) {
+                             if (child.is_structured()) {
+                                 visit(child);
+                             }
+                         }
+                     };
+                     visit(j);
+                 });
+             },
+             0, "", true, false,
+             [](const CaseFolders& s, const GameInfoStateData&) {
+                 const std::string log = ReadFile(s.Data / "idle-warden.log");
+                 EXPECT_EQ(log.find("stoul"), std::string::npos) << log; // the marker threw
+             }},
         Case{"MainDamagedBesideAGoodBackup",
              [](CaseFolders& s) { std::ofstream(s.Main()) << "not a save at all"; }, 0, "cannot be read"},
         Case{"MainTruncatedBesideAGoodBackup", [](CaseFolders& s) { Truncate(s.Main()); }, 0,
@@ -432,5 +510,61 @@ INSTANTIATE_TEST_SUITE_P(
              },
              1, "Is a directory"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
+
+// Step mode waits on standard input between commands; a SIGTERM then saves and quits at once.
+TEST(StepMode, ASigtermWhileWaitingForACommandSavesAndQuits) {
+    SavingTests::TempFolder root;
+    const fs::path data = fs::path(root.Path()) / "data";
+    fs::create_directories(data);
+    const GameInfoStateData played = SavingTests::PlayedRecord(Guid, 133000000000000000, 600, 40);
+    LocalSaveLoad(data.string()).Save(played);
+    int toChild[2];
+    int fromChild[2];
+    ASSERT_EQ(::pipe(toChild), 0);
+    ASSERT_EQ(::pipe(fromChild), 0);
+    std::vector<std::string> all{IW_GAME_PROGRAM, "--headless", "--data-dir", data.string(), "--script", "-"};
+    std::vector<char*> argv;
+    for (auto& a : all) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    const std::string errors = root.File("stderr.txt");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(toChild[0], 0);
+        ::dup2(fromChild[1], 1);
+        ::dup2(err, 2);
+        ::close(toChild[1]);
+        ::close(fromChild[0]);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::alarm(WatchdogSeconds);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    const std::string command = "wait 3\n";
+    ASSERT_EQ(::write(toChild[1], command.data(), command.size()), static_cast<ssize_t>(command.size()));
+    // The answer means the game waits on its input again (the pipe stays open).
+    std::string answer;
+    char c = 0;
+    while (::read(fromChild[0], &c, 1) == 1 && c != '\n') {
+        answer.push_back(c);
+    }
+    EXPECT_EQ(answer, "{\"ok\":true}");
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ::close(toChild[1]);
+    ::close(fromChild[0]);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0)
+                                   << "\n"
+                                   << ReadFile(errors);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    GameInfoStateData loaded;
+    ASSERT_EQ(Game::Core::Saving::PeekSave(data.string(), loaded), "");
+    EXPECT_GT(loaded.SystemInfo.TotalPlayTime, played.SystemInfo.TotalPlayTime) << "the play was not saved";
+}
 
 } // namespace

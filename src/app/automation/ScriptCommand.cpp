@@ -76,36 +76,42 @@ const std::map<std::string, Shape, std::less<>>& Shapes() {
 }
 
 std::string CheckArguments(const ScriptCommand& c) {
-    auto number = [&](std::size_t i, bool nonNegative) -> std::string {
+    auto number = [&](std::size_t i, bool nonNegative, bool duration = false) -> std::string {
         const auto value = ScriptNumber(c.Args[i]);
         if (!value) {
-            return "'" + c.Args[i] + "' is not a number";
+            return QuoteForError(c.Args[i]) + " is not a number";
         }
         if (nonNegative && *value < 0) {
-            return "'" + c.Args[i] + "' must not be negative";
+            return QuoteForError(c.Args[i]) + " must not be negative";
+        }
+        if (duration && *value > MaxScriptSeconds) {
+            return QuoteForError(c.Args[i]) + " is more than the 10000000 seconds a " + c.Name + " may last";
         }
         return {};
     };
     const std::string& n = c.Name;
-    if (n == "wait" || n == "advance-clock" || n == "pause") {
+    if (n == "wait") {
+        return number(0, true, true);
+    }
+    if (n == "advance-clock" || n == "pause") {
         return number(0, true);
     }
     if (n == "wait-until" && c.Args.size() == 2) {
-        return number(1, true);
+        return number(1, true, true);
     }
     if (n == "hold") {
-        return number(1, true);
+        return number(1, true, true);
     }
     if (n == "tap" && !IsObjectId(c.Args[0])) {
-        return "'" + c.Args[0] +
-               "' is no scene object id (room:101, block:1, sector:2, service:201/2, manager:1)";
+        return QuoteForError(c.Args[0]) +
+               " is no scene object id (room:101, block:1, sector:2, service:201/2, manager:1)";
     }
     if (n == "key" && !KeyFromName(c.Args[0])) {
-        return "'" + c.Args[0] + "' is no key name (Escape, Return, F1, A, Space, ...)";
+        return QuoteForError(c.Args[0]) + " is no key name (Escape, Return, F1, A, Space, ...)";
     }
     if (n == "drag") {
         for (std::size_t i = 0; i < 5; ++i) {
-            if (std::string e = number(i, i == 4); !e.empty()) {
+            if (std::string e = number(i, i == 4, i == 4); !e.empty()) {
                 return e;
             }
         }
@@ -123,7 +129,7 @@ std::string CheckArguments(const ScriptCommand& c) {
     if (n == "expect") {
         const std::string& what = c.Args[1];
         if (what != "text" && what != "visible" && what != "enabled") {
-            return "expect checks text, visible or enabled, not '" + what + "'";
+            return "expect checks text, visible or enabled, not " + QuoteForError(what);
         }
         if (what != "text" && c.Args[2] != "true" && c.Args[2] != "false") {
             return "expect " + what + " wants true or false";
@@ -133,6 +139,14 @@ std::string CheckArguments(const ScriptCommand& c) {
 }
 
 } // namespace
+
+std::string QuoteForError(std::string_view text) {
+    constexpr std::size_t Shown = 80;
+    if (text.size() <= Shown) {
+        return "'" + std::string(text) + "'";
+    }
+    return "'" + std::string(text.substr(0, Shown)) + "...' (" + std::to_string(text.size()) + " bytes)";
+}
 
 std::optional<double> ScriptNumber(std::string_view text) {
     if (text.empty()) {
@@ -197,6 +211,10 @@ ParsedLine ParseScriptLine(std::string_view text, int line) {
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) {
         text.remove_suffix(1);
     }
+    if (text.size() > MaxScriptLineBytes) {
+        result.Error = "the line is longer than " + std::to_string(MaxScriptLineBytes) + " bytes";
+        return result;
+    }
     std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos || text[first] == '#') {
         return result;
@@ -212,7 +230,7 @@ ParsedLine ParseScriptLine(std::string_view text, int line) {
     command.Text = std::string(text);
     const auto shape = Shapes().find(command.Name);
     if (shape == Shapes().end()) {
-        result.Error = "unknown command '" + command.Name + "'";
+        result.Error = "unknown command " + QuoteForError(command.Name);
         return result;
     }
     if (command.Args.size() < shape->second.Min || command.Args.size() > shape->second.Max) {

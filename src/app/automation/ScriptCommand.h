@@ -16,6 +16,15 @@
 
 namespace Game::App::Automation {
 
+// Bounds of what a script may hold: a file, one line, one duration (a longer wait would overflow the
+// frame count; 10,000,000 s is 115 game days).
+inline constexpr std::size_t MaxScriptBytes = 16u * 1024u * 1024u;
+inline constexpr std::size_t MaxScriptLineBytes = 64u * 1024u;
+inline constexpr double MaxScriptSeconds = 1e7;
+
+// `text` as an error line quotes it: cut to a readable length.
+std::string QuoteForError(std::string_view text);
+
 struct ScriptCommand {
     int Line = 0;
     std::string Name;

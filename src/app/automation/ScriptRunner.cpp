@@ -11,10 +11,14 @@
 #include "ui/Core/UiRecorder.h"
 #include "ui/Widgets/Button.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <poll.h>
+#include <unistd.h>
 
 namespace Game::App::Automation {
 
@@ -24,7 +28,9 @@ using Engine::PlatformEventType;
 namespace {
 
 int FramesFor(double seconds) {
-    return static_cast<int>(std::llround(seconds / ScriptRunner::FrameStep));
+    // The parser bounds durations; the clamp keeps any other caller from wrapping around.
+    const double frames = std::clamp(seconds / ScriptRunner::FrameStep, 0.0, 2147483647.0);
+    return static_cast<int>(std::llround(frames));
 }
 
 CommandResult Fail(std::string error) {
@@ -338,23 +344,92 @@ std::string ScriptRunner::Answer(const CommandResult& result) {
     return "{\"ok\":true}";
 }
 
+bool ScriptRunner::Step(const std::string& line, bool tooLong, int number, std::ostream& out) {
+    ParsedLine parsed;
+    if (tooLong) {
+        parsed.Error = "the line is longer than " + std::to_string(MaxScriptLineBytes) + " bytes";
+    } else {
+        parsed = ParseScriptLine(line, number);
+    }
+    CommandResult result;
+    if (!parsed.Error.empty()) {
+        result = Fail(parsed.Error);
+    } else if (!parsed.Command) {
+        return true; // blank lines and comments get no answer
+    } else {
+        result = Execute(*parsed.Command);
+    }
+    out << Answer(result) << "\n" << std::flush;
+    return !result.Quit;
+}
+
 void ScriptRunner::RunSteps(std::istream& in, std::ostream& out) {
     std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        ParsedLine parsed = ParseScriptLine(line, number);
-        CommandResult result;
-        if (!parsed.Error.empty()) {
-            result = Fail(parsed.Error);
-        } else if (!parsed.Command) {
-            continue; // blank lines and comments get no answer
-        } else {
-            result = Execute(*parsed.Command);
+    char c = 0;
+    while (in.get(c)) {
+        // Read by hand, so an endless line is never held whole.
+        line.clear();
+        bool tooLong = false;
+        for (; c != '\n';) {
+            if (line.size() < MaxScriptLineBytes + 1) {
+                line.push_back(c);
+            } else {
+                tooLong = true;
+            }
+            if (!in.get(c)) {
+                break;
+            }
         }
-        out << Answer(result) << "\n" << std::flush;
-        if (result.Quit) {
+        tooLong = tooLong || line.size() > MaxScriptLineBytes;
+        if (!Step(line, tooLong, ++number, out)) {
             return;
+        }
+    }
+}
+
+void ScriptRunner::RunSteps(int fd, std::ostream& out) {
+    std::string line;
+    bool tooLong = false;
+    int number = 0;
+    char buffer[4096];
+    for (;;) {
+        if (Engine::Application::QuitSignalled()) {
+            return; // the caller's shutdown saves, as a quit does
+        }
+        pollfd watch{fd, POLLIN, 0};
+        const int ready = ::poll(&watch, 1, 100);
+        if (ready < 0 && errno != EINTR) {
+            return;
+        }
+        if (ready <= 0) {
+            continue;
+        }
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+            continue;
+        }
+        if (n <= 0) {
+            if (!line.empty()) {
+                Step(line, tooLong, ++number, out);
+            }
+            return; // the end of the input acts as quit
+        }
+        for (ssize_t i = 0; i < n; ++i) {
+            if (buffer[i] != '\n') {
+                if (line.size() <= MaxScriptLineBytes) {
+                    line.push_back(buffer[i]);
+                } else {
+                    tooLong = true;
+                }
+                continue;
+            }
+            const bool goOn = Step(line, tooLong || line.size() > MaxScriptLineBytes, ++number, out);
+            line.clear();
+            tooLong = false;
+            if (!goOn) {
+                return;
+            }
         }
     }
 }

@@ -5,7 +5,8 @@
 //
 // Supports: file mode (every command in order; the first failure ends the run with exit code 3 and
 // names its line) and step mode (a command per line from a stream, one line of JSON answered for
-// each, the session going on after an error; end of input quits). The commands are listed in
+// each, the session going on after an error; end of input or a quit signal quits; a line longer
+// than MaxScriptLineBytes is answered with an error and skipped). The commands are listed in
 // docs/automation.md.
 // Does not support: running two scripts at once, scripts that change the frame step.
 
@@ -45,6 +46,8 @@ public:
     // as "<name>:<line>: <what>").
     int RunFile(const std::vector<ScriptCommand>& commands, const std::string& name, std::ostream& errors);
     void RunSteps(std::istream& in, std::ostream& out);
+    // Step mode on a file descriptor (standard input): a quit signal ends the wait for the next line.
+    void RunSteps(int fd, std::ostream& out);
     // The JSON line step mode answers a result with.
     static std::string Answer(const CommandResult& result);
 
@@ -67,6 +70,8 @@ private:
     CommandResult Expect(const ScriptCommand& command);
     CommandResult Dump(const std::string& target, const std::string& key, const std::string& json);
     CommandResult Drag(float x1, float y1, float x2, float y2, double seconds);
+    // One line of step mode answered; false once it quit.
+    bool Step(const std::string& line, bool tooLong, int number, std::ostream& out);
 
     Engine::Application& _app;
     Engine::FakeClock& _clock;

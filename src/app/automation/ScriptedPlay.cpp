@@ -7,9 +7,12 @@
 #include "ui/Core/UiRecorder.h"
 #include "ui/Widgets/UrlOpener.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace Game::App::Automation {
 
@@ -31,14 +34,27 @@ bool ScriptedPlay::Load(const std::string& path, std::ostream& errors) {
     if (_stepMode) {
         return true;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        errors << "idle-warden: cannot read the script " << path << "\n";
+    // Bounded before it is read: an endless file (/dev/zero) or a folder is refused with a clear line.
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) {
+        errors << "idle-warden: the script " << path << " is a folder, not a file\n";
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    _script = ParseScript(text.str());
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        errors << "idle-warden: cannot read the script " << path << ": " << std::strerror(errno) << "\n";
+        return false;
+    }
+    std::string text(MaxScriptBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > MaxScriptBytes) {
+        errors << "idle-warden: the script " << path << " is larger than " << MaxScriptBytes / (1024 * 1024)
+               << " MB\n";
+        return false;
+    }
+    _script = ParseScript(text);
     if (!_script.Error.empty()) {
         errors << "idle-warden: " << path << ":" << _script.Error << "\n";
         return false;
@@ -50,7 +66,11 @@ int ScriptedPlay::Run(Engine::Application& app, std::istream& in, std::ostream& 
     ScriptRunner runner(app, _clock);
     runner.SetStateDumper(GameStateJson);
     if (_stepMode) {
-        runner.RunSteps(in, out);
+        if (&in == &std::cin) {
+            runner.RunSteps(0, out); // the real input: a quit signal is acted on while it waits
+        } else {
+            runner.RunSteps(in, out);
+        }
         return 0;
     }
     return runner.RunFile(_script.Commands, _path, errors);

@@ -406,6 +406,9 @@ void Application::InstallSignalHandlers() {
 void Application::NotifyQuitSignal() {
     g_quitSignal = 1;
 }
+bool Application::QuitSignalled() {
+    return g_quitSignal != 0;
+}
 void Application::ClearQuitSignal() {
     g_quitSignal = 0;
 }

@@ -112,6 +112,8 @@ public:
     static void InstallSignalHandlers();
     // What the handlers do; safe inside a signal handler.
     static void NotifyQuitSignal();
+    // True once SIGINT or SIGTERM asked the game to quit (cleared by ClearQuitSignal).
+    static bool QuitSignalled();
     static void ClearQuitSignal();
 
 private:

@@ -12,6 +12,7 @@
 #include "world_state/Rooms/RoomStateCollection.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace Game::Core::World::Missions::Goals {
@@ -42,8 +43,10 @@ std::string FormatText(const std::string& format, const std::vector<std::string>
             const auto close = format.find('}', i);
             if (close != std::string::npos) {
                 const std::string inner = format.substr(i + 1, close - i - 1);
-                if (!inner.empty() && std::all_of(inner.begin(), inner.end(), ::isdigit)) {
-                    const auto index = static_cast<std::size_t>(std::stoul(inner));
+                // A marker no value reaches (any number of digits) is shown as written, never thrown on.
+                std::size_t index = 0;
+                const auto [end, error] = std::from_chars(inner.data(), inner.data() + inner.size(), index);
+                if (!inner.empty() && error == std::errc() && end == inner.data() + inner.size()) {
                     if (index < args.size()) {
                         out += args[index];
                         i = close;
