@@ -426,6 +426,14 @@ INSTANTIATE_TEST_SUITE_P(
                  const std::string log = ReadFile(s.Data / "idle-warden.log");
                  EXPECT_EQ(log.find("stoul"), std::string::npos) << log; // the marker threw
              }},
+        Case{"ImportWithADuplicateKey",
+             [](CaseFolders& s) {
+                 std::string text = Vorn::Saving::ToJsonText(s.Planted);
+                 text.replace(text.find("\"Gems\":40"), 9, "\"Gems\":1,\"Gems\":40");
+                 std::ofstream(s.Root.File("twice.json")) << text;
+                 s.ExtraArgs = {"import-save", s.Root.File("twice.json"), "--data-dir", s.Data.string()};
+             },
+             1, "World.Currency.Gems: is given twice"},
         Case{"MainDamagedBesideAGoodBackup",
              [](CaseFolders& s) { std::ofstream(s.Main()) << "not a save at all"; }, 0, "cannot be read"},
         Case{"MainTruncatedBesideAGoodBackup", [](CaseFolders& s) { Truncate(s.Main()); }, 0,

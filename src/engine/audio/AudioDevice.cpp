@@ -93,10 +93,16 @@ std::shared_ptr<const AudioClip> AudioDevice::LoadClip(std::string_view path) {
         return it->second;
     }
     std::shared_ptr<const AudioClip> result;
+    if (!Resources::IsSafePath(path)) {
+        // Checked before any file is opened, like every other resource path.
+        Log::Warning("[Audio] The sound path '{}' leaves the content folder; it stays silent", path);
+        state.Clips.emplace(std::string(path), result);
+        return result;
+    }
     const std::filesystem::path file =
         std::filesystem::path(Resources::ContentRoot()) / (std::string(path) + ".wav");
     const double length = WavLength(file.string());
-    if (length < 0.0 || std::string_view(path).find("..") != std::string_view::npos) {
+    if (length < 0.0) {
         Log::Warning("[Audio] {} is not a PCM WAV sound; it stays silent", file.string());
     } else {
         auto clip = std::make_shared<AudioClip>();

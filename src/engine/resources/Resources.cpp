@@ -91,6 +91,10 @@ const std::string& Resources::ContentRoot() {
     return Root();
 }
 
+bool Resources::IsSafePath(std::string_view path) {
+    return IsSafe(path);
+}
+
 bool Resources::Exists(std::string_view path) {
     return IsSafe(path) && Resolve(path).has_value();
 }

@@ -39,6 +39,8 @@ public:
     static std::optional<std::string> Load(std::string_view path);
     static std::vector<TextAsset> LoadAll(std::string_view folder);
     static bool Exists(std::string_view path);
+    // True when `path` stays inside the content folder (no absolute path, no ".." part).
+    static bool IsSafePath(std::string_view path);
 };
 
 } // namespace Engine

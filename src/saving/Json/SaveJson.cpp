@@ -14,6 +14,7 @@
 
 #include "engine/log/Log.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
@@ -842,6 +843,7 @@ private:
             return;
         }
         std::string key;
+        std::vector<std::string> seen; // a key given twice would silently keep only its last value
         for (;;) {
             key.clear();
             if (Peek() != '"') {
@@ -849,6 +851,15 @@ private:
             }
             ReadString(&key);
             Expect(':');
+            if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
+                const Path keyPath{&path, key.c_str(), 0};
+                if (_repairs == nullptr) {
+                    Shape(keyPath, "is given twice");
+                }
+                Repaired(keyPath.Text() + ": is given twice; the last one is read");
+            } else {
+                seen.push_back(key);
+            }
             FieldMatcher<R> matcher{*this, key, path};
             Fields(matcher, out);
             if (!matcher.Matched) {

@@ -1,5 +1,6 @@
 // Resources by path from a content folder made for the test.
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -76,6 +77,14 @@ INSTANTIATE_TEST_SUITE_P(Paths, ResourcesBadPaths,
                                          BadPath{"../outside", Engine::Log::Level::Error},
                                          BadPath{"Game/../../outside", Engine::Log::Level::Error},
                                          BadPath{"/etc/passwd", Engine::Log::Level::Error}));
+
+// A sound's path is a resource path too: one that leaves the content folder is never opened.
+TEST_F(ResourcesTest, ASoundPathOutsideTheContentFolderIsRefusedBeforeItIsOpened) {
+    Engine::Log::Capture capture;
+    EXPECT_EQ(Engine::AudioDevice::LoadClip("../../../../etc/passwd"), nullptr);
+    EXPECT_TRUE(capture.Contains("leaves the content folder")) << "the file was opened first";
+    EXPECT_FALSE(capture.Contains("/etc/passwd.wav"));
+}
 
 TEST_F(ResourcesTest, MissingFolderGivesAnEmptyList) {
     Engine::Log::Capture capture;
