@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                  EditJson(s.Content / "Game/Rooms/103.json", [](auto& j) { j["RequiredRoomId"] = 104; });
                  EditJson(s.Content / "Game/Rooms/104.json", [](auto& j) { j["RequiredRoomId"] = 103; });
              },
-             0, "Game/Rooms/103: RequiredRoomId closes a ring of required rooms (103 needs 104 needs 103)"},
+             0, "Game/Rooms/103: RequiredRoomId 104 closes a cycle (103 -> 104 -> 103)"},
         Case{"ReleaseIntervalOfZero",
              [](CaseFolders& s) {
                  EditJson(s.Content / "Game/Schedule/ScheduleConfig.json",

@@ -47,9 +47,10 @@ struct Where {
 // The problem lines of the pack being loaded (set by ContentPack::Load like the failed assets below).
 thread_local std::vector<std::string>* CurrentProblems = nullptr;
 
-void Problem(const Where& where, const std::string& text) {
+void Problem(const Where& where, const std::string& text,
+             Engine::Log::Level level = Engine::Log::Level::Warning) {
     std::string line = where.File + ": " + where.Field + " " + text;
-    Engine::Log::Warning("[Content] {}", line);
+    Engine::Log::Write(level, "[Content] " + line);
     if (CurrentProblems != nullptr) {
         CurrentProblems->push_back(std::move(line));
     }
@@ -509,10 +510,13 @@ void CheckRequiredRoomCycles(std::vector<RoomConfig>& rooms) {
             if (it == byId.end()) {
                 break;
             }
-            ring += " needs " + std::to_string(next);
+            ring += " -> " + std::to_string(next);
             if (next == room.Id) {
+                // An error, not a slip: none of the ring's rooms could ever be bought as written.
                 Problem(Where{std::string(RoomsPath) + std::to_string(room.Id), "RequiredRoomId"},
-                        "closes a ring of required rooms (" + ring + "); no room is required");
+                        std::to_string(room.RequiredRoomId) + " closes a cycle (" + ring +
+                            "); this room requires none",
+                        Engine::Log::Level::Error);
                 room.RequiredRoomId = RoomConfig::NoRequiredRoom;
                 break;
             }
