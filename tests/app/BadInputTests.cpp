@@ -434,6 +434,12 @@ INSTANTIATE_TEST_SUITE_P(
                  s.ExtraArgs = {"import-save", s.Root.File("twice.json"), "--data-dir", s.Data.string()};
              },
              1, "World.Currency.Gems: is given twice"},
+        Case{"HugePrisonerCounts",
+             [](CaseFolders& s) {
+                 s.Planted.World.Business.Prison.AdmissionVisitorCount = 2147483647;
+                 LocalSaveLoad(s.Data.string()).Save(s.Planted);
+             },
+             0, "more than its 24 places"},
         Case{"MainDamagedBesideAGoodBackup",
              [](CaseFolders& s) { std::ofstream(s.Main()) << "not a save at all"; }, 0, "cannot be read"},
         Case{"MainTruncatedBesideAGoodBackup", [](CaseFolders& s) { Truncate(s.Main()); }, 0,

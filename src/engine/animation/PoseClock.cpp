@@ -1,8 +1,19 @@
 #include "engine/animation/PoseClock.h"
 
-#include <algorithm>
+#include <unordered_map>
 
 namespace Engine {
+
+namespace {
+
+// Each registered behaviour's place in the list, so adding and removing take constant time: a
+// teardown of a million walkers removes them one by one.
+std::unordered_map<IPosed*, std::size_t>& Places() {
+    static std::unordered_map<IPosed*, std::size_t> places;
+    return places;
+}
+
+} // namespace
 
 bool PoseClock::_live = true;
 
@@ -17,19 +28,26 @@ void PoseClock::SetLive(bool live) {
 
 void PoseClock::Add(IPosed* posed) {
     auto& entries = Entries();
-    if (posed != nullptr && std::find(entries.begin(), entries.end(), posed) == entries.end()) {
+    if (posed != nullptr && Places().emplace(posed, entries.size()).second) {
         entries.push_back(posed);
     }
 }
 
 void PoseClock::Remove(IPosed* posed) {
     auto& entries = Entries();
-    const auto at = std::find(entries.begin(), entries.end(), posed);
-    if (at != entries.end()) {
-        // Order does not matter: swap the last one in.
-        *at = entries.back();
-        entries.pop_back();
+    auto& places = Places();
+    const auto at = places.find(posed);
+    if (at == places.end()) {
+        return;
     }
+    // Order does not matter: the last one moves into the freed place.
+    const std::size_t index = at->second;
+    places.erase(at);
+    if (index + 1 != entries.size()) {
+        entries[index] = entries.back();
+        places[entries[index]] = index;
+    }
+    entries.pop_back();
 }
 
 void PoseClock::PoseAll() {

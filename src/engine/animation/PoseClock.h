@@ -5,7 +5,8 @@
 // Supports: live posing (the default, and the window: every frame, as drawn), and deferred posing for
 // a headless app loop, where nothing is drawn unless a picture is asked for: posed behaviours then keep
 // only their clocks each frame and are posed all at once, from the time that has passed, right before
-// the picture is drawn (PoseAll). Posed behaviours register while enabled.
+// the picture is drawn (PoseAll). Posed behaviours register while enabled; registering and leaving
+// take constant time.
 // Does not support: game logic that reads a pose (poses are for the eye only), several app loops.
 
 #include <vector>

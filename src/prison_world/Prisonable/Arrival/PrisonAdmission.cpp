@@ -28,8 +28,16 @@ void PrisonAdmission::LoadVisitors() {
     if (IsActiveAndEnabled()) {
         OnEnable(); // the room may have been set after the object woke
     }
-    const int saved = _prisonState != nullptr ? _prisonState->AdmissionVisitorCount().Value() : 0;
+    int saved = _prisonState != nullptr ? _prisonState->AdmissionVisitorCount().Value() : 0;
     SetVisitorCount(0);
+    if (saved > MaxVisitors) {
+        // The wait area holds no more: a larger count is a damaged or edited save.
+        Engine::Log::Warning(
+            "[Admission] The save holds {} prisoners in admission, more than its {} places; {} "
+            "are loaded",
+            saved, MaxVisitors, MaxVisitors);
+        saved = MaxVisitors;
+    }
     auto* creator = Visitors::PrisonerCreator::Instance();
     if (saved > 0 && (creator == nullptr || _admissionsRoom == nullptr)) {
         Engine::Log::Error(
