@@ -594,12 +594,20 @@ void CheckPrison(PrisonConfig& prison, const ContentPack& pack, bool loaded) {
                 block.CellIds.clear();
                 continue;
             }
+            // Named one by one up to a few: a range of a hundred thousand missing cells is one line more,
+            // not a hundred thousand.
+            constexpr int Named = 5;
+            int missing = 0;
             for (int id = first; id <= last; ++id) {
-                if (pack.FindRoom(id) == nullptr) {
+                if (pack.FindRoom(id) == nullptr && ++missing <= Named) {
                     Problem(bw, "names cell room " + std::to_string(id) +
                                     ", which is not configured; it is skipped");
                     AssetFailed(std::string(RoomsPath) + std::to_string(id)); // deleted, most likely
                 }
+            }
+            if (missing > Named) {
+                Problem(bw, "names " + std::to_string(missing - Named) +
+                                " more cell rooms that are not configured; they are skipped");
             }
         }
     }
