@@ -295,12 +295,13 @@ INSTANTIATE_TEST_SUITE_P(
                  s.ExtraArgs = Play(s, {"--frames", "150", "--dump-ui", s.Main().string()});
              },
              1, "will not write over the save file"},
-        Case{"ScreenshotOverTheLockFile",
+        Case{"ScriptScreenshotOverTheLockFile",
              [](CaseFolders& s) {
-                 s.ExtraArgs =
-                     Play(s, {"--frames", "150", "--screenshot", (s.Data / "idle-warden.lock").string()});
+                 std::ofstream(s.Root.File("shot.txt"))
+                     << "wait 1\nscreenshot " << (s.Data / "idle-warden.lock").string() << "\n";
+                 s.ExtraArgs = Play(s, {"--script", s.Root.File("shot.txt")});
              },
-             1, "will not write over the save file"},
+             3, "will not write over the save file"},
         Case{"ScriptDumpOverTheBackup",
              [](CaseFolders& s) {
                  std::ofstream(s.Root.File("dump.txt")) << "wait 1\ndump-state " << s.Backup().string()
