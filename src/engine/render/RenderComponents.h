@@ -28,10 +28,18 @@ namespace Engine {
 
 class Renderer : public Component, public Tracked<Renderer> {
 public:
-    Renderer() : _revision(NextRevision()) {}
+    Renderer() : _revision(NextRevision()) { ++_orderChanges; }
+    ~Renderer() override { ++_orderChanges; }
 
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { Change(_sortingOrder, order); }
+    void SetSortingOrder(int order) {
+        if (order != _sortingOrder) {
+            ++_orderChanges;
+        }
+        Change(_sortingOrder, order);
+    }
+    // Counts renderers made, gone and given a new z order: the draw order is kept while it stands.
+    static std::uint64_t OrderChanges() { return _orderChanges; }
     bool Visible() const { return _visible; }
     void SetVisible(bool visible) { Change(_visible, visible); }
     Vector3 Offset() const { return _offset; } // world units, turned with the object
@@ -54,6 +62,7 @@ protected:
 
 private:
     static std::uint64_t NextRevision();
+    static inline std::uint64_t _orderChanges = 0;
 
     int _sortingOrder = 0;
     bool _visible = true;

@@ -393,19 +393,27 @@ bool CoversScreen(const Renderer& renderer, const CameraView& view) {
 // [SECTION] WorldRenderer
 
 void WorldRenderer::Collect() {
+    // Sorting every frame cost more than drawing: the order only changes when a renderer comes, goes
+    // or takes another z order.
+    if (!_sortedValid || _sortedAt != Renderer::OrderChanges()) {
+        _sorted.clear();
+        _sorted.reserve(Tracked<Renderer>::All().size());
+        for (Renderer* renderer : Tracked<Renderer>::All()) {
+            _sorted.push_back(renderer);
+        }
+        std::stable_sort(_sorted.begin(), _sorted.end(), [](const Renderer* a, const Renderer* b) {
+            return a->SortingOrder() < b->SortingOrder();
+        });
+        _sortedAt = Renderer::OrderChanges();
+        _sortedValid = true;
+    }
     _order.clear();
-    for (Renderer* renderer : Tracked<Renderer>::All()) {
+    for (Renderer* renderer : _sorted) {
         const GameObject& object = renderer->GetGameObject();
         if (renderer->Visible() && !renderer->IsDestroying() && !object.IsDestroying() &&
             object.ActiveInHierarchy()) {
             _order.push_back(renderer);
         }
-    }
-    const auto byOrder = [](const Renderer* a, const Renderer* b) {
-        return a->SortingOrder() < b->SortingOrder();
-    };
-    if (!std::is_sorted(_order.begin(), _order.end(), byOrder)) {
-        std::stable_sort(_order.begin(), _order.end(), byOrder);
     }
 }
 

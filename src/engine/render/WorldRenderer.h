@@ -2,12 +2,12 @@
 // Draws the world's render components through the camera into a Dear ImGui draw list.
 //
 // Supports: every visible renderer on an active object, lowest z order first (equal orders in
-// creation order), shapes with their soft shadows and outlines, labels in the UI's font, skipping
-// what lies wholly off screen, a tint that multiplies every colour (the day and night light). The
-// same draw list goes through SDL's renderer in both backends, so the window and the headless
-// picture are drawn by the same code. Labels shown at another size than their face was baked at are
-// sampled from a smoothly filtered copy of the font atlas (with render textures).
-// With render textures (the window), static renderers are drawn once into cached tiles
+// creation order; the order is sorted again only when renderers come, go or change z order), shapes with
+// their soft shadows and outlines, labels in the UI's font, skipping what lies wholly off screen, a tint that
+// multiplies every colour (the day and night light). The same draw list goes through SDL's renderer in both
+// backends, so the window and the headless picture are drawn by the same code. Labels shown at another size
+// than their face was baked at are sampled from a smoothly filtered copy of the font atlas (with render
+// textures). With render textures (the window), static renderers are drawn once into cached tiles
 // (StaticTileCache) and only the rest is drawn each frame. Each run of static renderers between
 // dynamic ones in the draw order is one band of tiles; the first band, when nothing dynamic lies
 // under it, is opaque over the background colour. A static renderer that appears, goes, moves or
@@ -71,7 +71,10 @@ private:
     void FollowFontAtlas();
     void DropSmoothFont();
 
-    std::vector<Renderer*> _order;        // reused every frame
+    std::vector<Renderer*> _sorted; // every renderer in draw order, kept across frames
+    std::uint64_t _sortedAt = 0;    // Renderer::OrderChanges() when _sorted was made
+    bool _sortedValid = false;
+    std::vector<Renderer*> _order;        // this frame's drawable ones, reused every frame
     std::vector<StaticEntry> _static;     // this frame's static renderers, in draw order
     std::vector<StaticEntry> _shown;      // what the cached tiles show
     std::vector<std::size_t> _bandStarts; // index into _order where each band begins

@@ -82,6 +82,17 @@ TEST_F(WorldPixels, LowerOrdersDrawFirstAndEqualOrdersInCreationOrder) {
         runtime.Destroy(red.GetGameObject());
         runtime.Destroy(blue.GetGameObject());
     }
+    // The order is kept between frames: a new z order after a drawn frame still counts.
+    Rect({0, 0, 0}, 4, 4, Color::Rgba(255, 0, 0), 1);
+    auto& blue = Rect({0, 0, 0}, 4, 4, Color::Rgba(0, 0, 255), 0);
+    Draw();
+    EXPECT_EQ(AtWorld(0, 0), Red);
+    blue.SetSortingOrder(2);
+    Draw();
+    EXPECT_EQ(AtWorld(0, 0), Blue);
+    runtime.Destroy(blue.GetGameObject());
+    Draw();
+    EXPECT_EQ(AtWorld(0, 0), Red);
 }
 
 TEST_F(WorldPixels, OutlinesLeaveTheInsideAndHiddenThingsDrawNothing) {
