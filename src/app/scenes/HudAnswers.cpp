@@ -1,7 +1,10 @@
 #include "app/scenes/HudAnswers.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "rewards/Reward/RewardAccrual.h"
 #include "ui/Hud/ProfitAccrualDisplay.h"
+#include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
 
 namespace Game::App {
 
@@ -14,10 +17,20 @@ void HudAnswers::OnEnable() {
             }
         });
     }
+    // The window has paid the amount times the chosen multiplier by the time it says so.
+    using UI::Windows::OfflineEarnings::OfflineEarningsWindow;
+    for (auto* window : GetGameObject().GetRuntime().FindObjectsOfType<OfflineEarningsWindow>(true)) {
+        _offline.push_back(window->GotReward().Subscribe([this, window](int multiplier) {
+            if (_display != nullptr) {
+                _display->Play(window->Money() * multiplier, true);
+            }
+        }));
+    }
 }
 
 void HudAnswers::OnDisable() {
     _paid.Disconnect();
+    _offline.clear();
 }
 
 } // namespace Game::App

@@ -127,7 +127,7 @@ TEST_F(GameSceneRun, TheClocksRunABuildFinishesAndThePrisonEarnsFourTimesAGameHo
 }
 
 // Headless the sounds are silent, but every clip started is recorded.
-TEST_F(GameSceneRun, TheVanPlaysOnArrivalAndEveryPaidRewardPlaysTheCollect) {
+TEST_F(GameSceneRun, TheVanPlaysOnArrivalAndEveryPaidRewardPlaysTheCollectAndFliesItsCoins) {
     StartNewGame();
     const auto played = [](std::string_view clip) {
         std::size_t count = 0;
@@ -157,12 +157,16 @@ TEST_F(GameSceneRun, TheVanPlaysOnArrivalAndEveryPaidRewardPlaysTheCollect) {
         runtime->FindObjectOfType<Game::UI::Windows::OfflineEarnings::OfflineEarningsWindow>(true);
     ASSERT_NE(offline, nullptr);
     const double money = state->Currency().Money().Value();
+    auto* display = runtime->FindObjectOfType<Game::UI::Hud::ProfitAccrualDisplay>();
+    ASSERT_NE(display, nullptr);
+    const int flights = display->PlayCount();
     offline->Open(30.0, 40.0);
     RunUntil([] { return false; }, 30);
     offline->Close();
     RunUntil([] { return false; }, 60);
     EXPECT_EQ(state->Currency().Money().Value(), money + 40.0);
     EXPECT_EQ(played("Audio/Collect"), 2u);
+    EXPECT_EQ(display->PlayCount() - flights, 1); // the collect flies its coins to the money once
 
     Game::Sounds::Audio::Instance()->SetActiveSound(false);
     rewards->Accrue(Game::Purchasing::Reward::RewardType::SoftCurrency, 50.0);
