@@ -10,6 +10,7 @@
 #include "prison_world/Rooms/RoomOpener.h"
 #include "world_state/Core/WorldState.h"
 #include "world_state/Rooms/RoomStateCollection.h"
+#include "world_view/ArrivalEffects.h"
 #include "world_view/DayNightLight.h"
 #include "world_view/LevelDrawing.h"
 #include "world_view/LevelViews.h"
@@ -95,6 +96,8 @@ void DrawGameLevel(Engine::Runtime& runtime, Game::Level::LevelRoot& levelRoot,
     AddPlacesOverlay(root, *level);
     DrawWorkPlaces(runtime, *level);
     DrawPrisonPartCountdowns(runtime, *level);
+    // The vans' arrivals and the prisoners stepping out answered where they happen.
+    runtime.CreateObject("Arrival effects", &root).AddComponent<ArrivalEffects>().Setup(runtime);
     runtime.CreateObject("Day and night", &root).AddComponent<DayNightLight>();
 
     // The camera and the taps come with the selection (LevelSelection.h), built by the game scene.

@@ -16,6 +16,7 @@
 #include "prison_world/PrisonWorld.h"
 #include "startup/Core/GameInfo.h"
 #include "startup/StartupScene.h"
+#include "ui/Core/UiElement.h"
 #include "ui/GameWindows/GameUi.h"
 #include "ui/GameWindows/WindowsConfig.h"
 #include "ui/Hud/Hud.h"
@@ -29,22 +30,45 @@ namespace Game::App {
 
 namespace {
 
+// A HUD piece by its widget id, for the answers that pop it.
+UI::UiElement* FindWidget(Engine::Runtime& runtime, std::string_view id) {
+    for (auto* element : runtime.FindObjectsOfType<UI::UiElement>(true)) {
+        if (element->WidgetId() == id) {
+            return element;
+        }
+    }
+    return nullptr;
+}
+
+// A quarter-second pop (1 to `scale` and back) of a HUD piece, or null without the piece.
+Vorn::Animations::ScaleAnimation* AddPop(Engine::GameObject& object, UI::UiElement* target, float scale) {
+    if (target == nullptr) {
+        return nullptr;
+    }
+    auto& pop = object.AddComponent<Vorn::Animations::ScaleAnimation>();
+    pop.SetTarget(target);
+    pop.Setup(0.12f, 1.0f, scale);
+    return &pop;
+}
+
 // Money coming in flies to the HUD's money: the prisoners' payments from the prison, rewards with
-// their coins; the money's pill pulses as each lands.
-void WireMoneyAnswers(Engine::Runtime& runtime, const UI::GameWindows::GameUi& ui) {
+// their coins; the money's pill pulses as each lands. A mission completed pops the missions button,
+// the ×2 bonus starting or ending pops its status.
+void WireHudAnswers(Engine::Runtime& runtime, const UI::GameWindows::GameUi& ui) {
     if (ui.Hud == nullptr) {
         return;
     }
     Engine::GameObject& object = runtime.CreateObject("Money answers", &ui.Hud->GetGameObject());
-    auto& pulse = object.AddComponent<Vorn::Animations::ScaleAnimation>();
-    pulse.SetTarget(ui.Hud->Money());
-    pulse.Setup(0.12f, 1.0f, 1.1f); // 1 to 1.1 and back: a quarter second
+    Vorn::Animations::ScaleAnimation* pulse = AddPop(object, ui.Hud->Money(), 1.1f);
     auto& display = object.AddComponent<UI::Hud::ProfitAccrualDisplay>();
-    display.Setup(ui.Hud->Money(), &pulse);
+    display.Setup(ui.Hud->Money(), pulse);
     if (auto* accrual = runtime.FindObjectOfType<Acruals::ProfitAccrual>(true)) {
         display.Listen(&accrual->Accrued());
     }
-    object.AddComponent<HudAnswers>().SetDisplay(&display);
+    auto& answers = object.AddComponent<HudAnswers>();
+    answers.SetDisplay(&display);
+    answers.SetPops(AddPop(object, FindWidget(runtime, "missions"), 1.18f),
+                    AddPop(object, FindWidget(runtime, "doubleprofit"), 1.15f));
 }
 
 } // namespace
@@ -80,7 +104,7 @@ void BuildGameScene(Engine::Runtime& runtime) {
         BuildRewardWindows(runtime, *gameInfo, ui, selection);
     }
     WireGameSounds(runtime);
-    WireMoneyAnswers(runtime, ui);
+    WireHudAnswers(runtime, ui);
     // The figures walk with the player's character-animations setting.
     level->GetGameObject().AddComponent<FigureAnimationsSetting>().SetHandler(
         runtime.FindObjectOfType<Visitors::VisitorsAnimatorHandler>(true));

@@ -2,9 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "rewards/Bonuses/AdsBonuses.h"
+#include "rewards/Purchases.h"
 #include "rewards/Reward/RewardAccrual.h"
+#include "startup/Core/GameInfo.h"
 #include "ui/Hud/ProfitAccrualDisplay.h"
+#include "ui/Widgets/Animations.h"
 #include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
+#include "world_state/Core/WorldState.h"
+#include "world_state/Missions/GeneralMissions.h"
 
 namespace Game::App {
 
@@ -20,17 +26,43 @@ void HudAnswers::OnEnable() {
     // The window has paid the amount times the chosen multiplier by the time it says so.
     using UI::Windows::OfflineEarnings::OfflineEarningsWindow;
     for (auto* window : GetGameObject().GetRuntime().FindObjectsOfType<OfflineEarningsWindow>(true)) {
-        _offline.push_back(window->GotReward().Subscribe([this, window](int multiplier) {
+        _connections.push_back(window->GotReward().Subscribe([this, window](int multiplier) {
             if (_display != nullptr) {
                 _display->Play(window->Money() * multiplier, true);
             }
         }));
     }
+    // A group keeps its one mission object as it moves on, so its completion is heard once per mission.
+    Core::GameInfo* info = Core::GameInfo::Instance();
+    if (info != nullptr && info->World() != nullptr) {
+        for (auto& group : info->World()->Missions().GeneralMissions()) {
+            _connections.push_back(group.Mission().Completed().Subscribe([this] { PopMissions(); }));
+        }
+    }
+    if (auto* purchases = Purchasing::Purchases::Instance()) {
+        auto& timer = purchases->AdsBonuses().TemporaryMoneyBonus().Timer();
+        _connections.push_back(timer.Started().Subscribe([this] { PopBonus(); }));
+        _connections.push_back(timer.Stopped().Subscribe([this] { PopBonus(); }));
+    }
 }
 
 void HudAnswers::OnDisable() {
     _paid.Disconnect();
-    _offline.clear();
+    _connections.clear();
+}
+
+void HudAnswers::PopMissions() {
+    ++_missionPops;
+    if (_missionsPop != nullptr) {
+        _missionsPop->StartOnceAnimation();
+    }
+}
+
+void HudAnswers::PopBonus() {
+    ++_bonusPops;
+    if (_bonusPop != nullptr) {
+        _bonusPop->StartOnceAnimation();
+    }
 }
 
 } // namespace Game::App

@@ -1,6 +1,7 @@
 // The whole game started headless (preload scene, then the game scene on the shipped content), as a
 // player starts it: the clocks run, builds finish, the prison earns, every template builds cleanly.
 #include "app/scenes/GameScene.h"
+#include "app/scenes/HudAnswers.h"
 #include "app/scenes/PreloadScene.h"
 #include "camera_input/Selectable/RoomSelectable.h"
 #include "engine/animation/Animator.h"
@@ -22,6 +23,7 @@
 #include "prison_world/Rooms/Room.h"
 #include "prison_world/Rooms/RoomOpener.h"
 #include "prison_world/World.h"
+#include "rewards/Purchases.h"
 #include "rewards/Reward/RewardAccrual.h"
 #include "startup/Core/GameInfo.h"
 #include "support/Frame.h"
@@ -33,7 +35,9 @@
 #include "ui/Windows/OfflineEarnings/OfflineEarningsWindow.h"
 #include "ui/Windows/Window.h"
 #include "world_state/Core/WorldState.h"
+#include "world_state/Missions/GeneralMissions.h"
 #include "world_state/Rooms/RoomStateCollection.h"
+#include "world_view/ArrivalEffects.h"
 #include "world_view/LevelViews.h"
 
 #include "support/ScriptedGameHarness.h"
@@ -127,7 +131,7 @@ TEST_F(GameSceneRun, TheClocksRunABuildFinishesAndThePrisonEarnsFourTimesAGameHo
 }
 
 // Headless the sounds are silent, but every clip started is recorded.
-TEST_F(GameSceneRun, TheVanPlaysOnArrivalAndEveryPaidRewardPlaysTheCollectAndFliesItsCoins) {
+TEST_F(GameSceneRun, TheVanIsHeardAndSeenOnArrivalAndEveryPaidRewardPlaysTheCollectAndFliesItsCoins) {
     StartNewGame();
     const auto played = [](std::string_view clip) {
         std::size_t count = 0;
@@ -144,6 +148,16 @@ TEST_F(GameSceneRun, TheVanPlaysOnArrivalAndEveryPaidRewardPlaysTheCollectAndFli
     EXPECT_EQ(played("Audio/Van"), 0u); // on its way, not yet there
     EXPECT_TRUE(RunUntil([&] { return played("Audio/Van") > 0; }, int(60 / Scenario::Frame)));
     EXPECT_EQ(played("Audio/Van"), 1u);
+    // Seen where it happens: a ring at the van as it stops, a small one at its door per prisoner.
+    auto* effects = runtime->FindObjectOfType<Game::WorldView::ArrivalEffects>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(effects->VanEffects(), 1);
+    EXPECT_GE(effects->Playing(), 1);
+    EXPECT_TRUE(RunUntil([&] { return !arrival->IsVanSending(); }, int(60 / Scenario::Frame)));
+    EXPECT_GT(arrival->LastUnloadCount(), 0);
+    EXPECT_EQ(effects->StepOutEffects(), arrival->LastUnloadCount());
+    EXPECT_EQ(effects->VanEffects(), 1); // driving away is no arrival
+    EXPECT_EQ(effects->Playing(), 0);
 
     auto* rewards = Game::Purchasing::Reward::RewardAccrual::Instance();
     ASSERT_NE(rewards, nullptr);
@@ -171,6 +185,39 @@ TEST_F(GameSceneRun, TheVanPlaysOnArrivalAndEveryPaidRewardPlaysTheCollectAndFli
     Game::Sounds::Audio::Instance()->SetActiveSound(false);
     rewards->Accrue(Game::Purchasing::Reward::RewardType::SoftCurrency, 50.0);
     EXPECT_EQ(played("Audio/Collect"), 2u);
+}
+
+// The HUD answers once per event: each mission completed pops the missions button, the ×2 bonus pops
+// its status as it starts and as it ends.
+TEST_F(GameSceneRun, AMissionCompletedAndTheBonusStartingAndEndingPopTheHudOnce) {
+    StartNewGame();
+    auto* answers = runtime->FindObjectOfType<Game::App::HudAnswers>();
+    ASSERT_NE(answers, nullptr);
+    int completed = 0;
+    std::vector<Vorn::ScopedConnection> heard;
+    for (auto& group : state->Missions().GeneralMissions()) {
+        heard.push_back(group.Mission().Completed().Subscribe([&] { ++completed; }));
+    }
+    const int missionPops = answers->MissionPops();
+    for (auto& room : state->Business().Rooms()) {
+        if (!room.IsOpen()) {
+            room.Build();
+        }
+    }
+    RunUntil([] { return false; }, int(60 / Scenario::Frame));
+    EXPECT_GT(completed, 0);
+    EXPECT_EQ(answers->MissionPops() - missionPops, completed);
+
+    auto* purchases = Game::Purchasing::Purchases::Instance();
+    ASSERT_NE(purchases, nullptr);
+    auto& bonus = purchases->AdsBonuses().TemporaryMoneyBonus();
+    ASSERT_FALSE(bonus.IsActive());
+    const int bonusPops = answers->BonusPops();
+    bonus.Activate(30.0);
+    EXPECT_EQ(answers->BonusPops() - bonusPops, 1);
+    EXPECT_TRUE(RunUntil([&] { return !bonus.IsActive(); }, int(40 / Scenario::Frame)));
+    RunUntil([] { return false; }, 2);
+    EXPECT_EQ(answers->BonusPops() - bonusPops, 2);
 }
 
 TEST_F(GameSceneRun, EveryRegisteredTemplateBuildsAndStepsWithoutAnError) {

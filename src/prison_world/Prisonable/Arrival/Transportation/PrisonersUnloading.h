@@ -3,6 +3,7 @@
 // this object, on the scaled frame time), then reports Unloaded.
 
 #include "engine/core/GameObject.h"
+#include "movement/Delegates/VisitorDelegates.h"
 #include "movement/Visitors/Prisoner.h"
 #include "movement/Visitors/VisitorCreator.h"
 
