@@ -1,5 +1,7 @@
 #include "tutorial/Script/TutorialScript.h"
 
+#include "tutorial/Script/TutorialPartKind.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -10,49 +12,11 @@
 #include "world_state/Rooms/RoomState.h"
 #include "world_state/Rooms/RoomStateCollection.h"
 
-#include <algorithm>
-#include <array>
-
 namespace Game::Tutorial {
 
 namespace {
 
 using Json = nlohmann::json;
-
-constexpr std::array<std::string_view, 4> SequenceKinds{"SequenceTutorial", "BuyRoom", "BuyRoomContent",
-                                                        "OpenRoomWindow"};
-constexpr std::array<std::string_view, 11> AtOnceKinds{
-    "BlockPanelPart",      "CameraRememberPart",   "CloseWindowPart",     "LockedRoomContentPart",
-    "LockedWindowPart",    "ScrollRectActivePart", "SelectRoomPart",      "SetActiveButtonsPart",
-    "SetActiveObjectPart", "SwitchGroupPart",      "PrisonersArrivalPart"};
-constexpr std::array<std::string_view, 11> WaitingKinds{
-    "BigDialogPart",        "BuyRoomContentPart",      "CameraMovementPart",    "ClickButtonPart",
-    "ClickOnAreaPart",      "ScrollContentPart",       "SelectRoomContentPart", "TapObjectPart",
-    "WaitClosedWindowPart", "WaitLoadRoomContentPart", "WaitOpenWindowPart"};
-
-template <std::size_t N> bool Contains(const std::array<std::string_view, N>& list, std::string_view kind) {
-    return std::find(list.begin(), list.end(), kind) != list.end();
-}
-
-// The string fields each kind cannot do without.
-std::vector<const char*> RequiredFields(std::string_view kind) {
-    if (kind == "BigDialogPart") {
-        return {};
-    }
-    if (kind == "BlockPanelPart" || kind == "ClickOnAreaPart") {
-        return {"Panel"};
-    }
-    if (kind == "CameraMovementPart" || kind == "ClickButtonPart" || kind == "TapObjectPart" ||
-        kind == "ScrollContentPart" || kind == "ScrollRectActivePart" || kind == "SelectRoomPart" ||
-        kind == "SetActiveButtonsPart" || kind == "SetActiveObjectPart") {
-        return {"Target"};
-    }
-    if (kind == "CloseWindowPart" || kind == "LockedWindowPart" || kind == "WaitClosedWindowPart" ||
-        kind == "WaitOpenWindowPart") {
-        return {"Window"};
-    }
-    return {};
-}
 
 // The room of the first BuyRoom in script order (0: none).
 int FirstRoomOf(const Json& parts) {
@@ -100,21 +64,19 @@ struct Checker {
             Json& part = parts[i];
             const std::string at = where + "[" + std::to_string(i) + "]";
             const std::string kind = part.is_object() ? part.value("Kind", std::string()) : std::string();
-            if (!TutorialScript::IsKnownKind(kind)) {
+            const TutorialPartKind* known = TutorialPartKind::Find(kind);
+            if (known == nullptr) {
                 Report(at + ": unknown part kind '" + kind + "'; the part is dropped");
                 parts.erase(parts.begin() + std::ptrdiff_t(i));
                 continue;
             }
             bool complete = true;
-            for (const char* field : RequiredFields(kind)) {
-                if (!part.contains(field) || !part[field].is_string()) {
-                    Report(at + ": " + kind + " needs the text field \"" + field + "\"; the part is dropped");
-                    complete = false;
-                }
+            const std::string field(known->TextField);
+            if (!field.empty() && !(part.contains(field) && part[field].is_string())) {
+                Report(at + ": " + kind + " needs the text field \"" + field + "\"; the part is dropped");
+                complete = false;
             }
-            if ((kind == "BuyRoom" || kind == "BuyRoomContent" || kind == "OpenRoomWindow" ||
-                 kind == "SelectRoomContentPart" || kind == "BuyRoomContentPart") &&
-                !(part.contains("Room") && part["Room"].is_number_integer())) {
+            if (known->NeedsRoom && !(part.contains("Room") && part["Room"].is_number_integer())) {
                 Report(at + ": " + kind + " needs the room id \"Room\"; the part is dropped");
                 complete = false;
             }
@@ -122,8 +84,8 @@ struct Checker {
                 parts.erase(parts.begin() + std::ptrdiff_t(i));
                 continue;
             }
-            Follow(part, kind, parts, i);
-            if (TutorialScript::IsSequenceKind(kind)) {
+            Follow(part, *known, parts, i);
+            if (known->Flow == PartFlow::Sequence) {
                 if (!part.contains("Parts")) {
                     part["Parts"] = Json::array();
                 }
@@ -133,7 +95,8 @@ struct Checker {
         }
     }
 
-    void Follow(const Json& part, const std::string& kind, Json& parts, std::size_t index) {
+    void Follow(const Json& part, const TutorialPartKind& known, Json& parts, std::size_t index) {
+        const std::string_view kind = known.Name;
         if (kind == "BuyRoom" && FirstRoom == 0) {
             FirstRoom = part.value("Room", 0);
         }
@@ -150,8 +113,7 @@ struct Checker {
             BuyIndex = index;
             return;
         }
-        if (BuildStarted && Locked && !LockProblem && !TutorialScript::IsAtOnceKind(kind) &&
-            !TutorialScript::IsSequenceKind(kind)) {
+        if (BuildStarted && Locked && !LockProblem && known.Flow == PartFlow::Waits) {
             LockProblem = true;
         }
     }
@@ -215,16 +177,6 @@ struct Checker {
 };
 
 } // namespace
-
-bool TutorialScript::IsKnownKind(std::string_view kind) {
-    return Contains(SequenceKinds, kind) || Contains(AtOnceKinds, kind) || Contains(WaitingKinds, kind);
-}
-bool TutorialScript::IsSequenceKind(std::string_view kind) {
-    return Contains(SequenceKinds, kind);
-}
-bool TutorialScript::IsAtOnceKind(std::string_view kind) {
-    return Contains(AtOnceKinds, kind);
-}
 
 nlohmann::json TutorialScript::Read(std::string_view text, Core::World::WorldState* world,
                                     std::vector<std::string>* problems) {

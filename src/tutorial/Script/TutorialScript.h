@@ -45,12 +45,6 @@ public:
                            std::vector<std::string>* problems = nullptr);
     // Reads the shipped script (an empty one when the file is missing).
     static nlohmann::json Load(Core::World::WorldState* world, std::vector<std::string>* problems = nullptr);
-
-    // The part kinds a script may name.
-    static bool IsKnownKind(std::string_view kind);
-    static bool IsSequenceKind(std::string_view kind);
-    // Parts that act at once and wait for nothing.
-    static bool IsAtOnceKind(std::string_view kind);
 };
 
 } // namespace Game::Tutorial
