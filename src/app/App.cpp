@@ -87,17 +87,18 @@ bool PrepareDataDir(const std::string& dataDir) {
     return true;
 }
 
-void PrepareContent(const std::string& option) {
+// False when --content names no folder. Playing the shipped content instead would drop, at the first
+// save, every room and sector of the player's own content from the save (a mistyped path must not).
+bool PrepareContent(const std::string& option) {
     if (option.empty()) {
-        return; // the default content folder
+        return true; // the default content folder
     }
     std::error_code error;
     if (!std::filesystem::is_directory(option, error)) {
-        Engine::Log::Warning("Content folder '{}' does not exist; using {}", option,
-                             Engine::Resources::ContentRoot());
-        return;
+        return false;
     }
     Engine::Resources::SetContentRoot(option);
+    return true;
 }
 
 // The assets without which no prison can be built. A pack that lacks one (a wrong or empty --content
@@ -172,13 +173,24 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
     // A headless run and the save commands keep the console quiet; a windowed one too until its window is
     // up, so a refusal before that is the only line shown. The log file has every line.
     Engine::Log::SetConsoleLevel(Engine::Log::Level::Warning);
-    PrepareContent(options.ContentDir);
+    if (!PrepareContent(options.ContentDir)) {
+        if (options.Command == AppCommand::Play || options.Command == AppCommand::Balance) {
+            Engine::Log::Error("The content folder '{}' does not exist; the game is not started",
+                               options.ContentDir);
+            return 1;
+        }
+        Engine::Log::Warning("Content folder '{}' does not exist; using {}", options.ContentDir,
+                             Engine::Resources::ContentRoot());
+    }
     // A player's own content is checked as check-content checks it; the findings go to the log once
     // it is open, beside the lines the game's own loading writes there.
     std::vector<ContentFinding> contentFindings;
     if (std::error_code ignored;
         !options.ContentDir.empty() && std::filesystem::is_directory(options.ContentDir, ignored)) {
+        // The loaders write their lines again when the game loads the pack: once on the console.
+        Engine::Log::MuteConsole();
         contentFindings = CheckContent(options.ContentDir, false);
+        Engine::Log::SetConsoleLevel(Engine::Log::Level::Warning);
     }
     if (options.Command == AppCommand::Play || options.Command == AppCommand::Balance) {
         if (const auto missing = MissingCoreAssets(); !missing.empty()) {

@@ -146,6 +146,7 @@ struct Case {
     bool SaveKept = true; // the planted game still loads, no older than planted
     bool NoTempFiles = false;
     std::function<void(const CaseFolders&, const GameInfoStateData&)> Check = {}; // with the loaded save
+    bool OnceOnConsole = false; // LogLine reaches standard error once, not once per reading of the folder
 };
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.Name;
@@ -193,6 +194,11 @@ TEST_P(BadInput, NoCrashNoHangALogLineAndTheSaveKept) {
 
     const std::string log = ReadFile(setup.Data / "idle-warden.log") + ReadFile(errors) + ReadFile(output);
     EXPECT_NE(log.find(c.LogLine), std::string::npos) << "no line with \"" << c.LogLine << "\" in:\n" << log;
+    if (c.OnceOnConsole) {
+        const std::string console = ReadFile(errors);
+        const auto first = console.find(c.LogLine);
+        EXPECT_EQ(console.find(c.LogLine, first + 1), std::string::npos) << "said twice:\n" << console;
+    }
     EXPECT_EQ(log.find("AddressSanitizer"), std::string::npos) << log;
     EXPECT_EQ(log.find("runtime error"), std::string::npos) << log;
 
@@ -459,8 +465,14 @@ INSTANTIATE_TEST_SUITE_P(
                  fs::create_directory(s.Main());
              },
              0, "is saved to"},
-        Case{"RoomFileTruncated", [](CaseFolders& s) { Truncate(s.Content / "Game/Rooms/102.json"); }, 0,
-             "Game/Rooms/102: the asset is not a JSON record"},
+        Case{"RoomFileTruncated",
+             [](CaseFolders& s) { Truncate(s.Content / "Game/Rooms/102.json"); },
+             0,
+             "Game/Rooms/102: the asset is not a JSON record",
+             true,
+             false,
+             {},
+             true},
         Case{"RoomFileMissing", [](CaseFolders& s) { fs::remove(s.Content / "Game/Rooms/102.json"); }, 0,
              "saved items they would name are kept"},
         Case{"PrisonConfigTruncated",
@@ -470,6 +482,8 @@ INSTANTIATE_TEST_SUITE_P(
              "is not valid JSON"},
         Case{"LevelFileMissing", [](CaseFolders& s) { fs::remove(s.Content / "Levels/Prison.json"); }, 1,
              "lacks the game's core assets (Levels/Prison)"},
+        Case{"ContentFolderMissing", [](CaseFolders& s) { fs::remove_all(s.Content); }, 1,
+             "does not exist; the game is not started"},
         Case{"EmptyContentFolder",
              [](CaseFolders& s) {
                  fs::remove_all(s.Content);
