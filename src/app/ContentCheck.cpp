@@ -342,6 +342,10 @@ int PrintContentReport(const std::string& folder, const std::vector<ContentFindi
         }
     }
     const std::size_t warnings = findings.size() - errors;
+    if (byFile.empty()) { // "in 0 files" would read as if no file had been read
+        out << folder << ": 0 errors, 0 warnings\n";
+        return 0;
+    }
     out << fmt::format("{}: {} error{}, {} warning{} in {} file{}\n", folder, errors, errors == 1 ? "" : "s",
                        warnings, warnings == 1 ? "" : "s", byFile.size(), byFile.size() == 1 ? "" : "s");
     return errors > 0 ? 1 : 0;

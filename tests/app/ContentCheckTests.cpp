@@ -36,7 +36,7 @@ std::pair<int, std::string> Check(const fs::path& dir) {
 TEST(ContentCheckTest, ShippedContentIsClean) {
     const auto [code, report] = Check(IW_SOURCE_CONTENT_DIR);
     EXPECT_EQ(code, 0) << report;
-    EXPECT_NE(report.find(": 0 errors, 0 warnings in 0 files"), std::string::npos) << report;
+    EXPECT_NE(report.find(": 0 errors, 0 warnings\n"), std::string::npos) << report;
 }
 
 // Each broken folder gives its line under its file, and the exit code says whether the game would
