@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 namespace Game::App {
 
@@ -39,6 +40,29 @@ template <class T> std::optional<T> WholeText(const std::string& text) {
 // A mistake is one line: the whole help would scroll the one thing that matters away.
 std::string MistakeLine(const std::string& mistake) {
     return "idle-warden: " + mistake + "; see idle-warden --help\n";
+}
+
+// CLI11's wording of the two commonest mistakes, said as a player would: "--frames: 1 required N
+// missing" and "The following argument was not expected: --fly".
+std::string PlainMistake(const std::string& message) {
+    const std::string required = ": 1 required ";
+    const std::string missing = " missing";
+    if (const auto colon = message.find(required);
+        colon != std::string::npos && message.ends_with(missing) && message.find(' ') == colon + 1) {
+        const std::size_t typeStart = colon + required.size();
+        const std::size_t typeEnd = message.size() - missing.size();
+        if (typeStart < typeEnd) {
+            return message.substr(0, colon) + " needs a value (" +
+                   message.substr(typeStart, typeEnd - typeStart) + ")";
+        }
+    }
+    for (const std::string_view prefix :
+         {"The following argument was not expected: ", "The following arguments were not expected: "}) {
+        if (message.starts_with(prefix)) {
+            return "unknown option, command or extra argument: " + message.substr(prefix.size());
+        }
+    }
+    return message;
 }
 
 // Where saves go when --data-dir names none, as this environment has it.
@@ -147,7 +171,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         std::string message = e.what();
         std::replace(message.begin(), message.end(), '\n', ' ');
         result.ExitCode = 2;
-        result.Error = MistakeLine(message);
+        result.Error = MistakeLine(PlainMistake(message));
         return result;
     }
 

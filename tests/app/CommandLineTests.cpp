@@ -100,6 +100,13 @@ TEST(CommandLine, KeepsTheValuesItParsed) {
     EXPECT_EQ(o.SaveFile, "out.json");
 }
 
+TEST(CommandLine, CommonMistakesAreSaidPlainly) {
+    EXPECT_EQ(ParseCommandLine({"--frames"}).Error,
+              "idle-warden: --frames needs a value (N); see idle-warden --help\n");
+    EXPECT_EQ(ParseCommandLine({"--fly"}).Error,
+              "idle-warden: unknown option, command or extra argument: --fly; see idle-warden --help\n");
+}
+
 TEST(CommandLine, VersionAndHelpGoToStandardOutput) {
     EXPECT_EQ(ParseCommandLine({"--version"}).Output, Game::App::VersionText() + "\n");
     EXPECT_EQ(Game::App::VersionText().rfind("idle-warden ", 0), 0u);
