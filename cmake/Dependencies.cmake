@@ -1,4 +1,9 @@
 # Third-party libraries, all from Debian packages (scripts/setup installs them).
+if(EMSCRIPTEN)
+  # The web build takes them from the prefix scripts/web builds.
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(SDL2_mixer REQUIRED)

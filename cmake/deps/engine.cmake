@@ -4,8 +4,10 @@ target_link_libraries(iw_engine PUBLIC
   nlohmann_json::nlohmann_json spdlog::spdlog fmt::fmt iw_recast iw_tweeny)
 
 # The desktop's notifications go through libnotify where it is installed; without it the game
-# builds and runs with no notification service (it says so in the log).
-pkg_check_modules(LIBNOTIFY QUIET IMPORTED_TARGET libnotify)
+# builds and runs with no notification service (it says so in the log). The web build has none.
+if(NOT EMSCRIPTEN)
+  pkg_check_modules(LIBNOTIFY QUIET IMPORTED_TARGET libnotify)
+endif()
 if(LIBNOTIFY_FOUND)
   target_link_libraries(iw_engine PRIVATE PkgConfig::LIBNOTIFY)
   target_compile_definitions(iw_engine PRIVATE IW_HAVE_LIBNOTIFY)

@@ -34,10 +34,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <system_error>
 #include <unistd.h>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace Game::App {
 
@@ -145,6 +150,40 @@ bool WriteUiDump(const std::string& path) {
     return true;
 }
 
+namespace {
+
+// What one run of the game holds, made in this order as the run gets there and unmade in reverse. In
+// a web page it outlives RunGame: the page's main loop runs the frames after RunGame has returned.
+struct GameRun {
+    struct CloseLogFile {
+        bool Armed = false;
+        ~CloseLogFile() {
+            if (Armed) {
+                Engine::Log::SetFile("");
+            }
+        }
+    };
+    struct ResetSkip {
+        bool Armed = false;
+        ~ResetSkip() {
+            if (Armed) {
+                Game::Tutorial::TutorialBeginner::SetSkipped(false);
+            }
+        }
+    };
+    Game::Core::Saving::DataFolderLock Lock;
+    CloseLogFile LogFile;
+    // The content pack, the level and OpenSSL's random source made ready on a worker while the window
+    // opens (src/app/StartupWarmup.h); joined before the log file closes.
+    StartupWarmup Warmup;
+    ResetSkip Skip;
+    std::optional<Engine::Runtime> Runtime;
+    std::optional<Automation::ScriptedPlay> Scripted;
+    std::optional<Engine::Application> App;
+};
+
+} // namespace
+
 std::int64_t HeadlessFramesFor(double seconds, double step) {
     return std::max<std::int64_t>(1, std::llround(seconds / step));
 }
@@ -211,8 +250,9 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
         return 1;
     }
 
+    auto run = std::make_unique<GameRun>();
     // One game process per data folder: a second one would write its old state over the other's.
-    Game::Core::Saving::DataFolderLock lock;
+    Game::Core::Saving::DataFolderLock& lock = run->Lock;
     switch (lock.TryAcquire(dataDir)) {
     case Game::Core::Saving::DataFolderLock::State::Held:
         break;
@@ -231,9 +271,7 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
     }
     // Only once the lock is held: the log of a running game is never moved aside by a second start.
     Engine::Log::SetFile((std::filesystem::path(dataDir) / "idle-warden.log").string());
-    struct CloseLogFile {
-        ~CloseLogFile() { Engine::Log::SetFile(""); }
-    } closeLogFile;
+    run->LogFile.Armed = true;
     Engine::Log::Info("{} with the content of '{}'", VersionText(), Engine::Resources::ContentRoot());
     LogContentFindings(contentFindings);
     SeedRandom(options.Seed);
@@ -252,13 +290,20 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
     }
 
     // Start-up warm-up
-    // The content pack, the level and OpenSSL's random source are made ready on a worker while the
-    // window opens (src/app/StartupWarmup.h); joined before the log file closes.
-    StartupWarmup warmup;
     if (options.Command == AppCommand::Play) {
-        warmup.Start(WorldView::GameLevelPath);
+        run->Warmup.Start(WorldView::GameLevelPath);
     }
 
+#ifdef __EMSCRIPTEN__
+    // A save the page's import button left for this start (the game that was running would have
+    // written its own state over it).
+    if (const auto pending = std::filesystem::path(dataDir) / "web-import.json";
+        std::filesystem::exists(pending)) {
+        ImportSaveCommand(dataDir, pending.string());
+        std::error_code error;
+        std::filesystem::remove(pending, error);
+    }
+#endif
     if (lock.IsHeld()) {
         // Litter of writes a kill interrupted; no other process writes here while we hold the lock.
         Game::Core::Saving::LocalSaveLoad(dataDir).RemoveStaleTemporaryFiles();
@@ -266,17 +311,15 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
 
     // A tutorial done before, or skipped on request, runs only its finishing step (the clock starts).
     Game::Tutorial::TutorialBeginner::SetSkipped(options.SkipTutorial);
-    struct ResetSkip {
-        ~ResetSkip() { Game::Tutorial::TutorialBeginner::SetSkipped(false); }
-    } resetSkip;
+    run->Skip.Armed = true;
 
-    Engine::Runtime runtime;
+    Engine::Runtime& runtime = run->Runtime.emplace();
     runtime.Scenes().Register(PreloadSceneIndex, "Preload", BuildPreloadScene);
     runtime.Scenes().Register(GameSceneIndex, "Game", BuildGameScene);
 
     // Scripted play
     // --script FILE|- is read and checked before anything starts (src/app/automation/).
-    std::optional<Automation::ScriptedPlay> scripted;
+    std::optional<Automation::ScriptedPlay>& scripted = run->Scripted;
     if (!options.ScriptPath.empty() || options.Command == AppCommand::Balance) {
         scripted.emplace();
         if (options.Command == AppCommand::Balance) {
@@ -307,7 +350,7 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
         }
     }
 
-    Engine::Application app(runtime, config, std::move(platform));
+    Engine::Application& app = run->App.emplace(runtime, config, std::move(platform));
     Engine::Application::InstallSignalHandlers();
     // The preload scene (the save loaded, the state built) is made while the fonts are baked.
     if (!app.Start([&runtime] { runtime.Scenes().LoadScene(PreloadSceneIndex); })) {
@@ -323,7 +366,15 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
     } else if (scripted) {
         exitCode = scripted->Run(app, std::cin, std::cout, std::cerr);
     } else {
+#ifdef __EMSCRIPTEN__
+        // The page's main loop runs the frames from here on, and the run stays with it while the page
+        // is open.
+        app.RunInPage();
+        static_cast<void>(run.release());
+        return 0;
+#else
         app.Run();
+#endif
     }
 
     if (const std::string refused = RefusedOutput(options.ScreenshotPath);
@@ -365,3 +416,11 @@ int RunApp(int argc, const char* const* argv) {
 }
 
 } // namespace Game::App
+
+#ifdef __EMSCRIPTEN__
+// The page's export button (packaging/web/page.js): the export-save JSON of the save a start would
+// load, into the file the page downloads.
+extern "C" EMSCRIPTEN_KEEPALIVE int iw_export_save() {
+    return Game::App::ExportSaveCommand(Engine::AppInfo::PersistentDataPath(), "/tmp/idle-warden-save.json");
+}
+#endif

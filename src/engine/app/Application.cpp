@@ -21,6 +21,11 @@
 #include <signal.h>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#endif
+
 namespace Engine {
 
 namespace {
@@ -78,6 +83,14 @@ bool Application::Start(const std::function<void()>& beforeUi) {
     }
     const auto backendOpen = std::chrono::steady_clock::now();
     Input::Reset();
+#ifdef __EMSCRIPTEN__
+    // In a page a link opens in a new tab, cut off from this one.
+    // (With noopener the browser gives no handle back, so there is no answer to read.)
+    AppInfo::SetUrlOpener([](const std::string& url) {
+        EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener,noreferrer"); }, url.c_str());
+        return true;
+    });
+#endif
     if (_platform->IsHeadless()) {
         // No desktop to show a browser on: a link the game opens is only logged.
         AppInfo::SetUrlOpener([](const std::string& url) {
@@ -186,6 +199,9 @@ double Application::NextDelta() {
 }
 
 void Application::Pace() {
+#ifdef __EMSCRIPTEN__
+    return; // the page's main loop runs one frame per display frame
+#endif
     if (_platform->IsHeadless()) {
         return;
     }
@@ -312,6 +328,45 @@ void Application::Run() {
     }
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+
+Application* g_pageApp = nullptr; // the app the page's main loop runs
+
+void PageFrame(void* app) {
+    auto* self = static_cast<Application*>(app);
+    if (!self->RunFrame()) {
+        emscripten_cancel_main_loop();
+        g_pageApp = nullptr;
+        self->Shutdown();
+    }
+}
+
+} // namespace
+
+void Application::RunInPage() {
+    if (!_started) {
+        return;
+    }
+    g_pageApp = this;
+    emscripten_set_main_loop_arg(PageFrame, this, 0, 0);
+}
+
+void Application::SetPageHidden(bool hidden) {
+    if (!_started || _shutDown || hidden == _pageHidden) {
+        return;
+    }
+    _pageHidden = hidden;
+    SetSuspended(hidden); // a hidden page is the app pause: it may never be shown again
+    // What the pause wrote goes to the browser's storage now; the page may be gone before a frame.
+    EM_ASM({
+        if (Module.iwSyncSaves) {
+            Module.iwSyncSaves();
+        }
+    });
+}
+#endif
+
 void Application::Shutdown() {
     if (_shutDown) {
         return;
@@ -414,3 +469,12 @@ void Application::ClearQuitSignal() {
 }
 
 } // namespace Engine
+
+#ifdef __EMSCRIPTEN__
+// The page calls this on visibilitychange and pagehide (packaging/web/page.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void iw_page_hidden(int hidden) {
+    if (Engine::g_pageApp != nullptr) {
+        Engine::g_pageApp->SetPageHidden(hidden != 0);
+    }
+}
+#endif

@@ -108,6 +108,13 @@ public:
     IPlatform& Platform() { return *_platform; }
     WorldRenderer& World() { return _world; }
 
+    // The web build's page (declared everywhere, defined there only): RunInPage hands the frames to
+    // the page's main loop (one per display frame) and returns at once, the app shutting down when it
+    // should stop (it, and all it refers to, must outlive the call); SetPageHidden is the page hidden
+    // or shown again, the app's pause and resume at once (a hidden page may get no frame to see it).
+    void RunInPage();
+    void SetPageHidden(bool hidden);
+
     // SIGINT and SIGTERM ask the loop to quit (a second one ends the process at once).
     static void InstallSignalHandlers();
     // What the handlers do; safe inside a signal handler.
@@ -144,6 +151,7 @@ private:
     bool _minimized = false;
     bool _background = false;
     bool _suspended = false;
+    bool _pageHidden = false; // web: the page is not shown
     std::int64_t _frames = 0;
     double _frameTime = 0; // seconds
     std::chrono::steady_clock::time_point _frameStart{};

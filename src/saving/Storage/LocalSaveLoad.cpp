@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 #include <stdexcept>
+#include <system_error>
 
 namespace Game::Core::Saving {
 
@@ -339,10 +340,15 @@ void LocalSaveLoad::Save(const GameInfoStateData& data) {
 void LocalSaveLoad::Queue(const GameInfoStateData& data) {
     Job job{EncryptReadable(data), HeaderOf(data)}; // raises before anything is queued
     {
-        std::lock_guard lock(_mutex);
+        std::unique_lock lock(_mutex);
         _pending = std::move(job); // only the newest state matters
         if (!_writer.joinable()) {
-            _writer = std::thread([this] { WriterLoop(); });
+            try {
+                _writer = std::thread([this] { WriterLoop(); });
+            } catch (const std::system_error&) {
+                WritePending(lock); // no thread to be had (a web build): write it here
+                return;
+            }
         }
     }
     _wake.notify_one();
@@ -374,32 +380,35 @@ void LocalSaveLoad::WriterLoop() {
         if (!_pending) {
             return; // stopping with nothing left to write
         }
-        Job job = std::move(*_pending);
-        _pending.reset();
-        _busy = true;
-        lock.unlock();
-        WriteOutcome outcome;
-        std::vector<std::pair<Engine::Log::Level, std::string>> notes;
-        _deferredNotes = &notes;
-        try {
-            Write(job);
-        } catch (const std::exception& e) {
-            outcome.Error = e.what();
-            if (outcome.Error.empty()) {
-                outcome.Error = "unknown error";
-            }
-        } catch (...) {
+        WritePending(lock);
+    }
+}
+
+void LocalSaveLoad::WritePending(std::unique_lock<std::mutex>& lock) {
+    Job job = std::move(*_pending);
+    _pending.reset();
+    _busy = true;
+    lock.unlock();
+    WriteOutcome outcome;
+    std::vector<std::pair<Engine::Log::Level, std::string>> notes;
+    _deferredNotes = &notes;
+    try {
+        Write(job);
+    } catch (const std::exception& e) {
+        outcome.Error = e.what();
+        if (outcome.Error.empty()) {
             outcome.Error = "unknown error";
         }
-        _deferredNotes = nullptr;
-        lock.lock();
-        _outcome = std::move(outcome);
-        _notes.insert(_notes.end(), std::make_move_iterator(notes.begin()),
-                      std::make_move_iterator(notes.end()));
-        _busy = false;
-        if (!_pending) {
-            _idle.notify_all();
-        }
+    } catch (...) {
+        outcome.Error = "unknown error";
+    }
+    _deferredNotes = nullptr;
+    lock.lock();
+    _outcome = std::move(outcome);
+    _notes.insert(_notes.end(), std::make_move_iterator(notes.begin()), std::make_move_iterator(notes.end()));
+    _busy = false;
+    if (!_pending) {
+        _idle.notify_all();
     }
 }
 

@@ -127,6 +127,8 @@ private:
     std::string WriteSpare(const Job& job);
     void DropSpare();
     void WriterLoop();
+    // Writes the pending job with the lock released; returns with it held again.
+    void WritePending(std::unique_lock<std::mutex>& lock);
     // Logs at once, or keeps the line for the caller's thread while the writer works.
     void Note(Engine::Log::Level level, std::string message);
     void WriteNotes();

@@ -139,6 +139,14 @@ std::string CurrentGlRenderer() {
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool driverAsked = asked != nullptr && *asked != '\0';
+#ifdef __EMSCRIPTEN__
+    // A page draws through WebGL where the browser has it (it knows best whether a GPU is there).
+    if (SDL_Renderer* webgl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED); webgl != nullptr) {
+        return webgl;
+    }
+    Log::Info("No WebGL ({}); drawing in software", SDL_GetError());
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+#endif
     if (!driverAsked && !SdlPlatform::HasGpuDevice("/dev")) {
         Log::Info("No GPU device; drawing in software");
         return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -259,8 +267,13 @@ bool SdlPlatform::Start() {
     // that surface through a GL texture where GL exists (llvmpipe without a GPU), which costs more
     // than it saves; the environment may still ask for it.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    Uint32 windowFlags = SDL_WINDOW_RESIZABLE;
+#ifdef __EMSCRIPTEN__
+    // The canvas follows the browser window and draws at the display's pixel ratio.
+    windowFlags |= SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     _window = SDL_CreateWindow(_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width,
-                               _height, SDL_WINDOW_RESIZABLE);
+                               _height, windowFlags);
     if (_window == nullptr) {
         Log::Error("Cannot open the window: {}", SDL_GetError());
         Stop();
