@@ -12,8 +12,8 @@ target_link_options(idle-warden PRIVATE
   -sFORCE_FILESYSTEM=1
   -sMIN_WEBGL_VERSION=1
   -sMINIFY_HTML=0
-  "-sEXPORTED_FUNCTIONS=_main,_iw_page_hidden,_iw_export_save"
-  "-sEXPORTED_RUNTIME_METHODS=FS,IDBFS,ccall"
+  "-sEXPORTED_FUNCTIONS=_main,_iw_page_hidden,_iw_export_save,_iw_script_step"
+  "-sEXPORTED_RUNTIME_METHODS=FS,IDBFS,ccall,UTF8ToString"
   "SHELL:--js-library ${web_dir}/library.js"
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=iw_web_library_deps
   -lidbfs.js

@@ -16,9 +16,18 @@ var Module = typeof Module !== "undefined" ? Module : {};
 
   Module.canvas = document.getElementById("canvas");
   Module.arguments = ["--size", Math.max(1, window.innerWidth) + "x" + Math.max(1, window.innerHeight)];
+  // ?seed=N seeds the game's random source; ?script=- opens step mode: the frames then run only as
+  // the commands of Module.iwStep(line) ask, each answered with one line of JSON as `--script -`
+  // answers it (docs/automation.md).
   if (params.has("seed")) {
     Module.arguments.push("--seed", params.get("seed"));
   }
+  if (params.get("script") === "-") {
+    Module.arguments.push("--script", "-");
+  }
+  Module.iwStep = function (line) {
+    return Module.ccall("iw_script_step", "string", ["string"], [line]);
+  };
   Module.setStatus = function (text) {
     if (status) {
       status.textContent = text;
@@ -31,23 +40,29 @@ var Module = typeof Module !== "undefined" ? Module : {};
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.warn(text); };
 
-  // Writes what changed in the data folder to IndexedDB; one write at a time, the last one repeated.
+  // Writes what changed in the data folder to IndexedDB: one write at a time; a call during a write
+  // gets one more write after it, and every caller's `done` is called once its changes are written.
+  var waiting = [];
   Module.iwSyncSaves = function (done) {
+    if (done) {
+      waiting.push(done);
+    }
     if (syncing) {
       syncAgain = true;
       return;
     }
     syncing = true;
+    var callers = waiting;
+    waiting = [];
     FS.syncfs(false, function (error) {
       syncing = false;
       if (error) {
         console.warn("Saving to the browser's storage failed: " + error);
       }
+      callers.forEach(function (f) { f(error); });
       if (syncAgain) {
         syncAgain = false;
-        Module.iwSyncSaves(done);
-      } else if (done) {
-        done(error);
+        Module.iwSyncSaves();
       }
     });
   };

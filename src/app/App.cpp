@@ -182,6 +182,23 @@ struct GameRun {
     std::optional<Engine::Application> App;
 };
 
+#ifdef __EMSCRIPTEN__
+struct PageSteps {
+    std::unique_ptr<GameRun> Run;
+    std::optional<Automation::ScriptRunner> Runner;
+    int Lines = 0;
+    std::string Answer;
+};
+PageSteps* g_pageSteps = nullptr; // the page's step-mode session, while it lasts
+
+void StartPageSteps(std::unique_ptr<GameRun> run) {
+    auto* steps = new PageSteps{std::move(run), std::nullopt, 0, {}};
+    steps->Runner.emplace(*steps->Run->App, steps->Run->Scripted->Clock());
+    steps->Runner->SetStateDumper(Automation::GameStateJson);
+    g_pageSteps = steps;
+}
+#endif
+
 } // namespace
 
 std::int64_t HeadlessFramesFor(double seconds, double step) {
@@ -364,6 +381,14 @@ int RunGame(const AppOptions& asked, std::unique_ptr<Engine::IPlatform> platform
         Automation::ScriptRunner runner(app, scripted->Clock());
         exitCode = Automation::BalanceBot(runner, options.Balance).Run(std::cerr);
     } else if (scripted) {
+#ifdef __EMSCRIPTEN__
+        if (options.ScriptPath == "-") {
+            // Step mode in a page: the page hands over each line (iw_script_step below), and the run
+            // stays with it while the page is open.
+            StartPageSteps(std::move(run));
+            return 0;
+        }
+#endif
         exitCode = scripted->Run(app, std::cin, std::cout, std::cerr);
     } else {
 #ifdef __EMSCRIPTEN__
@@ -418,6 +443,21 @@ int RunApp(int argc, const char* const* argv) {
 } // namespace Game::App
 
 #ifdef __EMSCRIPTEN__
+// One line of step mode from the page (packaging/web/page.js): its JSON answer, as `--script -`
+// writes it; empty for a blank or comment line. After a quit the app shuts down (the quit save).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* iw_script_step(const char* line) {
+    auto* steps = Game::App::g_pageSteps;
+    if (steps == nullptr) {
+        return "{\"ok\":false,\"error\":\"no step-mode session in this page (open it with ?script=-)\"}";
+    }
+    bool quit = false;
+    steps->Answer = steps->Runner->Step(line != nullptr ? line : "", ++steps->Lines, quit).value_or("");
+    if (quit) {
+        steps->Run->App->Shutdown();
+    }
+    return steps->Answer.c_str();
+}
+
 // The page's export button (packaging/web/page.js): the export-save JSON of the save a start would
 // load, into the file the page downloads.
 extern "C" EMSCRIPTEN_KEEPALIVE int iw_export_save() {

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <poll.h>
+#include <sstream>
 #include <unistd.h>
 
 namespace Game::App::Automation {
@@ -432,6 +433,17 @@ void ScriptRunner::RunSteps(int fd, std::ostream& out) {
             }
         }
     }
+}
+
+std::optional<std::string> ScriptRunner::Step(const std::string& line, int number, bool& quit) {
+    std::ostringstream out;
+    quit = !Step(line, line.size() > MaxScriptLineBytes, number, out);
+    std::string answer = out.str();
+    if (answer.empty()) {
+        return std::nullopt; // blank lines and comments get no answer
+    }
+    answer.pop_back(); // the line's end
+    return answer;
 }
 
 } // namespace Game::App::Automation

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     void RunSteps(std::istream& in, std::ostream& out);
     // Step mode on a file descriptor (standard input): a quit signal ends the wait for the next line.
     void RunSteps(int fd, std::ostream& out);
+    // One line of step mode (numbered for its errors): its answer, none for a blank or comment line;
+    // `quit` tells whether the session ends after it.
+    std::optional<std::string> Step(const std::string& line, int number, bool& quit);
     // The JSON line step mode answers a result with.
     static std::string Answer(const CommandResult& result);
 
