@@ -86,6 +86,18 @@ var Module = typeof Module !== "undefined" ? Module : {};
     setInterval(function () { if (!leaving) Module.iwSyncSaves(); }, 2000);
   });
 
+  // The time each main-loop frame takes in the game, for the browser test's figures.
+  var frameStart = 0;
+  Module.iwFrames = { count: 0, total: 0, max: 0 };
+  Module.preMainLoop = function () { frameStart = performance.now(); };
+  Module.postMainLoop = function () {
+    var ms = performance.now() - frameStart;
+    var f = Module.iwFrames;
+    f.count++;
+    f.total += ms;
+    f.max = Math.max(f.max, ms);
+  };
+
   // Hidden or left: the game's pause, which writes the save, then IndexedDB at once.
   function hidden(isHidden) {
     if (!leaving && Module._iw_page_hidden) {

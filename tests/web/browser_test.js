@@ -2,6 +2,8 @@
 // (playwright-core, which brings no browser of its own), on the page served from this machine.
 //
 //   node tests/web/browser_test.js --web build/web --game build/debug/idle-warden --out DIR
+//        [--screenshots DIR]   the page at 1280x720 and 390x844 as PNGs there (docs/screenshots/)
+//        [--grown-save FILE]   an exported save of a grown prison: its frame time is measured too
 //
 // Cases: a new player follows the tutorial to its end through the page's step mode (the same
 // commands and answers as `--script -`), the UI dump and the state are checked, the last frame is
@@ -24,6 +26,8 @@ const root = path.resolve(__dirname, "../..");
 const webDir = path.resolve(option("--web", path.join(root, "build/web")));
 const game = path.resolve(option("--game", path.join(root, "build/debug/idle-warden")));
 const outDir = path.resolve(option("--out", fs.mkdtempSync(path.join(os.tmpdir(), "iw-web-"))));
+const shotsDir = option("--screenshots", "");
+const grownSave = option("--grown-save", "");
 const playwrightDir = option("--playwright", path.join(root, "build/web-deps/node/node_modules/playwright-core"));
 const { chromium } = require(playwrightDir);
 fs.mkdirSync(outDir, { recursive: true });
@@ -218,6 +222,7 @@ async function main() {
     const state = (await step("dump-state -")).state;
     check(state && state.IsNew === false, "the state is a saved game, not a new one");
     check((await step("screenshot /tmp/page.png")).ok, "the page writes its last frame");
+    if (shotsDir) await page.screenshot({ path: path.join(shotsDir, "web-1280x720.png") });
     const pagePng = path.join(outDir, "page-tutorial.png");
     fs.writeFileSync(pagePng, await readPageFile(page, "/tmp/page.png"));
 
@@ -278,6 +283,24 @@ async function main() {
       }
       check(imported, "the desktop's import-save reads the exported save");
     }
+    // The page's own main loop (one frame per display frame) on this prison, and on a grown one.
+    const frameFigure = async (what) => {
+      await page.goto(base + "/idle-warden.html");
+      await page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun, null, { timeout: 60000 });
+      await page.waitForTimeout(4000); // the loading screen's fixed waits
+      await page.evaluate(() => { Module.iwFrames = { count: 0, total: 0, max: 0 }; });
+      await page.waitForTimeout(5000);
+      const f = await page.evaluate(() => Module.iwFrames);
+      figures.push("frame at 1280x720 in the page's main loop, " + what + ": " + (f.total / Math.max(1, f.count)).toFixed(2) +
+        " ms on average, " + f.max.toFixed(1) + " ms at most, " + f.count + " frames in 5 s");
+      return f;
+    };
+    const frames = await frameFigure("the prison after the tutorial");
+    check(frames.count > 30, "the page's main loop runs frames (" + frames.count + " in 5 s)");
+    if (grownSave) {
+      await page.evaluate((text) => new Promise((done) => Module.iwImportSave(text, done)), fs.readFileSync(grownSave, "utf8"));
+      await frameFigure("a grown prison (" + path.basename(grownSave) + ")");
+    }
     const pageErrors = log.filter((l) => l.startsWith("pageerror"));
     check(pageErrors.length === 0, "no page errors while playing" + (pageErrors.length ? ": " + pageErrors[0] : ""));
     await context.close();
@@ -308,6 +331,7 @@ async function main() {
       await step("wait 1");
       const opened = await step("wait-until RoomOpeningWindow/buy 3");
       check(target === "room:102" && opened.ok, "a touch on the phone opens the room the hand points at (" + target + ")");
+      if (shotsDir) await phone.page.screenshot({ path: path.join(shotsDir, "web-390x844.png") });
       await step("screenshot /tmp/phone.png");
       fs.writeFileSync(path.join(outDir, "page-phone.png"), await readPageFile(phone.page, "/tmp/phone.png"));
       await phone.context.close();
