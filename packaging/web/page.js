@@ -16,11 +16,14 @@ var Module = typeof Module !== "undefined" ? Module : {};
 
   Module.canvas = document.getElementById("canvas");
   Module.arguments = ["--size", Math.max(1, window.innerWidth) + "x" + Math.max(1, window.innerHeight)];
-  // ?seed=N seeds the game's random source; ?script=- opens step mode: the frames then run only as
+  // ?seed=N seeds the game's random source; ?headless runs without drawing; ?script=- opens step mode: the frames then run only as
   // the commands of Module.iwStep(line) ask, each answered with one line of JSON as `--script -`
   // answers it (docs/automation.md).
   if (params.has("seed")) {
     Module.arguments.push("--seed", params.get("seed"));
+  }
+  if (params.has("headless")) {
+    Module.arguments.push("--headless"); // frames without drawing, as the desktop's --headless
   }
   if (params.get("script") === "-") {
     Module.arguments.push("--script", "-");
