@@ -246,6 +246,13 @@ async function main() {
         difference.toFixed(2) + " per channel, tolerance " + pictureTolerance + ")");
     }
 
+    // The browser's own key: a room's window opened, and Escape (the Back key) closes it.
+    check((await step("tap room:101")).ok && (await step("wait-until RoomWindow/close 3")).ok, "a room's window opens");
+    await page.mouse.move(640, 360);
+    await page.keyboard.press("Escape");
+    await step("wait 1");
+    check((await step("expect RoomWindow/close visible false")).ok, "Escape in the browser closes the window (Back)");
+
     // Time in the page: a game minute's frames at the fixed step, drawn at 1280x720.
     const frameStarted = Date.now();
     await step("wait 10");

@@ -103,6 +103,9 @@ void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*
 // reports the same failure to us. ALSA's handler is made silent in the library SDL then loads; the
 // library stays loaded, so the handler stays.
 void SilenceAlsa() {
+#ifdef __EMSCRIPTEN__
+    return; // a web page has no ALSA (nor dlopen)
+#endif
     void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
     if (alsa == nullptr) {
         return; // no ALSA here, so no noise either

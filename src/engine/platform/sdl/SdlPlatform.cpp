@@ -239,6 +239,8 @@ bool SdlPlatform::Start() {
     const auto msSince = [](std::chrono::steady_clock::time_point t) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
     };
+    // (A web page is its own display: the canvas.)
+#ifndef __EMSCRIPTEN__
     if (!VideoDriverAsked()) {
         const bool x11 = HasEnv("DISPLAY");
         if (!x11 && !HasEnv("WAYLAND_DISPLAY")) {
@@ -250,6 +252,7 @@ bool SdlPlatform::Start() {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         }
     }
+#endif
     if (!StartVideo()) {
         Log::Error("{} ({})", NoDisplayLine, SDL_GetError());
         return false;
