@@ -14,7 +14,7 @@ shipped file differs (docs/modding.md).
 import argparse
 import filecmp
 import contextlib
-import importlib.util
+import importlib
 import io
 import json
 import math
@@ -478,10 +478,11 @@ def write(out, path, data):
 
 
 def load_tool(path, name):
-    spec = importlib.util.spec_from_file_location(name, os.path.join(ROOT, path))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    """The sibling generator at path (under the content folder), imported as the module name."""
+    folder = os.path.dirname(os.path.join(ROOT, path))
+    if folder not in sys.path:
+        sys.path.insert(0, folder)
+    return importlib.import_module(name)
 
 
 def write_assets(out):
